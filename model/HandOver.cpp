@@ -1,0 +1,79 @@
+#include "model/HandOver.h"
+
+#include "model/DeclarsCalcs.h"
+#include "model/NumberText.h"
+
+namespace kestrin {
+
+void AcceptChemical(SimulationState& s, const ChemicalInput& in) {
+  auto& c = s.ChemProp;
+  s.Sim.CurrentChemName = in.Name;
+  c.ChemType = NarrowToFloat(in.ChemType);
+  c.MW = NarrowToFloat(in.MW);
+  c.PropertyTemp = NarrowToFloat(in.PropertyTemp);
+  for (int k = 1; k <= 7; ++k) c.HL[k] = NarrowToFloat(in.HL[k]);
+  if (c.ChemType == 1.0f) {
+    c.S = NarrowToFloat(in.S);
+    c.VP = NarrowToFloat(in.VP);
+    c.LogKow = NarrowToFloat(in.LogKow);
+    c.MP = NarrowToFloat(in.MP);
+  } else if (c.ChemType == 2.0f) {
+    c.Kaw = NarrowToFloat(in.Kaw);
+    c.Ksoil_wat = NarrowToFloat(in.Ksoil_wat);
+    c.Ksed_wat = NarrowToFloat(in.Ksed_wat);
+    c.Kpart_wat = NarrowToFloat(in.Kpart_wat);
+    c.BCF_Fish = NarrowToFloat(in.BCF_Fish);
+    c.Kaer_wat = NarrowToFloat(in.Kaer_wat);
+  } else if (c.ChemType == 3.0f) {
+    c.KWat_air = NarrowToFloat(in.KWat_air);
+    c.Ksoil_air = NarrowToFloat(in.Ksoil_air);
+    c.Ksed_air = NarrowToFloat(in.Ksed_air);
+    c.Kpart_air = NarrowToFloat(in.Kpart_air);
+    c.KFish_air = NarrowToFloat(in.KFish_air);
+    c.Kaer_air = NarrowToFloat(in.Kaer_air);
+  }
+  DeclarsCalcs::CalcAirDensity(s);
+}
+
+std::string AirDensityLabel(const SimulationState& s) {
+  return FormatHashThreeDecimals(s.EnvProp.Density[1][1]);
+}
+
+void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in,
+                       const std::string& airDensityLabel, const std::string& waterDensityLabel) {
+  auto& e = s.EnvProp;
+  s.Sim.CurrentEnvName = in.Name;
+  e.Area[1] = NarrowToFloat(in.Area[1]);
+  e.Area[2] = NarrowToFloat(in.Area[2]);
+  for (int c = 1; c <= 4; ++c) e.Depth[c] = NarrowToFloat(in.Depth[c]);
+  for (int n = 1; n <= 8; ++n)
+    e.VolFract[kEnteredVolFract[n][0]][kEnteredVolFract[n][1]] = NarrowToFloat(in.VolFract[n]);
+  const float air = NarrowToFloat(Val(airDensityLabel));
+  const float water = NarrowToFloat(Val(waterDensityLabel));
+  e.Density[1][1] = air;
+  e.Density[3][1] = air;
+  e.Density[2][2] = water;
+  e.Density[3][2] = water;
+  e.Density[4][2] = water;
+  for (int n = 1; n <= 5; ++n)
+    e.Density[kEnteredDensity[n][0]][kEnteredDensity[n][1]] = NarrowToFloat(in.Density[n]);
+  for (int k = 3; k <= 5; ++k) e.OrgCarb[k] = NarrowToFloat(in.OrgCarb[k]);
+  e.Lipid = NarrowToFloat(in.Lipid);
+  for (int c : {1, 2, 4}) e.AdvResTime[c] = NarrowToFloat(in.AdvResTime[c]);
+  for (int n = 1; n <= 12; ++n) e.TransVel[n] = in.TransVel[n];
+  e.Scavenging = NarrowToFloat(in.Scavenging);
+}
+
+void AcceptEmissions(SimulationState& s, const std::array<double, 5>& emisRate,
+                     const std::array<double, 3>& advConc) {
+  for (int c = 1; c <= 4; ++c) s.Emis.EmisRate[c] = NarrowToFloat(emisRate[c]);
+  for (int k = 1; k <= 2; ++k) s.Emis.AdvConc[k] = NarrowToFloat(advConc[k]);
+}
+
+void Compute(SimulationState& s) {
+  DeclarsCalcs::RunModel(s);
+  DeclarsCalcs::ConvertUnits(s);
+  DeclarsCalcs::CalcDiagramValues(s);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,67 @@
+#pragma once
+// What the input dialogs' OKs write into the state, shared by the dialogs and
+// the case files so that both hand the model the same values.
+
+#include <array>
+#include <string>
+
+#include "model/SimulationState.h"
+
+namespace kestrin {
+
+struct ChemicalInput {
+  std::string Name;
+  double ChemType = 0;
+  double MW = 0;
+  double PropertyTemp = 0;
+  std::array<double, 8> HL{};  // 1..7
+  // Type 1
+  double S = 0, VP = 0, LogKow = 0, MP = 0;
+  // Type 2
+  double Kaw = 0, Ksoil_wat = 0, Ksed_wat = 0, Kpart_wat = 0, BCF_Fish = 0, Kaer_wat = 0;
+  // Type 3
+  double KWat_air = 0, Ksoil_air = 0, Ksed_air = 0, Kpart_air = 0, KFish_air = 0, Kaer_air = 0;
+};
+
+// The chemical OK: the name, type, molar mass, data temperature, half-lives and
+// only the current type's inputs, each narrowed to its width; then the kelvin
+// temperature and the density of air.
+void AcceptChemical(SimulationState& s, const ChemicalInput& chemical);
+
+struct EnvironmentInput {
+  std::string Name;
+  std::array<double, 3> Area{};       // 1 air, 2 water
+  std::array<double, 5> Depth{};      // 1..4
+  // The eight entered volume fractions: (1,3), (2,3), (2,4), (3,1), (3,2), (3,3), (4,2), (4,3).
+  std::array<double, 9> VolFract{};
+  // The five entered densities: (1,3), (2,3), (2,4), (3,3), (4,3).
+  std::array<double, 6> Density{};
+  std::array<double, 6> OrgCarb{};    // 3 soil, 4 sediment, 5 particles
+  double Lipid = 0;
+  std::array<double, 5> AdvResTime{}; // 1, 2, 4
+  std::array<double, 13> TransVel{};  // 1..12
+  double Scavenging = 0;
+};
+
+// The (compartment, phase) of each entered volume fraction and density, in box order.
+inline constexpr int kEnteredVolFract[9][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 4}, {3, 1},
+                                               {3, 2}, {3, 3}, {4, 2}, {4, 3}};
+inline constexpr int kEnteredDensity[6][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 4}, {3, 3}, {4, 3}};
+
+// The texts of the editor's air-density labels: the density of air with "#.###".
+std::string AirDensityLabel(const SimulationState& s);
+
+// The environment OK: every environment input; the densities of air and soil
+// air are read back from the air-density label text, and the three water
+// densities from the water-density label ("1000").
+void AcceptEnvironment(SimulationState& s, const EnvironmentInput& environment,
+                       const std::string& airDensityLabel, const std::string& waterDensityLabel);
+
+// The emissions OK: emission rates (kg/h) 1..4 and inflow concentrations 1..2.
+void AcceptEmissions(SimulationState& s, const std::array<double, 5>& emisRate,
+                     const std::array<double, 3>& advConc);
+
+// Compute: the run, the unit conversions and the display values, in order.
+void Compute(SimulationState& s);
+
+}  // namespace kestrin

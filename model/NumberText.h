@@ -1,0 +1,57 @@
+#pragma once
+// Number texts shared by the model, every window, the report and the export file.
+// Every text rounds the exact binary value, ties to even (printf's rules).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrin {
+
+// Narrowing that maps values beyond the target's range to infinity
+// (a plain cast of such a value is undefined behaviour).
+float NarrowToFloat(long double value);
+double NarrowToDouble(long double value);
+
+// printf's %.7G: the plain text of a single ("1E+11", "1E-05", "0.1234568").
+std::string PlainSingle(float value);
+// printf's %.15G: the plain text of a double.
+std::string PlainDouble(double value);
+// The "#.###" pattern: at most three decimals, trailing zeros dropped, no digit
+// forced before the point (1.185, .947, and "1." for a whole number).
+std::string FormatHashThreeDecimals(float value);
+
+// The leading number of a text, read by the fixed, locale-free rule: blanks,
+// tabs and line feeds are skipped anywhere, "." is the decimal point, E or e
+// starts an exponent, &H and &O prefix hexadecimal and octal integers, and
+// reading stops at the first character that cannot continue the number.
+// A text without a leading number reads as 0; nullopt when the number does
+// not fit a double.
+std::optional<double> LeadingNumber(std::string_view text);
+// The leading number, 0 where it does not fit (for hand-overs of checked texts).
+double Val(std::string_view text);
+
+// The numeric test of an entry: a decimal number in the C locale, surrounded by
+// blanks at most; group separators are rejected, and so is a text whose value
+// is not finite ("inf", "nan", "1e999").
+bool IsNumeric(std::string_view text);
+// The locale conversion of a numeric text (C locale); nullopt if not numeric.
+std::optional<double> LocaleNumber(std::string_view text);
+
+}  // namespace kestrin
+
+namespace Module2 {
+
+// The display text of a number; the pattern is chosen by the value's range,
+// the bounds compared in double, so a single 0.01 shows as 1.00E-02 and a
+// double 0.01 as 0.0100.
+std::string FormatNumber(float value);
+std::string FormatNumber(double value);
+// A text that holds a number is formatted as the number it spells.
+std::string FormatNumber(std::string_view text);
+std::string FormatNumber(const char* text);
+std::string FormatNumber(const std::string& text);
+// A field that may be null: a null gives the empty text.
+std::string FormatNumber(const std::optional<double>& value);
+
+}  // namespace Module2

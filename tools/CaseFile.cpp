@@ -1,0 +1,129 @@
+#include "CaseFile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace kestrin {
+
+namespace {
+
+template <std::size_t N>
+void ReadArray(const QJsonObject& group, const char* name, std::array<double, N>& out) {
+  const QJsonArray values = group.value(QLatin1String(name)).toArray();
+  for (qsizetype i = 0; i < values.size() && static_cast<std::size_t>(i) < N; ++i)
+    out[static_cast<std::size_t>(i)] = values.at(i).toDouble();
+}
+
+double Number(const QJsonObject& group, const char* name) {
+  return group.value(QLatin1String(name)).toDouble();
+}
+
+double Element(const QJsonObject& group, const char* name, int i, int j) {
+  return group.value(QLatin1String(name)).toArray().at(i).toArray().at(j).toDouble();
+}
+
+}  // namespace
+
+std::optional<ModelCase> ReadCaseFile(const std::string& path, std::string& error) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = path + ": " + file.errorString().toStdString();
+    return std::nullopt;
+  }
+  QJsonParseError parseError;
+  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+  if (!document.isObject()) {
+    error = path + ": " + parseError.errorString().toStdString();
+    return std::nullopt;
+  }
+  const QJsonObject root = document.object();
+  ModelCase c;
+
+  const QJsonObject chem = root.value(QLatin1String("ChemPropData")).toObject();
+  auto& ch = c.Chemical;
+  ch.Name = chem.value(QLatin1String("CurrentChemName")).toString().toStdString();
+  ch.ChemType = Number(chem, "ChemType");
+  ch.MW = Number(chem, "MW");
+  ch.PropertyTemp = Number(chem, "PropertyTemp");
+  ReadArray(chem, "HL", ch.HL);
+  ch.S = Number(chem, "S");
+  ch.VP = Number(chem, "VP");
+  ch.LogKow = Number(chem, "LogKow");
+  ch.MP = Number(chem, "MP");
+  ch.Kaw = Number(chem, "Kaw");
+  ch.Ksoil_wat = Number(chem, "Ksoil_wat");
+  ch.Ksed_wat = Number(chem, "Ksed_wat");
+  ch.Kpart_wat = Number(chem, "Kpart_wat");
+  ch.BCF_Fish = Number(chem, "BCF_Fish");
+  ch.Kaer_wat = Number(chem, "Kaer_wat");
+  ch.KWat_air = Number(chem, "KWat_air");
+  ch.Ksoil_air = Number(chem, "Ksoil_air");
+  ch.Ksed_air = Number(chem, "Ksed_air");
+  ch.Kpart_air = Number(chem, "Kpart_air");
+  ch.KFish_air = Number(chem, "KFish_air");
+  ch.Kaer_air = Number(chem, "Kaer_air");
+
+  const QJsonObject env = root.value(QLatin1String("EnvPropData")).toObject();
+  auto& en = c.Environment;
+  en.Name = env.value(QLatin1String("CurrentEnvName")).toString().toStdString();
+  std::array<double, 5> area{};
+  ReadArray(env, "Area", area);
+  en.Area[1] = area[1];
+  en.Area[2] = area[2];
+  ReadArray(env, "Depth", en.Depth);
+  for (int n = 1; n <= 8; ++n)
+    en.VolFract[n] = Element(env, "VolFract", kEnteredVolFract[n][0], kEnteredVolFract[n][1]);
+  for (int n = 1; n <= 5; ++n)
+    en.Density[n] = Element(env, "Density", kEnteredDensity[n][0], kEnteredDensity[n][1]);
+  std::array<double, 8> orgCarb{};
+  ReadArray(env, "OrgCarb", orgCarb);
+  for (int k = 3; k <= 5; ++k) en.OrgCarb[k] = orgCarb[k];
+  en.Lipid = Number(env, "Lipid");
+  ReadArray(env, "AdvResTime", en.AdvResTime);
+  ReadArray(env, "TransVel", en.TransVel);
+  en.Scavenging = Number(env, "Scavenging");
+
+  const QJsonObject emis = root.value(QLatin1String("EmisData")).toObject();
+  ReadArray(emis, "EmisRate", c.EmisRate);
+  std::array<double, 5> advConc{};
+  ReadArray(emis, "AdvConc", advConc);
+  c.AdvConc[1] = advConc[1];
+  c.AdvConc[2] = advConc[2];
+
+  const QJsonObject sim = root.value(QLatin1String("SimState")).toObject();
+  if (sim.contains(QLatin1String("SimID")))
+    c.SimID = sim.value(QLatin1String("SimID")).toString().toStdString();
+  if (sim.contains(QLatin1String("SimComments")))
+    c.SimComments = sim.value(QLatin1String("SimComments")).toString().toStdString();
+
+  if (root.contains(QLatin1String("flow"))) {
+    c.Flow.clear();
+    for (const QJsonValue& step : root.value(QLatin1String("flow")).toArray())
+      c.Flow.push_back(step.toString().toStdString());
+  }
+  return c;
+}
+
+bool RunCase(SimulationState& s, const ModelCase& c, std::string& error) {
+  if (c.SimID) s.Sim.SimID = *c.SimID;
+  if (c.SimComments) s.Sim.SimComments = *c.SimComments;
+  for (const std::string& step : c.Flow) {
+    if (step == "chem_ok") {
+      AcceptChemical(s, c.Chemical);
+    } else if (step == "env_ok") {
+      AcceptEnvironment(s, c.Environment, AirDensityLabel(s), "1000");
+    } else if (step == "emis_ok") {
+      AcceptEmissions(s, c.EmisRate, c.AdvConc);
+    } else if (step == "compute") {
+      Compute(s);
+    } else {
+      error = "unknown step \"" + step + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace kestrin
