@@ -1,0 +1,33 @@
+#pragma once
+// What the dialogs and output windows do to the main window: the input-step
+// protocol (enable the next step, show its icon, move the focus) and the focus
+// moves when an output window closes. The main window implements it; tests
+// use a recording double.
+
+namespace kestrin {
+
+enum class MainButton {
+  UseID, ChemP, EnvP, Emis, RunSm,
+  ChemParam, EnvParam, Results, Diag, Charts,
+  NewSm, Print, File, Calcs, About, Help, Quit
+};
+
+class MainWindowSteps {
+ public:
+  virtual ~MainWindowSteps() = default;
+
+  // The OK of each input step: enable the next step's button, show the
+  // step's check icon, give the next button the focus.
+  virtual void SimIdAccepted() = 0;
+  virtual void ChemicalAccepted() = 0;
+  virtual void EnvironmentAccepted() = 0;
+  virtual void EmissionsAccepted() = 0;
+
+  // Whether the check icon of input step 1..4 is visible (the step was
+  // accepted since start-up or the last New Simulation).
+  virtual bool StepIconVisible(int step) const = 0;
+
+  virtual void FocusButton(MainButton button) = 0;
+};
+
+}  // namespace kestrin
