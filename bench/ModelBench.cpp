@@ -1,28 +1,40 @@
-// One whole Compute (the run, the unit conversions, the display values) on the example case.
+// One whole Compute (the run, the unit conversions, the display values) on the
+// example case, and each of its three steps on its own.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "CaseFile.h"
+#include "model/DeclarsCalcs.h"
 #include "model/HandOver.h"
 
-static void BM_Compute(benchmark::State& bench) {
+namespace {
+
+kestrin::SimulationState ExampleInputs() {
   std::string error;
-  const auto modelCase = kestrin::ReadCaseFile(KESTRIN_CASES_DIR "/example-hcb.json", error);
-  if (!modelCase) {
-    bench.SkipWithError(error.c_str());
-    return;
-  }
+  auto modelCase = kestrin::ReadCaseFile(KESTRIN_CASES_DIR "/example-hcb.json", error);
   kestrin::SimulationState state;
-  kestrin::ModelCase inputsOnly = *modelCase;
-  inputsOnly.Flow = {"chem_ok", "env_ok", "emis_ok"};
-  kestrin::RunCase(state, inputsOnly, error);
+  if (!modelCase) return state;
+  modelCase->Flow = {"chem_ok", "env_ok", "emis_ok", "compute"};
+  kestrin::RunCase(state, *modelCase, error);
+  return state;
+}
+
+template <void (*Step)(kestrin::SimulationState&)>
+void BM_Step(benchmark::State& bench) {
+  kestrin::SimulationState state = ExampleInputs();
   for (auto _ : bench) {
-    kestrin::Compute(state);
+    Step(state);
     benchmark::DoNotOptimize(state);
   }
 }
-BENCHMARK(BM_Compute);
+
+}  // namespace
+
+BENCHMARK(BM_Step<kestrin::Compute>)->Name("Compute");
+BENCHMARK(BM_Step<DeclarsCalcs::RunModel>)->Name("RunModel");
+BENCHMARK(BM_Step<DeclarsCalcs::ConvertUnits>)->Name("ConvertUnits");
+BENCHMARK(BM_Step<DeclarsCalcs::CalcDiagramValues>)->Name("CalcDiagramValues");
 
 BENCHMARK_MAIN();

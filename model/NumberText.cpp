@@ -13,20 +13,6 @@ namespace kestrin {
 
 namespace {
 
-template <typename Target>
-Target NarrowTo(long double value) {
-  // The smallest magnitude that rounds to infinity: MAX + half an ulp.
-  constexpr long double max = std::numeric_limits<Target>::max();
-  constexpr long double halfUlp =
-      std::numeric_limits<Target>::max() -
-      std::nextafter(std::numeric_limits<Target>::max(), Target(0));
-  constexpr long double overflow = max + halfUlp / 2;
-  if (std::isnan(value)) return std::numeric_limits<Target>::quiet_NaN();
-  if (value >= overflow) return std::numeric_limits<Target>::infinity();
-  if (value <= -overflow) return -std::numeric_limits<Target>::infinity();
-  return static_cast<Target>(value);
-}
-
 std::string Printf(const char* format, double value) {
   char buffer[64];
   const int length = std::snprintf(buffer, sizeof buffer, format, value);
@@ -52,18 +38,26 @@ std::optional<double> ReadRadixInteger(const std::string& digits, int radix) {
 
 }  // namespace
 
-float NarrowToFloat(long double value) { return NarrowTo<float>(value); }
-double NarrowToDouble(long double value) { return NarrowTo<double>(value); }
+namespace {
 
-std::string PlainSingle(float value) {
+// printf's %.NG through std::to_chars, which follows the same rules and is
+// many times faster (the transfer half-times are written on every Compute).
+std::string GeneralForm(double value, int precision) {
   if (value == 0) return "0";
-  return Printf("%.7G", static_cast<double>(value));
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+  std::string text(buffer, result.ptr);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
 }
 
-std::string PlainDouble(double value) {
-  if (value == 0) return "0";
-  return Printf("%.15G", value);
-}
+}  // namespace
+
+std::string PlainSingle(float value) { return GeneralForm(static_cast<double>(value), 7); }
+
+std::string PlainDouble(double value) { return GeneralForm(value, 15); }
 
 std::string FormatHashThreeDecimals(float value) {
   std::string text = Printf("%.3f", static_cast<double>(value));

@@ -8,10 +8,22 @@
 
 namespace kestrin {
 
-// Narrowing that maps values beyond the target's range to infinity
-// (a plain cast of such a value is undefined behaviour).
-float NarrowToFloat(long double value);
-double NarrowToDouble(long double value);
+// Narrowing that maps values beyond the target's range to infinity (a plain
+// cast of such a value is undefined behaviour). The limits are MAX plus half
+// an ulp: from there on, rounding to nearest gives infinity.
+inline float NarrowToFloat(long double value) {
+  constexpr long double overflow = 0x1.ffffffp+127L;
+  if (value >= overflow) return __builtin_huge_valf();
+  if (value <= -overflow) return -__builtin_huge_valf();
+  return static_cast<float>(value);
+}
+
+inline double NarrowToDouble(long double value) {
+  constexpr long double overflow = 0x1.fffffffffffff8p+1023L;
+  if (value >= overflow) return __builtin_huge_val();
+  if (value <= -overflow) return -__builtin_huge_val();
+  return static_cast<double>(value);
+}
 
 // printf's %.7G: the plain text of a single ("1E+11", "1E-05", "0.1234568").
 std::string PlainSingle(float value);
