@@ -10,7 +10,7 @@ build="${KESTRIN_BUILD_DIR:-$here/build}"
 packages=(
   cmake ninja-build g++ clang pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev qt6-svg-dev libgl-dev
-  fonts-liberation
+  fonts-liberation poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,10 +1,26 @@
+// Start-up: the application, numbers in the C locale, the font stand-ins,
+// the splash window and, 3000 ms later, the maximised main window.
+
 #include <QApplication>
-#include <QWidget>
+#include <clocale>
+#include <memory>
+
+#include "platform/Fonts.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("     KESTRIN"));
-  window.showMaximized();
+  // Qt sets the user's numeric locale when it starts; every number text of
+  // the program is written and read with the decimal point.
+  std::setlocale(LC_NUMERIC, "C");
+  kestrin::InstallFontSubstitutions();
+
+  std::unique_ptr<kestrin::frmMain> mainWindow;
+  kestrin::frmSplash splash([&mainWindow](kestrin::SimulationState startState) {
+    mainWindow = std::make_unique<kestrin::frmMain>(std::move(startState));
+    mainWindow->showMaximized();
+  });
+  splash.show();
   return app.exec();
 }

@@ -1,24 +1,63 @@
-// model-case CASE.json [MORE.json ...]: runs the cases in order on one state,
-// as one program session would, and prints the whole state as JSON.
+// model-case [--export FILE] CASE.json [MORE.json ...]: runs the cases in
+// order on one state, as one program session would, and prints the whole
+// state as JSON; with --export it also writes the simulation's export file.
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "CaseFile.h"
 #include "StateJson.h"
+#include "report/ExportFile.h"
+
+namespace {
+
+// The program texts that start-up sets and the export file prints.
+void SetProgramTexts(kestrin::ProgTexts& texts) {
+  texts.DegreeSign = "\u00B0";
+  texts.SuperscriptTwo = "\u00B2";
+  texts.SuperscriptThree = "\u00B3";
+  texts.MicroSign = "\u00B5";
+  texts.VersionText = "Version 2.80.1";
+  texts.ReleaseText = "Released July 2004.";
+}
+
+int Usage() {
+  std::cerr << "usage: model-case [--export FILE] CASE.json [MORE.json ...]\n";
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: model-case CASE.json [MORE.json ...]\n";
-    return 2;
-  }
-  kestrin::SimulationState state;
+  std::string exportFile;
+  std::vector<std::string> cases;
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--export") == 0) {
+      if (++i == argc) return Usage();
+      exportFile = argv[i];
+    } else {
+      cases.emplace_back(argv[i]);
+    }
+  }
+  if (cases.empty()) return Usage();
+
+  kestrin::SimulationState state;
+  SetProgramTexts(state.Texts);
+  for (const std::string& path : cases) {
     std::string error;
-    const auto modelCase = kestrin::ReadCaseFile(argv[i], error);
+    const auto modelCase = kestrin::ReadCaseFile(path, error);
     if (!modelCase || !kestrin::RunCase(state, *modelCase, error)) {
       std::cerr << "model-case: " << error << '\n';
+      return 1;
+    }
+  }
+  if (!exportFile.empty()) {
+    QString reason;
+    if (!kestrin::SaveFile(state, QString::fromStdString(exportFile), reason)) {
+      std::cerr << "model-case: " << exportFile << ": " << reason.toStdString() << '\n';
       return 1;
     }
   }

@@ -1,0 +1,124 @@
+#pragma once
+// The chemical editor, the second input step: a stored chemical picked from
+// the "Chemicals" table or one typed in, of type 1, 2 or 3, with its molar
+// mass, data temperature, partitioning data and seven half-lives. OK checks
+// the fields and hands the chemical to the model; Cancel puts back what the
+// editor showed when the step was last entered. OK and Cancel only hide it,
+// so it keeps its contents until New Simulation destroys it.
+//
+// Its controls are the editor's data: the snapshot, the checks, the database
+// dialogs and the new-chemical dialog read and write them by these names.
+
+#include <QDialog>
+
+#include <array>
+
+#include "platform/DataConnection.h"
+#include "shell/AppContext.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kestrin {
+
+class OrvikCheckBox;
+class TitleBand;
+
+class frmChemProp : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmChemProp(AppContext& app, QWidget* parent = nullptr);
+
+  // The editor's Cancel snapshot: serves the store request (RecordPrev true)
+  // or the restore request (RestorePrev -1) set in the shared state. The main
+  // window makes a store request before it shows the editor again once the
+  // chemical step has been accepted.
+  void PrevValuesChem();
+
+  // Shows the frame of partitioning data of type 1, 2 or 3 and hides the
+  // other two; any other type changes nothing.
+  void ShowTypeFrame(int type);
+
+  // Refills the editor from the table after a database action: the name list,
+  // then the record the action leaves to show (the record of shownName for an
+  // addition or a change, the first record after a deletion from the table,
+  // the stored record of the name, letter case ignored, else the first, after
+  // a deletion from the simulation only), then the "Negligible" ticks.
+  void ReloadFromTable(const std::string& action, const QString& shownName);
+
+  // Controls, by the names the other chemical dialogs use.
+  TitleBand* lblTitle;
+  QLabel* Label2;
+  QComboBox* cbochemname;
+  QPushButton* cmdNewChem;
+  QGroupBox* Frame2;
+  QLabel* Label3;
+  QLabel* Label4;  // the chemical type as a text: "1", "2" or "3"
+  QLabel* Label6;
+  QLineEdit* Text1;  // molar mass
+  QLabel* Label7;
+  QLineEdit* Text2;  // data temperature
+  QGroupBox* FrameType1;
+  QGroupBox* FrameType2;
+  QGroupBox* FrameType3;
+  std::array<QLineEdit*, 4> txtChemT1Data{};
+  std::array<QLineEdit*, 6> txtChemT2Data{};
+  std::array<QLineEdit*, 6> txtChemT3Data{};
+  std::array<QLabel*, 4> type1Labels{};  // Label8, Label9, Label10, Label26
+  std::array<QLabel*, 6> type2Labels{};  // Label12 .. Label17
+  std::array<QLabel*, 6> type3Labels{};  // Label18 .. Label23
+  QLabel* Label25;
+  QGroupBox* Frame1;
+  std::array<QLabel*, 8> halfLifeLabels{};  // 1..7: Label28 .. Label34
+  std::array<QLineEdit*, 8> txtHL{};        // 1..7
+  std::array<OrvikCheckBox*, 8> chkHL{};    // 1..7
+  std::array<QLabel*, 8> lblNegligible{};   // 1..7
+  QGroupBox* frDatabase;
+  QPushButton* cmdSave;
+  QPushButton* cmdDBDel;
+  QPushButton* cmdCPOK;
+  QPushButton* cdmCPCanc;
+  QPushButton* cmdCPHelp;
+
+  // The editor's connection to the "Chemicals" table; the confirmation dialog
+  // writes through it.
+  DataConnection dBKestrin;
+
+  // The half-life texts that unticking a "Negligible" box writes back, 1..7.
+  std::array<QString, 9> PrevHL;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void LoadTable();
+  bool SetFormValues();
+  void cbochemname_Click();
+  void cmdCPOK_Click();
+  void AssignVar();
+  void cdmCPCanc_Click();
+  void cmdCPHelp_Click();
+  void cmdNewChem_Click();
+  void cmdSave_Click();
+  void cmdDBDel_Click();
+  void CheckFields();
+  bool CheckTypeBox(QLineEdit* box, bool mayBeZero);
+  void Search_DB();
+  void CompareFields();
+  void RecordPreviousValues();
+  void txtHL_Change(int i);
+  void chkHL_Click(int i);
+  bool MoveFocusByKey(QObject* field, int key);
+  int CurrentType() const;
+  void AddNameSorted(const QString& name);
+  void FillNameList();
+
+  AppContext& app_;
+};
+
+}  // namespace kestrin

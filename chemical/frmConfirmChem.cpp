@@ -1,0 +1,364 @@
+#include "chemical/frmConfirmChem.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "chemical/ChemicalControls.h"
+#include "chemical/ChemicalsTable.h"
+#include "chemical/frmChemProp.h"
+#include "model/NumberText.h"
+#include "platform/DataConnection.h"
+#include "platform/DialogChrome.h"
+#include "platform/MousePointer.h"
+#include "platform/Pictures.h"
+#include "platform/TitleBand.h"
+#include "platform/Twips.h"
+#include "shell/ErrMsgs.h"
+#include "shell/FieldChecks.h"
+#include "shell/frmHelp.h"
+
+namespace kestrin {
+
+namespace {
+
+// The type-2 and type-3 fields in the order a write sets them, as indexes of
+// the editor's boxes.
+constexpr std::array<int, 6> kWriteOrder = {0, 1, 4, 3, 2, 5};
+
+QGroupBox* MakeFrame(const QString& name, const QString& title, QWidget* parent, int left, int top, int width,
+                     int height) {
+  auto* frame = new QGroupBox(title, parent);
+  frame->setObjectName(name);
+  frame->setFont(DialogFont(true));
+  PlaceTwips(*frame, left, top, width, height);
+  return frame;
+}
+
+// A caption at the left of a frame's row and its value label at the right.
+QLabel* MakeRow(QGroupBox* frame, const QString& caption, const QString& valueName, int top, int valueLeft,
+                int valueWidth) {
+  MakeLabel(caption, frame, 120, top, valueLeft - 120);
+  return MakeValueLabel(valueName, frame, valueLeft, top, valueWidth);
+}
+
+QVariant Number(const QLabel* label) { return Val(label->text().toStdString()); }
+
+}  // namespace
+
+frmConfirmChem::frmConfirmChem(AppContext& app, frmChemProp& editor)
+    : QDialog(&editor), app_(app), editor_(editor) {
+  setObjectName(QStringLiteral("frmConfirmChem"));
+  lblTitle = new TitleBand(QStringLiteral("frmConfirmChem"), QString(), this);
+  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  PlaceTwips(*lblTitle, -15, 0, 8970, 255);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  PlaceTwips(*Image1, 360, 450, 480, 480);
+  Image1->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\W95Info.ico")));
+
+  lblDbOp = MakeLabel(QString(), this, 960, 360, 3615, 975);
+  lblDbOp->setObjectName(QStringLiteral("lblDbOp"));
+  lblDbOp->setWordWrap(true);
+  lblDbOp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblInfo = MakeLabel(QString(), this, 4800, 360, 3825, 1260);
+  lblInfo->setObjectName(QStringLiteral("lblInfo"));
+  lblInfo->setWordWrap(true);
+  lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  fmEnvName = MakeFrame(QStringLiteral("fmEnvName"), QString(), this, 360, 1200, 4200, 465);
+  lblNamePrompt = MakeLabel(QStringLiteral("Chemical Name"), fmEnvName, 120, 150);
+  lblNamePrompt->setFont(DialogFont(true));
+  lblNamePrompt->adjustSize();
+  lblChemName = MakeValueLabel(QStringLiteral("lblChemName"), fmEnvName, 1560, 150, 2520);
+  lblChemName->setFont(DialogFont(true));
+
+  Frame1 = MakeFrame(QStringLiteral("Frame1"), QString(), this, 360, 1680, 4215, 1575);
+  lblChemType = MakeRow(Frame1, QStringLiteral("Type"), QStringLiteral("lblChemType"), 300, 2280, 1800);
+  lblMolarMass = MakeRow(Frame1, QStringLiteral("Molar Mass"), QStringLiteral("lblMolarMass"), 720, 2280, 1800);
+  lblChemTemperature[0] = MakeLabel(QString(), Frame1, 120, 1140, 2100);
+  lblChemTemperature[0]->setObjectName(QStringLiteral("lblChemTemperature(0)"));
+  lblChemTemperature[1] = MakeValueLabel(QStringLiteral("lblChemTemperature(1)"), Frame1, 2280, 1140, 1800);
+
+  FrameHL = MakeFrame(QStringLiteral("FrameHL"), QStringLiteral("Reaction Half-lives (h)"), this, 4800, 1680,
+                      3855, 3015);
+  const std::array<const char*, 8> halfLifeCaptions = {"",         "Air (gaseous)",   "Water (no susp. part.)",
+                                                       "Soil",     "Sediment",        "Susp. Particles",
+                                                       "Fish",     "Aerosols"};
+  for (int i = 1; i <= 7; ++i)
+    lblHL[i] = MakeRow(FrameHL, QString::fromLatin1(halfLifeCaptions[i]), Indexed("lblHL", i),
+                       360 + 360 * (i - 1), 2040, 1680);
+
+  FrameT1 = MakeFrame(QStringLiteral("FrameT1"), QStringLiteral("Partitioning Data for Type 1"), this, 360, 3360,
+                      4185, 2175);
+  Label11 = MakeLabel(QString(), FrameT1, 120, 360, 2760);
+  Label11->setObjectName(QStringLiteral("Label11"));
+  type1Values[0] = MakeValueLabel(QStringLiteral("Label12"), FrameT1, 2880, 360, 1200);
+  type1Values[1] = MakeRow(FrameT1, QStringLiteral("Vapour Pressure (Pa) "), QStringLiteral("Label14"), 780, 2880, 1200);
+  type1Values[2] = MakeRow(FrameT1, QStringLiteral("Log Kow"), QStringLiteral("Label16"), 1200, 2880, 1200);
+  Label18 = MakeLabel(QString(), FrameT1, 120, 1620, 2760);
+  Label18->setObjectName(QStringLiteral("Label18"));
+  type1Values[3] = MakeValueLabel(QStringLiteral("Label19"), FrameT1, 2880, 1620, 1200);
+
+  FrameT2 = MakeFrame(QStringLiteral("FrameT2"), QStringLiteral("Partition Coefficients for Type 2"), this, 360,
+                      3360, 4185, 2775);
+  FrameT3 = MakeFrame(QStringLiteral("FrameT3"), QStringLiteral("Partition Coefficients for Type 3"), this, 360,
+                      3360, 4185, 2775);
+  const std::array<const char*, 6> type2Captions = {"Air-Water",
+                                                    "Soil Solids-Water  (L/kg)",
+                                                    "Sediment Solids-Water  (L/kg)",
+                                                    "Suspended Particles-Water  (L/kg)",
+                                                    "Fish-Water  (L/kg)",
+                                                    "Aerosol-Water"};
+  const std::array<const char*, 6> type3Captions = {"Water-Air",           "Soil Solids-Air",
+                                                    "Sediment Solids-Air", "Suspended Particles-Air",
+                                                    "Fish-Air",            "Aerosol-Air"};
+  for (int k = 0; k < 6; ++k) {
+    type2Values[k] = MakeRow(FrameT2, QString::fromLatin1(type2Captions[k]),
+                             QStringLiteral("Label%1").arg(25 + 2 * k), 360 + 390 * k, 2880, 1200);
+    type3Values[k] = MakeRow(FrameT3, QString::fromLatin1(type3Captions[k]),
+                             QStringLiteral("Label%1").arg(41 + 2 * k), 360 + 390 * k, 2880, 1200);
+  }
+  // The frames' titles are bold, their rows in the dialog font.
+  for (QGroupBox* frame : {Frame1, FrameHL, FrameT1, FrameT2, FrameT3})
+    for (QLabel* label : frame->findChildren<QLabel*>()) label->setFont(DialogFont());
+  for (QGroupBox* frame : {FrameT1, FrameT2, FrameT3}) frame->hide();
+
+  cmdDB_OK = MakeButton(QStringLiteral("cmdDB_OK"), QString(), this, 5160, 5760, 975, true);
+  cmdDB_Canc = MakeButton(QStringLiteral("cmdDB_Canc"), QStringLiteral("&Cancel"), this, 6360, 5760, 975, true);
+  cmdDB_Help = MakeButton(QStringLiteral("cmdDB_Help"), QStringLiteral("&Help"), this, 7560, 5760, 975, true);
+  connect(cmdDB_OK, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_OK_Click);
+  connect(cmdDB_Canc, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Canc_Click);
+  connect(cmdDB_Help, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Help_Click);
+
+  ApplyDialogChrome(*this, {.WidthTwips = 9030, .HeightTwips = 6585, .Cancel = [this] { cmdDB_Canc_Click(); }});
+  FormSettings();
+}
+
+// Filled afresh on every showing, and again after the help viewer closes, so
+// that a deletion's preview always reads the table as it stands.
+void frmConfirmChem::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormSettings();
+}
+
+void frmConfirmChem::FormSettings() {
+  struct Request {
+    const char* Action;
+    const char* Title;
+    const char* OkCaption;
+    const char* Operation;
+    const char* Info;
+  };
+  static const char* const kCheckAndAdd = "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".";
+  static const char* const kCheckAndDelete =
+      "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
+  static const Request kRequests[] = {
+      {"ADD", "Chemical Database Addition", "&Add",
+       "The following addition will be made to the Chemical Database.", kCheckAndAdd},
+      {"Rename Chemical", "Chemical Database Addition", "&Add",
+       "The following addition will be made to the Chemical Database.", kCheckAndAdd},
+      {"Change Chemical", "Chemical Database Change", "Chan&ge",
+       "The following chemical is currently in the Chemical Database.  Selection of the \"Change\" Button will "
+       "cause the existing values to be replaced.",
+       "You may select \"Cancel\" to go back and change the Chemical name, if desired, or select \"Change\" to "
+       "proceed."},
+      {"DELETE_DB", "Chemical Database Deletion", "D&elete",
+       "The following chemical will be deleted from the Chemical Database.", kCheckAndDelete},
+      {"DELETE_SIM", "Simulation Deletion", "D&elete",
+       "The following chemical will be deleted from the current simulation. In the case of a chemical whose "
+       "values you have changed, the original values are retained in the database.",
+       kCheckAndDelete},
+  };
+
+  SetBusyPointer();
+  const std::string& action = app_.State.Sim.DBAction;
+  for (const Request& request : kRequests) {
+    if (action != request.Action) continue;
+    lblTitle->setText(QString::fromLatin1(request.Title));
+    lblDbOp->setText(QString::fromLatin1(request.Operation));
+    lblInfo->setText(QString::fromLatin1(request.Info));
+    cmdDB_OK->setText(QString::fromLatin1(request.OkCaption));
+    lblChemName->setText(action == "Rename Chemical" ? QString::fromStdString(app_.State.Sim.NewRecordName)
+                                                     : editor_.cbochemname->currentText());
+    if (action == "DELETE_DB")
+      SetFrames_DEL();
+    else
+      SetFrames();
+  }
+  SetNormalPointer();
+}
+
+void frmConfirmChem::ShowTypeFrame(int type) {
+  FrameT1->setVisible(type == 1);
+  FrameT2->setVisible(type == 2);
+  FrameT3->setVisible(type == 3);
+  if (type == 1) {
+    Label11->setText(QStringLiteral("Water Solubility (g/m") +
+                     QString::fromStdString(app_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
+    Label18->setText(QStringLiteral("Melting Point  (") + QString::fromStdString(app_.State.Texts.DegreeSign) +
+                     QStringLiteral("C)"));
+  }
+}
+
+// The editor's texts as they stand.
+void frmConfirmChem::SetFrames() {
+  lblChemType->setText(editor_.Label4->text());
+  lblMolarMass->setText(editor_.Text1->text());
+  lblChemTemperature[0]->setText(QStringLiteral("Data Temperature (") +
+                                 QString::fromStdString(app_.State.Texts.DegreeSign) + QStringLiteral("C)"));
+  lblChemTemperature[1]->setText(editor_.Text2->text());
+  const QString type = lblChemType->text();
+  if (type == QLatin1String("1")) {
+    ShowTypeFrame(1);
+    for (int k = 0; k < 4; ++k) type1Values[k]->setText(editor_.txtChemT1Data[k]->text());
+  } else if (type == QLatin1String("2")) {
+    ShowTypeFrame(2);
+    for (int k = 0; k < 6; ++k) type2Values[k]->setText(editor_.txtChemT2Data[k]->text());
+  } else if (type == QLatin1String("3")) {
+    ShowTypeFrame(3);
+    for (int k = 0; k < 6; ++k) type3Values[k]->setText(editor_.txtChemT3Data[k]->text());
+  }
+  for (int i = 1; i <= 7; ++i) lblHL[i]->setText(editor_.txtHL[i]->text());
+}
+
+// The stored record of the name shown, in the text form of its values; a
+// field without a value shows empty.
+void frmConfirmChem::SetFrames_DEL() {
+  Search_DB();
+  const DataConnection& table = editor_.dBKestrin;
+  auto stored = [&table](const QString& field) { return chemicals::StoredText(table.Field(field)).value_or(QString()); };
+  lblChemType->setText(stored(QStringLiteral("Type")));
+  lblMolarMass->setText(stored(QStringLiteral("MW")));
+  lblChemTemperature[0]->setText(QStringLiteral("Data Temperature (") +
+                                 QString::fromStdString(app_.State.Texts.DegreeSign) + QStringLiteral("C)"));
+  lblChemTemperature[1]->setText(stored(QStringLiteral("PropertyTemp")));
+  const QString type = lblChemType->text();
+  if (type == QLatin1String("1")) {
+    ShowTypeFrame(1);
+    for (int k = 0; k < 4; ++k) type1Values[k]->setText(stored(chemicals::kType1Fields[k]));
+  } else if (type == QLatin1String("2")) {
+    ShowTypeFrame(2);
+    for (int k = 0; k < 6; ++k) type2Values[k]->setText(stored(chemicals::kType2Fields[k]));
+  } else if (type == QLatin1String("3")) {
+    ShowTypeFrame(3);
+    for (int k = 0; k < 6; ++k) type3Values[k]->setText(stored(chemicals::kType3Fields[k]));
+  }
+  for (int i = 1; i <= 7; ++i) lblHL[i]->setText(stored(chemicals::kHalfLifeFields[i]));
+}
+
+bool frmConfirmChem::Search_DB() {
+  DataConnection& table = editor_.dBKestrin;
+  chemicals::BindAndRequery(table, app_.State.Sim.DBName);
+  return chemicals::FindIgnoringCase(table, lblChemName->text());
+}
+
+namespace {
+
+// The fields a write sets, in their order, each value read from the text the
+// dialog shows by the program's number reading.
+QList<FieldValue> RecordFields(const frmConfirmChem& dialog) {
+  QList<FieldValue> fields = {
+      {QStringLiteral("ChemName"), dialog.lblChemName->text()},
+      {QStringLiteral("Type"), static_cast<qlonglong>(Val(dialog.lblChemType->text().toStdString()))},
+      {QStringLiteral("MW"), Number(dialog.lblMolarMass)},
+      {QStringLiteral("PropertyTemp"), Number(dialog.lblChemTemperature[1])}};
+  const QString type = dialog.lblChemType->text();
+  if (type == QLatin1String("1")) {
+    for (int k = 0; k < 4; ++k) fields.append({chemicals::kType1Fields[k], Number(dialog.type1Values[k])});
+  } else if (type == QLatin1String("2")) {
+    for (int k : kWriteOrder) fields.append({chemicals::kType2Fields[k], Number(dialog.type2Values[k])});
+  } else if (type == QLatin1String("3")) {
+    for (int k : kWriteOrder) fields.append({chemicals::kType3Fields[k], Number(dialog.type3Values[k])});
+  }
+  for (int i = 1; i <= 7; ++i) fields.append({chemicals::kHalfLifeFields[i], Number(dialog.lblHL[i])});
+  return fields;
+}
+
+}  // namespace
+
+std::optional<QString> frmConfirmChem::AddRecord() {
+  DataConnection& table = editor_.dBKestrin;
+  if (!chemicals::BindAndRequery(table, app_.State.Sim.DBName)) return table.Error();
+  if (!table.AddNew(RecordFields(*this))) return table.Error();
+  return std::nullopt;
+}
+
+std::optional<QString> frmConfirmChem::ChangeRecord() {
+  DataConnection& table = editor_.dBKestrin;
+  if (!chemicals::BindAndRequery(table, app_.State.Sim.DBName)) return table.Error();
+  if (!chemicals::FindIgnoringCase(table, lblChemName->text()))
+    return QStringLiteral("No chemical of this name is stored.");
+  if (!table.EditCurrent(RecordFields(*this))) return table.Error();
+  return std::nullopt;
+}
+
+std::optional<QString> frmConfirmChem::DeleteRecord() {
+  DataConnection& table = editor_.dBKestrin;
+  if (!chemicals::BindAndRequery(table, app_.State.Sim.DBName)) return table.Error();
+  if (!chemicals::FindIgnoringCase(table, lblChemName->text()))
+    return QStringLiteral("No chemical of this name is stored.");
+  if (!table.DeleteCurrent()) return table.Error();
+  return std::nullopt;
+}
+
+void frmConfirmChem::cmdDB_OK_Click() {
+  SetBusyPointer();
+  SimState& sim = app_.State.Sim;
+  const std::string action = sim.DBAction;
+  std::optional<QString> failure;
+  QString failedOperation;
+  if (action == "ADD" || action == "Rename Chemical") {
+    failure = AddRecord();
+    failedOperation = QStringLiteral("added to");
+  } else if (action == "Change Chemical") {
+    failure = ChangeRecord();
+    failedOperation = QStringLiteral("changed in");
+  } else if (action == "DELETE_DB") {
+    failure = DeleteRecord();
+    failedOperation = QStringLiteral("deleted from");
+  } else if (action == "DELETE_SIM") {
+    SetNormalPointer();
+    ShowMessageRecorded(app_.State, QStringLiteral("The original values for this chemical will now be displayed."),
+                        ErrMsgs::StyleExclamation, QStringLiteral("Changes Reversed"));
+    SetBusyPointer();
+  }
+  const bool known = action == "ADD" || action == "Rename Chemical" || action == "Change Chemical" ||
+                     action == "DELETE_DB" || action == "DELETE_SIM";
+  if (failure) {
+    // Nothing was written: the editor keeps what the user typed.
+    SetNormalPointer();
+    ShowMessageRecorded(app_.State,
+                        QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database.\r\n\r\n%3"
+                                       "\r\n\r\nNothing was written; the values on show are kept.")
+                            .arg(lblChemName->text(), failedOperation, *failure),
+                        ErrMsgs::StyleExclamation, lblTitle->text());
+  } else if (known) {
+    editor_.ReloadFromTable(action, lblChemName->text());
+  }
+  editor_.lblTitle->SetNormal();
+  SetNormalPointer();
+  accept();
+  sim.DBAction.clear();
+  sim.NewRecordName.clear();
+}
+
+void frmConfirmChem::cmdDB_Canc_Click() {
+  app_.State.Sim.DBAction.clear();
+  app_.State.Sim.NewRecordName.clear();
+  editor_.lblTitle->SetNormal();
+  reject();
+}
+
+void frmConfirmChem::cmdDB_Help_Click() {
+  lblTitle->SetGrey();
+  cmdDB_OK->setFocus();
+  app_.State.Sim.HelpTopic = "DBCONFIRMCHEM";
+  ShowHelp(app_, HelpViewer::Small, this);
+  FormSettings();
+}
+
+}  // namespace kestrin

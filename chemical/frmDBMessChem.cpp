@@ -1,0 +1,135 @@
+#include "chemical/frmDBMessChem.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "chemical/ChemicalControls.h"
+#include "chemical/ChemicalsTable.h"
+#include "chemical/frmChemProp.h"
+#include "chemical/frmConfirmChem.h"
+#include "platform/DialogChrome.h"
+#include "platform/ModalRunner.h"
+#include "platform/MousePointer.h"
+#include "platform/TitleBand.h"
+#include "platform/Twips.h"
+#include "shell/ErrMsgs.h"
+#include "shell/FieldChecks.h"
+#include "shell/frmHelp.h"
+
+namespace kestrin {
+
+frmDBMessChem::frmDBMessChem(AppContext& app, frmChemProp& editor)
+    : QDialog(&editor), app_(app), editor_(editor) {
+  SetBusyPointer();
+  setObjectName(QStringLiteral("frmDBMessChem"));
+  lblTitle = new TitleBand(QStringLiteral("frmDBMessChem"), QStringLiteral("Chemical Database Message"), this);
+  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  PlaceTwips(*lblTitle, 0, 0, 5655, 255);
+
+  Label2 = MakeLabel(QStringLiteral("The Chemical you have selected to save is in the\n\r"
+                                    "Chemical Database, however one or more of the \n\r"
+                                    "Chemical properties differ from those in the Database."),
+                     this, 480, 480, 4455, 615);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  fraSave = new QGroupBox(this);
+  fraSave->setObjectName(QStringLiteral("fraSave"));
+  PlaceTwips(*fraSave, 240, 1320, 5055, 2535);
+  optSave[0] = new QRadioButton(QStringLiteral("CHANGE the properties of "), fraSave);
+  optSave[0]->setObjectName(QStringLiteral("optSave(0)"));
+  PlaceTwips(*optSave[0], 480, 480, 4095, 255);
+  lblOptSave = MakeLabel(editor_.cbochemname->currentText() + QStringLiteral(" in the database."), fraSave, 840,
+                         720, 3735, 375);
+  lblOptSave->setObjectName(QStringLiteral("lblOptSave"));
+  lblOptSave->setWordWrap(true);
+  lblOptSave->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  optSave[1] = new QRadioButton(QStringLiteral("RENAME this chemical and add to the database."), fraSave);
+  optSave[1]->setObjectName(QStringLiteral("optSave(1)"));
+  PlaceTwips(*optSave[1], 480, 1320, 4095, 255);
+  lblNewNmPrompt = MakeLabel(QStringLiteral("New Name"), fraSave, 840, 1830);
+  lblNewNmPrompt->setObjectName(QStringLiteral("lblNewNmPrompt"));
+  txtNewNm = new QLineEdit(fraSave);
+  txtNewNm->setObjectName(QStringLiteral("txtNewNm"));
+  PlaceTwips(*txtNewNm, 1800, 1800, 2775, 285);
+
+  cmdOK = MakeButton(QStringLiteral("cmdOK"), QStringLiteral("O&K"), this, 1560, 4080, 1095, true);
+  cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), this, 2880, 4080, 1095, true);
+  cmdHelp = MakeButton(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), this, 4200, 4080, 1095, true);
+  connect(cmdOK, &QPushButton::clicked, this, &frmDBMessChem::cmdOK_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmDBMessChem::cmdCancel_Click);
+  connect(cmdHelp, &QPushButton::clicked, this, &frmDBMessChem::cmdHelp_Click);
+  setTabOrder(cmdOK, cmdHelp);
+  setTabOrder(cmdHelp, optSave[0]);
+  setTabOrder(optSave[0], optSave[1]);
+  setTabOrder(optSave[1], txtNewNm);
+  setTabOrder(txtNewNm, cmdCancel);
+
+  // Neither a default nor a cancel button: Enter and Esc do nothing here.
+  ApplyDialogChrome(*this, {.WidthTwips = 5595, .HeightTwips = 4680});
+  cmdOK->setFocus();
+  SetNormalPointer();
+}
+
+void frmDBMessChem::Confirm() {
+  frmConfirmChem dialog(app_, editor_);
+  RunModal(dialog);
+  accept();
+}
+
+void frmDBMessChem::RefuseNewName(const QString& text, const QString& title) {
+  // The box has no change handling: it stays highlighted while the dialog is up.
+  QPalette palette = txtNewNm->palette();
+  palette.setColor(QPalette::Base, VbColor(kErrorBackColor));
+  txtNewNm->setPalette(palette);
+  ShowMessageRecorded(app_.State, text, ErrMsgs::StyleExclamation, title);
+  txtNewNm->setFocus();
+}
+
+void frmDBMessChem::cmdOK_Click() {
+  SimState& sim = app_.State.Sim;
+  if (optSave[0]->isChecked()) {
+    sim.DBAction = "Change Chemical";
+    Confirm();
+  } else if (optSave[1]->isChecked()) {
+    const QString newName = txtNewNm->text();
+    if (newName.isEmpty()) {
+      RefuseNewName(QStringLiteral("Please enter a new name for the chemical."), QStringLiteral("New Name Missing"));
+      return;
+    }
+    sim.NameFound = False;
+    if (chemicals::BindAndRequery(editor_.dBKestrin, sim.DBName) &&
+        chemicals::FindIgnoringCase(editor_.dBKestrin, newName))
+      sim.NameFound = True;
+    if (sim.NameFound == True) {
+      RefuseNewName(QStringLiteral("A chemical of this name is already in the Chemical Database.\r\n"
+                                   "Please enter another name."),
+                    QStringLiteral("Name Already Stored"));
+      return;
+    }
+    sim.DBAction = "Rename Chemical";
+    sim.NewRecordName = newName.toStdString();
+    Confirm();
+  } else {
+    editor_.lblTitle->SetNormal();
+    accept();
+  }
+}
+
+void frmDBMessChem::cmdCancel_Click() {
+  editor_.lblTitle->SetNormal();
+  reject();
+}
+
+void frmDBMessChem::cmdHelp_Click() {
+  lblTitle->SetGrey();
+  cmdOK->setFocus();
+  app_.State.Sim.HelpTopic = "DBMESSCHEM";
+  ShowHelp(app_, HelpViewer::Large, this);
+}
+
+}  // namespace kestrin

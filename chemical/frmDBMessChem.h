@@ -1,0 +1,52 @@
+#pragma once
+// The save-conflict dialog: the chemical being saved is stored, but with other
+// values. The user changes the stored record, or adds the chemical under a new
+// name that no stored chemical has (letter case ignored); either choice goes on
+// to the confirmation dialog.
+
+#include <QDialog>
+
+#include <array>
+
+#include "shell/AppContext.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kestrin {
+
+class TitleBand;
+class frmChemProp;
+
+class frmDBMessChem : public QDialog {
+  Q_OBJECT
+
+ public:
+  frmDBMessChem(AppContext& app, frmChemProp& editor);
+
+  TitleBand* lblTitle;
+  QLabel* Label2;
+  QGroupBox* fraSave;
+  std::array<QRadioButton*, 2> optSave{};
+  QLabel* lblOptSave;
+  QLabel* lblNewNmPrompt;
+  QLineEdit* txtNewNm;
+  QPushButton* cmdOK;
+  QPushButton* cmdCancel;
+  QPushButton* cmdHelp;
+
+ private:
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void cmdHelp_Click();
+  void RefuseNewName(const QString& text, const QString& title);
+  void Confirm();
+
+  AppContext& app_;
+  frmChemProp& editor_;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,83 @@
+#pragma once
+// The new-chemical dialog: a chemical typed from scratch, of the type the user
+// chooses. OK checks every field and copies the texts, exactly as typed, into
+// the chemical editor; the table and the simulation state are left alone until
+// the user acts in the editor.
+
+#include <QDialog>
+
+#include <array>
+
+#include "shell/AppContext.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kestrin {
+
+class EntryField;
+class OrvikCheckBox;
+class TitleBand;
+class frmChemProp;
+
+class frmNewChem : public QDialog {
+  Q_OBJECT
+
+ public:
+  frmNewChem(AppContext& app, frmChemProp& editor);
+
+  TitleBand* lblTitle;
+  QLabel* Label2;
+  QLineEdit* Text1;  // the name
+  QGroupBox* Frame2;
+  QLabel* Label3;
+  QRadioButton* optType1;
+  QRadioButton* optType2;
+  QRadioButton* optType3;
+  QLabel* lblMolarMass;
+  QLineEdit* txtMolarMass;
+  QLabel* lblTemperature;
+  QLineEdit* txtChemTemperature;
+  QGroupBox* Frame1;  // type 1
+  QGroupBox* Frame3;  // type 2
+  QGroupBox* Frame4;  // type 3
+  QGroupBox* Frame5;  // half-lives
+  std::array<QLabel*, 4> type1Labels{};  // Label7, Label8, Label9, Label4
+  std::array<QLineEdit*, 4> txtChemT1Data{};
+  std::array<QLineEdit*, 6> txtChemT2Data{};
+  std::array<QLineEdit*, 6> txtChemT3Data{};
+  std::array<QLineEdit*, 8> txtHL{};      // 1..7
+  std::array<OrvikCheckBox*, 8> chkHL{};  // 1..7
+  QPushButton* cmdNC_OK;
+  QPushButton* cmdNC_Canc;
+  QPushButton* cmdNC_Help;
+
+  // The last text below 1E+11 of each half-life box, 1..7.
+  std::array<QString, 9> PrevHL;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ChooseType(int type);
+  int ChosenType() const;
+  void cmdNC_OK_Click();
+  void cmdNC_Canc_Click();
+  void cmdNC_Help_Click();
+  void CheckErr();
+  bool CheckErrT1();
+  bool CheckErrT23(const std::array<QLineEdit*, 6>& boxes, bool signByLocale);
+  bool CheckErrHLife();
+  void UpdateChemProp();
+  void txtHL_Change(int i);
+  void chkHL_Click(int i);
+  bool MoveFocusByKey(QObject* field, int key);
+
+  AppContext& app_;
+  frmChemProp& editor_;
+};
+
+}  // namespace kestrin

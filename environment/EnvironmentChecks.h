@@ -1,0 +1,67 @@
+#pragma once
+// The input checks of the four environment tabs, shared by the editor and the
+// New Environment dialog. Each check reports the first fault it finds (the
+// box highlighted and, but for an empty box or a sum, emptied; the message;
+// the focus; ErrFlag set) and tests nothing more. None of them clears ErrFlag.
+
+#include <array>
+#include <initializer_list>
+
+#include "model/SimulationState.h"
+
+class QLineEdit;
+class QString;
+
+namespace kestrin {
+
+class EntryField;
+class EnvironmentTabs;
+
+// The three sums of volume fractions as the checks compare them: each added
+// in double in box order and rounded to single. v holds the eight fractions
+// at 1..8.
+struct FractionSums {
+  float Water = 0;
+  float Soil = 0;
+  float Sediment = 0;
+};
+FractionSums SumFractions(const std::array<double, 9>& v);
+// Water at most 1, soil and sediment exactly 1 (in single precision).
+bool FractionSumsPass(const FractionSums& sums);
+
+class EnvironmentChecks {
+ public:
+  // The editor refuses a depth of 0 under an area that is not 0 (writing the
+  // soil and sediment areas into the state as it tests them) and reads the
+  // scavenging ratio's sign from the whole text; the New Environment dialog
+  // does neither.
+  enum class Rules { Editor, NewEnvironment };
+
+  EnvironmentChecks(SimulationState& state, EnvironmentTabs& tabs, Rules rules);
+
+  void ErrorCheckArea();
+  void ErrorCheckTabVol();
+  void ErrorCheckTabDens();
+  void ErrorCheckTabOrgCarb();
+  void ErrorCheckTabTransVel();
+
+  // The four tab checks in order, each only while no fault is found; after a
+  // fault the failing check's tab is brought to the front. True when all pass.
+  bool RunTabChecks();
+
+ private:
+  bool Failed() const { return state_.Sim.ErrFlag == True; }
+  // The general number test of one box; tab < 0: no tab is turned.
+  bool NumberTest(QLineEdit* box, int tab);
+  // A field rule's fault: text cleared, highlight, tab, message, focus, ErrFlag.
+  void Fault(QLineEdit* box, const QString& title, const QString& message, int tab);
+  void SumFault(std::initializer_list<int> group, int focus);
+  double ValueOf(const QLineEdit* box) const;
+  EntryField& Entry(const QLineEdit* box) const;
+
+  SimulationState& state_;
+  EnvironmentTabs& tabs_;
+  const Rules rules_;
+};
+
+}  // namespace kestrin

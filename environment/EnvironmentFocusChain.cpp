@@ -1,0 +1,77 @@
+#include "environment/EnvironmentFocusChain.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "environment/EnvironmentTabs.h"
+
+namespace kestrin {
+
+EnvironmentFocusChain::EnvironmentFocusChain(EnvironmentTabs& tabs, QWidget& nameBox,
+                                             QWidget& okButton)
+    : QObject(&tabs), tabs_(tabs), okButton_(okButton) {
+  chain_.push_back(&nameBox);
+  for (int i = 1; i <= 2; ++i) chain_.push_back(tabs.txtArea[i]);
+  for (int i = 1; i <= 4; ++i) chain_.push_back(tabs.txtDepth[i]);
+  for (int i = 1; i <= 8; ++i) chain_.push_back(tabs.txtVolFract[i]);
+  for (int i = 1; i <= 5; ++i) chain_.push_back(tabs.txtDensity[i]);
+  for (int k = 3; k <= 5; ++k) chain_.push_back(tabs.txtOrgCarb[k]);
+  chain_.push_back(tabs.txtLipid);
+  for (int c : {1, 2, 4}) chain_.push_back(tabs.txtResTimeH[c]);
+  for (int i = 1; i <= 12; ++i) chain_.push_back(tabs.txtTransVelocities[i]);
+  chain_.push_back(tabs.txtScavenging);
+
+  for (QWidget* widget : chain_) widget->installEventFilter(this);
+  // An editable combo box hands its keys to its line edit.
+  if (auto* combo = qobject_cast<QComboBox*>(&nameBox); combo != nullptr && combo->lineEdit())
+    combo->lineEdit()->installEventFilter(this);
+}
+
+int EnvironmentFocusChain::IndexOf(const QWidget* widget) const {
+  // The line edit inside an editable combo box stands for the name box.
+  if (widget != nullptr && widget->parentWidget() == chain_[0] && qobject_cast<const QLineEdit*>(widget))
+    return 0;
+  for (std::size_t i = 0; i < chain_.size(); ++i)
+    if (chain_[i] == widget) return static_cast<int>(i);
+  return -1;
+}
+
+int EnvironmentFocusChain::TabOf(const QWidget* widget) const {
+  const auto* box = qobject_cast<const QLineEdit*>(widget);
+  return box != nullptr ? tabs_.TabOf(box) : -1;
+}
+
+QWidget* EnvironmentFocusChain::Target(const QWidget* box, bool down) const {
+  const int last = static_cast<int>(chain_.size()) - 1;
+  int index = IndexOf(box);
+  if (index < 0) return nullptr;
+  for (;;) {
+    index += down ? 1 : -1;
+    if (index < 0 || index > last) return &okButton_;
+    if (chain_[index]->isEnabled()) return chain_[index];
+  }
+}
+
+void EnvironmentFocusChain::Move(QWidget* from, bool down) {
+  QWidget* target = Target(from, down);
+  if (target == nullptr) return;
+  const int tab = TabOf(target);
+  if (tab >= 0 && tab != TabOf(chain_[IndexOf(from)])) tabs_.setCurrentIndex(tab);
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+bool EnvironmentFocusChain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      // Consumed: a single-line box has no use for the two keys, and the
+      // name list must not step to another record under the user's hands.
+      Move(static_cast<QWidget*>(watched), key == Qt::Key_Down);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kestrin

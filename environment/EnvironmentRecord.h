@@ -1,0 +1,28 @@
+#pragma once
+// The record of the "Environment" table: its forty fields in table order
+// (position 0 is the name, by which records are found) and the six names the
+// program ships and protects.
+
+#include <QString>
+#include <array>
+
+namespace kestrin {
+
+inline constexpr int kEnvironmentFieldCount = 40;
+
+// "Environment".
+QString EnvironmentTable();
+
+// The field names, positions 0 (EnvName) to 39 (Scavenging).
+const std::array<QString, kEnvironmentFieldCount>& EnvironmentFields();
+
+// One of the six shipped names, compared exactly (letter case included).
+bool IsReservedEnvironment(const QString& name);
+// One of the six shipped names in any letter case: a record the program
+// never changes or deletes.
+bool IsReservedEnvironmentInAnyCase(const QString& name);
+
+// Names compared as the table's searches compare them: letter case ignored.
+bool SameEnvironmentName(const QString& a, const QString& b);
+
+}  // namespace kestrin

@@ -1,0 +1,139 @@
+#include "environment/frmDBMessEnv.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "environment/EnvironmentRecord.h"
+#include "environment/FormParts.h"
+#include "environment/frmConfirmEnv.h"
+#include "environment/frmEnvProp.h"
+#include "platform/DialogChrome.h"
+#include "platform/Fonts.h"
+#include "platform/ModalRunner.h"
+#include "platform/MousePointer.h"
+#include "platform/TitleBand.h"
+#include "platform/Twips.h"
+#include "shell/ErrMsgs.h"
+#include "shell/FieldChecks.h"
+#include "shell/frmHelp.h"
+
+namespace kestrin {
+
+frmDBMessEnv::frmDBMessEnv(AppContext& app, frmEnvProp& editor, QWidget* parent)
+    : QDialog(parent), app_(app), editor_(editor) {
+  setObjectName(QStringLiteral("frmDBMessEnv"));
+
+  lblTitle = new TitleBand(QStringLiteral("frmDBMessEnv"), QStringLiteral("Environment Database Message"), this);
+  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  PlaceTwips(*lblTitle, 0, 0, 5655, 255);
+
+  Label2 = envform::AddLabel(*this, QStringLiteral("Label2"), QString(), 480, 480, 4455, 615,
+                             Qt::AlignHCenter | Qt::AlignTop);
+
+  fraSave = envform::AddFrame(*this, QStringLiteral("fraSave"), QString(), 240, 1320, 5055, 2535);
+  for (int i = 0; i < 2; ++i) {
+    optSave[i] = new QRadioButton(fraSave);
+    optSave[i]->setObjectName(envform::Indexed("optSave", i));
+    optSave[i]->setFont(DialogFont());
+    PlaceTwips(*optSave[i], 480, i == 0 ? 480 : 1320, 4455, 255);
+  }
+  lblOptSave = envform::AddNote(*fraSave, QStringLiteral("lblOptSave"), QString(), 840, 720, 3735, 375);
+  lblNewNmPrompt = envform::AddLabel(*fraSave, QStringLiteral("lblNewNmPrompt"), QStringLiteral("New Name"), 720,
+                                     1815, 915, 255, Qt::AlignRight | Qt::AlignVCenter);
+  txtNewNm = envform::AddBox(*fraSave, QStringLiteral("txtNewNm"), 1800, 1800, 2775);
+
+  cmdOK = envform::AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, 4080, 1095, 375, true);
+  cmdCancel = envform::AddButton(*this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2880, 4080, 1095, 375,
+                                 true);
+  cmdHelp = envform::AddButton(*this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 4200, 4080, 1095, 375, true);
+  connect(cmdOK, &QPushButton::clicked, this, &frmDBMessEnv::cmdOK_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmDBMessEnv::cmdCancel_Click);
+  connect(cmdHelp, &QPushButton::clicked, this, &frmDBMessEnv::cmdHelp_Click);
+
+  // No default and no cancel button: Enter and Esc answer nothing.
+  ApplyDialogChrome(*this, {.WidthTwips = 5595, .HeightTwips = 4680});
+  Form_Load();
+}
+
+void frmDBMessEnv::Form_Load() {
+  SetBusyPointer();
+  Label2->setText(QStringLiteral("The Environment you have selected to save is in the\n"
+                                 "Environment Database, however one or more of the \n"
+                                 "Environment properties differ from those in the Database."));
+  optSave[0]->setText(QStringLiteral("CHANGE the properties of "));
+  lblOptSave->setText(editor_.cboEnvName->currentText() + QStringLiteral(" in the database."));
+  optSave[1]->setText(QStringLiteral("RENAME this environment and add to the database."));
+  SetNormalPointer();
+}
+
+void frmDBMessEnv::cmdOK_Click() {
+  if (optSave[0]->isChecked()) {
+    app_.State.Sim.DBAction = "Change Environment";
+    Confirm();
+    return;
+  }
+  if (optSave[1]->isChecked()) {
+    if (txtNewNm->text().isEmpty()) {
+      RefuseNewName(ErrMsgs::TitleIncomplete, ErrMsgs::MsgIncomplete);
+      return;
+    }
+    if (NewNameStored()) {
+      RefuseNewName(ErrMsgs::TitleCannotSaveEnv, ErrMsgs::MsgEnvExists);
+      return;
+    }
+    app_.State.Sim.DBAction = "Rename Environment";
+    app_.State.Sim.NewRecordName = txtNewNm->text().toStdString();
+    Confirm();
+    return;
+  }
+  editor_.lblTitle->SetNormal();
+  done(QDialog::Rejected);
+}
+
+void frmDBMessEnv::Confirm() {
+  frmConfirmEnv confirm(app_, editor_, this);
+  const int result = RunModal(confirm);
+  done(result);
+}
+
+bool frmDBMessEnv::NewNameStored() {
+  app_.State.Sim.NameFound = False;
+  DataConnection& data = editor_.dbKestrin;
+  data.Bind(QString::fromStdString(app_.State.Sim.DBName), EnvironmentTable());
+  data.Requery();
+  for (data.MoveFirst(); !data.Eof(); data.MoveNext()) {
+    if (SameEnvironmentName(data.Field(0).value_or(QVariant()).toString(), txtNewNm->text())) {
+      app_.State.Sim.NameFound = True;
+      break;
+    }
+  }
+  return app_.State.Sim.NameFound == True;
+}
+
+void frmDBMessEnv::RefuseNewName(const QString& title, const QString& message) {
+  // The box has no change handling: the highlight stays until the dialog closes.
+  QPalette palette = txtNewNm->palette();
+  palette.setColor(QPalette::Base, VbColor(kErrorBackColor));
+  txtNewNm->setPalette(palette);
+  ShowMessageRecorded(app_.State, message, ErrMsgs::StyleExclamation, title);
+  txtNewNm->setFocus();
+}
+
+void frmDBMessEnv::cmdCancel_Click() {
+  editor_.lblTitle->SetNormal();
+  done(QDialog::Rejected);
+}
+
+void frmDBMessEnv::cmdHelp_Click() {
+  lblTitle->SetGrey();
+  cmdOK->setFocus();
+  app_.State.Sim.HelpTopic = "DBMESSENV";
+  ShowHelp(app_, HelpViewer::Large, this);
+}
+
+}  // namespace kestrin

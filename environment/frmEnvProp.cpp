@@ -1,0 +1,501 @@
+#include "environment/frmEnvProp.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "environment/EnvironmentChecks.h"
+#include "environment/EnvironmentFocusChain.h"
+#include "environment/EnvironmentRecord.h"
+#include "environment/EnvironmentTabs.h"
+#include "environment/FormParts.h"
+#include "environment/frmConfirmEnv.h"
+#include "environment/frmDBMessEnv.h"
+#include "environment/frmNewEP.h"
+#include "model/HandOver.h"
+#include "model/NumberText.h"
+#include "platform/DialogChrome.h"
+#include "platform/EntryField.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
+#include "platform/MousePointer.h"
+#include "platform/TitleBand.h"
+#include "platform/Twips.h"
+#include "shell/ErrMsgs.h"
+#include "shell/FieldChecks.h"
+#include "shell/SnapshotRequests.h"
+#include "shell/frmHelp.h"
+
+namespace kestrin {
+
+using envform::Utf8;
+
+namespace {
+
+constexpr int kEnvironmentStep = 3;
+
+// A focus that leaves because another window came up, or a popup opened,
+// is not the user leaving the box.
+bool UserLeftBox(const QEvent* event) {
+  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+frmEnvProp::frmEnvProp(AppContext& app, QWidget* parent)
+    : QDialog(parent),
+      dbKestrin(DataConnection::UniqueName(QStringLiteral("frmEnvProp.dbKestrin"))),
+      app_(app),
+      lookup_(DataConnection::UniqueName(QStringLiteral("frmEnvProp.lookup"))) {
+  setObjectName(QStringLiteral("frmEnvProp"));
+
+  lblTitle = new TitleBand(QStringLiteral("frmEnvProp"), QStringLiteral("Environmental Properties"), this);
+  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  PlaceTwips(*lblTitle, 0, 0, 8880, 255);
+
+  lblEnvName = envform::AddLabel(*this, QStringLiteral("lblEnvName"), QStringLiteral("Environment Name"),
+                                 240, 405, 1560);
+  lblEnvName->setFont(DialogFont(true));
+
+  cboEnvName = new QComboBox(this);
+  cboEnvName->setObjectName(QStringLiteral("cboEnvName"));
+  cboEnvName->setFont(DialogFont());
+  cboEnvName->setEditable(true);
+  // A typed name looks nothing up: no completion, no insertion into the list.
+  cboEnvName->setCompleter(nullptr);
+  cboEnvName->setInsertPolicy(QComboBox::NoInsert);
+  // Nor does leaving the box or pressing Enter: the combo box would choose
+  // the item whose text the typed name matches.
+  QObject::disconnect(cboEnvName->lineEdit(), SIGNAL(editingFinished()), cboEnvName, nullptr);
+  QObject::disconnect(cboEnvName->lineEdit(), SIGNAL(returnPressed()), cboEnvName, nullptr);
+  cboEnvName->setMaxVisibleItems(12);
+  PlaceTwips(*cboEnvName, 1890, 360, 3435, 315);
+  nameField_ = new EntryField(*cboEnvName);
+  connect(cboEnvName, &QComboBox::activated, this, &frmEnvProp::cboEnvName_Click);
+
+  cmdNewEnvP = envform::AddButton(*this, QStringLiteral("cmdNewEnvP"), QStringLiteral("&New Enviroment"),
+                                  5520, 330, 1695, 375, false);
+  connect(cmdNewEnvP, &QPushButton::clicked, this, &frmEnvProp::cmdNewEnvP_Click);
+
+  SSTab1 = new EnvironmentTabs(EnvironmentTabs::Variant::Editor, this);
+  PlaceTwips(*SSTab1, 90, 885, 8685, 4695);
+
+  frDatabase = envform::AddFrame(*this, QStringLiteral("frDatabase"), QStringLiteral("Database Operations"),
+                                 90, 5610, 2775, 810);
+  cmdSave = envform::AddButton(*frDatabase, QStringLiteral("cmdSave"), QStringLiteral("&Save"), 165, 330,
+                               1095, 375, false);
+  cmdDBDel = envform::AddButton(*frDatabase, QStringLiteral("cmdDBDel"), QStringLiteral("&Delete"), 1485, 330,
+                                1095, 375, false);
+  connect(cmdSave, &QPushButton::clicked, this, &frmEnvProp::cmdSave_Click);
+  connect(cmdDBDel, &QPushButton::clicked, this, &frmEnvProp::cmdDBDel_Click);
+
+  cmdEP_OK = envform::AddButton(*this, QStringLiteral("cmdEP_OK"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
+  cmdEP_Canc = envform::AddButton(*this, QStringLiteral("cmdEP_Canc"), QStringLiteral("&Cancel"), 6600, 5880, 975,
+                                  375, true);
+  cmdEP_Help = envform::AddButton(*this, QStringLiteral("cmdEP_Help"), QStringLiteral("&Help"), 7800, 5880, 975,
+                                  375, true);
+  connect(cmdEP_OK, &QPushButton::clicked, this, &frmEnvProp::cmdEP_OK_Click);
+  connect(cmdEP_Canc, &QPushButton::clicked, this, &frmEnvProp::cmdEP_Canc_Click);
+  connect(cmdEP_Help, &QPushButton::clicked, this, &frmEnvProp::cmdEP_Help_Click);
+
+  checks_ = std::make_unique<EnvironmentChecks>(app_.State, *SSTab1, EnvironmentChecks::Rules::Editor);
+  chain_ = new EnvironmentFocusChain(*SSTab1, *cboEnvName, *cmdEP_OK);
+  cboEnvName->installEventFilter(this);
+  if (cboEnvName->lineEdit() != nullptr) cboEnvName->lineEdit()->installEventFilter(this);
+  SSTab1->txtArea[1]->installEventFilter(this);
+  SSTab1->txtArea[2]->installEventFilter(this);
+  SetTabOrder();
+
+  ApplyDialogChrome(*this, {.WidthTwips = 8880,
+                            .HeightTwips = 6495,
+                            .DefaultButton = cmdEP_OK,
+                            .Cancel = [this] { cmdEP_Canc_Click(); }});
+  Form_Load();
+  cmdEP_OK->setFocus();
+}
+
+frmEnvProp::~frmEnvProp() = default;
+
+void frmEnvProp::SetTabOrder() {
+  std::vector<QWidget*> order = {cmdEP_OK, cmdEP_Canc, cmdEP_Help, cmdNewEnvP, cboEnvName};
+  QWidget* current = cboEnvName;
+  for (QWidget* next = chain_->Target(cboEnvName, true); next != cmdEP_OK;
+       next = chain_->Target(current, true)) {
+    order.push_back(next);
+    current = next;
+  }
+  order.push_back(cmdSave);
+  order.push_back(cmdDBDel);
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void frmEnvProp::Form_Load() {
+  SetBusyPointer();
+  const QString squared = Utf8(app_.State.Texts.SuperscriptTwo);
+  const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
+  SSTab1->fmVolFract->setTitle(QStringLiteral("Volume Fractions"));
+  SSTab1->fmDensity->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed + QLatin1Char(')'));
+  SSTab1->lblAreaHeading->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
+
+  dbKestrin.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
+  const bool readable = dbKestrin.Requery();
+  const QString failure = dbKestrin.Error();
+  QString firstName;
+  if (const auto name = dbKestrin.Field(0)) firstName = name->toString();
+  FillNameList();
+  cboEnvName->setEditText(firstName);
+  dbKestrin.MoveFirst();
+  SetFormValues();
+
+  app_.State.Sim.RecordPrev = True;
+  PrevValuesEnv();
+  SSTab1->setCurrentIndex(kTabDimensions);
+  SetNormalPointer();
+  // An unreadable table leaves the list empty; the user is told once.
+  if (!readable) ShowMessage(failure, ErrMsgs::StyleExclamation, QStringLiteral("Environment Database"));
+}
+
+void frmEnvProp::FillNameList() {
+  const QString text = cboEnvName->currentText();
+  cboEnvName->clear();
+  // The list is sorted whatever the table's order, letter case aside.
+  for (dbKestrin.MoveFirst(); !dbKestrin.Eof(); dbKestrin.MoveNext()) {
+    const auto field = dbKestrin.Field(0);
+    if (!field || field->isNull()) continue;
+    const QString name = field->toString();
+    int at = 0;
+    while (at < cboEnvName->count() && cboEnvName->itemText(at).compare(name, Qt::CaseInsensitive) <= 0) ++at;
+    cboEnvName->insertItem(at, name);
+  }
+  // Filling an empty list selects its first item; the name box keeps its text.
+  cboEnvName->setCurrentIndex(-1);
+  cboEnvName->setEditText(text);
+}
+
+void frmEnvProp::SetFormValues() {
+  EnvironmentTabs& t = *SSTab1;
+  const auto& fields = EnvironmentFields();
+  // Each box takes its field's stored text; a field without one ends the
+  // display there, and the boxes after it keep their texts.
+  auto show = [&](QLineEdit* box, int position) {
+    const auto value = dbKestrin.Field(fields[position]);
+    if (!value || value->isNull()) return false;
+    box->setText(value->toString());
+    return true;
+  };
+  auto showRange = [&](const std::vector<std::pair<QLineEdit*, int>>& boxes) {
+    for (const auto& [box, position] : boxes)
+      if (!show(box, position)) return false;
+    return true;
+  };
+
+  std::vector<std::pair<QLineEdit*, int>> dimensions;
+  for (int i = 1; i <= 2; ++i) dimensions.emplace_back(t.txtArea[i], i);
+  for (int i = 1; i <= 4; ++i) dimensions.emplace_back(t.txtDepth[i], 2 + i);
+  for (int i = 1; i <= 8; ++i) dimensions.emplace_back(t.txtVolFract[i], 6 + i);
+  if (!showRange(dimensions)) return;
+
+  auto& density = app_.State.EnvProp.Density;
+  density[2][2] = 1000.0f;
+  const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
+  const QString air = Utf8(AirDensityLabel(app_.State));
+  const QString water = Utf8(PlainSingle(density[2][2]));
+  t.lblNote->setText(QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
+                     air + QStringLiteral(" kg/m") + cubed + QStringLiteral(" and ") +
+                     QStringLiteral("'pure' water has a density of ") + water + QStringLiteral(" kg/m") + cubed);
+  t.lblAirDens[0]->setText(air);
+  t.lblAirDens[1]->setText(air);
+  for (QLabel* label : t.lblWaterDens) label->setText(water);
+
+  std::vector<std::pair<QLineEdit*, int>> rest;
+  for (int i = 1; i <= 5; ++i) rest.emplace_back(t.txtDensity[i], 14 + i);
+  for (int k = 3; k <= 5; ++k) rest.emplace_back(t.txtOrgCarb[k], 17 + k);
+  rest.emplace_back(t.txtResTimeH[1], 23);
+  rest.emplace_back(t.txtResTimeH[2], 24);
+  rest.emplace_back(t.txtResTimeH[4], 25);
+  rest.emplace_back(t.txtLipid, 26);
+  for (int i = 1; i <= 4; ++i) rest.emplace_back(t.txtTransVelocities[i], 26 + i);
+  rest.emplace_back(t.txtScavenging, 39);
+  for (int i = 5; i <= 12; ++i) rest.emplace_back(t.txtTransVelocities[i], 26 + i);
+  if (!showRange(rest)) return;
+
+  ProtectReservedNames();
+}
+
+void frmEnvProp::ProtectReservedNames() {
+  const bool open = !IsReservedEnvironment(cboEnvName->currentText());
+  cmdSave->setEnabled(open);
+  cmdDBDel->setEnabled(open);
+}
+
+void frmEnvProp::SetAirDensityLabels() {
+  const QString air = Utf8(AirDensityLabel(app_.State));
+  SSTab1->lblAirDens[0]->setText(air);
+  SSTab1->lblAirDens[1]->setText(air);
+}
+
+void frmEnvProp::cboEnvName_Click() {
+  nameField_->SetNormal();
+  const QString name = cboEnvName->currentText();
+  if (name.isEmpty()) return;
+  SetBusyPointer();
+  dbKestrin.Requery();
+  dbKestrin.MoveFirst();
+  while (!dbKestrin.Eof() && dbKestrin.Field(0).value_or(QVariant()).toString() != name) dbKestrin.MoveNext();
+  SetFormValues();
+  SetNormalPointer();
+}
+
+void frmEnvProp::txtArea_LostFocus() {
+  const bool noWater = SSTab1->txtArea[2]->text() == QStringLiteral("0");
+  for (QLineEdit* depth : {SSTab1->txtDepth[2], SSTab1->txtDepth[4]}) {
+    if (noWater) depth->setText(QStringLiteral("0"));
+    depth->setEnabled(!noWater);
+  }
+}
+
+void frmEnvProp::Search_DB() {
+  RecFound = false;
+  SetBusyPointer();
+  dbKestrin.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
+  dbKestrin.Requery();
+  const QString name = cboEnvName->currentText();
+  for (dbKestrin.MoveFirst(); !dbKestrin.Eof(); dbKestrin.MoveNext()) {
+    if (SameEnvironmentName(dbKestrin.Field(0).value_or(QVariant()).toString(), name)) {
+      RecFound = true;
+      break;
+    }
+  }
+  SetNormalPointer();
+}
+
+bool frmEnvProp::BoxesMatch(const DataConnection& data) const {
+  if (data.Eof()) return false;
+  const auto& fields = EnvironmentFields();
+  const auto& boxes = SSTab1->ValueBoxes();
+  for (int n = 0; n < kEnvironmentValueCount; ++n) {
+    const auto stored = data.Field(fields[n + 1]);
+    // A field without a value never counts as a difference.
+    if (!stored || stored->isNull()) continue;
+    if (Val(boxes[n]->text().toStdString()) != Val(stored->toString().toStdString())) return false;
+  }
+  return true;
+}
+
+void frmEnvProp::CompareFields() {
+  SetBusyPointer();
+  RecMatches = BoxesMatch(dbKestrin);
+  SetNormalPointer();
+}
+
+bool frmEnvProp::EditedStandardEnvironment(const QString& name) {
+  lookup_.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
+  lookup_.Requery();
+  for (lookup_.MoveFirst(); !lookup_.Eof(); lookup_.MoveNext())
+    if (lookup_.Field(0).value_or(QVariant()).toString() == name) return !BoxesMatch(lookup_);
+  return true;
+}
+
+bool frmEnvProp::NameIsEmpty() {
+  if (!cboEnvName->currentText().isEmpty()) return false;
+  nameField_->SetFault();
+  ShowMessageRecorded(app_.State, ErrMsgs::MsgIncomplete, ErrMsgs::StyleExclamation, ErrMsgs::TitleIncomplete);
+  nameField_->SetFocus();
+  SetNormalPointer();
+  app_.State.Sim.ErrFlag = True;
+  return true;
+}
+
+void frmEnvProp::cmdEP_OK_Click() {
+  SetBusyPointer();
+  app_.State.Sim.ErrFlag = False;
+  const QString name = cboEnvName->currentText();
+  if ((name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) &&
+      EditedStandardEnvironment(name)) {
+    cboEnvName->setEditText(QStringLiteral("User defined - ") + name);
+  }
+  if (NameIsEmpty()) return;
+  if (!checks_->RunTabChecks()) {
+    SetNormalPointer();
+    return;
+  }
+  AssignValues();
+  done(QDialog::Accepted);
+  if (app_.Main != nullptr) app_.Main->EnvironmentAccepted();
+  SetNormalPointer();
+}
+
+void frmEnvProp::AssignValues() {
+  const EnvironmentTabs& t = *SSTab1;
+  auto value = [](const QLineEdit* box) { return Val(box->text().toStdString()); };
+  // The densities are read as the whole text, as the checks found it numeric.
+  auto density = [](const QLineEdit* box) { return LocaleNumber(box->text().toStdString()).value_or(0.0); };
+
+  EnvironmentInput in;
+  in.Name = cboEnvName->currentText().toStdString();
+  for (int i = 1; i <= 2; ++i) in.Area[i] = value(t.txtArea[i]);
+  for (int i = 1; i <= 4; ++i) in.Depth[i] = value(t.txtDepth[i]);
+  for (int i = 1; i <= 8; ++i) in.VolFract[i] = value(t.txtVolFract[i]);
+  for (int i = 1; i <= 5; ++i) in.Density[i] = density(t.txtDensity[i]);
+  for (int k = 3; k <= 5; ++k) in.OrgCarb[k] = value(t.txtOrgCarb[k]);
+  in.Lipid = value(t.txtLipid);
+  for (int c : {1, 2, 4}) in.AdvResTime[c] = value(t.txtResTimeH[c]);
+  for (int i = 1; i <= 12; ++i) in.TransVel[i] = value(t.txtTransVelocities[i]);
+  in.Scavenging = value(t.txtScavenging);
+  AcceptEnvironment(app_.State, in, t.lblAirDens[0]->text().toStdString(),
+                    t.lblWaterDens[0]->text().toStdString());
+}
+
+void frmEnvProp::cmdEP_Canc_Click() {
+  app_.State.Sim.RestorePrev = True;
+  PrevValuesEnv();
+  done(QDialog::Rejected);
+  if (app_.Main != nullptr && app_.Main->StepIconVisible(kEnvironmentStep))
+    app_.Main->FocusButton(MainButton::Emis);
+}
+
+void frmEnvProp::cmdEP_Help_Click() {
+  lblTitle->SetGrey();
+  cmdEP_OK->setFocus();
+  app_.State.Sim.HelpTopic = "ENVPROP";
+  ShowHelp(app_, HelpViewer::Large, this);
+}
+
+void frmEnvProp::cmdSave_Click() {
+  SetBusyPointer();
+  app_.State.Sim.ErrFlag = False;
+  if (NameIsEmpty()) return;
+  if (!checks_->RunTabChecks()) {
+    SetNormalPointer();
+    return;
+  }
+  app_.State.Sim.DBAction.clear();
+  Search_DB();
+  if (RecFound) {
+    CompareFields();
+    if (RecMatches) {
+      ShowMessageRecorded(app_.State, ErrMsgs::MsgEnvExists, ErrMsgs::StyleExclamation,
+                          ErrMsgs::TitleCannotSaveEnv);
+    } else {
+      app_.State.Sim.DBAction = "SAVE";
+      lblTitle->SetGrey();
+      frmDBMessEnv conflict(app_, *this, this);
+      RunModal(conflict);
+    }
+  } else {
+    app_.State.Sim.DBAction = "ADD";
+    lblTitle->SetGrey();
+    frmConfirmEnv confirm(app_, *this, this);
+    RunModal(confirm);
+  }
+  ProtectReservedNames();
+  SetNormalPointer();
+}
+
+void frmEnvProp::cmdDBDel_Click() {
+  app_.State.Sim.DBAction.clear();
+  Search_DB();
+  if (RecFound) {
+    CompareFields();
+    app_.State.Sim.DBAction = RecMatches ? "DELETE_DB" : "DELETE_SIM";
+  } else {
+    app_.State.Sim.DBAction = "DELETE_SIM";
+  }
+  lblTitle->SetGrey();
+  frmConfirmEnv confirm(app_, *this, this);
+  RunModal(confirm);
+  ProtectReservedNames();
+}
+
+void frmEnvProp::cmdNewEnvP_Click() {
+  lblTitle->SetGrey();
+  frmNewEP newEnvironment(app_, *this, this);
+  RunModal(newEnvironment);
+  ProtectReservedNames();
+}
+
+void frmEnvProp::PrevValuesEnv() {
+  EnvironmentTabs& t = *SSTab1;
+  kestrin::PrevValuesEnv& p = app_.Prev.Env;
+  auto stored = [](const QWidget* widget) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget)) return StoredNumber(box->text());
+    return StoredNumber(static_cast<const QLabel*>(widget)->text());
+  };
+  auto store = [&] {
+    p.EnvName = cboEnvName->currentText().toStdString();
+    for (int i = 1; i <= 2; ++i) p.Area[i] = stored(t.txtArea[i]);
+    for (int i = 1; i <= 4; ++i) p.Depth[i] = stored(t.txtDepth[i]);
+    p.Density[6] = stored(t.lblAirDens[0]);
+    p.Density[7] = stored(t.lblWaterDens[0]);
+    for (int i = 1; i <= 5; ++i) p.Density[i] = stored(t.txtDensity[i]);
+    for (int i = 1; i <= 8; ++i) p.VolFract[i] = stored(t.txtVolFract[i]);
+    p.OrgCarbSoil = stored(t.txtOrgCarb[3]);
+    p.OrgCarbSed = stored(t.txtOrgCarb[4]);
+    p.OrgCarbSusSed = stored(t.txtOrgCarb[5]);
+    p.Lipid = stored(t.txtLipid);
+    for (int c : {1, 2, 4}) p.ResTime[c] = stored(t.txtResTimeH[c]);
+    for (int i = 1; i <= 12; ++i) p.TransVel[i] = stored(t.txtTransVelocities[i]);
+    p.Scavenging = stored(t.txtScavenging);
+  };
+  auto restore = [&] {
+    cboEnvName->setEditText(Utf8(p.EnvName));
+    SetBusyPointer();
+    for (int i = 1; i <= 2; ++i) t.txtArea[i]->setText(RestoredText(p.Area[i]));
+    for (int i = 1; i <= 4; ++i) t.txtDepth[i]->setText(RestoredText(p.Depth[i]));
+    for (int i = 1; i <= 5; ++i) t.txtDensity[i]->setText(RestoredText(p.Density[i]));
+    t.lblAirDens[0]->setText(RestoredText(p.Density[6]));
+    t.lblWaterDens[0]->setText(RestoredText(p.Density[7]));
+    for (int i = 1; i <= 8; ++i) t.txtVolFract[i]->setText(RestoredText(p.VolFract[i]));
+    t.txtOrgCarb[3]->setText(RestoredText(p.OrgCarbSoil));
+    t.txtOrgCarb[4]->setText(RestoredText(p.OrgCarbSed));
+    t.txtOrgCarb[5]->setText(RestoredText(p.OrgCarbSusSed));
+    t.txtLipid->setText(RestoredText(p.Lipid));
+    for (int c : {1, 2, 4}) t.txtResTimeH[c]->setText(RestoredText(p.ResTime[c]));
+    for (int i = 1; i <= 12; ++i) t.txtTransVelocities[i]->setText(RestoredText(p.TransVel[i]));
+    t.txtScavenging->setText(RestoredText(p.Scavenging));
+    SetNormalPointer();
+  };
+  ServeSnapshotRequest(app_.State.Sim, store, restore);
+}
+
+bool frmEnvProp::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) ProtectReservedNames();
+  return QDialog::event(event);
+}
+
+bool frmEnvProp::eventFilter(QObject* watched, QEvent* event) {
+  const bool nameBox = watched == cboEnvName || watched == cboEnvName->lineEdit();
+  switch (event->type()) {
+    case QEvent::FocusOut:
+      if (!UserLeftBox(event)) break;
+      if (nameBox) ProtectReservedNames();
+      if (watched == SSTab1->txtArea[1] || watched == SSTab1->txtArea[2]) txtArea_LostFocus();
+      break;
+    case QEvent::KeyPress:
+      if (nameBox) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+          // Enter answers the default button; it never picks a list item
+          // that the typed text happens to match.
+          cmdEP_OK->click();
+          return true;
+        }
+      }
+      break;
+    case QEvent::Wheel:
+      // The wheel over a closed name list would replace every value shown.
+      if (nameBox) return true;
+      break;
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,48 @@
+#pragma once
+// An entry field as the input checks see it: a line edit or an editable
+// combo box with its text, its background (normal or the fault colour
+// &HC0C000) and the focus. Every change of the text, typed or set by code,
+// gives the field its normal background back and emits Changed.
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace kestrin {
+
+class EntryField : public QObject {
+  Q_OBJECT
+
+ public:
+  // The field lives as long as its widget (it is the widget's child).
+  explicit EntryField(QLineEdit& edit);
+  explicit EntryField(QComboBox& editableCombo);
+
+  QString Text() const;
+  void SetText(const QString& text);
+
+  void SetFault();
+  void SetNormal();
+  bool IsFault() const;
+  QColor BackColor() const;
+
+  void SetFocus();
+  QWidget& Widget() const { return *widget_; }
+
+ signals:
+  void Changed();
+
+ private:
+  void OnTextChanged();
+  void SetBackColor(const QColor& color);
+
+  QWidget* widget_;
+  QLineEdit* edit_;
+  QComboBox* combo_;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,53 @@
+#include "platform/FileDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStringList>
+
+namespace kestrin {
+namespace {
+
+ScriptedFileDialog* activeScript = nullptr;
+
+// "CSV (*.csv)|*.csv|All (*.*)|*.*" -> {"CSV (*.csv)", "All (*.*)"}: the
+// description of each pair names its patterns for Qt.
+QStringList NameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    filters << QStringLiteral("%1 (%2)").arg(parts[i].section(QLatin1Char('('), 0, 0).trimmed(),
+                                             QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+  return filters;
+}
+
+}  // namespace
+
+std::optional<QString> AskSaveFileName(const SaveFileRequest& request, QWidget* parent) {
+  if (ScriptedFileDialog* script = ScriptedFileDialog::Active()) return script->Answer(request);
+
+  QFileDialog dialog(parent, request.Title, request.InitialFolder);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(NameFilters(request.Filter));
+  dialog.setDefaultSuffix(request.DefaultSuffix);
+  if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+ScriptedFileDialog::ScriptedFileDialog() : previous_(activeScript) { activeScript = this; }
+
+ScriptedFileDialog::~ScriptedFileDialog() { activeScript = previous_; }
+
+ScriptedFileDialog* ScriptedFileDialog::Active() { return activeScript; }
+
+std::optional<QString> ScriptedFileDialog::Answer(const SaveFileRequest& request) {
+  asked_.push_back(request);
+  if (answers_.empty()) return std::nullopt;
+  const ScriptedAnswer answer = answers_.front();
+  answers_.pop_front();
+  if (answer.Cancelled) return std::nullopt;
+  return answer.Path;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,30 @@
+#pragma once
+// Reads the rich text of our help files into a QTextDocument: groups,
+// paragraphs with their alignment and indents, bold, italic and underline,
+// font sizes, fonts and colours from their tables, Windows-1252 and Unicode
+// characters, tabs and line breaks. Everything else is skipped. The document is
+// filled through a QTextCursor, never through HTML, so no text of a file is
+// ever read as markup. The reader keeps its groups on a stack of its own (no
+// recursion) and stops tracking groups nested deeper than kRtfMaxGroupDepth,
+// so no input can make it crash or hang.
+
+class QByteArray;
+class QString;
+class QTextDocument;
+
+namespace kestrin {
+
+// Groups nested deeper than this are skipped with everything inside them.
+inline constexpr int kRtfMaxGroupDepth = 100;
+
+// Replaces the document's contents with the RTF text. Returns false, leaving
+// the document empty, when the data is not RTF (it does not begin with
+// "{\rtf"). Text after the outermost group's closing brace is ignored; a file
+// that ends before its braces close keeps what was read.
+bool ReadRtf(const QByteArray& rtf, QTextDocument& document);
+
+// Reads an RTF file into the document; false (document empty) when the file
+// cannot be read or is not RTF.
+bool ReadRtfFile(const QString& path, QTextDocument& document);
+
+}  // namespace kestrin

@@ -1,0 +1,40 @@
+#pragma once
+// The size of the desktop in pixels, by which windows are centred and the
+// main window places its frames. Tests set a size of their own.
+
+#include <QSize>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace kestrin {
+
+// The desktop size: the primary screen's full geometry, or the size that a
+// ScreenSizeOverride has set.
+QSize ScreenSize();
+
+// Centres a window on the desktop: left = (screen width - window width) / 2,
+// top likewise.
+void CentreOnScreen(QWidget& window);
+
+// While one exists, ScreenSize() reports the given size.
+class ScreenSizeOverride {
+ public:
+  explicit ScreenSizeOverride(QSize size);
+  ~ScreenSizeOverride();
+  ScreenSizeOverride(const ScreenSizeOverride&) = delete;
+  ScreenSizeOverride& operator=(const ScreenSizeOverride&) = delete;
+
+ private:
+  std::optional<QSize> previous_;
+};
+
+}  // namespace kestrin
+
+namespace Module2 {
+
+// The desktop size as text: width, a small "x", height ("1024x768").
+QString GetResolution();
+
+}  // namespace Module2

@@ -1,0 +1,13 @@
+#include "platform/Twips.h"
+
+#include <QWidget>
+
+namespace kestrin {
+
+void PlaceTwips(QWidget& widget, int left, int top, int width, int height) {
+  widget.setGeometry(TwipsRect(left, top, width, height));
+}
+
+void MoveTwips(QWidget& widget, int left, int top) { widget.move(Twips(left), Twips(top)); }
+
+}  // namespace kestrin

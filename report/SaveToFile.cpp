@@ -1,0 +1,54 @@
+#include "report/SaveToFile.h"
+
+#include <QDir>
+
+#include "platform/FileDialog.h"
+#include "platform/MessageBoxes.h"
+#include "platform/MousePointer.h"
+#include "platform/ProgramFolder.h"
+#include "report/ExportFile.h"
+
+namespace kestrin {
+
+const QString kSaveTitle = QStringLiteral("Save Simulation Data");
+const QString kSaveCheckFailed = QStringLiteral(
+    "An input check has failed. Please correct the marked field and accept the "
+    "dialog again before saving the simulation.");
+
+QString SaveFailedText(const QString& fileName, const QString& reason) {
+  return QStringLiteral("The simulation could not be saved to the file\r\n%1\r\n\r\n%2")
+      .arg(QDir::toNativeSeparators(fileName), reason);
+}
+
+void SaveToFile(AppContext& app, QWidget* parent) {
+  SimState& sim = app.State.Sim;
+  if (sim.ErrFlag) {
+    ShowMessage(kSaveCheckFailed, kStyleInformation, kSaveTitle);
+    return;
+  }
+
+  SaveFileRequest request;
+  request.Title = kSaveTitle;
+  request.Filter = QStringLiteral("CSV (*.csv)|*.csv");
+  request.DefaultSuffix = QStringLiteral("csv");
+  request.InitialFolder = ProgramFolder();
+  request.FileName = QStringLiteral("Sim%1").arg(sim.SimFileNo);
+  const std::optional<QString> fileName = AskSaveFileName(request, parent);
+  if (!fileName || fileName->isEmpty()) return;
+
+  SetBusyPointer();
+  QString reason;
+  const bool saved = SaveFile(app.State, *fileName, reason);
+  SetNormalPointer();
+  if (!saved) {
+    ShowMessage(SaveFailedText(*fileName, reason), kStyleExclamation, kSaveTitle);
+    return;
+  }
+
+  // The counter numbers the proposals; at the top of its 16-bit range it
+  // stays there instead of wrapping to a negative name.
+  if (sim.SimFileNo < 32767) ++sim.SimFileNo;
+  if (app.Main) app.Main->FocusButton(MainButton::About);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,79 @@
+#pragma once
+// The five-page simulation report: page 1 the header and the chemical
+// parameters, page 2 the environment and the transport velocities, page 3
+// the mass balance, the fugacities (aquivalences for a type-2 chemical) and
+// the phase properties, page 4 advection, reaction and intermedia transport,
+// page 5 the process D values.
+//
+// Every line follows the same conventions: "Arial" throughout, 14 point for
+// the title, 12 for the main heads, 10 for everything else; labels at 500
+// twips from the left; columns at Tab(n) of the current font; sub-heads
+// underlined and followed by an empty line; the user's inputs in italics.
+
+#include <QDateTime>
+#include <QString>
+#include <initializer_list>
+
+#include "model/SimulationState.h"
+
+namespace kestrin {
+
+class PrinterSurface;
+
+class SimulationReport {
+ public:
+  // printDate: whether page 1 carries the date and time of stamp.
+  SimulationReport(PrinterSurface& printer, const SimulationState& state, bool printDate,
+                   const QDateTime& stamp);
+
+  // Prints the five pages; false when the printer failed at a page break.
+  // The job is neither started nor ended here.
+  bool PrintSim();
+
+  // The sections, each at the printer's current position.
+  void PrintHeader();
+  void PrintChem();
+  void PrintEnvProp();
+  void PrintTransVel();
+  void PrintMassBalance();
+  void PrintFugacity();
+  void PrintPhaseProp();
+  void PrintAdvect();
+  void PrintReact();
+  void PrintIntermedia();
+  void PrintIndivProcess();
+
+ private:
+  // A text at a tab column, upright or in italics.
+  struct Cell {
+    int Column;
+    QString Text;
+    bool Italic = false;
+  };
+
+  bool StartPage(int page);
+  void Left();
+  void Text(const QString& text);
+  void ItalicText(const QString& text);
+  void At(const Cell& cell);
+  void EndLine();
+  void EmptyLines(int count);
+  void MainHead(const QString& head);
+  void SubHead(const QString& head);
+  // A line: the label at the left margin, then the cells.
+  void Row(const QString& label, std::initializer_list<Cell> cells);
+  // A line that starts with its first tab, without the left margin.
+  void TabRow(std::initializer_list<Cell> cells);
+
+  void PartitionCoefficients();
+  void HalfLives();
+  void ReportSectionStart(const QString& subHead);
+  QString DValueUnit() const;
+
+  PrinterSurface& p_;
+  const SimulationState& s_;
+  bool printDate_;
+  QDateTime stamp_;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,18 @@
+#pragma once
+// The date and time texts that the export file, the print dialog and the
+// printed pages carry: 2026-12-16 and 14:05:09.
+
+#include <QDateTime>
+#include <QString>
+
+namespace kestrin {
+
+inline QString DateText(const QDateTime& moment) {
+  return moment.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+inline QString TimeText(const QDateTime& moment) {
+  return moment.toString(QStringLiteral("HH:mm:ss"));
+}
+
+}  // namespace kestrin

@@ -1,0 +1,91 @@
+#include "report/frmChartPrint.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QLabel>
+
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+#include "report/StampText.h"
+#include "results/ChartBuilder.h"
+#include "results/NumberForms.h"
+
+namespace kestrin {
+
+namespace {
+
+constexpr int kWidthTwips = 9810;
+constexpr int kHeightTwips = 10740;
+
+QLabel* NewLabel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  PlaceTwips(*label, left, top, width, height);
+  return label;
+}
+
+}  // namespace
+
+frmChartPrint::frmChartPrint(AppContext& app, bool printDate, QWidget* parent)
+    : QDialog(parent), app_(app) {
+  setObjectName(QStringLiteral("frmChartPrint"));
+  setFont(DialogFont());
+  QPalette white = palette();
+  white.setColor(QPalette::Window, VbColor(0xFFFFFF));
+  setPalette(white);
+  setAutoFillBackground(true);
+  setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
+
+  Label19[0] = NewLabel(this, QStringLiteral("Label19(0)"), 240, 0, 1080, 360);
+  Label19[0]->setFont(VbFont(QStringLiteral("MS Sans Serif"), 13.5, true));
+  Label19[0]->setText(QStringLiteral("Kestrin"));
+  Label19[0]->adjustSize();
+  Label19[1] = NewLabel(this, QStringLiteral("Label19(1)"), 240, 360, 780, 240);
+  Label19[1]->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  lblPrint[0] = NewLabel(this, QStringLiteral("lblPrint(0)"), 240, 720, 9285, 255);
+  lblPrint[0]->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
+  lblPrint[1] = NewLabel(this, QStringLiteral("lblPrint(1)"), 240, 960, 9285, 255);
+  lblDate = NewLabel(this, QStringLiteral("lblDate"), 240, 1200, 4335, 255);
+  Label1 = NewLabel(this, QStringLiteral("Label1"), 240, 1680, 9255, 345);
+  Label1->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
+  Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  struct Place {
+    const char* name;
+    int left, top;
+  };
+  static constexpr Place kCharts[] = {
+      {"ChartZq(0)", 360, 2280}, {"ChartZq(1)", 5040, 2280}, {"ChartZq(2)", 360, 6480}, {"ChartZq(7)", 5040, 6480}};
+  for (std::size_t i = 0; i < ChartZq.size(); ++i) {
+    ChartZq[i] = new QChartView(this);
+    ChartZq[i]->setObjectName(QLatin1String(kCharts[i].name));
+    ChartZq[i]->setRenderHint(QPainter::Antialiasing);
+    PlaceTwips(*ChartZq[i], kCharts[i].left, kCharts[i].top, 4335, 4095);
+  }
+
+  FormLoad(printDate);
+}
+
+void frmChartPrint::FormLoad(bool printDate) {
+  const SimulationState& s = app_.State;
+  Label1->setText(Utf8(s.Sim.CurrentChemName) + QStringLiteral("  in  ") + Utf8(s.Sim.CurrentEnvName));
+  Label19[1]->setText(Utf8(s.Texts.VersionText));
+  Label19[1]->adjustSize();
+  lblPrint[0]->setText(QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
+  lblPrint[1]->setText(s.Sim.SimComments.empty()
+                           ? QString()
+                           : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
+  lblDate->setVisible(printDate);
+  if (printDate) {
+    const QDateTime now = QDateTime::currentDateTime();
+    lblDate->setText(QStringLiteral("Date: ") + DateText(now) + QStringLiteral(",  Time: ") +
+                     TimeText(now));
+  }
+  static constexpr ChartOption kOptions[] = {ChartOption::Fugacity, ChartOption::Concentration,
+                                             ChartOption::Amount, ChartOption::Percent};
+  for (std::size_t i = 0; i < ChartZq.size(); ++i) ChartZq[i]->setChart(BuildChart(kOptions[i], s));
+}
+
+}  // namespace kestrin

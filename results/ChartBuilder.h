@@ -1,0 +1,35 @@
+#pragma once
+// The result charts of the four compartments, shared by the charts window and
+// the printed chart page: bar charts of the fugacities, concentrations and
+// amounts, and a pie chart of the shares of the total amount.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "model/SimulationState.h"
+
+class QChart;
+
+namespace kestrin {
+
+enum class ChartOption { Fugacity = 0, Concentration = 1, Amount = 2, Percent = 3 };
+
+// "Fugacity (Pa)", "Concentration (g/m3)" with the superscript three,
+// "Amount (kg)", "Relative Amount (%)".
+QString ChartTitle(ChartOption option, const SimulationState& s);
+
+// "Air", "Water", "Soil", "Sediment": the bars' categories, the slices' legend.
+QStringList ChartCompartments();
+
+// The values of compartments 1 to 4 as the chart holds them: each state value
+// handed over as its plain text and read back as a number.
+std::array<double, 4> ChartValues(ChartOption option, const SimulationState& s);
+
+// A new chart for the option, owned by the caller (a QChartView takes it
+// over): a bar chart without legend for the first three options, a pie with
+// its legend for Percent; title and value-axis title in Times New Roman
+// 14 point, the value-axis title shown but empty.
+QChart* BuildChart(ChartOption option, const SimulationState& s);
+
+}  // namespace kestrin

@@ -1,0 +1,71 @@
+#include "shell/FieldChecks.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/NumberText.h"
+#include "platform/MessageBoxes.h"
+#include "shell/ErrMsgs.h"
+
+namespace kestrin {
+namespace {
+
+constexpr double kSmallestMagnitude = 3E-38;
+constexpr double kLargestMagnitude = 3E+38;
+
+}  // namespace
+
+int ShowMessageRecorded(SimulationState& state, const QString& text, int style,
+                        const QString& title) {
+  const int answer = ShowMessage(text, style, title);
+  state.Sim.MsgAnswer = std::to_string(answer);
+  return answer;
+}
+
+bool CheckNumberField(SimulationState& state, EntryField& field, const ShowPage& showPage) {
+  const std::string text = field.Text().toStdString();
+  if (text.empty()) {
+    ShowFieldError(state, field, ErrMsgs::TitleIncomplete, ErrMsgs::MsgIncomplete,
+                   ErrMsgs::StyleExclamation, false, showPage);
+    return false;
+  }
+  if (!IsNumeric(text)) {
+    ShowFieldError(state, field, ErrMsgs::TitleNonNumeric, ErrMsgs::MsgNonNumeric,
+                   ErrMsgs::StyleExclamation, true, showPage);
+    return false;
+  }
+  const std::optional<double> value = LeadingNumber(text);
+  if (value) state.Sim.CheckValue = *value;
+  const double magnitude = value ? std::fabs(*value) : 0.0;
+  if (!value || (magnitude != 0.0 &&
+                 (magnitude > kLargestMagnitude || magnitude < kSmallestMagnitude))) {
+    ShowFieldError(state, field, ErrMsgs::TitleBounds, ErrMsgs::MsgExponent,
+                   ErrMsgs::StyleExclamation, true);
+    return false;
+  }
+  return true;
+}
+
+void ShowFieldError(SimulationState& state, EntryField& field, const QString& title,
+                    const QString& message, int style, bool clearText, const ShowPage& showPage) {
+  // Clearing fires the field's change handling, which restores the normal
+  // background: the highlight must come after it.
+  if (clearText) field.SetText(QString());
+  field.SetFault();
+  if (showPage) showPage();
+  ShowMessageRecorded(state, message, style, title);
+  field.SetFocus();
+  state.Sim.ErrFlag = True;
+}
+
+void ShowGroupError(SimulationState& state, const std::vector<EntryField*>& group,
+                    const QString& title, const QString& message, EntryField* focus,
+                    const ShowPage& showPage) {
+  for (EntryField* field : group) field->SetFault();
+  if (showPage) showPage();
+  ShowMessageRecorded(state, message, ErrMsgs::StyleExclamation, title);
+  if (focus != nullptr) focus->SetFocus();
+  state.Sim.ErrFlag = True;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,31 @@
+#pragma once
+// The help keys: for each, the viewer that shows it, its help file under the
+// program folder, the title the viewer shows and the form whose title band
+// the viewer gives back its normal colour when it closes. Keys are compared
+// exactly, letter case included.
+
+#include <QString>
+#include <span>
+
+namespace kestrin {
+
+enum class HelpViewer {
+  Small,  // frmHelp2
+  Large,  // frmHelp3
+};
+
+struct HelpTopicEntry {
+  const char* Key;
+  HelpViewer Viewer;
+  const char* File;      // under the program folder: "/HelpFile/SimID.rtf"
+  const char* Title;     // the viewer's title band
+  const char* BandForm;  // the form whose title band is set back; "" for none
+};
+
+std::span<const HelpTopicEntry> HelpTopicTable();
+
+// The entry of key among the rows of the given viewer; nullptr when that
+// viewer has no such key (also for a key of the other viewer).
+const HelpTopicEntry* FindHelpTopic(HelpViewer viewer, const QString& key);
+
+}  // namespace kestrin

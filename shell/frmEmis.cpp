@@ -1,0 +1,239 @@
+#include "shell/frmEmis.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "model/HandOver.h"
+#include "model/NumberText.h"
+#include "platform/CommandButton.h"
+#include "platform/DialogChrome.h"
+#include "platform/EntryField.h"
+#include "platform/MousePointer.h"
+#include "platform/TitleBand.h"
+#include "platform/Twips.h"
+#include "shell/ErrMsgs.h"
+#include "shell/FieldChecks.h"
+#include "shell/SnapshotRequests.h"
+#include "shell/frmHelp.h"
+
+namespace kestrin {
+namespace {
+
+QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent, int left, int top,
+                  int width) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setFont(DialogFont());
+  PlaceTwips(*label, left, top, width, 255);
+  return label;
+}
+
+QLineEdit* MakeBox(const QString& name, QWidget* parent, int left, int top) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setFont(DialogFont());
+  PlaceTwips(*box, left, top, 975, 285);
+  return box;
+}
+
+QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left,
+                        int top, int width) {
+  auto* button = new CommandButton(caption, parent);
+  button->setObjectName(name);
+  PlaceTwips(*button, left, top, width, 375);
+  return button;
+}
+
+}  // namespace
+
+frmEmis::frmEmis(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+  SetBusyPointer();
+  setObjectName(QStringLiteral("frmEmis"));
+
+  lblTitle = new TitleBand(QStringLiteral("frmEmis"), QStringLiteral("Emissions and Inflows"), this);
+  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  PlaceTwips(*lblTitle, -15, 0, 4785, 255);
+
+  fmEmisRate = new QGroupBox(QStringLiteral("Emission Rate (kg/h)"), this);
+  fmEmisRate->setObjectName(QStringLiteral("fmEmisRate"));
+  PlaceTwips(*fmEmisRate, 285, 480, 4095, 2445);
+  lblEmissAir = MakeLabel(QStringLiteral("lblEmissAir"), QStringLiteral("Into Air"), fmEmisRate, 330, 360, 2235);
+  lblEmissWater = MakeLabel(QStringLiteral("lblEmissWater"), QStringLiteral("Into Water"), fmEmisRate, 330, 870, 2235);
+  lblEmissSoil = MakeLabel(QStringLiteral("lblEmissSoil"), QStringLiteral("Into Soil"), fmEmisRate, 330, 1380, 2235);
+  lblSed = MakeLabel(QStringLiteral("lblSed"), QStringLiteral("Into Sediment"), fmEmisRate, 330, 1890, 2235);
+  const int rateTops[5] = {0, 330, 825, 1365, 1905};
+  const int rateLefts[5] = {0, 2685, 2685, 2685, 2686};
+  for (int i = 1; i <= 4; ++i) {
+    txtEmisRate[i] = MakeBox(QStringLiteral("txtEmisRate(%1)").arg(i), fmEmisRate, rateLefts[i], rateTops[i]);
+    emisRateField_[i] = new EntryField(*txtEmisRate[i]);
+  }
+
+  fmAdvConc = new QGroupBox(QStringLiteral("Advective Inflow Concentrations "), this);
+  fmAdvConc->setObjectName(QStringLiteral("fmAdvConc"));
+  PlaceTwips(*fmAdvConc, 285, 3120, 4095, 1515);
+  Label25 = MakeLabel(QStringLiteral("Label25"), QString(), fmAdvConc, 375, 360, 2280);
+  Label24 = MakeLabel(QStringLiteral("Label24"), QStringLiteral("Concentration in Water (ng/L)"), fmAdvConc, 360, 885, 2295);
+  const int concTops[3] = {0, 360, 795};
+  for (int i = 1; i <= 2; ++i) {
+    txtConc[i] = MakeBox(QStringLiteral("txtConc(%1)").arg(i), fmAdvConc, 2685, concTops[i]);
+    concField_[i] = new EntryField(*txtConc[i]);
+  }
+
+  cmdE_DefEmissVal = MakeButton(QStringLiteral("cmdE_DefEmissVal"), QStringLiteral("Sample &Values"), this, 2880, 4800, 1455);
+  cmdE_OK = MakeButton(QStringLiteral("cmdE_OK"), QStringLiteral("O&K"), this, 960, 5400, 975);
+  cmdE_Canc = MakeButton(QStringLiteral("cmdE_Canc"), QStringLiteral("&Cancel"), this, 2160, 5400, 975);
+  cmdE_Help = MakeButton(QStringLiteral("cmdE_Help"), QStringLiteral("&Help"), this, 3360, 5400, 975);
+  connect(cmdE_DefEmissVal, &QPushButton::clicked, this, &frmEmis::cmdE_DefEmissVal_Click);
+  connect(cmdE_OK, &QPushButton::clicked, this, &frmEmis::cmdE_OK_Click);
+  connect(cmdE_Canc, &QPushButton::clicked, this, &frmEmis::cmdE_Canc_Click);
+  connect(cmdE_Help, &QPushButton::clicked, this, &frmEmis::cmdE_Help_Click);
+
+  // The arrow keys move along five of the boxes; the sediment box takes none.
+  for (int i : {1, 2, 3}) txtEmisRate[i]->installEventFilter(this);
+  for (int i : {1, 2}) txtConc[i]->installEventFilter(this);
+
+  ApplyDialogChrome(*this, {.WidthTwips = 4695,
+                            .HeightTwips = 5910,
+                            .DefaultButton = cmdE_OK,
+                            .Cancel = [this] { cmdE_Canc_Click(); },
+                            .Font = DialogFont(true)});
+
+  Label25->setText(QStringLiteral("Concentration in Air (ng/m") +
+                   QString::fromStdString(app_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
+  InitializeValues_EM();
+  SetFormValues_EM();
+  app_.State.Sim.RecordPrev = True;
+  PrevValuesEmis();
+  SetNormalPointer();
+}
+
+std::array<EntryField*, 6> frmEmis::Boxes() const {
+  return {emisRateField_[1], emisRateField_[2], emisRateField_[3],
+          emisRateField_[4], concField_[1],     concField_[2]};
+}
+
+void frmEmis::PrevValuesEmis() {
+  auto& section = app_.Prev.Emis;
+  ServeSnapshotRequest(
+      app_.State.Sim,
+      [&] {
+        for (int i = 1; i <= 4; ++i) section.EmisRate[i] = StoredNumber(emisRateField_[i]->Text());
+        for (int i = 1; i <= 2; ++i) section.Conc[i] = StoredNumber(concField_[i]->Text());
+      },
+      [&] {
+        for (int i = 1; i <= 4; ++i) emisRateField_[i]->SetText(RestoredText(section.EmisRate[i]));
+        for (int i = 1; i <= 2; ++i) concField_[i]->SetText(RestoredText(section.Conc[i]));
+      });
+}
+
+void frmEmis::cmdE_OK_Click() {
+  SetBusyPointer();
+  app_.State.Sim.ErrFlag = False;
+  CheckErr_EM();
+  if (app_.State.Sim.ErrFlag == False) {
+    beforeSample_.reset();
+    accept();
+    if (app_.Main != nullptr) app_.Main->EmissionsAccepted();
+    AssignValues();
+  }
+  SetNormalPointer();
+}
+
+void frmEmis::CheckErr_EM() {
+  SimulationState& state = app_.State;
+  for (EntryField* box : Boxes()) {
+    if (!CheckNumberField(state, *box)) return;
+    if (state.Sim.CheckValue < 0) {
+      ShowFieldError(state, *box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative,
+                     ErrMsgs::StyleExclamation, true);
+      return;
+    }
+  }
+  double total = 0;
+  for (EntryField* box : Boxes()) total += Val(box->Text().toStdString());
+  if (total == 0) ShowGroupError(state, {}, ErrMsgs::TitleTotalZero, ErrMsgs::MsgAtLeastOne, nullptr);
+}
+
+void frmEmis::cmdE_Canc_Click() {
+  app_.State.Sim.RestorePrev = True;
+  PrevValuesEmis();
+  if (beforeSample_) {
+    app_.State.Emis.EmisRate = beforeSample_->EmisRate;
+    app_.State.Emis.AdvConc = beforeSample_->AdvConc;
+    beforeSample_.reset();
+  }
+  reject();
+  if (app_.Main != nullptr && app_.Main->StepIconVisible(4)) app_.Main->FocusButton(MainButton::RunSm);
+}
+
+void frmEmis::cmdE_DefEmissVal_Click() {
+  SetBusyPointer();
+  app_.State.Sim.RecordPrev = True;
+  PrevValuesEmis();
+  beforeSample_ = EmissionInputs{app_.State.Emis.EmisRate, app_.State.Emis.AdvConc};
+  SampleValues_EM();
+  SetFormValues_EM();
+  cmdE_OK->setFocus();
+  SetNormalPointer();
+}
+
+void frmEmis::cmdE_Help_Click() {
+  lblTitle->SetGrey();
+  cmdE_OK->setFocus();
+  app_.State.Sim.HelpTopic = "EMISSIONS";
+  ShowHelp(app_, HelpViewer::Small, this);
+}
+
+void frmEmis::SetFormValues_EM() {
+  const EmisData& emis = app_.State.Emis;
+  for (int i = 1; i <= 4; ++i)
+    emisRateField_[i]->SetText(QString::fromStdString(Module2::FormatNumber(emis.EmisRate[i])));
+  for (int i = 1; i <= 2; ++i)
+    concField_[i]->SetText(QString::fromStdString(Module2::FormatNumber(emis.AdvConc[i])));
+}
+
+void frmEmis::InitializeValues_EM() {
+  EmisData& emis = app_.State.Emis;
+  for (int i = 1; i <= 4; ++i) emis.EmisRate[i] = 0;
+  for (int i = 1; i <= 2; ++i) emis.AdvConc[i] = 0;
+}
+
+void frmEmis::SampleValues_EM() {
+  EmisData& emis = app_.State.Emis;
+  emis.EmisRate[1] = 1000;
+  emis.EmisRate[2] = 1000;
+  emis.EmisRate[3] = 1000;
+  emis.EmisRate[4] = 0;
+  emis.AdvConc[1] = 0;
+  emis.AdvConc[2] = 0;
+}
+
+void frmEmis::AssignValues() {
+  std::array<double, 5> rates{};
+  std::array<double, 3> concentrations{};
+  for (int i = 1; i <= 4; ++i) rates[i] = Val(emisRateField_[i]->Text().toStdString());
+  for (int i = 1; i <= 2; ++i) concentrations[i] = Val(concField_[i]->Text().toStdString());
+  AcceptEmissions(app_.State, rates, concentrations);
+}
+
+bool frmEmis::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Down && key != Qt::Key_Up) return QDialog::eventFilter(watched, event);
+
+  // The cycle: air, water, soil emission, air concentration, water concentration.
+  const std::array<QLineEdit*, 5> cycle = {txtEmisRate[1], txtEmisRate[2], txtEmisRate[3],
+                                           txtConc[1], txtConc[2]};
+  for (std::size_t i = 0; i < cycle.size(); ++i) {
+    if (cycle[i] != watched) continue;
+    const std::size_t next = key == Qt::Key_Down ? (i + 1) % cycle.size()
+                                                 : (i + cycle.size() - 1) % cycle.size();
+    cycle[next]->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,116 @@
+#pragma once
+// What the chemical tests share: a fresh copy of the shipped database, a state
+// with the program texts, a main window double that records the step
+// protocol, scripted message boxes and dialogs, and helpers that act on the
+// editor as a person would.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "chemical/OrvikCheckBox.h"
+#include "chemical/frmChemProp.h"
+#include "platform/DataConnectionTempDb.h"
+#include "platform/EntryField.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
+#include "shell/AppContext.h"
+
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace kestrin::chemtest {
+
+class RecordingSteps : public MainWindowSteps {
+ public:
+  void SimIdAccepted() override {}
+  void ChemicalAccepted() override {
+    ++chemicalAccepted;
+    chemicalIcon = true;
+  }
+  void EnvironmentAccepted() override {}
+  void EmissionsAccepted() override {}
+  bool StepIconVisible(int step) const override { return step == 2 && chemicalIcon; }
+  void FocusButton(MainButton button) override { focused.push_back(button); }
+
+  int chemicalAccepted = 0;
+  bool chemicalIcon = false;
+  std::vector<MainButton> focused;
+};
+
+class ChemicalTest : public ::testing::Test {
+ public:
+  ChemicalTest() {
+    app.State.Sim.DBName = db.Path().toStdString();
+    app.State.Texts.DegreeSign = "\u00B0";
+    app.State.Texts.SuperscriptThree = "\u00B3";
+    app.Main = &steps;
+  }
+
+  // Loads the editor and shows it, as the main window's first opening does.
+  frmChemProp& OpenEditor() {
+    editor = std::make_unique<frmChemProp>(app);
+    editor->show();
+    return *editor;
+  }
+
+  // A later opening by the main window: a store request once the chemical
+  // step has been accepted, then the editor shown.
+  void ReopenEditor() {
+    if (steps.StepIconVisible(2)) {
+      app.State.Sim.RecordPrev = True;
+      editor->PrevValuesChem();
+    }
+    editor->show();
+  }
+
+  // A pick in the name list, as a click on the entry does.
+  void Pick(const QString& name) {
+    QComboBox* box = editor->cbochemname;
+    const int index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << name.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+
+  // Replaces a box's text as typing does.
+  static void Type(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    if (text.isEmpty())
+      QTest::keyClick(box, Qt::Key_Delete);
+    else
+      QTest::keyClicks(box, text);
+  }
+  void TypeName(const QString& name) {
+    QLineEdit* line = editor->cbochemname->lineEdit();
+    line->selectAll();
+    if (name.isEmpty())
+      QTest::keyClick(line, Qt::Key_Delete);
+    else
+      QTest::keyClicks(line, name);
+  }
+
+  QWidget* Focused() const { return editor->focusWidget(); }
+
+  QStringList ListedNames() const {
+    QStringList names;
+    for (int i = 0; i < editor->cbochemname->count(); ++i) names << editor->cbochemname->itemText(i);
+    return names;
+  }
+
+  testing::TempDatabase db;
+  AppContext app;
+  RecordingSteps steps;
+  ScriptedMessages messages;
+  ModalScript modals;
+  std::unique_ptr<frmChemProp> editor;
+};
+
+}  // namespace kestrin::chemtest

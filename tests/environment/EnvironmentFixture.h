@@ -1,0 +1,177 @@
+#pragma once
+// What the environment tests share: a fresh copy of the shipped database in
+// a temporary folder, a state with the program texts and an air density, a
+// main window that records what the editor asks of it, scripted message boxes
+// and dialogs, and helpers to reach the editor's controls by name.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "environment/EnvironmentRecord.h"
+#include "environment/EnvironmentTabs.h"
+#include "environment/frmEnvProp.h"
+#include "platform/DataConnection.h"
+#include "platform/DataConnectionScript.h"
+#include "platform/EntryField.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
+#include "platform/TitleBand.h"
+#include "shell/AppContext.h"
+
+namespace kestrin::testing {
+
+class RecordingSteps : public MainWindowSteps {
+ public:
+  void SimIdAccepted() override {}
+  void ChemicalAccepted() override {}
+  void EnvironmentAccepted() override {
+    ++environmentAccepted;
+    environmentIcon = true;
+  }
+  void EmissionsAccepted() override {}
+  bool StepIconVisible(int step) const override { return step == 3 && environmentIcon; }
+  void FocusButton(MainButton button) override { focused.push_back(button); }
+
+  int environmentAccepted = 0;
+  bool environmentIcon = false;
+  std::vector<MainButton> focused;
+};
+
+// One stored record: its forty texts in table order.
+using StoredRecord = QStringList;
+
+class EnvironmentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    dbFile_ = folder_.filePath(QStringLiteral("Zqdata.db"));
+    QString error;
+    ASSERT_TRUE(CreateDatabaseFromScript(QStringLiteral(KESTRIN_SOURCE_DIR "/DataFile/Zqdata.sql"), dbFile_, &error))
+        << error.toStdString();
+    app_.State.Sim.DBName = dbFile_.toStdString();
+    app_.State.Texts.SuperscriptTwo = "\u00B2";
+    app_.State.Texts.SuperscriptThree = "\u00B3";
+    app_.State.EnvProp.Density[1][1] = 1.18512f;  // the density of air at 25 degrees C
+    app_.Main = &steps_;
+  }
+
+  // Loads the editor and shows it as the main window does.
+  void OpenEditor() {
+    editor_ = std::make_unique<frmEnvProp>(app_);
+    ShowEditor();
+  }
+
+  // A later opening through the main window: a snapshot once the step was
+  // accepted, the air-density labels, then the editor shown.
+  void ShowEditor() {
+    if (steps_.StepIconVisible(3)) {
+      app_.State.Sim.RecordPrev = True;
+      editor_->PrevValuesEnv();
+    }
+    editor_->SetAirDensityLabels();
+    editor_->show();
+    QApplication::setActiveWindow(editor_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor_.get()));
+  }
+
+  EnvironmentTabs& Tabs() const { return *editor_->SSTab1; }
+  QLineEdit* Box(const QString& name) const {
+    auto* box = editor_->findChild<QLineEdit*>(name);
+    EXPECT_NE(box, nullptr) << name.toStdString();
+    return box;
+  }
+  QString Text(const QString& name) const { return Box(name)->text(); }
+  void SetText(const QString& name, const QString& text) const { Box(name)->setText(text); }
+  bool Highlighted(const QString& name) const { return Tabs().Entry(Box(name)).IsFault(); }
+  QString Name() const { return editor_->cboEnvName->currentText(); }
+
+  // A choice in the name list, as a click on an item does it.
+  void Pick(const QString& name) const {
+    const int index = editor_->cboEnvName->findText(name, Qt::MatchExactly);
+    ASSERT_GE(index, 0) << name.toStdString();
+    editor_->cboEnvName->setCurrentIndex(index);
+    emit editor_->cboEnvName->activated(index);
+  }
+  // Typing into the name box and leaving it.
+  void TypeName(const QString& name) const {
+    editor_->cboEnvName->setFocus();
+    editor_->cboEnvName->setEditText(name);
+    editor_->cmdEP_OK->setFocus();
+  }
+  QString FocusName() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return QString();
+    if (focus->parentWidget() == editor_->cboEnvName) return QStringLiteral("cboEnvName");
+    return focus->objectName();
+  }
+
+  // The value boxes in table order, as "txtArea(1)" names.
+  std::vector<QString> ValueBoxNames() const {
+    std::vector<QString> names;
+    for (QLineEdit* box : Tabs().ValueBoxes()) names.push_back(box->objectName());
+    return names;
+  }
+  QStringList BoxTexts() const {
+    QStringList texts;
+    for (QLineEdit* box : Tabs().ValueBoxes()) texts << box->text();
+    return texts;
+  }
+
+  std::vector<StoredRecord> Table() const {
+    DataConnection data(DataConnection::UniqueName(QStringLiteral("test")));
+    data.Bind(dbFile_, EnvironmentTable());
+    EXPECT_TRUE(data.Requery()) << data.Error().toStdString();
+    std::vector<StoredRecord> records;
+    for (data.MoveFirst(); !data.Eof(); data.MoveNext()) {
+      StoredRecord record;
+      for (int i = 0; i < kEnvironmentFieldCount; ++i) record << data.Field(i).value_or(QVariant()).toString();
+      records.push_back(record);
+    }
+    return records;
+  }
+  StoredRecord Stored(const QString& name) const {
+    for (const StoredRecord& record : Table())
+      if (record[0] == name) return record;
+    ADD_FAILURE() << "no record " << name.toStdString();
+    return {};
+  }
+  QStringList TableNames() const {
+    QStringList names;
+    for (const StoredRecord& record : Table()) names << record[0];
+    return names;
+  }
+
+  // Runs one statement on the database copy behind the program's back.
+  void Exec(const QString& sql) {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "setup");
+    db.setDatabaseName(dbFile_);
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
+    query.finish();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("setup");
+  }
+
+  QTemporaryDir folder_;
+  QString dbFile_;
+  AppContext app_;
+  RecordingSteps steps_;
+  ScriptedMessages messages_;
+  ModalScript dialogs_;
+  std::unique_ptr<frmEnvProp> editor_;
+};
+
+}  // namespace kestrin::testing

@@ -1,0 +1,79 @@
+#pragma once
+// A fresh database built from the shipped script in a temporary folder, for
+// the tests that read or write a database. Tests never touch the database
+// beside the built program.
+
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "platform/DataConnectionScript.h"
+
+namespace kestrin::testing {
+
+class TempDatabase {
+ public:
+  TempDatabase() {
+    QString error;
+    path_ = dir_.filePath(QStringLiteral("Zqdata.db"));
+    ok_ = dir_.isValid() &&
+          CreateDatabaseFromScript(QStringLiteral(KESTRIN_SOURCE_DIR "/DataFile/Zqdata.sql"), path_, &error);
+    EXPECT_TRUE(ok_) << error.toStdString();
+  }
+  ~TempDatabase() {
+    if (QSqlDatabase::contains(side_)) {
+      { QSqlDatabase db = QSqlDatabase::database(side_, false); db.close(); }
+      QSqlDatabase::removeDatabase(side_);
+    }
+  }
+  TempDatabase(const TempDatabase&) = delete;
+  TempDatabase& operator=(const TempDatabase&) = delete;
+
+  const QString& Path() const { return path_; }
+  QString Folder() const { return dir_.path(); }
+
+  // A side connection of the test's own, to inspect or prepare the file.
+  QSqlDatabase Side() {
+    if (!QSqlDatabase::contains(side_)) {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), side_);
+      db.setDatabaseName(path_);
+      EXPECT_TRUE(db.open());
+    }
+    return QSqlDatabase::database(side_);
+  }
+
+  void Exec(const QString& sql) {
+    QSqlQuery query(Side());
+    EXPECT_TRUE(query.exec(sql)) << sql.toStdString() << ": " << query.lastError().text().toStdString();
+  }
+
+  // Every row of a query, each row's values joined with "|" (null as "NULL").
+  QStringList Rows(const QString& sql) {
+    QStringList rows;
+    QSqlQuery query(Side());
+    EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+    while (query.next()) {
+      QStringList values;
+      for (int i = 0; i < query.record().count(); ++i)
+        values << (query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
+      rows << values.join(u'|');
+    }
+    return rows;
+  }
+
+  QStringList ChemicalNames() { return Rows(QStringLiteral("SELECT ChemName FROM Chemicals ORDER BY rowid")); }
+
+ private:
+  QTemporaryDir dir_;
+  QString path_;
+  bool ok_ = false;
+  QString side_ = QStringLiteral("TempDatabaseSide#%1").arg(reinterpret_cast<quintptr>(this));
+};
+
+}  // namespace kestrin::testing

@@ -1,0 +1,249 @@
+// The platform layer's own behaviour: colours and twips, entry fields and
+// title bands, the dialog frame's keys, and the test doubles that the window
+// tests rely on.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include "platform/DialogChrome.h"
+#include "platform/EntryField.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
+#include "platform/MousePointer.h"
+#include "platform/Pictures.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Screen.h"
+#include "platform/TitleBand.h"
+#include "platform/Twips.h"
+
+namespace kestrin {
+namespace {
+
+TEST(Twips, ColoursAreWrittenBlueGreenRed) {
+  EXPECT_EQ(VbColor(0x404000), QColor(0, 64, 64));
+  EXPECT_EQ(VbColor(0xC0C000), QColor(0, 192, 192));
+  EXPECT_EQ(VbColor(0x0000FF), QColor(255, 0, 0));
+}
+
+TEST(Twips, FifteenToThePixelRounded) {
+  EXPECT_EQ(Twips(1935), 129);
+  EXPECT_EQ(Twips(7), 0);
+  EXPECT_EQ(Twips(8), 1);
+  EXPECT_EQ(Twips(-15), -1);
+  EXPECT_EQ(TwipsRect(360, 720, 4395, 195), QRect(24, 48, 293, 13));
+}
+
+TEST(EntryField, EveryChangeOfTheTextRestoresTheNormalBackground) {
+  QLineEdit edit;
+  EntryField field(edit);
+  int changes = 0;
+  QObject::connect(&field, &EntryField::Changed, [&] { ++changes; });
+
+  field.SetFault();
+  EXPECT_TRUE(field.IsFault());
+  EXPECT_EQ(field.BackColor(), QColor(0, 192, 192));
+  field.SetText(QStringLiteral("12"));
+  EXPECT_FALSE(field.IsFault());
+  EXPECT_EQ(field.BackColor(), QApplication::palette().color(QPalette::Base));
+
+  field.SetFault();
+  QTest::keyClicks(&edit, QStringLiteral("3"));
+  EXPECT_FALSE(field.IsFault());
+  EXPECT_EQ(field.Text(), QStringLiteral("123"));
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(EntryField, EditableComboBoxBehavesAsABox) {
+  QComboBox combo;
+  combo.setEditable(true);
+  combo.addItems({QStringLiteral("Benzene"), QStringLiteral("Toluene")});
+  EntryField field(combo);
+  field.SetFault();
+  field.SetText(QStringLiteral("Xylene"));
+  EXPECT_EQ(field.Text(), QStringLiteral("Xylene"));
+  EXPECT_FALSE(field.IsFault());
+}
+
+TEST(TitleBand, RegisteredByFormNameUntilDestroyed) {
+  QWidget form;
+  {
+    TitleBand band(QStringLiteral("frmTestBand"), QStringLiteral("Band"), &form);
+    EXPECT_EQ(band.BackColor(), QColor(0, 64, 64));
+    band.SetGrey();
+    EXPECT_EQ(band.BackColor(), QColor(128, 128, 128));
+    EXPECT_EQ(TitleBand::Find(QStringLiteral("frmTestBand")), &band);
+    TitleBand::Restore(QStringLiteral("frmTestBand"));
+    EXPECT_FALSE(band.IsGrey());
+  }
+  EXPECT_EQ(TitleBand::Find(QStringLiteral("frmTestBand")), nullptr);
+  TitleBand::Restore(QStringLiteral("frmTestBand"));  // nothing to restore, no crash
+}
+
+// A dialog with an OK (the default button) and a Cancel, counting clicks.
+struct ChromedDialog {
+  explicit ChromedDialog(bool withCancel) {
+    ok = new QPushButton(QStringLiteral("O&K"), &dialog);
+    other = new QPushButton(QStringLiteral("&Help"), &dialog);
+    edit = new QLineEdit(&dialog);
+    QObject::connect(ok, &QPushButton::clicked, [this] { ++oks; });
+    QObject::connect(other, &QPushButton::clicked, [this] { ++others; });
+    DialogChrome chrome{.WidthTwips = 3000, .HeightTwips = 1500, .DefaultButton = ok};
+    if (withCancel) chrome.Cancel = [this] { ++cancels; };
+    ApplyDialogChrome(dialog, chrome);
+    dialog.show();
+  }
+  QDialog dialog;
+  QPushButton* ok;
+  QPushButton* other;
+  QLineEdit* edit;
+  int oks = 0, others = 0, cancels = 0;
+};
+
+TEST(DialogChrome, EscAndTheWindowCloseRunTheCancelHandler) {
+  ChromedDialog d(true);
+  EXPECT_EQ(d.dialog.size(), QSize(200, 100));
+  QTest::keyClick(d.edit, Qt::Key_Escape);
+  EXPECT_EQ(d.cancels, 1);
+  d.dialog.windowHandle()->close();  // as the window manager closes it
+  EXPECT_EQ(d.cancels, 2);
+  EXPECT_TRUE(d.dialog.isVisible()) << "the handler, not the frame, decides whether to hide";
+}
+
+TEST(DialogChrome, WithoutACancelHandlerEscAndCloseDoNothing) {
+  ChromedDialog d(false);
+  QTest::keyClick(d.edit, Qt::Key_Escape);
+  d.dialog.windowHandle()->close();
+  EXPECT_TRUE(d.dialog.isVisible());
+  EXPECT_EQ(d.dialog.result(), QDialog::Rejected);
+}
+
+TEST(DialogChrome, EnterAnswersOnlyTheDefaultButton) {
+  ChromedDialog d(false);
+  QTest::keyClick(d.edit, Qt::Key_Return);
+  EXPECT_EQ(d.oks, 1);
+  d.other->setFocus();
+  QTest::keyClick(d.other, Qt::Key_Return);
+  EXPECT_EQ(d.oks, 2);
+  EXPECT_EQ(d.others, 0);
+}
+
+TEST(DialogChrome, CentredOnTheDesktop) {
+  const ScreenSizeOverride screen(QSize(1000, 700));
+  QDialog dialog;
+  ApplyDialogChrome(dialog, {.WidthTwips = 6000, .HeightTwips = 3000});
+  EXPECT_EQ(dialog.pos(), QPoint(300, 250));
+}
+
+TEST(Screen, ResolutionTextOfTheInjectedSize) {
+  {
+    const ScreenSizeOverride screen(QSize(1280, 1024));
+    EXPECT_EQ(Module2::GetResolution(), QStringLiteral("1280x1024"));
+    {
+      const ScreenSizeOverride inner(QSize(640, 480));
+      EXPECT_EQ(Module2::GetResolution(), QStringLiteral("640x480"));
+    }
+    EXPECT_EQ(ScreenSize(), QSize(1280, 1024));
+  }
+  EXPECT_EQ(ScreenSize(), QGuiApplication::primaryScreen()->geometry().size());
+}
+
+TEST(ScriptedMessages, RecordsAndAnswersInOrderThenOK) {
+  ScriptedMessages messages;
+  messages.QueueAnswer(kAnswerCancel);
+  QString seenTitle;
+  messages.OnShow([&](const ShownMessage& m) { seenTitle = m.Title; });
+  EXPECT_EQ(ShowMessage(QStringLiteral("a\r\nb"), kStyleQuestion, QStringLiteral(" T ")), kAnswerCancel);
+  EXPECT_EQ(ShowMessage(QStringLiteral("c"), kStyleExclamation, QStringLiteral("U")), kAnswerOK);
+  ASSERT_EQ(messages.Count(), 2);
+  EXPECT_EQ(messages.Shown()[0].Text, QStringLiteral("a\r\nb"));
+  EXPECT_EQ(messages.Shown()[0].Style, 33);
+  EXPECT_EQ(messages.Last().Title, QStringLiteral("U"));
+  EXPECT_EQ(seenTitle, QStringLiteral("U"));
+}
+
+TEST(ModalScript, RunsNestedDialogsAndMessagesInOrder) {
+  ModalScript script;
+  ScriptedMessages messages;
+  QDialog outer;
+  QDialog inner(&outer);
+  std::vector<std::string> trail;
+
+  script.Queue([&](QDialog& d) {
+    EXPECT_EQ(&d, &outer);
+    EXPECT_TRUE(d.isVisible());
+    trail.push_back("outer up");
+    RunModal(inner);
+    trail.push_back("inner closed");
+    d.accept();
+  });
+  script.Queue([&](QDialog& d) {
+    trail.push_back("inner up");
+    ShowMessage(QStringLiteral("inside"), kStyleInformation, QStringLiteral("Note"));
+    d.hide();
+  });
+
+  EXPECT_EQ(RunModal(outer), QDialog::Accepted);
+  EXPECT_EQ(trail, (std::vector<std::string>{"outer up", "inner up", "inner closed"}));
+  EXPECT_EQ(messages.Count(), 1);
+  EXPECT_EQ(script.Shown().size(), 2u);
+  EXPECT_EQ(script.Pending(), 0);
+  EXPECT_EQ(script.LeftOpen(), 0);
+  EXPECT_FALSE(outer.isVisible());
+}
+
+TEST(ModalScript, ADialogLeftOpenIsHiddenAndCounted) {
+  ModalScript script;
+  QDialog dialog;
+  script.QueueAs<QLineEdit>([](QLineEdit&) {});
+  EXPECT_EQ(RunModal(dialog), QDialog::Rejected);
+  EXPECT_EQ(script.Mismatched(), 1);
+  EXPECT_EQ(script.LeftOpen(), 1);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(MousePointer, BusyIsOneStateNotAStack) {
+  SetBusyPointer();
+  SetBusyPointer();
+  EXPECT_TRUE(PointerIsBusy());
+  SetNormalPointer();
+  EXPECT_FALSE(PointerIsBusy());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(ScriptedFileDialog, AnswersPathsAndCancels) {
+  ScriptedFileDialog files;
+  files.QueuePath(QStringLiteral("/tmp/Sim1.csv"));
+  files.QueueCancel();
+  SaveFileRequest request{.Title = QStringLiteral("Save Simulation Data"),
+                          .Filter = QStringLiteral("CSV (*.csv)|*.csv"),
+                          .DefaultSuffix = QStringLiteral("csv"),
+                          .InitialFolder = QStringLiteral("/tmp"),
+                          .FileName = QStringLiteral("Sim1")};
+  EXPECT_EQ(AskSaveFileName(request), QStringLiteral("/tmp/Sim1.csv"));
+  EXPECT_EQ(AskSaveFileName(request), std::nullopt);
+  EXPECT_EQ(AskSaveFileName(request), std::nullopt) << "an empty script cancels";
+  ASSERT_EQ(files.Asked().size(), 3u);
+  EXPECT_EQ(files.Asked()[0].FileName, QStringLiteral("Sim1"));
+}
+
+TEST(Pictures, TheProgramIconsLoadThroughQt) {
+  const ProgramFolderOverride folder(QStringLiteral(KESTRIN_SOURCE_DIR));
+  for (const char* name : {"Kestrin", "Check", "Point", "W95Info"}) {
+    const QString path = QStringLiteral("\\Images\\%1.ico").arg(QLatin1String(name));
+    EXPECT_EQ(LoadIconPicture(path).size(), QSize(32, 32)) << name;
+  }
+  EXPECT_TRUE(LoadIconPicture(QStringLiteral("\\Images\\Missing.ico")).isNull());
+  EXPECT_EQ(PicturePath(QStringLiteral("\\Images\\Zodozo.wmf")),
+            QStringLiteral(KESTRIN_SOURCE_DIR "/Images/Zodozo.svg"));
+}
+
+}  // namespace
+}  // namespace kestrin

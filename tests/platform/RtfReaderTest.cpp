@@ -1,0 +1,229 @@
+#include "platform/RtfReader.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <optional>
+#include <string>
+
+namespace kestrin {
+namespace {
+
+// The document's text, paragraphs joined by line feeds; line breaks inside a
+// paragraph stay U+2028.
+QString ReadText(const QByteArray& rtf, QTextDocument& document) {
+  EXPECT_TRUE(ReadRtf(rtf, document)) << rtf.toStdString();
+  QStringList paragraphs;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) paragraphs << block.text();
+  return paragraphs.join(u'\n');
+}
+
+QString ReadText(const QByteArray& rtf) {
+  QTextDocument document;
+  return ReadText(rtf, document);
+}
+
+// The character format of the first fragment that contains the word.
+std::optional<QTextCharFormat> FormatOf(const QTextDocument& document, const QString& word) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (it.fragment().text().contains(word)) return it.fragment().charFormat();
+  return std::nullopt;
+}
+
+QTextBlock BlockWith(const QTextDocument& document, const QString& text) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    if (block.text().contains(text)) return block;
+  return {};
+}
+
+const QByteArray kTables =
+    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman{\\*\\panose 02020603050405020304} Times New Roman;}}"
+    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
+
+QByteArray Document(const QByteArray& body) { return "{\\rtf1\\ansi\\deff0" + kTables + body + "}"; }
+
+struct CharacterCase {
+  const char* Name;
+  QByteArray Body;
+  QString Word;
+  bool Bold, Italic, Underline;
+  double Points;
+  QString Family;
+  QColor Color;  // invalid: the automatic colour
+};
+
+TEST(RtfReader, CharacterFormatsFollowTheGroupsAndTables) {
+  const CharacterCase cases[] = {
+      {"plain text", "\\fs20 plain", "plain", false, false, false, 10, "Arial", {}},
+      {"bold group", "{\\b strong} weak", "strong", true, false, false, 12, "Arial", {}},
+      {"group ends the bold", "{\\b strong} weak", "weak", false, false, false, 12, "Arial", {}},
+      {"bold switched off", "\\b on\\b0 off", "off", false, false, false, 12, "Arial", {}},
+      {"italic", "\\i slanted", "slanted", false, true, false, 12, "Arial", {}},
+      {"underline", "\\ul under\\ulnone over", "under", false, false, true, 12, "Arial", {}},
+      {"underline ended", "\\ul under\\ulnone over", "over", false, false, false, 12, "Arial", {}},
+      {"underline zero", "\\ul under\\ul0 over", "over", false, false, false, 12, "Arial", {}},
+      {"half points", "\\fs19 small", "small", false, false, false, 9.5, "Arial", {}},
+      {"size without number", "\\fs30 a\\fs b", "b", false, false, false, 12, "Arial", {}},
+      {"huge size is capped", "\\fs99999999 big", "big", false, false, false, 400, "Arial", {}},
+      {"font from the table", "\\f1 serif", "serif", false, false, false, 12, "Times New Roman", {}},
+      {"colour from the table", "\\cf2 blue", "blue", false, false, false, 12, "Arial", QColor(0, 0, 255)},
+      {"colour zero is automatic", "\\cf1 red\\cf0 auto", "auto", false, false, false, 12, "Arial", {}},
+      {"colour beyond the table", "\\cf7 none", "none", false, false, false, 12, "Arial", {}},
+      {"plain resets", "\\b\\i\\ul\\fs40\\f1\\cf1 x\\plain reset", "reset", false, false, false, 12, "Arial", {}},
+      {"nested groups restore", "{\\b{\\i both} bold} end", "bold", true, false, false, 12, "Arial", {}},
+      {"nested inner", "{\\b{\\i both} bold} end", "both", true, true, false, 12, "Arial", {}},
+  };
+  for (const CharacterCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTextDocument document;
+    ReadText(Document(c.Body), document);
+    const auto format = FormatOf(document, c.Word);
+    ASSERT_TRUE(format.has_value());
+    EXPECT_EQ(format->fontWeight() == QFont::Bold, c.Bold);
+    EXPECT_EQ(format->fontItalic(), c.Italic);
+    EXPECT_EQ(format->fontUnderline(), c.Underline);
+    EXPECT_DOUBLE_EQ(format->fontPointSize(), c.Points);
+    EXPECT_EQ(format->fontFamilies().toStringList().value(0), c.Family);
+    if (c.Color.isValid())
+      EXPECT_EQ(format->foreground().color(), c.Color);
+    else
+      EXPECT_FALSE(format->hasProperty(QTextFormat::ForegroundBrush));
+  }
+}
+
+TEST(RtfReader, DefaultFontComesFromDeff) {
+  QTextDocument document;
+  ReadText("{\\rtf1\\deff1" + kTables + "text}", document);
+  EXPECT_EQ(FormatOf(document, "text")->fontFamilies().toStringList().value(0), "Times New Roman");
+}
+
+TEST(RtfReader, CharactersAndEscapes) {
+  struct Case {
+    QByteArray Body;
+    QString Text;
+  };
+  const Case cases[] = {
+      {"caf\\'e9", QStringLiteral("caf\u00e9")},
+      {"\\'80 \\'93q\\'94", QStringLiteral("\u20ac \u201cq\u201d")},
+      {"\\'81x", "x"},  // no character in the code page
+      {"\\u8364? euro", QStringLiteral("\u20ac euro")},
+      {"\\uc2\\u8364\\'80\\'80 two", QStringLiteral("\u20ac two")},
+      {"\\uc0\\u233 e", QStringLiteral("\u00e9e")},
+      {"\\u-10179?\\u-8694?", QStringLiteral("\U0001F60A")},
+      {"\\u-10179? lone", QStringLiteral("\ufffd lone")},
+      {"\\u-8694? low", QStringLiteral("\ufffd low")},
+      {"a\\tab b", "a\tb"},
+      {"a\\~b", QStringLiteral("a\u00a0b")},
+      {"\\{\\}\\\\", "{}\\"},
+      {"a\\line b", QStringLiteral("a\u2028b")},
+      {"\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote",
+       QStringLiteral("\u2014\u2013\u2022\u2018\u2019\u201c\u201d")},
+      {"line\r\nend", "lineend"},
+      {"soft\\-hyphen", "softhyphen"},
+      {"\\u0 \\u8233 \\u65532 \\u64976 \\'00\\'1f kept", " kept"},
+      {"word\\unknownword1 next", "wordnext"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Body.toStdString());
+    EXPECT_EQ(ReadText(Document(c.Body)), c.Text);
+  }
+}
+
+TEST(RtfReader, ParagraphsKeepTheirAlignmentAndIndents) {
+  QTextDocument document;
+  const QString text = ReadText(Document("left\\par\\qc centred\\par\\qr right\\par\\qj justified\\par"
+                                         "\\pard after pard\\par\\li720\\ri300\\fi-360\\sb120\\sa240 indented\\par"),
+                                document);
+  EXPECT_EQ(text, "left\ncentred\nright\njustified\nafter pard\nindented\n");
+  EXPECT_EQ(BlockWith(document, "left").blockFormat().alignment(), Qt::AlignLeft);
+  EXPECT_EQ(BlockWith(document, "centred").blockFormat().alignment(), Qt::AlignHCenter);
+  EXPECT_EQ(BlockWith(document, "right").blockFormat().alignment(), Qt::AlignRight);
+  EXPECT_EQ(BlockWith(document, "justified").blockFormat().alignment(), Qt::AlignJustify);
+  EXPECT_EQ(BlockWith(document, "after pard").blockFormat().alignment(), Qt::AlignLeft);
+  const QTextBlockFormat indented = BlockWith(document, "indented").blockFormat();
+  EXPECT_DOUBLE_EQ(indented.leftMargin(), 48);
+  EXPECT_DOUBLE_EQ(indented.rightMargin(), 20);
+  EXPECT_DOUBLE_EQ(indented.textIndent(), -24);
+  EXPECT_DOUBLE_EQ(indented.topMargin(), 8);
+  EXPECT_DOUBLE_EQ(indented.bottomMargin(), 16);
+}
+
+TEST(RtfReader, CentredGroupCentresItsParagraph) {
+  QTextDocument document;
+  ReadText(Document("{\\pard\\qc\\b Title\\par}body"), document);
+  EXPECT_EQ(BlockWith(document, "Title").blockFormat().alignment(), Qt::AlignHCenter);
+  EXPECT_EQ(BlockWith(document, "body").blockFormat().alignment(), Qt::AlignLeft);
+}
+
+TEST(RtfReader, DestinationsThatShowNothingAreSkipped) {
+  const QByteArray body =
+      "{\\*\\generator Some Writer;}{\\stylesheet{\\s0 Normal;}}{\\info{\\title Hidden}{\\author Nobody}}"
+      "{\\*\\unknowndest with {nested} groups}{\\pict\\pngblip 89504e47}"
+      "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt shown}} text";
+  EXPECT_EQ(ReadText(Document(body)), "shown text");
+}
+
+TEST(RtfReader, BinaryDataIsSteppedOver) {
+  EXPECT_EQ(ReadText("{\\rtf1 a{\\bin4 }}{}b}"), "ab");
+  EXPECT_EQ(ReadText("{\\rtf1 a\\bin999999"), "a");
+}
+
+TEST(RtfReader, WhatIsNotRtfLoadsNothing) {
+  for (const QByteArray& data : {QByteArray(), QByteArray("plain text"), QByteArray("{\\rtx1 x}"),
+                                QByteArray("\\rtf1 x}")}) {
+    QTextDocument document;
+    document.setPlainText("old");
+    EXPECT_FALSE(ReadRtf(data, document));
+    EXPECT_TRUE(document.isEmpty());
+  }
+  QTextDocument document;
+  EXPECT_FALSE(ReadRtfFile("/nonexistent/help.rtf", document));
+  EXPECT_TRUE(document.isEmpty());
+}
+
+TEST(RtfReader, UnbalancedBracesKeepWhatWasRead) {
+  EXPECT_EQ(ReadText("  {\\rtf1 unclosed {\\b group"), "unclosed group");
+  EXPECT_EQ(ReadText("{\\rtf1 inside} outside"), "inside");
+  EXPECT_EQ(ReadText("{\\rtf1 a}}}}b{"), "a");
+  EXPECT_EQ(ReadText("{\\rtf1 broken \\'4"), "broken ");
+  EXPECT_EQ(ReadText("{\\rtf1 end\\"), "end");
+  EXPECT_EQ(ReadText("{\\rtf1 x\\u"), "x");
+}
+
+TEST(RtfReader, GroupsBeyondTheDepthLimitAreSkipped) {
+  const auto nested = [](int depth, const QByteArray& inner) {
+    return QByteArray(depth, '{') + inner + QByteArray(depth, '}');
+  };
+  // The document's own group is the first level.
+  EXPECT_EQ(ReadText("{\\rtf1 before" + nested(kRtfMaxGroupDepth - 1, "deep") + " after}"), "beforedeep after");
+  EXPECT_EQ(ReadText("{\\rtf1 before" + nested(kRtfMaxGroupDepth, "deep") + " after}"), "before after");
+  EXPECT_EQ(ReadText("{\\rtf1 before" + nested(100000, "{\\b deep}") + " after}"), "before after");
+  EXPECT_EQ(ReadText("{\\rtf1 a" + QByteArray(100000, '{')), "a");
+}
+
+// Every file of the corpus (seeds and the inputs the fuzzer found) is read and
+// laid out without a crash or a hang.
+TEST(RtfReader, CorpusReplays) {
+  const QDir corpus(QStringLiteral(KESTRIN_SOURCE_DIR "/tests/platform/rtf-corpus"));
+  const QStringList files = corpus.entryList(QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& name : files) {
+    SCOPED_TRACE(name.toStdString());
+    QFile file(corpus.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    ReadRtf(file.readAll(), document);
+    document.setTextWidth(600);
+    EXPECT_GE(document.documentLayout()->documentSize().height(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace kestrin

@@ -1,0 +1,160 @@
+// The printed diagram page and chart page: their texts, and what reaches the
+// paper when they are printed.
+
+#include <gtest/gtest.h>
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLegend>
+#include <QPieSeries>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "ReportPdf.h"
+#include "StateFromJson.h"
+#include "platform/PrintTarget.h"
+#include "platform/PrinterSurface.h"
+#include "platform/ProgramFolder.h"
+#include "report/frmChartPrint.h"
+#include "report/frmDiagPrt.h"
+#include "results/ChartBuilder.h"
+
+namespace kestrin::test {
+namespace {
+
+class PrintPages : public testing::Test {
+ protected:
+  PrintPages() : folder_(KESTRIN_SOURCE_DIR) { app_.State = LoadReportState("type2-comments"); }
+
+  std::vector<PdfPage> PrintPage(QWidget& page) {
+    const QString pdf = dir_.filePath(QStringLiteral("page-%1.pdf").arg(++jobs_));
+    PrintTargetOverride target(pdf);
+    PrintJob job(QStringLiteral("page"), QStringLiteral("page"));
+    EXPECT_TRUE(job.Begin());
+    PrinterSurface(job).PrintWidget(page, 0, 0);
+    EXPECT_TRUE(job.Finish());
+    return ReadPdf(pdf);
+  }
+
+  QTemporaryDir dir_;
+  ProgramFolderOverride folder_;
+  AppContext app_;
+  int jobs_ = 0;
+};
+
+TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
+  frmDiagPrt page(app_, true);
+  EXPECT_TRUE(page.HasPicture());
+  EXPECT_EQ(page.Label1->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
+  EXPECT_EQ(page.Label19->text(), "Kestrin");
+  EXPECT_EQ(page.lblVersion->text(), "Version 2.80.1");
+  EXPECT_EQ(page.lblPrint[0]->text(), "Simulation Identifier:  Phenol, run 2");
+  EXPECT_EQ(page.lblPrint[1]->text(), "Additional Information:  Inflows at 25 °C, 5 µg/L; check");
+  EXPECT_FALSE(page.lblDate->isHidden());
+  EXPECT_TRUE(QRegularExpression(R"(^Date: \d{4}-\d\d-\d\d,  Time: \d\d:\d\d:\d\d$)")
+                  .match(page.lblDate->text())
+                  .hasMatch())
+      << page.lblDate->text().toStdString();
+  EXPECT_EQ(page.Label8->text(),
+            "Residence Time\n      Total = 416 h\n      Reaction = 570 h\n      Advection = 1538 h\n"
+            "Total Emissions = 265 kg/h\nTotal Mass = 1.15E+05 kg\n      All emission, transfer, and\n"
+            "loss rates have units of kg/h.");
+  EXPECT_EQ(page.lblMedium[1]->text(), "70355 kg\n (61.4 %)\nFug. = 3.74 µPa");
+  EXPECT_EQ(page.lblConcNg[2]->text(), "Conc = 2.64 ng/g solids");
+  EXPECT_EQ(page.lblEmis[3]->text(), "5.00");
+  EXPECT_EQ(page.Label17->text(), "0.715");
+
+  const auto pages = PrintPage(page);
+  ASSERT_EQ(pages.size(), 1u);
+  const QString text = pages[0].PlainText();
+  for (const char* expected : {"Simulation Identifier:", "Additional", "Residence Time", "Total = 416 h",
+                               "loss rates have units of kg/h.", "70355 kg", "Conc = 352 ng/L", "Date: "})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+TEST_F(PrintPages, TheDiagramPageLeavesOutEmptyCommentsAndAnUntickedDate) {
+  app_.State.Sim.SimComments.clear();
+  app_.State.Sim.SimID.clear();
+  frmDiagPrt page(app_, false);
+  EXPECT_EQ(page.lblPrint[0]->text(), "Simulation Identifier:  ");
+  EXPECT_EQ(page.lblPrint[1]->text(), "");
+  EXPECT_TRUE(page.lblDate->isHidden());
+  const auto pages = PrintPage(page);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_FALSE(pages[0].PlainText().contains("Additional"));
+  EXPECT_FALSE(pages[0].PlainText().contains("Date:"));
+}
+
+TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
+  frmChartPrint page(app_, true);
+  EXPECT_EQ(page.Label19[0]->text(), "Kestrin");
+  EXPECT_EQ(page.Label19[1]->text(), "Version 2.80.1");
+  EXPECT_EQ(page.lblPrint[0]->text(), "Simulation Identifier:  Phenol, run 2");
+  EXPECT_EQ(page.lblPrint[1]->text(), "Additional Information:  Inflows at 25 °C, 5 µg/L; check");
+  EXPECT_EQ(page.Label1->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
+  EXPECT_FALSE(page.lblDate->isHidden());
+
+  const ChartOption options[] = {ChartOption::Fugacity, ChartOption::Concentration, ChartOption::Amount};
+  const char* const titles[] = {"Fugacity (Pa)", "Concentration (g/m³)", "Amount (kg)"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    QChart* chart = page.ChartZq[i]->chart();
+    EXPECT_EQ(chart->title(), QString::fromUtf8(titles[i]));
+    EXPECT_FALSE(chart->legend()->isVisible());
+    auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    const auto values = ChartValues(options[i], app_.State);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(bars->barSets().value(0)->at(c), values[static_cast<std::size_t>(c)]);
+  }
+  EXPECT_EQ(page.ChartZq[3]->objectName(), "ChartZq(7)");
+  QChart* pie = page.ChartZq[3]->chart();
+  EXPECT_EQ(pie->title(), "Relative Amount (%)");
+  EXPECT_TRUE(pie->legend()->isVisible());
+  auto* slices = qobject_cast<QPieSeries*>(pie->series().value(0));
+  ASSERT_NE(slices, nullptr);
+  EXPECT_EQ(slices->count(), 4);
+
+  const auto pages = PrintPage(page);
+  ASSERT_EQ(pages.size(), 1u);
+  const QString text = pages[0].PlainText();
+  for (const char* expected : {"Kestrin", "Version 2.80.1", "Simulation Identifier:  Phenol, run 2",
+                               "Additional Information:  Inflows at 25 °C, 5 µg/L; check", "Date: ",
+                               "Fugacity (Pa)", "Concentration (g/m³)", "Amount (kg)",
+                               "Relative Amount (%)", "Air", "Water", "Soil", "Sediment"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+TEST_F(PrintPages, TheChartPageLeavesOutEmptyCommentsAndAnUntickedDate) {
+  app_.State.Sim.SimComments.clear();
+  frmChartPrint page(app_, false);
+  EXPECT_EQ(page.lblPrint[1]->text(), "");
+  EXPECT_TRUE(page.lblDate->isHidden());
+  const auto pages = PrintPage(page);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_FALSE(pages[0].PlainText().contains("Additional"));
+  EXPECT_FALSE(pages[0].PlainText().contains("Date:"));
+}
+
+// Both pages print at their size on the screen, 15 twips a pixel, from the
+// corner of the printable area: they fit on A4 and on Letter.
+TEST_F(PrintPages, ThePagesFitThePrintableArea) {
+  frmDiagPrt diagram(app_, true);
+  frmChartPrint charts(app_, true);
+  for (QWidget* page : {static_cast<QWidget*>(&diagram), static_cast<QWidget*>(&charts)}) {
+    const auto pages = PrintPage(*page);
+    ASSERT_EQ(pages.size(), 1u);
+    double right = 0, bottom = 0;
+    for (const PdfItem& item : pages[0].Items) {
+      right = std::max(right, item.Right());
+      bottom = std::max(bottom, item.Bottom());
+    }
+    EXPECT_LE(right, (8.5 - 0.25) * 72) << page->objectName().toStdString();
+    EXPECT_LE(bottom, (11.69 - 0.25) * 72) << page->objectName().toStdString();
+    EXPECT_NEAR(page->width() * 15, page == &diagram ? 8985 : 9810, 15);
+  }
+}
+
+}  // namespace
+}  // namespace kestrin::test

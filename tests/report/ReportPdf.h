@@ -1,0 +1,42 @@
+#pragma once
+// Reading printouts back for the printing tests: every text item of every
+// page of a PDF, with its place in points and its italic runs, as poppler's
+// pdftohtml reports them.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kestrin::test {
+
+// One run of text as the PDF places it: Text with its italic parts between
+// asterisks ("Simulation ID:  *Example run*"), Plain without them.
+struct PdfItem {
+  QString Text;
+  QString Plain;
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  int FontSize = 0;
+  double Right() const { return Left + Width; }
+  double Bottom() const { return Top + Height; }
+};
+
+struct PdfPage {
+  double Width = 0, Height = 0;
+  std::vector<PdfItem> Items;
+
+  // The page's lines, top to bottom: the items of each line left to right,
+  // joined by "|".
+  QStringList Lines() const;
+  // The items of each line, in the same order.
+  std::vector<std::vector<PdfItem>> LineItems() const;
+  // The first item whose plain text is exactly text, or nullptr.
+  const PdfItem* Find(const QString& text) const;
+  // All the page's plain text, items joined by blanks.
+  QString PlainText() const;
+};
+
+// The pages of a PDF file; empty when it cannot be read.
+std::vector<PdfPage> ReadPdf(const QString& path);
+
+}  // namespace kestrin::test

@@ -1,0 +1,121 @@
+// "Save To File": the dialog's request, the counter, the focus, and what the
+// user is told when nothing can be saved.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <vector>
+
+#include "StateFromJson.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramFolder.h"
+#include "report/SaveToFile.h"
+
+namespace kestrin::test {
+namespace {
+
+class FocusRecorder : public MainWindowSteps {
+ public:
+  void SimIdAccepted() override {}
+  void ChemicalAccepted() override {}
+  void EnvironmentAccepted() override {}
+  void EmissionsAccepted() override {}
+  bool StepIconVisible(int) const override { return true; }
+  void FocusButton(MainButton button) override { Focused.push_back(button); }
+  std::vector<MainButton> Focused;
+};
+
+class SaveToFileTest : public testing::Test {
+ protected:
+  SaveToFileTest() : folder_(dir_.path()) {
+    app_.State = LoadReportState("example-hcb");
+    app_.Main = &main_;
+  }
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+
+  QTemporaryDir dir_;
+  ProgramFolderOverride folder_;
+  ScriptedFileDialog dialog_;
+  ScriptedMessages messages_;
+  FocusRecorder main_;
+  AppContext app_;
+};
+
+TEST_F(SaveToFileTest, ProposesSimAndTheCounterInTheProgramFolder) {
+  dialog_.QueueCancel();
+  SaveToFile(app_);
+  ASSERT_EQ(dialog_.Asked().size(), 1u);
+  const SaveFileRequest& asked = dialog_.Asked().front();
+  EXPECT_EQ(asked.Title, "Save Simulation Data");
+  EXPECT_EQ(asked.Filter, "CSV (*.csv)|*.csv");
+  EXPECT_EQ(asked.DefaultSuffix, "csv");
+  EXPECT_EQ(asked.InitialFolder, dir_.path());
+  EXPECT_EQ(asked.FileName, "Sim1");
+}
+
+TEST_F(SaveToFileTest, ACompletedSaveAdvancesTheCounterAndMovesTheFocus) {
+  dialog_.QueuePath(Path("Sim1.csv"));
+  dialog_.QueuePath(Path("Sim2.csv"));
+  SaveToFile(app_);
+  SaveToFile(app_);
+  ASSERT_EQ(dialog_.Asked().size(), 2u);
+  EXPECT_EQ(dialog_.Asked()[1].FileName, "Sim2");
+  EXPECT_EQ(app_.State.Sim.SimFileNo, 3);
+  EXPECT_TRUE(QFile::exists(Path("Sim1.csv")));
+  EXPECT_TRUE(QFile::exists(Path("Sim2.csv")));
+  EXPECT_EQ(main_.Focused, (std::vector<MainButton>{MainButton::About, MainButton::About}));
+  EXPECT_EQ(messages_.Count(), 0);
+}
+
+TEST_F(SaveToFileTest, ACancelLeavesEverythingAsItWas) {
+  dialog_.QueueCancel();
+  dialog_.QueueCancel();
+  SaveToFile(app_);
+  SaveToFile(app_);
+  ASSERT_EQ(dialog_.Asked().size(), 2u);
+  EXPECT_EQ(dialog_.Asked()[1].FileName, "Sim1");
+  EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
+  EXPECT_TRUE(main_.Focused.empty());
+  EXPECT_EQ(messages_.Count(), 0);
+}
+
+TEST_F(SaveToFileTest, AFailedWriteIsReportedWithTheFileAndKeepsTheCounter) {
+  const QString target = Path("missing/Sim1.csv");
+  dialog_.QueuePath(target);
+  SaveToFile(app_);
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
+  EXPECT_EQ(messages_.Last().Title, "Save Simulation Data");
+  EXPECT_TRUE(messages_.Last().Text.contains(target)) << messages_.Last().Text.toStdString();
+  EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
+  EXPECT_TRUE(main_.Focused.empty());
+}
+
+TEST_F(SaveToFileTest, WhileACheckHasFailedItSaysSoAndAsksNothing) {
+  app_.State.Sim.ErrFlag = True;
+  SaveToFile(app_);
+  EXPECT_TRUE(dialog_.Asked().empty());
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Style, kStyleInformation);
+  EXPECT_EQ(messages_.Last().Text, kSaveCheckFailed);
+  EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
+  EXPECT_TRUE(main_.Focused.empty());
+}
+
+TEST_F(SaveToFileTest, TheCounterStopsAtTheTopOfItsRange) {
+  app_.State.Sim.SimFileNo = 32767;
+  dialog_.QueuePath(Path("Sim32767.csv"));
+  dialog_.QueueCancel();
+  SaveToFile(app_);
+  SaveToFile(app_);
+  EXPECT_TRUE(QFile::exists(Path("Sim32767.csv")));
+  EXPECT_EQ(app_.State.Sim.SimFileNo, 32767);
+  ASSERT_EQ(dialog_.Asked().size(), 2u);
+  EXPECT_EQ(dialog_.Asked()[1].FileName, "Sim32767");
+}
+
+}  // namespace
+}  // namespace kestrin::test

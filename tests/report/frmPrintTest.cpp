@@ -1,0 +1,206 @@
+// The print dialog: what it shows, the identifier and comments written back,
+// one print job for each ticked printout in their order, the message when
+// nothing is ticked, a job that cannot be made, Cancel and Help.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+#include "ReportPdf.h"
+#include "StateFromJson.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
+#include "platform/PrintTarget.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TitleBand.h"
+#include "report/frmPrint.h"
+
+namespace kestrin::test {
+namespace {
+
+class FocusRecorder : public MainWindowSteps {
+ public:
+  void SimIdAccepted() override {}
+  void ChemicalAccepted() override {}
+  void EnvironmentAccepted() override {}
+  void EmissionsAccepted() override {}
+  bool StepIconVisible(int) const override { return true; }
+  void FocusButton(MainButton button) override { Focused.push_back(button); }
+  std::vector<MainButton> Focused;
+};
+
+class PrintDialog : public testing::Test {
+ protected:
+  PrintDialog() : folder_(KESTRIN_SOURCE_DIR) {
+    app_.State = LoadReportState("type2-comments");
+    app_.Main = &main_;
+  }
+
+  // Opens the dialog as the main window does and runs the action while it is up.
+  void Open(frmPrint& dialog, std::function<void(frmPrint&)> action) {
+    script_.QueueAs<frmPrint>(std::move(action));
+    RunModal(dialog);
+  }
+  static void Tick(frmPrint& dialog, std::initializer_list<int> boxes) {
+    for (int box : boxes) dialog.chkPrint[static_cast<std::size_t>(box)]->setChecked(true);
+  }
+
+  QTemporaryDir dir_;
+  ProgramFolderOverride folder_;
+  ModalScript script_;
+  ScriptedMessages messages_;
+  FocusRecorder main_;
+  AppContext app_;
+};
+
+TEST_F(PrintDialog, ShowsTheNamesTextsAndDateCaptionOfItsLoad) {
+  frmPrint dialog(app_);
+  EXPECT_EQ(dialog.lblTitle->text(), "Print Simulation");
+  EXPECT_EQ(dialog.lblName[0]->text(), "Phenol, 2°C µ-grade");
+  EXPECT_EQ(dialog.lblName[1]->text(), "Lake, 5 km²");
+  EXPECT_EQ(dialog.Text2->text(), "Phenol, run 2");
+  EXPECT_EQ(dialog.Text1->text(), "Inflows at 25 °C, 5 µg/L; check");
+  EXPECT_TRUE(dialog.chkDate->isChecked());
+  EXPECT_TRUE(QRegularExpression(R"(^Print   Date \(\d{4}-\d\d-\d\d\) and Time \(\d\d:\d\d:\d\d\) Stamp$)")
+                  .match(dialog.chkDate->text())
+                  .hasMatch())
+      << dialog.chkDate->text().toStdString();
+  for (QCheckBox* box : dialog.chkPrint) EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(dialog.chkPrint[0]->text(), "Tables");
+  EXPECT_EQ(dialog.chkPrint[1]->text(), "Diagram");
+  EXPECT_EQ(dialog.chkPrint[2]->text(), "Charts");
+}
+
+TEST_F(PrintDialog, NothingTickedAsksForASelectionAndPrintsNothing) {
+  PrintTargetOverride target(dir_.filePath("out.pdf"));
+  frmPrint dialog(app_);
+  Open(dialog, [](frmPrint& d) {
+    d.Text2->setText("New identifier");
+    d.Text1->setText("");
+    d.cmdPS_Print->click();
+  });
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Text, "Please select the information to be printed.");
+  EXPECT_EQ(messages_.Last().Title, "Print Selection Required");
+  EXPECT_EQ(messages_.Last().Style, 48);
+  EXPECT_EQ(app_.State.Sim.MsgAnswer, "1");
+  EXPECT_EQ(target.JobsBegun(), 0);
+  EXPECT_EQ(script_.LeftOpen(), 1);  // the dialog stayed open
+  EXPECT_TRUE(main_.Focused.empty());
+  // The identifier and comments were written back all the same.
+  EXPECT_EQ(app_.State.Sim.SimID, "New identifier");
+  EXPECT_EQ(app_.State.Sim.SimComments, "");
+}
+
+TEST_F(PrintDialog, EachTickedPrintoutIsAJobOfItsOwn) {
+  PrintTargetOverride target(dir_.filePath("out.pdf"));
+  frmPrint dialog(app_);
+  Open(dialog, [](frmPrint& d) {
+    Tick(d, {0, 1, 2});
+    d.cmdPS_Print->click();
+  });
+  EXPECT_EQ(target.JobsBegun(), 3);
+  EXPECT_EQ(messages_.Count(), 0);
+  EXPECT_EQ(script_.LeftOpen(), 0);  // hidden by Print
+  EXPECT_EQ(main_.Focused, std::vector<MainButton>{MainButton::File});
+  // The last job was the chart page.
+  const auto pages = ReadPdf(dir_.filePath("out.pdf"));
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(pages[0].PlainText().contains("Relative Amount (%)"));
+}
+
+TEST_F(PrintDialog, OnlyTheTickedPrintoutsArePrinted) {
+  struct Selection {
+    std::vector<int> boxes;
+    int jobs;
+    const char* lastJobText;
+    std::size_t lastJobPages;
+  };
+  const Selection selections[] = {{{1}, 1, "Total Emissions =", 1},
+                                  {{0}, 1, "Page 5 of 5", 5},
+                                  {{0, 1}, 2, "Total Emissions =", 1},
+                                  {{0, 2}, 2, "Relative Amount (%)", 1}};
+  for (const Selection& selection : selections) {
+    const QString pdf = dir_.filePath(QStringLiteral("selection-%1.pdf").arg(selection.jobs * 10 + selection.boxes.back()));
+    PrintTargetOverride target(pdf);
+    frmPrint dialog(app_);
+    Open(dialog, [&](frmPrint& d) {
+      for (int box : selection.boxes) d.chkPrint[static_cast<std::size_t>(box)]->setChecked(true);
+      d.cmdPS_Print->click();
+    });
+    EXPECT_EQ(target.JobsBegun(), selection.jobs);
+    const auto pages = ReadPdf(pdf);
+    ASSERT_EQ(pages.size(), selection.lastJobPages);
+    QString all;
+    for (const auto& page : pages) all += page.PlainText();
+    EXPECT_TRUE(all.contains(QString::fromUtf8(selection.lastJobText))) << selection.lastJobText;
+  }
+}
+
+// No printer and no PDF file chosen: the person is told, nothing is claimed,
+// and the dialog stays open for another try.
+TEST_F(PrintDialog, AJobThatCannotBeMadeKeepsTheDialogOpen) {
+  PrintTargetOverride noPrinter(kNoPrinter);
+  ScriptedFileDialog files;
+  files.QueueCancel();
+  frmPrint dialog(app_);
+  Open(dialog, [](frmPrint& d) {
+    Tick(d, {0, 1});
+    d.cmdPS_Print->click();
+  });
+  EXPECT_EQ(noPrinter.JobsBegun(), 0);
+  ASSERT_EQ(files.Asked().size(), 1u);  // asked once: the diagram was not tried after the failure
+  EXPECT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(script_.LeftOpen(), 1);
+  EXPECT_TRUE(main_.Focused.empty());
+}
+
+TEST_F(PrintDialog, CancelHidesWithoutWritingBackAndKeepsTheContents) {
+  frmPrint dialog(app_);
+  Open(dialog, [](frmPrint& d) {
+    d.Text2->setText("Edited");
+    Tick(d, {1});
+    d.cmdPS_Canc->click();
+  });
+  EXPECT_EQ(script_.LeftOpen(), 0);
+  EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
+  EXPECT_EQ(main_.Focused, std::vector<MainButton>{MainButton::File});
+  // The next opening shows the dialog as it was left.
+  app_.State.Sim.SimID = "Set in between";
+  Open(dialog, [](frmPrint& d) {
+    EXPECT_EQ(d.Text2->text(), "Edited");
+    EXPECT_TRUE(d.chkPrint[1]->isChecked());
+    QTest::keyClick(&d, Qt::Key_Escape);
+  });
+  EXPECT_EQ(script_.LeftOpen(), 0);
+  EXPECT_EQ(app_.State.Sim.SimID, "Set in between");
+}
+
+TEST_F(PrintDialog, HelpGreysTheBandAndShowsThePrintHelp) {
+  frmPrint dialog(app_);
+  bool bandWasGrey = false;
+  std::string topic;
+  Open(dialog, [&](frmPrint& d) {
+    script_.Queue([&](QDialog&) {
+      bandWasGrey = d.lblTitle->IsGrey();
+      topic = app_.State.Sim.HelpTopic;
+    });
+    d.cmdPS_Help->click();
+    EXPECT_EQ(d.focusWidget(), d.cmdPS_Print);
+    d.cmdPS_Canc->click();
+  });
+  EXPECT_TRUE(bandWasGrey);
+  EXPECT_EQ(topic, "PRINT");
+  EXPECT_EQ(script_.Shown().size(), 2u);
+}
+
+}  // namespace
+}  // namespace kestrin::test

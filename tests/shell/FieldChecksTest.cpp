@@ -1,0 +1,179 @@
+// The number check, the fault steps and the message catalogue's special
+// line breaks.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "ShellTestSupport.h"
+#include "platform/EntryField.h"
+#include "platform/MessageBoxes.h"
+#include "shell/ErrMsgs.h"
+#include "shell/FieldChecks.h"
+
+namespace kestrin {
+namespace {
+
+using test::FocusOf;
+
+TEST(ErrMsgs, LineBreaksAndBlanksAreExact) {
+  EXPECT_EQ(ErrMsgs::MsgZero.toStdString(), "The highlighted field may not hold\na zero value.");
+  EXPECT_EQ(ErrMsgs::MsgAddChemPermanently.toStdString(),
+            "If you wish to add this chemical permanently\r\n"
+            "to the Chemical database, you must click on\n\r"
+            "the \"Save\" key under \"Database Operations\" ");
+  EXPECT_TRUE(ErrMsgs::MsgAddEnvPermanently.endsWith(
+      QStringLiteral("must click on\n\rthe \"Save\" key under \"Database Operations\" ")));
+  EXPECT_EQ(ErrMsgs::MsgAtLeastOne.toStdString(),
+            "At least one of the fields on this form\r\n"
+            "       must be greater than zero.      \r\n"
+            "Please enter at least one positive value.");
+  EXPECT_TRUE(ErrMsgs::MsgLogKow.endsWith(QStringLiteral("This \r\nvalue should fall between -3 and +12.\r\n"
+                                                         "Note that this value is the logarithm\r\n"
+                                                         "of \"Kow\". Please enter a valid number.")));
+  EXPECT_TRUE(ErrMsgs::MsgNonNumeric.contains(QStringLiteral("character.  Please")));
+  EXPECT_FALSE(ErrMsgs::MsgExponent.contains(QLatin1Char('\n')));
+  EXPECT_TRUE(ErrMsgs::MsgHalfLife.endsWith(QStringLiteral("\r\ndegradtion.")));
+  EXPECT_TRUE(ErrMsgs::MsgOrgCarb.endsWith(QStringLiteral("\r\n    be between zero and one.")));
+  EXPECT_TRUE(ErrMsgs::MsgLipid.endsWith(QStringLiteral("\r\n  be between zero and one.")));
+  EXPECT_EQ(ErrMsgs::StyleExclamation, 48);
+  EXPECT_EQ(ErrMsgs::StyleInformation, 64);
+}
+
+struct NumberCase {
+  const char* text;
+  const char* title;  // nullptr: passes
+  const char* textAfter;
+  double value;       // CheckValue when it passes
+};
+
+class NumberCheck : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberCheck, FaultTitleTextAndValue) {
+  const NumberCase& c = GetParam();
+  QWidget window;
+  auto* edit = new QLineEdit(QString::fromUtf8(c.text), &window);
+  EntryField field(*edit);
+  SimulationState state;
+  ScriptedMessages messages;
+
+  const bool passed = CheckNumberField(state, field);
+
+  if (c.title == nullptr) {
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(messages.Count(), 0);
+    EXPECT_EQ(state.Sim.CheckValue, c.value);
+    EXPECT_EQ(state.Sim.ErrFlag, False);
+    EXPECT_FALSE(field.IsFault());
+  } else {
+    EXPECT_FALSE(passed);
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().Title.toStdString(), c.title);
+    EXPECT_EQ(messages.Last().Style, 48);
+    EXPECT_EQ(state.Sim.ErrFlag, True);
+    EXPECT_TRUE(field.IsFault());
+  }
+  EXPECT_EQ(field.Text().toStdString(), c.textAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberCheck,
+    ::testing::Values(NumberCase{"", "Incomplete Field", "", 0},
+                      NumberCase{"   ", "Non-numeric Not Permitted", "", 0},
+                      NumberCase{"12abc", "Non-numeric Not Permitted", "", 0},
+                      NumberCase{"inf", "Non-numeric Not Permitted", "", 0},
+                      NumberCase{"1e999", "Non-numeric Not Permitted", "", 0},
+                      NumberCase{"1,000", "Non-numeric Not Permitted", "", 0},
+                      NumberCase{"3E-38", nullptr, "3E-38", 3E-38},
+                      NumberCase{"-3E-38", nullptr, "-3E-38", -3E-38},
+                      NumberCase{"3E+38", nullptr, "3E+38", 3E+38},
+                      NumberCase{"-3E+38", nullptr, "-3E+38", -3E+38},
+                      NumberCase{"1E-39", "Outside Reasonable Bounds", "", 0},
+                      NumberCase{"-1E-39", "Outside Reasonable Bounds", "", 0},
+                      NumberCase{"4E+38", "Outside Reasonable Bounds", "", 0},
+                      NumberCase{"-4E+38", "Outside Reasonable Bounds", "", 0},
+                      NumberCase{"0.0", nullptr, "0.0", 0},
+                      NumberCase{"0", nullptr, "0", 0},
+                      NumberCase{" 2.5 ", nullptr, " 2.5 ", 2.5}));
+
+TEST(ShowFieldError, ClearsThenHighlightsThenAsksThenFocusesThenFlags) {
+  QWidget window;
+  auto* first = new QLineEdit(&window);
+  auto* edit = new QLineEdit(QStringLiteral("-5"), &window);
+  EntryField field(*edit);
+  first->setFocus();
+  SimulationState state;
+  ScriptedMessages messages;
+  bool checkedAtMessage = false;
+  messages.OnShow([&](const ShownMessage& m) {
+    checkedAtMessage = true;
+    EXPECT_EQ(field.Text(), QString()) << "cleared before the message";
+    EXPECT_TRUE(field.IsFault()) << "highlighted after clearing, before the message";
+    EXPECT_EQ(FocusOf(window), first) << "the focus moves after the message";
+    EXPECT_EQ(state.Sim.ErrFlag, False) << "the flag is set last";
+    EXPECT_EQ(m.Text, ErrMsgs::MsgNegative);
+  });
+
+  ShowFieldError(state, field, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative,
+                 ErrMsgs::StyleExclamation, true);
+
+  EXPECT_TRUE(checkedAtMessage);
+  EXPECT_TRUE(field.IsFault());
+  EXPECT_EQ(FocusOf(window), edit);
+  EXPECT_EQ(state.Sim.ErrFlag, True);
+  EXPECT_EQ(state.Sim.MsgAnswer, "1");
+}
+
+TEST(ShowFieldError, PageTurnsBetweenHighlightAndMessage) {
+  QWidget window;
+  auto* edit = new QLineEdit(QStringLiteral("x"), &window);
+  EntryField field(*edit);
+  SimulationState state;
+  ScriptedMessages messages;
+  std::vector<std::string> trail;
+  messages.OnShow([&](const ShownMessage&) { trail.push_back("message"); });
+  ShowFieldError(state, field, ErrMsgs::TitleZero, ErrMsgs::MsgZero, ErrMsgs::StyleExclamation,
+                 false, [&] { trail.push_back(field.IsFault() ? "page after highlight" : "page too early"); });
+  EXPECT_EQ(trail, (std::vector<std::string>{"page after highlight", "message"}));
+  EXPECT_EQ(field.Text(), QStringLiteral("x"));
+}
+
+TEST(ShowGroupError, HighlightsTheGroupClearsNothingFocusesTheNamedField) {
+  QWidget window;
+  auto* a = new QLineEdit(QStringLiteral("0.5"), &window);
+  auto* b = new QLineEdit(QStringLiteral("0.7"), &window);
+  auto* other = new QLineEdit(QStringLiteral("1"), &window);
+  EntryField fa(*a), fb(*b), fo(*other);
+  other->setFocus();
+  SimulationState state;
+  ScriptedMessages messages;
+  messages.QueueAnswer(kAnswerOK);
+
+  ShowGroupError(state, {&fa, &fb}, ErrMsgs::TitleBounds, ErrMsgs::MsgVolFract, &fb);
+
+  EXPECT_TRUE(fa.IsFault());
+  EXPECT_TRUE(fb.IsFault());
+  EXPECT_FALSE(fo.IsFault());
+  EXPECT_EQ(a->text(), QStringLiteral("0.5"));
+  EXPECT_EQ(FocusOf(window), b);
+  EXPECT_EQ(state.Sim.ErrFlag, True);
+  EXPECT_EQ(messages.Last().Style, 48);
+}
+
+TEST(ShowGroupError, AnEmptyGroupHighlightsNothingAndKeepsTheFocus) {
+  QWidget window;
+  auto* a = new QLineEdit(QStringLiteral("0"), &window);
+  EntryField fa(*a);
+  a->setFocus();
+  SimulationState state;
+  ScriptedMessages messages;
+  ShowGroupError(state, {}, ErrMsgs::TitleTotalZero, ErrMsgs::MsgAtLeastOne, nullptr);
+  EXPECT_FALSE(fa.IsFault());
+  EXPECT_EQ(FocusOf(window), a);
+  EXPECT_EQ(messages.Last().Title, QStringLiteral("Total Must Exceed Zero"));
+  EXPECT_EQ(state.Sim.ErrFlag, True);
+}
+
+}  // namespace
+}  // namespace kestrin

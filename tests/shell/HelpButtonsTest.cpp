@@ -1,0 +1,86 @@
+// The Help buttons of the Simulation ID dialog, the about box and the
+// emissions dialog: the band greyed while the viewer shows, the key, the
+// viewer, and the band back to normal when it closes.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "ShellTestSupport.h"
+#include "platform/ModalRunner.h"
+#include "platform/TitleBand.h"
+#include "shell/frmAbout.h"
+#include "shell/frmEmis.h"
+#include "shell/frmHelp.h"
+#include "shell/frmSplash.h"
+#include "shell/frmUseID.h"
+
+namespace kestrin {
+namespace {
+
+using test::FocusOf;
+
+struct SeenInViewer {
+  std::string key;
+  bool bandGrey = false;
+};
+
+class HelpButtons : public ::testing::Test {
+ protected:
+  HelpButtons() {
+    ProgInitialize(app.State);
+    app.Main = &steps;
+  }
+  AppContext app;
+  test::RecordingSteps steps;
+  ModalScript script;
+  SeenInViewer seen;
+};
+
+TEST_F(HelpButtons, SimulationIdGreysItsBandForTheSmallViewer) {
+  frmUseID dialog(app);
+  dialog.show();
+  script.QueueAs<frmHelp2>([&](frmHelp2& viewer) {
+    seen.key = app.State.Sim.HelpTopic;
+    seen.bandGrey = dialog.lblUseID->IsGrey();
+    viewer.CloseViewer();
+  });
+  dialog.cmdUI_Help->click();
+  EXPECT_EQ(seen.key, "USERID");
+  EXPECT_TRUE(seen.bandGrey);
+  EXPECT_FALSE(dialog.lblUseID->IsGrey());
+  EXPECT_EQ(app.State.Sim.HelpTopic, "");
+  EXPECT_EQ(FocusOf(dialog), dialog.cmdUI_OK);
+  EXPECT_EQ(script.LeftOpen(), 0);
+}
+
+TEST_F(HelpButtons, EmissionsGreysItsBandForTheSmallViewer) {
+  frmEmis dialog(app);
+  dialog.show();
+  script.QueueAs<frmHelp2>([&](frmHelp2& viewer) {
+    seen.key = app.State.Sim.HelpTopic;
+    seen.bandGrey = dialog.lblTitle->IsGrey();
+    viewer.CloseViewer();
+  });
+  dialog.cmdE_Help->click();
+  EXPECT_EQ(seen.key, "EMISSIONS");
+  EXPECT_TRUE(seen.bandGrey);
+  EXPECT_FALSE(dialog.lblTitle->IsGrey());
+  EXPECT_EQ(FocusOf(dialog), dialog.cmdE_OK);
+}
+
+TEST_F(HelpButtons, NewFeaturesShowsTheLargeViewerAndGreysNothing) {
+  frmAbout dialog(app);
+  dialog.show();
+  script.QueueAs<frmHelp3>([&](frmHelp3& viewer) {
+    seen.key = app.State.Sim.HelpTopic;
+    viewer.CloseViewer();
+  });
+  dialog.NewFeatures->click();
+  EXPECT_EQ(seen.key, "NEWFEAT");
+  EXPECT_EQ(script.Mismatched(), 0);
+  EXPECT_EQ(FocusOf(dialog), dialog.cmdClose);
+}
+
+}  // namespace
+}  // namespace kestrin
