@@ -64,7 +64,6 @@ class ForwardingEngine : public QPaintEngine {
 
   void updateState(const QPaintEngineState& state) override {
     const DirtyFlags dirty = state.state();
-    // The transform first: the clip that follows is given in its coordinates.
     if (dirty & DirtyTransform) target_.setWorldTransform(state.transform() * place_);
     if (dirty & DirtyPen) target_.setPen(state.pen());
     if (dirty & DirtyBrush) target_.setBrush(state.brush());
@@ -74,9 +73,7 @@ class ForwardingEngine : public QPaintEngine {
     if (dirty & DirtyBackgroundMode) target_.setBackgroundMode(state.backgroundMode());
     if (dirty & DirtyHints) target_.setRenderHints(state.renderHints());
     if (dirty & DirtyOpacity) target_.setOpacity(state.opacity());
-    if (dirty & DirtyClipRegion) target_.setClipRegion(state.clipRegion(), state.clipOperation());
-    if (dirty & DirtyClipPath) target_.setClipPath(state.clipPath(), state.clipOperation());
-    if (dirty & DirtyClipEnabled) target_.setClipping(state.isClipEnabled());
+    if (dirty & (DirtyClipRegion | DirtyClipPath | DirtyClipEnabled)) UpdateClip(*state.painter());
   }
 
   void drawRects(const QRectF* rects, int count) override { target_.drawRects(rects, count); }
@@ -115,6 +112,22 @@ class ForwardingEngine : public QPaintEngine {
   }
 
  private:
+  // The clip is the one the painter holds, in its device coordinates, not
+  // the one the state hands over: when QPainter::restore() applies the saved
+  // clips again to an engine like this one, it adds a child widget's offset
+  // a second time, which moved a chart legend's clip off its markers so that
+  // all but the first vanished.
+  void UpdateClip(const QPainter& source) {
+    if (!source.hasClipping()) {
+      target_.setClipping(false);
+      return;
+    }
+    const QTransform current = target_.worldTransform();
+    target_.setWorldTransform(source.deviceTransform() * place_);
+    target_.setClipPath(source.clipPath());
+    target_.setWorldTransform(current);
+  }
+
   QPainter& target_;
   QTransform place_;
 };

@@ -85,7 +85,11 @@ void frmChartPrint::FormLoad(bool printDate) {
   }
   static constexpr ChartOption kOptions[] = {ChartOption::Fugacity, ChartOption::Concentration,
                                              ChartOption::Amount, ChartOption::Percent};
-  for (std::size_t i = 0; i < ChartZq.size(); ++i) ChartZq[i]->setChart(BuildChart(kOptions[i], s));
+  for (std::size_t i = 0; i < ChartZq.size(); ++i) {
+    QChart* chart = BuildChart(kOptions[i], s);
+    UseCompactLabels(*chart);
+    ChartZq[i]->setChart(chart);
+  }
 }
 
 }  // namespace kestrin

@@ -25,6 +25,7 @@ const QColor kCompartmentColours[] = {QColor(0x8e, 0xc5, 0xea), QColor(0x1f, 0x5
 
 QFont ChartFont() { return VbFont(QStringLiteral("Times New Roman"), 14); }
 QFont AxisLabelFont() { return VbFont(QStringLiteral("Arial"), 9); }
+QFont CompactLabelFont() { return VbFont(QStringLiteral("Arial"), 7); }
 
 const ByCompartment<double>& Source(ChartOption option, const SimulationState& s) {
   switch (option) {
@@ -129,6 +130,19 @@ std::array<double, 4> ChartValues(ChartOption option, const SimulationState& s) 
 
 QChart* BuildChart(ChartOption option, const SimulationState& s) {
   return option == ChartOption::Percent ? PieChart(s) : BarChart(option, s);
+}
+
+void UseCompactLabels(QChart& chart) {
+  chart.setMargins(QMargins(2, 2, 2, 2));
+  for (QAbstractAxis* axis : chart.axes()) axis->setLabelsFont(CompactLabelFont());
+  for (QAbstractSeries* series : chart.series()) {
+    if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+      pie->setPieSize(0.55);
+      for (QPieSlice* slice : pie->slices()) slice->setLabelFont(CompactLabelFont());
+    }
+  }
+  chart.legend()->setFont(CompactLabelFont());
+  chart.legend()->setAlignment(Qt::AlignBottom);
 }
 
 }  // namespace kestrin

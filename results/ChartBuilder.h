@@ -32,4 +32,9 @@ std::array<double, 4> ChartValues(ChartOption option, const SimulationState& s);
 // 14 point, the value-axis title shown but empty.
 QChart* BuildChart(ChartOption option, const SimulationState& s);
 
+// Fits a chart into a quarter of a printed page: smaller axis, slice and
+// legend labels, thin margins and the pie's legend under the pie, so that every
+// category and slice label stays whole. The titles keep their font.
+void UseCompactLabels(QChart& chart);
+
 }  // namespace kestrin

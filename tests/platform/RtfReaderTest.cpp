@@ -227,3 +227,41 @@ TEST(RtfReader, CorpusReplays) {
 
 }  // namespace
 }  // namespace kestrin
+
+namespace kestrin {
+namespace {
+
+// A file as a word processor saves it: code page, generator, paragraph
+// spacing, fonts switched and sizes in half-points, characters as \'hh.
+TEST(RtfReader, ReadsAFileSavedByAWordProcessor) {
+  QTextDocument document;
+  ASSERT_TRUE(ReadRtfFile(QStringLiteral(KESTRIN_SOURCE_DIR "/tests/platform/rtf-samples/wordpad-units.rtf"),
+                          document));
+  const QString text = document.toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("in \u00b0C, areas in m\u00b2 and volumes in m\u00b3")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\u00b5g/g"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Riched20")));
+
+  const auto title = FormatOf(document, QStringLiteral("Units of the results"));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->fontWeight(), QFont::Bold);
+  EXPECT_DOUBLE_EQ(title->fontPointSize(), 16.0);
+  EXPECT_EQ(BlockWith(document, QStringLiteral("Units of")).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignHCenter);
+
+  const auto body = FormatOf(document, QStringLiteral("Temperatures"));
+  ASSERT_TRUE(body);
+  EXPECT_NE(body->fontWeight(), QFont::Bold);
+  EXPECT_DOUBLE_EQ(body->fontPointSize(), 11.0);
+  const auto unit = FormatOf(document, QStringLiteral("\u00b5g/g"));
+  ASSERT_TRUE(unit);
+  EXPECT_TRUE(unit->fontItalic());
+  EXPECT_EQ(unit->foreground().color(), QColor(0, 0, 255));
+  const auto small = FormatOf(document, QStringLiteral("Small print"));
+  ASSERT_TRUE(small);
+  EXPECT_DOUBLE_EQ(small->fontPointSize(), 9.0);
+}
+
+}  // namespace
+}  // namespace kestrin

@@ -31,6 +31,7 @@ class PrintPages : public testing::Test {
 
   std::vector<PdfPage> PrintPage(QWidget& page) {
     const QString pdf = dir_.filePath(QStringLiteral("page-%1.pdf").arg(++jobs_));
+    lastPdf_ = pdf;
     PrintTargetOverride target(pdf);
     PrintJob job(QStringLiteral("page"), QStringLiteral("page"));
     EXPECT_TRUE(job.Begin());
@@ -43,7 +44,17 @@ class PrintPages : public testing::Test {
   ProgramFolderOverride folder_;
   AppContext app_;
   int jobs_ = 0;
+  QString lastPdf_;
 };
+
+// Whether the page's image holds dark pixels inside the item's box.
+bool Inked(const QImage& page, const PdfItem& item) {
+  const QRect box = QRectF(item.Left, item.Top, item.Width, item.Height).toAlignedRect() & page.rect();
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      if (qGray(page.pixel(x, y)) < 160) return true;
+  return false;
+}
 
 TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
   frmDiagPrt page(app_, true);
@@ -124,6 +135,27 @@ TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
                                "Fugacity (Pa)", "Concentration (g/m³)", "Amount (kg)",
                                "Relative Amount (%)", "Air", "Water", "Soil", "Sediment"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+// Each compartment's name stands under its bar in the three bar charts and
+// beside its slice's marker in the pie's legend, and each one is seen on the
+// paper, not only held in the PDF's text.
+TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
+  frmChartPrint page(app_, true);
+  const auto pages = PrintPage(page);
+  ASSERT_EQ(pages.size(), 1u);
+  const QImage image = DrawPdfPage(lastPdf_, 1);
+  ASSERT_FALSE(image.isNull());
+  for (const char* name : {"Air", "Water", "Soil", "Sediment"}) {
+    int shown = 0, placed = 0;
+    for (const PdfItem& item : pages[0].Items) {
+      if (item.Plain != QLatin1String(name)) continue;
+      ++placed;
+      if (Inked(image, item)) ++shown;
+    }
+    EXPECT_EQ(placed, 4) << name;
+    EXPECT_EQ(shown, 4) << name;
+  }
 }
 
 TEST_F(PrintPages, TheChartPageLeavesOutEmptyCommentsAndAnUntickedDate) {

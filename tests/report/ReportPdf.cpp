@@ -109,4 +109,14 @@ std::vector<PdfPage> ReadPdf(const QString& path) {
   return pages;
 }
 
+QImage DrawPdfPage(const QString& path, int page) {
+  const QString number = QString::number(page);
+  QProcess process;
+  process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                             QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                             QStringLiteral("-singlefile"), path});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QImage::fromData(process.readAllStandardOutput(), "PNG");
+}
+
 }  // namespace kestrin::test

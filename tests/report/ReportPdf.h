@@ -1,8 +1,9 @@
 #pragma once
 // Reading printouts back for the printing tests: every text item of every
 // page of a PDF, with its place in points and its italic runs, as poppler's
-// pdftohtml reports them.
+// pdftohtml reports them, and a page's image as pdftoppm draws it.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -38,5 +39,10 @@ struct PdfPage {
 
 // The pages of a PDF file; empty when it cannot be read.
 std::vector<PdfPage> ReadPdf(const QString& path);
+
+// Page number page (1 is the first) drawn at a pixel a point, so that an
+// item's box marks its pixels; a null image when it cannot be drawn. The
+// text items hold clipped-away text too; the image shows only what is seen.
+QImage DrawPdfPage(const QString& path, int page);
 
 }  // namespace kestrin::test
