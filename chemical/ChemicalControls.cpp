@@ -2,10 +2,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
+#include "chemical/ChemicalsTable.h"
+#include "chemical/OrvikCheckBox.h"
+#include "model/NumberText.h"
 #include "platform/EntryField.h"
-#include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 namespace kestrin {
@@ -37,19 +38,16 @@ QLineEdit* MakeBox(const QString& name, QWidget* parent, int left, int top, int 
   return box;
 }
 
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left, int top,
-                        int width, bool bold) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setFont(DialogFont(bold));
-  PlaceTwips(*button, left, top, width, 375);
-  return button;
-}
-
-QString Indexed(const char* name, int index) {
-  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 EntryField& EntryOf(QWidget* box) { return *box->findChild<EntryField*>(QString(), Qt::FindDirectChildrenOnly); }
+
+void FollowHalfLifeText(const QLineEdit& box, OrvikCheckBox& tick, QString& untickText) {
+  const QString text = box.text();
+  if (Val(text.toStdString()) >= chemicals::kNegligibleHalfLife) {
+    tick.SetValue(1);
+  } else {
+    tick.SetValue(0);
+    untickText = text;
+  }
+}
 
 }  // namespace kestrin

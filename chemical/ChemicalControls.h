@@ -1,16 +1,19 @@
 #pragma once
-// Small builders for the controls of the chemical dialogs, placed in twips.
+// Small builders for the controls of the chemical dialogs, placed in twips;
+// buttons and control-array names come from platform/Controls.h.
 
 #include <QString>
 
+#include "platform/Controls.h"
+
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace kestrin {
 
 class EntryField;
+class OrvikCheckBox;
 
 // A label at left, top; sized to its caption when no width is given.
 QLabel* MakeLabel(const QString& caption, QWidget* parent, int left, int top, int width = 0,
@@ -19,12 +22,11 @@ QLabel* MakeLabel(const QString& caption, QWidget* parent, int left, int top, in
 QLabel* MakeValueLabel(const QString& name, QWidget* parent, int left, int top, int width);
 // A text box 285 twips high with its entry field.
 QLineEdit* MakeBox(const QString& name, QWidget* parent, int left, int top, int width = 975);
-// A button 375 twips high.
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left, int top,
-                        int width, bool bold);
-// The name of an element of a control array: "txtHL(3)".
-QString Indexed(const char* name, int index);
 // The entry field of a box made by MakeBox, or of a combo box given one.
 EntryField& EntryOf(QWidget* box);
+// What a half-life box's change does to its "negligible" tick: a half-life
+// of 1E+11 or more ticks it; below that it is unticked and the text is kept
+// as the one an untick writes back.
+void FollowHalfLifeText(const QLineEdit& box, OrvikCheckBox& tick, QString& untickText);
 
 }  // namespace kestrin

@@ -76,8 +76,8 @@ void frmChemProp::BuildControls() {
   new EntryField(*cbochemname);
   connect(cbochemname, &QComboBox::activated, this, [this] { cbochemname_Click(); });
 
-  cmdNewChem = MakeButton(QStringLiteral("cmdNewChem"), QStringLiteral("&New Chemical"), this, 7320, 360,
-                          1455, false);
+  cmdNewChem = AddButton(*this, QStringLiteral("cmdNewChem"), QStringLiteral("&New Chemical"), 7320, 360,
+                         1455, kButtonHeight, false);
   connect(cmdNewChem, &QPushButton::clicked, this, &frmChemProp::cmdNewChem_Click);
 
   Frame2 = new QGroupBox(this);
@@ -156,14 +156,19 @@ void frmChemProp::BuildControls() {
   frDatabase = new QGroupBox(QStringLiteral("Database Operations"), this);
   frDatabase->setObjectName(QStringLiteral("frDatabase"));
   PlaceTwips(*frDatabase, 4680, 4800, 4080, 1050);
-  cmdSave = MakeButton(QStringLiteral("cmdSave"), QStringLiteral("&Save"), frDatabase, 840, 405, 1095, false);
-  cmdDBDel = MakeButton(QStringLiteral("cmdDBDel"), QStringLiteral("&Delete"), frDatabase, 2160, 405, 1095, false);
+  cmdSave = AddButton(*frDatabase, QStringLiteral("cmdSave"), QStringLiteral("&Save"), 840, 405, 1095,
+                      kButtonHeight, false);
+  cmdDBDel = AddButton(*frDatabase, QStringLiteral("cmdDBDel"), QStringLiteral("&Delete"), 2160, 405, 1095,
+                       kButtonHeight, false);
   connect(cmdSave, &QPushButton::clicked, this, &frmChemProp::cmdSave_Click);
   connect(cmdDBDel, &QPushButton::clicked, this, &frmChemProp::cmdDBDel_Click);
 
-  cmdCPOK = MakeButton(QStringLiteral("cmdCPOK"), QStringLiteral("O&K"), this, 5040, 6000, 1095, true);
-  cdmCPCanc = MakeButton(QStringLiteral("cdmCPCanc"), QStringLiteral("&Cancel"), this, 6360, 6000, 1095, true);
-  cmdCPHelp = MakeButton(QStringLiteral("cmdCPHelp"), QStringLiteral("&Help"), this, 7635, 6000, 1095, true);
+  cmdCPOK = AddButton(*this, QStringLiteral("cmdCPOK"), QStringLiteral("O&K"), 5040, 6000, 1095,
+                      kButtonHeight, true);
+  cdmCPCanc = AddButton(*this, QStringLiteral("cdmCPCanc"), QStringLiteral("&Cancel"), 6360, 6000, 1095,
+                        kButtonHeight, true);
+  cmdCPHelp = AddButton(*this, QStringLiteral("cmdCPHelp"), QStringLiteral("&Help"), 7635, 6000, 1095,
+                        kButtonHeight, true);
   connect(cmdCPOK, &QPushButton::clicked, this, &frmChemProp::cmdCPOK_Click);
   connect(cdmCPCanc, &QPushButton::clicked, this, &frmChemProp::cdmCPCanc_Click);
   connect(cmdCPHelp, &QPushButton::clicked, this, &frmChemProp::cmdCPHelp_Click);
@@ -572,13 +577,7 @@ void frmChemProp::RecordPreviousValues() {
 // A half-life of 1E+11 or more ticks its box; below that the box is
 // unticked and the text is the one an untick will write back.
 void frmChemProp::txtHL_Change(int i) {
-  const QString text = txtHL[i]->text();
-  if (Val(text.toStdString()) >= chemicals::kNegligibleHalfLife) {
-    chkHL[i]->SetValue(1);
-  } else {
-    chkHL[i]->SetValue(0);
-    PrevHL[i] = text;
-  }
+  FollowHalfLifeText(*txtHL[i], *chkHL[i], PrevHL[i]);
 }
 
 void frmChemProp::chkHL_Click(int i) {

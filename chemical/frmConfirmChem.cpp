@@ -28,15 +28,6 @@ namespace {
 // the editor's boxes.
 constexpr std::array<int, 6> kWriteOrder = {0, 1, 4, 3, 2, 5};
 
-QGroupBox* MakeFrame(const QString& name, const QString& title, QWidget* parent, int left, int top, int width,
-                     int height) {
-  auto* frame = new QGroupBox(title, parent);
-  frame->setObjectName(name);
-  frame->setFont(DialogFont(true));
-  PlaceTwips(*frame, left, top, width, height);
-  return frame;
-}
-
 // A caption at the left of a frame's row and its value label at the right.
 QLabel* MakeRow(QGroupBox* frame, const QString& caption, const QString& valueName, int top, int valueLeft,
                 int valueWidth) {
@@ -69,21 +60,21 @@ frmConfirmChem::frmConfirmChem(AppContext& app, frmChemProp& editor)
   lblInfo->setWordWrap(true);
   lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  fmEnvName = MakeFrame(QStringLiteral("fmEnvName"), QString(), this, 360, 1200, 4200, 465);
+  fmEnvName = AddFrame(*this, QStringLiteral("fmEnvName"), QString(), 360, 1200, 4200, 465);
   lblNamePrompt = MakeLabel(QStringLiteral("Chemical Name"), fmEnvName, 120, 150);
   lblNamePrompt->setFont(DialogFont(true));
   lblNamePrompt->adjustSize();
   lblChemName = MakeValueLabel(QStringLiteral("lblChemName"), fmEnvName, 1560, 150, 2520);
   lblChemName->setFont(DialogFont(true));
 
-  Frame1 = MakeFrame(QStringLiteral("Frame1"), QString(), this, 360, 1680, 4215, 1575);
+  Frame1 = AddFrame(*this, QStringLiteral("Frame1"), QString(), 360, 1680, 4215, 1575);
   lblChemType = MakeRow(Frame1, QStringLiteral("Type"), QStringLiteral("lblChemType"), 300, 2280, 1800);
   lblMolarMass = MakeRow(Frame1, QStringLiteral("Molar Mass"), QStringLiteral("lblMolarMass"), 720, 2280, 1800);
   lblChemTemperature[0] = MakeLabel(QString(), Frame1, 120, 1140, 2100);
   lblChemTemperature[0]->setObjectName(QStringLiteral("lblChemTemperature(0)"));
   lblChemTemperature[1] = MakeValueLabel(QStringLiteral("lblChemTemperature(1)"), Frame1, 2280, 1140, 1800);
 
-  FrameHL = MakeFrame(QStringLiteral("FrameHL"), QStringLiteral("Reaction Half-lives (h)"), this, 4800, 1680,
+  FrameHL = AddFrame(*this, QStringLiteral("FrameHL"), QStringLiteral("Reaction Half-lives (h)"), 4800, 1680,
                       3855, 3015);
   const std::array<const char*, 8> halfLifeCaptions = {"",         "Air (gaseous)",   "Water (no susp. part.)",
                                                        "Soil",     "Sediment",        "Susp. Particles",
@@ -92,8 +83,8 @@ frmConfirmChem::frmConfirmChem(AppContext& app, frmChemProp& editor)
     lblHL[i] = MakeRow(FrameHL, QString::fromLatin1(halfLifeCaptions[i]), Indexed("lblHL", i),
                        360 + 360 * (i - 1), 2040, 1680);
 
-  FrameT1 = MakeFrame(QStringLiteral("FrameT1"), QStringLiteral("Partitioning Data for Type 1"), this, 360, 3360,
-                      4185, 2175);
+  FrameT1 = AddFrame(*this, QStringLiteral("FrameT1"), QStringLiteral("Partitioning Data for Type 1"), 360,
+                     3360, 4185, 2175);
   Label11 = MakeLabel(QString(), FrameT1, 120, 360, 2760);
   Label11->setObjectName(QStringLiteral("Label11"));
   type1Values[0] = MakeValueLabel(QStringLiteral("Label12"), FrameT1, 2880, 360, 1200);
@@ -103,10 +94,10 @@ frmConfirmChem::frmConfirmChem(AppContext& app, frmChemProp& editor)
   Label18->setObjectName(QStringLiteral("Label18"));
   type1Values[3] = MakeValueLabel(QStringLiteral("Label19"), FrameT1, 2880, 1620, 1200);
 
-  FrameT2 = MakeFrame(QStringLiteral("FrameT2"), QStringLiteral("Partition Coefficients for Type 2"), this, 360,
-                      3360, 4185, 2775);
-  FrameT3 = MakeFrame(QStringLiteral("FrameT3"), QStringLiteral("Partition Coefficients for Type 3"), this, 360,
-                      3360, 4185, 2775);
+  FrameT2 = AddFrame(*this, QStringLiteral("FrameT2"), QStringLiteral("Partition Coefficients for Type 2"),
+                     360, 3360, 4185, 2775);
+  FrameT3 = AddFrame(*this, QStringLiteral("FrameT3"), QStringLiteral("Partition Coefficients for Type 3"),
+                     360, 3360, 4185, 2775);
   const std::array<const char*, 6> type2Captions = {"Air-Water",
                                                     "Soil Solids-Water  (L/kg)",
                                                     "Sediment Solids-Water  (L/kg)",
@@ -127,9 +118,11 @@ frmConfirmChem::frmConfirmChem(AppContext& app, frmChemProp& editor)
     for (QLabel* label : frame->findChildren<QLabel*>()) label->setFont(DialogFont());
   for (QGroupBox* frame : {FrameT1, FrameT2, FrameT3}) frame->hide();
 
-  cmdDB_OK = MakeButton(QStringLiteral("cmdDB_OK"), QString(), this, 5160, 5760, 975, true);
-  cmdDB_Canc = MakeButton(QStringLiteral("cmdDB_Canc"), QStringLiteral("&Cancel"), this, 6360, 5760, 975, true);
-  cmdDB_Help = MakeButton(QStringLiteral("cmdDB_Help"), QStringLiteral("&Help"), this, 7560, 5760, 975, true);
+  cmdDB_OK = AddButton(*this, QStringLiteral("cmdDB_OK"), QString(), 5160, 5760, 975, kButtonHeight, true);
+  cmdDB_Canc = AddButton(*this, QStringLiteral("cmdDB_Canc"), QStringLiteral("&Cancel"), 6360, 5760, 975,
+                         kButtonHeight, true);
+  cmdDB_Help = AddButton(*this, QStringLiteral("cmdDB_Help"), QStringLiteral("&Help"), 7560, 5760, 975,
+                         kButtonHeight, true);
   connect(cmdDB_OK, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_OK_Click);
   connect(cmdDB_Canc, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Canc_Click);
   connect(cmdDB_Help, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Help_Click);

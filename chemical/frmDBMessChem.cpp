@@ -57,9 +57,12 @@ frmDBMessChem::frmDBMessChem(AppContext& app, frmChemProp& editor)
   txtNewNm->setObjectName(QStringLiteral("txtNewNm"));
   PlaceTwips(*txtNewNm, 1800, 1800, 2775, 285);
 
-  cmdOK = MakeButton(QStringLiteral("cmdOK"), QStringLiteral("O&K"), this, 1560, 4080, 1095, true);
-  cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), this, 2880, 4080, 1095, true);
-  cmdHelp = MakeButton(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), this, 4200, 4080, 1095, true);
+  cmdOK =
+      AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, 4080, 1095, kButtonHeight, true);
+  cmdCancel = AddButton(*this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2880, 4080, 1095,
+                        kButtonHeight, true);
+  cmdHelp = AddButton(*this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 4200, 4080, 1095,
+                      kButtonHeight, true);
   connect(cmdOK, &QPushButton::clicked, this, &frmDBMessChem::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmDBMessChem::cmdCancel_Click);
   connect(cmdHelp, &QPushButton::clicked, this, &frmDBMessChem::cmdHelp_Click);

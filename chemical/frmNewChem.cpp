@@ -26,15 +26,6 @@ namespace kestrin {
 
 namespace {
 
-QGroupBox* MakeFrame(const QString& name, const QString& title, QWidget* parent, int left, int top, int width,
-                     int height) {
-  auto* frame = new QGroupBox(title, parent);
-  frame->setObjectName(name);
-  frame->setFont(DialogFont(true));
-  PlaceTwips(*frame, left, top, width, height);
-  return frame;
-}
-
 double LeadingValue(const QLineEdit* box) { return Val(box->text().toStdString()); }
 
 }  // namespace
@@ -53,7 +44,7 @@ frmNewChem::frmNewChem(AppContext& app, frmChemProp& editor) : QDialog(&editor),
   Label2->adjustSize();
   Text1 = MakeBox(QStringLiteral("Text1"), this, 1680, 360, 2700);
 
-  Frame2 = MakeFrame(QStringLiteral("Frame2"), QString(), this, 240, 825, 4215, 1695);
+  Frame2 = AddFrame(*this, QStringLiteral("Frame2"), QString(), 240, 825, 4215, 1695);
   Label3 = MakeLabel(QStringLiteral("Chemical "), Frame2, 240, 270);
   optType1 = new QRadioButton(QStringLiteral("Type &1"), Frame2);
   optType2 = new QRadioButton(QStringLiteral("Type &2"), Frame2);
@@ -70,11 +61,11 @@ frmNewChem::frmNewChem(AppContext& app, frmChemProp& editor) : QDialog(&editor),
   lblTemperature->setObjectName(QStringLiteral("lblTemperature"));
   txtChemTemperature = MakeBox(QStringLiteral("txtChemTemperature"), Frame2, 2880, 1080);
 
-  Frame1 = MakeFrame(QStringLiteral("Frame1"), QStringLiteral("Partitioning Data for Type 1"), this, 240, 2640,
-                     4215, 3255);
-  Frame3 = MakeFrame(QStringLiteral("Frame3"), QStringLiteral("Partition Coefficients for Type 2"), this, 240,
+  Frame1 = AddFrame(*this, QStringLiteral("Frame1"), QStringLiteral("Partitioning Data for Type 1"), 240,
+                    2640, 4215, 3255);
+  Frame3 = AddFrame(*this, QStringLiteral("Frame3"), QStringLiteral("Partition Coefficients for Type 2"), 240,
                      2640, 4215, 3735);
-  Frame4 = MakeFrame(QStringLiteral("Frame4"), QStringLiteral("Partition Coefficients for Type 3"), this, 240,
+  Frame4 = AddFrame(*this, QStringLiteral("Frame4"), QStringLiteral("Partition Coefficients for Type 3"), 240,
                      2640, 4215, 3735);
   const std::array<QString, 4> type1Captions = {
       QStringLiteral("Water Solubility (g/m") + QString::fromStdString(app_.State.Texts.SuperscriptThree) +
@@ -101,8 +92,8 @@ frmNewChem::frmNewChem(AppContext& app, frmChemProp& editor) : QDialog(&editor),
   MakeLabel(QStringLiteral("Note that all values are dimensionless"), Frame4, 120, 3360, 3975)
       ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  Frame5 = MakeFrame(QStringLiteral("Frame5"), QStringLiteral("Reaction Half-lives (h)"), this, 4680, 840, 4080,
-                     3840);
+  Frame5 = AddFrame(*this, QStringLiteral("Frame5"), QStringLiteral("Reaction Half-lives (h)"), 4680, 840,
+                    4080, 3840);
   const std::array<const char*, 8> halfLifeCaptions = {"",         "Air (gaseous)",       "Water (no susp. part.)",
                                                        "Soil",     "Sediment",            "Suspended Particles",
                                                        "Fish",     "Aerosol"};
@@ -121,10 +112,13 @@ frmNewChem::frmNewChem(AppContext& app, frmChemProp& editor) : QDialog(&editor),
     for (QWidget* child : frame->findChildren<QWidget*>()) child->setFont(DialogFont());
   for (QGroupBox* frame : {Frame1, Frame3, Frame4}) frame->hide();
 
-  cmdNC_OK = MakeButton(QStringLiteral("cmdNC_OK"), QStringLiteral("O&K"), this, 5520, 6000, 975, true);
+  cmdNC_OK = AddButton(*this, QStringLiteral("cmdNC_OK"), QStringLiteral("O&K"), 5520, 6000, 975,
+                       kButtonHeight, true);
   cmdNC_OK->setEnabled(false);
-  cmdNC_Canc = MakeButton(QStringLiteral("cmdNC_Canc"), QStringLiteral("&Cancel"), this, 6720, 6000, 975, true);
-  cmdNC_Help = MakeButton(QStringLiteral("cmdNC_Help"), QStringLiteral("&Help"), this, 7890, 6000, 975, true);
+  cmdNC_Canc = AddButton(*this, QStringLiteral("cmdNC_Canc"), QStringLiteral("&Cancel"), 6720, 6000, 975,
+                         kButtonHeight, true);
+  cmdNC_Help = AddButton(*this, QStringLiteral("cmdNC_Help"), QStringLiteral("&Help"), 7890, 6000, 975,
+                         kButtonHeight, true);
   connect(cmdNC_OK, &QPushButton::clicked, this, &frmNewChem::cmdNC_OK_Click);
   connect(cmdNC_Canc, &QPushButton::clicked, this, &frmNewChem::cmdNC_Canc_Click);
   connect(cmdNC_Help, &QPushButton::clicked, this, &frmNewChem::cmdNC_Help_Click);
@@ -320,13 +314,7 @@ void frmNewChem::UpdateChemProp() {
 }
 
 void frmNewChem::txtHL_Change(int i) {
-  const QString text = txtHL[i]->text();
-  if (Val(text.toStdString()) >= chemicals::kNegligibleHalfLife) {
-    chkHL[i]->SetValue(1);
-  } else {
-    chkHL[i]->SetValue(0);
-    PrevHL[i] = text;
-  }
+  FollowHalfLifeText(*txtHL[i], *chkHL[i], PrevHL[i]);
 }
 
 // Here an untick also moves the focus, to the box's own half-life.

@@ -11,11 +11,8 @@
 
 namespace kestrin {
 
-using envform::AddFrame;
-using envform::AddLabel;
 using envform::AddNote;
 using envform::AddPage;
-using envform::Indexed;
 using envform::kCentred;
 using envform::kGridHeadingAbove;
 using envform::kGridValueTop;
@@ -42,7 +39,7 @@ EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(
 
 QLineEdit* EnvironmentTabs::Box(QWidget& page, int tab, const QString& name, int left, int top,
                                 int width) {
-  QLineEdit* box = envform::AddBox(page, name, left, top, width);
+  QLineEdit* box = AddBox(page, name, left, top, width);
   entries_.insert(box, new EntryField(*box));
   tabs_.insert(box, tab);
   return box;
@@ -122,7 +119,7 @@ void EnvironmentTabs::BuildDensities() {
   };
   auto valueLabel = [&](const QString& name, const QString& design, int row, int column) {
     QLabel* label = AddLabel(*fmDensity, name, design, left(column), kGridValueTop[row], 1200,
-                             envform::kBoxHeight, kCentred);
+                             kBoxHeight, kCentred);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;
   };

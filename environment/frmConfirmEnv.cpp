@@ -25,10 +25,7 @@
 
 namespace kestrin {
 
-using envform::AddFrame;
-using envform::AddLabel;
 using envform::AddPage;
-using envform::Indexed;
 using envform::kCentred;
 using envform::kGridHeadingAbove;
 using envform::kGridValueTop;
@@ -101,10 +98,10 @@ frmConfirmEnv::frmConfirmEnv(AppContext& app, frmEnvProp& editor, QWidget* paren
   BuildOrgCarb(*AddPage(*SSTab1, QStringLiteral("Org. Carb. && Advection")));
   BuildTransVel(*AddPage(*SSTab1, QStringLiteral("Transport Velocities")));
 
-  cmdDB_OK = envform::AddButton(*this, QStringLiteral("cmdDB_OK"), QString(), 5520, 6240, 975, 375, true);
-  cmdDB_Canc = envform::AddButton(*this, QStringLiteral("cmdDB_Canc"), QStringLiteral("&Cancel"), 6735, 6240, 975,
+  cmdDB_OK = AddButton(*this, QStringLiteral("cmdDB_OK"), QString(), 5520, 6240, 975, 375, true);
+  cmdDB_Canc = AddButton(*this, QStringLiteral("cmdDB_Canc"), QStringLiteral("&Cancel"), 6735, 6240, 975,
                                   375, true);
-  cmdDB_Help = envform::AddButton(*this, QStringLiteral("cmdDB_Help"), QStringLiteral("&Help"), 7935, 6240, 975,
+  cmdDB_Help = AddButton(*this, QStringLiteral("cmdDB_Help"), QStringLiteral("&Help"), 7935, 6240, 975,
                                   375, true);
   connect(cmdDB_OK, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_OK_Click);
   connect(cmdDB_Canc, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_Canc_Click);
@@ -116,7 +113,7 @@ frmConfirmEnv::frmConfirmEnv(AppContext& app, frmEnvProp& editor, QWidget* paren
 
 QLabel* frmConfirmEnv::ValueLabel(QWidget& parent, const QString& name, const QString& design, int left, int top,
                                   int width) {
-  QLabel* label = AddLabel(parent, name, design, left, top, width, envform::kBoxHeight, kCentred);
+  QLabel* label = AddLabel(parent, name, design, left, top, width, kBoxHeight, kCentred);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   return label;
 }

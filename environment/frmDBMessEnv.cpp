@@ -32,25 +32,25 @@ frmDBMessEnv::frmDBMessEnv(AppContext& app, frmEnvProp& editor, QWidget* parent)
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, 0, 5655, 255);
 
-  Label2 = envform::AddLabel(*this, QStringLiteral("Label2"), QString(), 480, 480, 4455, 615,
+  Label2 = AddLabel(*this, QStringLiteral("Label2"), QString(), 480, 480, 4455, 615,
                              Qt::AlignHCenter | Qt::AlignTop);
 
-  fraSave = envform::AddFrame(*this, QStringLiteral("fraSave"), QString(), 240, 1320, 5055, 2535);
+  fraSave = AddFrame(*this, QStringLiteral("fraSave"), QString(), 240, 1320, 5055, 2535);
   for (int i = 0; i < 2; ++i) {
     optSave[i] = new QRadioButton(fraSave);
-    optSave[i]->setObjectName(envform::Indexed("optSave", i));
+    optSave[i]->setObjectName(Indexed("optSave", i));
     optSave[i]->setFont(DialogFont());
     PlaceTwips(*optSave[i], 480, i == 0 ? 480 : 1320, 4455, 255);
   }
   lblOptSave = envform::AddNote(*fraSave, QStringLiteral("lblOptSave"), QString(), 840, 720, 3735, 375);
-  lblNewNmPrompt = envform::AddLabel(*fraSave, QStringLiteral("lblNewNmPrompt"), QStringLiteral("New Name"), 720,
+  lblNewNmPrompt = AddLabel(*fraSave, QStringLiteral("lblNewNmPrompt"), QStringLiteral("New Name"), 720,
                                      1815, 915, 255, Qt::AlignRight | Qt::AlignVCenter);
-  txtNewNm = envform::AddBox(*fraSave, QStringLiteral("txtNewNm"), 1800, 1800, 2775);
+  txtNewNm = AddBox(*fraSave, QStringLiteral("txtNewNm"), 1800, 1800, 2775);
 
-  cmdOK = envform::AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, 4080, 1095, 375, true);
-  cmdCancel = envform::AddButton(*this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2880, 4080, 1095, 375,
+  cmdOK = AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, 4080, 1095, 375, true);
+  cmdCancel = AddButton(*this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2880, 4080, 1095, 375,
                                  true);
-  cmdHelp = envform::AddButton(*this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 4200, 4080, 1095, 375, true);
+  cmdHelp = AddButton(*this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 4200, 4080, 1095, 375, true);
   connect(cmdOK, &QPushButton::clicked, this, &frmDBMessEnv::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmDBMessEnv::cmdCancel_Click);
   connect(cmdHelp, &QPushButton::clicked, this, &frmDBMessEnv::cmdHelp_Click);

@@ -59,7 +59,7 @@ frmEnvProp::frmEnvProp(AppContext& app, QWidget* parent)
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, 0, 8880, 255);
 
-  lblEnvName = envform::AddLabel(*this, QStringLiteral("lblEnvName"), QStringLiteral("Environment Name"),
+  lblEnvName = AddLabel(*this, QStringLiteral("lblEnvName"), QStringLiteral("Environment Name"),
                                  240, 405, 1560);
   lblEnvName->setFont(DialogFont(true));
 
@@ -79,26 +79,26 @@ frmEnvProp::frmEnvProp(AppContext& app, QWidget* parent)
   nameField_ = new EntryField(*cboEnvName);
   connect(cboEnvName, &QComboBox::activated, this, &frmEnvProp::cboEnvName_Click);
 
-  cmdNewEnvP = envform::AddButton(*this, QStringLiteral("cmdNewEnvP"), QStringLiteral("&New Enviroment"),
+  cmdNewEnvP = AddButton(*this, QStringLiteral("cmdNewEnvP"), QStringLiteral("&New Enviroment"),
                                   5520, 330, 1695, 375, false);
   connect(cmdNewEnvP, &QPushButton::clicked, this, &frmEnvProp::cmdNewEnvP_Click);
 
   SSTab1 = new EnvironmentTabs(EnvironmentTabs::Variant::Editor, this);
   PlaceTwips(*SSTab1, 90, 885, 8685, 4695);
 
-  frDatabase = envform::AddFrame(*this, QStringLiteral("frDatabase"), QStringLiteral("Database Operations"),
+  frDatabase = AddFrame(*this, QStringLiteral("frDatabase"), QStringLiteral("Database Operations"),
                                  90, 5610, 2775, 810);
-  cmdSave = envform::AddButton(*frDatabase, QStringLiteral("cmdSave"), QStringLiteral("&Save"), 165, 330,
+  cmdSave = AddButton(*frDatabase, QStringLiteral("cmdSave"), QStringLiteral("&Save"), 165, 330,
                                1095, 375, false);
-  cmdDBDel = envform::AddButton(*frDatabase, QStringLiteral("cmdDBDel"), QStringLiteral("&Delete"), 1485, 330,
+  cmdDBDel = AddButton(*frDatabase, QStringLiteral("cmdDBDel"), QStringLiteral("&Delete"), 1485, 330,
                                 1095, 375, false);
   connect(cmdSave, &QPushButton::clicked, this, &frmEnvProp::cmdSave_Click);
   connect(cmdDBDel, &QPushButton::clicked, this, &frmEnvProp::cmdDBDel_Click);
 
-  cmdEP_OK = envform::AddButton(*this, QStringLiteral("cmdEP_OK"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
-  cmdEP_Canc = envform::AddButton(*this, QStringLiteral("cmdEP_Canc"), QStringLiteral("&Cancel"), 6600, 5880, 975,
+  cmdEP_OK = AddButton(*this, QStringLiteral("cmdEP_OK"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
+  cmdEP_Canc = AddButton(*this, QStringLiteral("cmdEP_Canc"), QStringLiteral("&Cancel"), 6600, 5880, 975,
                                   375, true);
-  cmdEP_Help = envform::AddButton(*this, QStringLiteral("cmdEP_Help"), QStringLiteral("&Help"), 7800, 5880, 975,
+  cmdEP_Help = AddButton(*this, QStringLiteral("cmdEP_Help"), QStringLiteral("&Help"), 7800, 5880, 975,
                                   375, true);
   connect(cmdEP_OK, &QPushButton::clicked, this, &frmEnvProp::cmdEP_OK_Click);
   connect(cmdEP_Canc, &QPushButton::clicked, this, &frmEnvProp::cmdEP_Canc_Click);

@@ -34,18 +34,18 @@ frmNewEP::frmNewEP(AppContext& app, frmEnvProp& editor, QWidget* parent)
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, 0, 8940, 255);
 
-  lblNewEP = envform::AddLabel(*this, QStringLiteral("lblNewEP"), QStringLiteral("Environment Name"), 240, 375, 1560);
+  lblNewEP = AddLabel(*this, QStringLiteral("lblNewEP"), QStringLiteral("Environment Name"), 240, 375, 1560);
   lblNewEP->setFont(DialogFont(true));
-  txtNewEnv = envform::AddBox(*this, QStringLiteral("txtNewEnv"), 1890, 360, 3165);
+  txtNewEnv = AddBox(*this, QStringLiteral("txtNewEnv"), 1890, 360, 3165);
   nameField_ = new EntryField(*txtNewEnv);
 
   SSTab1 = new EnvironmentTabs(EnvironmentTabs::Variant::NewEnvironment, this);
   PlaceTwips(*SSTab1, 90, 885, 8685, 4695);
 
-  cmdEP_OK = envform::AddButton(*this, QStringLiteral("cmdEP_OK"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
-  cmdEP_Canc = envform::AddButton(*this, QStringLiteral("cmdEP_Canc"), QStringLiteral("&Cancel"), 6600, 5880, 975,
+  cmdEP_OK = AddButton(*this, QStringLiteral("cmdEP_OK"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
+  cmdEP_Canc = AddButton(*this, QStringLiteral("cmdEP_Canc"), QStringLiteral("&Cancel"), 6600, 5880, 975,
                                   375, true);
-  cmdEP_Help = envform::AddButton(*this, QStringLiteral("cmdEP_Help"), QStringLiteral("&Help"), 7800, 5880, 975,
+  cmdEP_Help = AddButton(*this, QStringLiteral("cmdEP_Help"), QStringLiteral("&Help"), 7800, 5880, 975,
                                   375, true);
   connect(cmdEP_OK, &QPushButton::clicked, this, &frmNewEP::cmdEP_OK_Click);
   connect(cmdEP_Canc, &QPushButton::clicked, this, &frmNewEP::cmdEP_Canc_Click);

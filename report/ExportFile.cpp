@@ -2,9 +2,12 @@
 
 #include <QSaveFile>
 
+#include <string>
+
 #include "model/NumberText.h"
 #include "report/ComputedValues.h"
 #include "report/StampText.h"
+#include "results/OutputCaptions.h"
 
 namespace kestrin {
 
@@ -184,21 +187,8 @@ class ExportWriter {
     Line("Transport Velocities");
     Line(", m/h, m/y");
     Line();
-    static const char* const kVelocities[] = {"",
-                                              "Air side air-water MTC,",
-                                              "Water side air-water MTC,",
-                                              "Rain rate,",
-                                              "Aerosol dry deposition velocity,",
-                                              "Soil air phase diffusion MTC,",
-                                              "Soil water phase diffusion MTC,",
-                                              "Soil air boundary layer MTC,",
-                                              "Sediment-water MTC,",
-                                              "Sediment deposition velocity,",
-                                              "Sediment resuspension velocity,",
-                                              "Soil water runoff rate,",
-                                              "Soil solids runoff rate,"};
     for (int i = 1; i <= 12; ++i)
-      Line(kVelocities[i] + Raw(ep.TransVel[i]) + "," + Raw(ea.TransVel_my[i]));
+      Line(std::string(kTransportVelocityNames[i]) + "," + Raw(ep.TransVel[i]) + "," + Raw(ea.TransVel_my[i]));
     Line();
     Line("Scavenging ratio (unitless)," + Raw(ep.Scavenging));
     Empty(2);

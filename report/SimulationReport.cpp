@@ -4,6 +4,7 @@
 #include "report/ComputedValues.h"
 #include "report/StampText.h"
 #include "results/NumberForms.h"
+#include "results/OutputCaptions.h"
 
 namespace kestrin {
 
@@ -340,24 +341,11 @@ void SimulationReport::PrintEnvProp() {
 }
 
 void SimulationReport::PrintTransVel() {
-  static const char* const kVelocities[] = {"",
-                                            "Air side air-water MTC",
-                                            "Water side air-water MTC",
-                                            "Rain rate",
-                                            "Aerosol dry deposition velocity",
-                                            "Soil air phase diffusion MTC",
-                                            "Soil water phase diffusion MTC",
-                                            "Soil air boundary layer MTC",
-                                            "Sediment-water MTC",
-                                            "Sediment deposition velocity",
-                                            "Sediment resuspension velocity",
-                                            "Soil water runoff rate",
-                                            "Soil solids runoff rate"};
   EmptyLines(1);
   SubHead(QStringLiteral("Transport Velocities"));
   Row(QString(), {{42, QStringLiteral(" m/h")}, {61, QStringLiteral(" m/y")}});
   for (int i = 1; i <= 12; ++i)
-    Row(QString::fromLatin1(kVelocities[i]),
+    Row(QString::fromLatin1(kTransportVelocityNames[i]),
         {{42, F(s_.EnvProp.TransVel[i]), kItalic}, {61, F(s_.EnvPara.TransVel_my[i])}});
   EmptyLines(1);
   Row(QStringLiteral("Scavenging ratio (unitless)"), {{42, F(s_.EnvProp.Scavenging), kItalic}});

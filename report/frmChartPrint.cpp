@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLabel>
 
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "report/StampText.h"
@@ -31,11 +32,7 @@ QLabel* NewLabel(QWidget* parent, const QString& name, int left, int top, int wi
 frmChartPrint::frmChartPrint(AppContext& app, bool printDate, QWidget* parent)
     : QDialog(parent), app_(app) {
   setObjectName(QStringLiteral("frmChartPrint"));
-  setFont(DialogFont());
-  QPalette white = palette();
-  white.setColor(QPalette::Window, VbColor(0xFFFFFF));
-  setPalette(white);
-  setAutoFillBackground(true);
+  UseWhitePage(*this);
   setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
 
   Label19[0] = NewLabel(this, QStringLiteral("Label19(0)"), 240, 0, 1080, 360);

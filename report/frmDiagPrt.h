@@ -8,14 +8,14 @@
 #include <QSvgRenderer>
 #include <array>
 
+#include "results/DiagramLabels.h"
 #include "shell/AppContext.h"
 
-class QFrame;
 class QLabel;
 
 namespace kestrin {
 
-class frmDiagPrt : public QDialog {
+class frmDiagPrt : public QDialog, public DiagramLabels {
   Q_OBJECT
 
  public:
@@ -24,26 +24,8 @@ class frmDiagPrt : public QDialog {
 
   bool HasPicture() const { return picture_.isValid(); }
 
-  QLabel* Label19;
-  QLabel* lblVersion;
-  QLabel* Label1;
   std::array<QLabel*, 2> lblPrint;
   QLabel* lblDate;
-  std::array<QLabel*, 4> lblEmis;
-  QLabel* lblInflowRateAir;
-  QLabel* lblInflowRateWat;
-  std::array<QLabel*, 4> lblMedium;
-  std::array<QLabel*, 4> lblConcNg;
-  std::array<QLabel*, 7> lblTransRateK;
-  QLabel* Label10;
-  QLabel* Label11;
-  QLabel* Label12;
-  QLabel* Label13;
-  QLabel* Label14;
-  QLabel* Label16;
-  QLabel* Label17;
-  QLabel* Label8;
-  QFrame* Shape1;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

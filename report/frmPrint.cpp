@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
@@ -33,40 +34,6 @@ namespace {
 constexpr int kWidthTwips = 6420;
 constexpr int kHeightTwips = 5550;
 
-QLabel* NewLabel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(DialogFont());
-  PlaceTwips(*label, left, top, width, height);
-  return label;
-}
-
-QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& caption, int left,
-                       int top, int width, int height) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  box->setFont(DialogFont());
-  PlaceTwips(*box, left, top, width, height);
-  return box;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const char* caption, int left) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QLatin1String(name));
-  button->setFont(DialogFont(true));
-  PlaceTwips(*button, left, 5040, 975, 375);
-  return button;
-}
-
-QGroupBox* NewFrame(QWidget* parent, const char* name, const QString& caption, int top, int height) {
-  auto* frame = new QGroupBox(caption, parent);
-  frame->setObjectName(QLatin1String(name));
-  frame->setFont(DialogFont(true));
-  PlaceTwips(*frame, 360, top, 5655, height);
-  return frame;
-}
-
 }  // namespace
 
 frmPrint::frmPrint(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
@@ -77,36 +44,37 @@ frmPrint::frmPrint(AppContext& app, QWidget* parent) : QDialog(parent), app_(app
   PlaceTwips(*lblTitle, 0, 0, 6495, 255);
 
   for (int i = 0; i < 2; ++i) {
-    lblName[i] = NewLabel(this, QStringLiteral("lblName(%1)").arg(i), 360, 480 + 480 * i, 5655, 255);
+    lblName[i] = AddLabel(*this, Indexed("lblName", i), QString(), 360, 480 + 480 * i, 5655, kLabelHeight,
+                          Qt::AlignHCenter | Qt::AlignTop);
     lblName[i]->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    lblName[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }
 
-  Frame3 = NewFrame(this, "Frame3", QString(), 1440, 2415);
-  Label1[0] = NewLabel(Frame3, QStringLiteral("Label1(0)"), 360, 240, 2895, 255);
-  Label1[0]->setText(QStringLiteral("Simulation Identifier"));
-  Text2 = new QLineEdit(Frame3);
-  Text2->setObjectName(QStringLiteral("Text2"));
-  Text2->setFont(DialogFont());
-  PlaceTwips(*Text2, 360, 600, 5055, 285);
-  Label1[1] = NewLabel(Frame3, QStringLiteral("Label1(1)"), 360, 960, 2895, 255);
-  Label1[1]->setText(QStringLiteral("Additional Comments"));
-  Text1 = new QLineEdit(Frame3);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setFont(DialogFont());
-  PlaceTwips(*Text1, 360, 1200, 5055, 285);
-  chkDate = NewCheckBox(Frame3, QStringLiteral("chkDate"), QStringLiteral("Print  Date and Time "),
-                        360, 1800, 5055, 255);
+  Frame3 = AddFrame(*this, QStringLiteral("Frame3"), QString(), 360, 1440, 5655, 2415);
+  Label1[0] =
+      AddLabel(*Frame3, QStringLiteral("Label1(0)"), QStringLiteral("Simulation Identifier"), 360, 240, 2895);
+  Text2 = AddBox(*Frame3, QStringLiteral("Text2"), 360, 600, 5055);
+  Label1[1] =
+      AddLabel(*Frame3, QStringLiteral("Label1(1)"), QStringLiteral("Additional Comments"), 360, 960, 2895);
+  Text1 = AddBox(*Frame3, QStringLiteral("Text1"), 360, 1200, 5055);
+  chkDate = AddCheckBox(*Frame3, QStringLiteral("chkDate"), QStringLiteral("Print  Date and Time "), 360,
+                        1800, 5055, kLabelHeight);
   chkDate->setChecked(true);
 
-  Frame2 = NewFrame(this, "Frame2", QStringLiteral("Print - select all the items to print"), 3960, 855);
-  chkPrint[0] = NewCheckBox(Frame2, QStringLiteral("chkPrint(0)"), QStringLiteral("Tables"), 600, 360, 975, 255);
-  chkPrint[1] = NewCheckBox(Frame2, QStringLiteral("chkPrint(1)"), QStringLiteral("Diagram"), 2280, 360, 1095, 255);
-  chkPrint[2] = NewCheckBox(Frame2, QStringLiteral("chkPrint(2)"), QStringLiteral("Charts"), 4080, 360, 1215, 255);
+  Frame2 = AddFrame(*this, QStringLiteral("Frame2"), QStringLiteral("Print - select all the items to print"),
+                    360, 3960, 5655, 855);
+  chkPrint[0] = AddCheckBox(*Frame2, QStringLiteral("chkPrint(0)"), QStringLiteral("Tables"), 600, 360, 975,
+                            kLabelHeight);
+  chkPrint[1] = AddCheckBox(*Frame2, QStringLiteral("chkPrint(1)"), QStringLiteral("Diagram"), 2280, 360,
+                            1095, kLabelHeight);
+  chkPrint[2] = AddCheckBox(*Frame2, QStringLiteral("chkPrint(2)"), QStringLiteral("Charts"), 4080, 360, 1215,
+                            kLabelHeight);
 
-  cmdPS_Print = NewButton(this, "cmdPS_Print", "&Print", 2640);
-  cmdPS_Canc = NewButton(this, "cmdPS_Canc", "&Cancel", 3840);
-  cmdPS_Help = NewButton(this, "cmdPS_Help", "&Help", 5040);
+  cmdPS_Print = AddButton(*this, QStringLiteral("cmdPS_Print"), QStringLiteral("&Print"), 2640, 5040, 975,
+                          kButtonHeight, true);
+  cmdPS_Canc = AddButton(*this, QStringLiteral("cmdPS_Canc"), QStringLiteral("&Cancel"), 3840, 5040, 975,
+                         kButtonHeight, true);
+  cmdPS_Help = AddButton(*this, QStringLiteral("cmdPS_Help"), QStringLiteral("&Help"), 5040, 5040, 975,
+                         kButtonHeight, true);
   connect(cmdPS_Print, &QPushButton::clicked, this, &frmPrint::cmdPS_Print_Click);
   connect(cmdPS_Canc, &QPushButton::clicked, this, &frmPrint::cmdPS_Canc_Click);
   connect(cmdPS_Help, &QPushButton::clicked, this, &frmPrint::cmdPS_Help_Click);

@@ -1,11 +1,9 @@
 #include "results/OutputControls.h"
 
 #include <QLabel>
-#include <QPushButton>
 
-#include "platform/Fonts.h"
+#include "platform/Controls.h"
 #include "platform/Grid.h"
-#include "platform/Twips.h"
 
 namespace kestrin {
 
@@ -24,11 +22,7 @@ Grid* NewGrid(QWidget* parent, const QString& name) {
 }
 
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setFont(DialogFont(true));
-  PlaceTwips(*button, left, top, 975, 375);
-  return button;
+  return AddButton(*parent, name, caption, left, top, 975, kButtonHeight, true);
 }
 
 }  // namespace kestrin

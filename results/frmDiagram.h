@@ -6,17 +6,15 @@
 
 #include <QDialog>
 #include <QSvgRenderer>
-#include <array>
 
+#include "results/DiagramLabels.h"
 #include "shell/AppContext.h"
 
-class QFrame;
-class QLabel;
 class QPushButton;
 
 namespace kestrin {
 
-class frmDiagram : public QDialog {
+class frmDiagram : public QDialog, public DiagramLabels {
   Q_OBJECT
 
  public:
@@ -25,24 +23,6 @@ class frmDiagram : public QDialog {
   // Whether the picture file was found and read.
   bool HasPicture() const { return picture_.isValid(); }
 
-  QLabel* Label19;
-  QLabel* lblVersion;
-  QLabel* Label1;
-  std::array<QLabel*, 4> lblEmis;
-  QLabel* lblInflowRateAir;
-  QLabel* lblInflowRateWat;
-  std::array<QLabel*, 4> lblMedium;
-  std::array<QLabel*, 4> lblConcNg;
-  std::array<QLabel*, 7> lblTransRateK;
-  QLabel* Label10;
-  QLabel* Label11;
-  QLabel* Label12;
-  QLabel* Label13;
-  QLabel* Label14;
-  QLabel* Label16;
-  QLabel* Label17;
-  QLabel* Label8;
-  QFrame* Shape1;
   QPushButton* cmdDiag_OK;
   QPushButton* cmdDiag_Help;
 

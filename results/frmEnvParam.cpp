@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "results/GridSetup.h"
 #include "results/NumberForms.h"
+#include "results/OutputCaptions.h"
 #include "results/OutputControls.h"
 #include "results/TabControl.h"
 #include "shell/frmHelp.h"
@@ -197,21 +198,8 @@ void frmEnvParam::LoadGrdTransVel() {
   SizeGrid(g, 4600);
   g.SetText(0, 1, QStringLiteral("m/h"));
   g.SetText(0, 2, QStringLiteral("m/y"));
-  const char* names[] = {"",
-                         "Air side air-water MTC",
-                         "Water side air-water MTC",
-                         "Rain rate",
-                         "Aerosol dry deposition velocity",
-                         "Soil air phase diffusion MTC",
-                         "Soil water phase diffusion MTC",
-                         "Soil air boundary layer MTC",
-                         "Sediment-water MTC",
-                         "Sediment deposition velocity",
-                         "Sediment resuspension velocity",
-                         "Soil water runoff rate",
-                         "Soil solids runoff rate"};
   for (int i = 1; i <= 12; ++i) {
-    g.SetText(i, 0, QLatin1String(names[i]));
+    g.SetText(i, 0, QLatin1String(kTransportVelocityNames[i]));
     g.SetText(i, 1, Formatted(e.TransVel[i]));
     g.SetText(i, 2, Formatted(p.TransVel_my[i]));
   }

@@ -8,6 +8,7 @@
 #include "model/HandOver.h"
 #include "model/NumberText.h"
 #include "platform/CommandButton.h"
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/MousePointer.h"
@@ -28,14 +29,6 @@ QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent, 
   label->setFont(DialogFont());
   PlaceTwips(*label, left, top, width, 255);
   return label;
-}
-
-QLineEdit* MakeBox(const QString& name, QWidget* parent, int left, int top) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setFont(DialogFont());
-  PlaceTwips(*box, left, top, 975, 285);
-  return box;
 }
 
 QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left,
@@ -66,7 +59,8 @@ frmEmis::frmEmis(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) 
   const int rateTops[5] = {0, 330, 825, 1365, 1905};
   const int rateLefts[5] = {0, 2685, 2685, 2685, 2686};
   for (int i = 1; i <= 4; ++i) {
-    txtEmisRate[i] = MakeBox(QStringLiteral("txtEmisRate(%1)").arg(i), fmEmisRate, rateLefts[i], rateTops[i]);
+    txtEmisRate[i] =
+        AddBox(*fmEmisRate, QStringLiteral("txtEmisRate(%1)").arg(i), rateLefts[i], rateTops[i], 975);
     emisRateField_[i] = new EntryField(*txtEmisRate[i]);
   }
 
@@ -77,7 +71,7 @@ frmEmis::frmEmis(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) 
   Label24 = MakeLabel(QStringLiteral("Label24"), QStringLiteral("Concentration in Water (ng/L)"), fmAdvConc, 360, 885, 2295);
   const int concTops[3] = {0, 360, 795};
   for (int i = 1; i <= 2; ++i) {
-    txtConc[i] = MakeBox(QStringLiteral("txtConc(%1)").arg(i), fmAdvConc, 2685, concTops[i]);
+    txtConc[i] = AddBox(*fmAdvConc, QStringLiteral("txtConc(%1)").arg(i), 2685, concTops[i], 975);
     concField_[i] = new EntryField(*txtConc[i]);
   }
 

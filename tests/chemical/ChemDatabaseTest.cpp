@@ -36,18 +36,7 @@ class DatabaseTest : public ChemicalTest {
   }
 
   QStringList Row(const QString& name) {
-    QSqlQuery query(db.Side());
-    query.prepare(QStringLiteral("SELECT * FROM Chemicals WHERE ChemName = ?"));
-    query.addBindValue(name);
-    EXPECT_TRUE(query.exec());
-    QStringList rows;
-    while (query.next()) {
-      QStringList values;
-      for (int i = 0; i < query.record().count(); ++i)
-        values << (query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
-      rows << values.join(u'|');
-    }
-    return rows;
+    return db.Rows(QStringLiteral("SELECT * FROM Chemicals WHERE ChemName = ?"), {name});
   }
 
   void ExpectRequestCleared() {

@@ -105,7 +105,7 @@ TEST_F(EditorTest, APickComparesExactlyWhileATypedNameLooksNothingUp) {
   QTest::keyClick(editor->cbochemname->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("lead"));
   EXPECT_EQ(editor->Label4->text(), QStringLiteral("1"));
-  EXPECT_EQ(steps.chemicalAccepted, 1);
+  EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
   EXPECT_EQ(app.State.Sim.CurrentChemName, "lead");
   EXPECT_EQ(app.State.ChemProp.MW, 78.11f);
 }
@@ -114,7 +114,7 @@ TEST_F(EditorTest, OkHandsTheShownTypeToTheStateNarrowedToSingles) {
   OpenEditor();
   editor->cmdCPOK->click();
   EXPECT_FALSE(editor->isVisible());
-  EXPECT_EQ(steps.chemicalAccepted, 1);
+  EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
   const ChemPropData& c = app.State.ChemProp;
   EXPECT_EQ(app.State.Sim.CurrentChemName, "Benzene");
   EXPECT_EQ(c.ChemType, 1.0f);
@@ -175,7 +175,7 @@ TEST_P(EditorCheckTest, TheFirstFaultIsReportedOnItsFieldAndOkIsRefused) {
   EXPECT_EQ(app.State.Sim.ErrFlag, True);
   EXPECT_EQ(app.State.Sim.MsgAnswer, "1");
   EXPECT_TRUE(editor->isVisible());
-  EXPECT_EQ(steps.chemicalAccepted, 0);
+  EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 0);
   EXPECT_EQ(app.State.Sim.CurrentChemName, "");
   EXPECT_EQ(app.State.ChemProp.MW, 0.0f);
 
@@ -312,7 +312,7 @@ TEST_F(EditorTest, AMissingDatabaseGivesOneMessageAnEmptyEditorAndNoFile) {
   editor->cmdSave->click();
   EXPECT_EQ(messages.Last().Title, ErrMsgs::TitleNoType);
   EXPECT_TRUE(editor->isVisible());
-  EXPECT_EQ(steps.chemicalAccepted, 0);
+  EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 0);
   EXPECT_TRUE(modals.Shown().empty());
 }
 

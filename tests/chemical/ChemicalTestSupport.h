@@ -17,6 +17,7 @@
 
 #include "chemical/OrvikCheckBox.h"
 #include "chemical/frmChemProp.h"
+#include "common/RecordingMainWindow.h"
 #include "platform/DataConnectionTempDb.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
@@ -28,22 +29,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace kestrin::chemtest {
 
-class RecordingSteps : public MainWindowSteps {
- public:
-  void SimIdAccepted() override {}
-  void ChemicalAccepted() override {
-    ++chemicalAccepted;
-    chemicalIcon = true;
-  }
-  void EnvironmentAccepted() override {}
-  void EmissionsAccepted() override {}
-  bool StepIconVisible(int step) const override { return step == 2 && chemicalIcon; }
-  void FocusButton(MainButton button) override { focused.push_back(button); }
-
-  int chemicalAccepted = 0;
-  bool chemicalIcon = false;
-  std::vector<MainButton> focused;
-};
+using test::RecordingMainWindow;
 
 class ChemicalTest : public ::testing::Test {
  public:
@@ -107,7 +93,7 @@ class ChemicalTest : public ::testing::Test {
 
   testing::TempDatabase db;
   AppContext app;
-  RecordingSteps steps;
+  RecordingMainWindow steps;
   ScriptedMessages messages;
   ModalScript modals;
   std::unique_ptr<frmChemProp> editor;

@@ -11,6 +11,7 @@
 #include "chemical/frmDBMessChem.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmNewChem.h"
+#include "common/ExampleEnvironment.h"
 #include "model/DeclarsCalcs.h"
 #include "model/HandOver.h"
 #include "platform/TitleBand.h"
@@ -286,21 +287,11 @@ TEST_F(ChemicalTest, AWholeSimulationRunsFromATypedChemical) {
   });
   editor->cmdNewChem->click();
   editor->cmdCPOK->click();
-  ASSERT_EQ(steps.chemicalAccepted, 1);
+  ASSERT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
   EXPECT_EQ(app.State.ChemProp.MW, 150.0f);
   EXPECT_EQ(app.State.ChemProp.MP, -10.0f);
 
-  EnvironmentInput environment;
-  environment.Name = "Default 1";
-  environment.Area = {0, 1E+11, 1E+10};
-  environment.Depth = {0, 1000, 20, 0.1, 0.05};
-  environment.VolFract = {0, 2E-11, 5E-06, 1E-06, 0.2, 0.3, 0.5, 0.8, 0.2};
-  environment.Density = {0, 2000, 1500, 1000, 2400, 2400};
-  environment.OrgCarb = {0, 0, 0, 0.02, 0.04, 0.2};
-  environment.Lipid = 0.05;
-  environment.AdvResTime = {0, 100, 1000, 0, 50000};
-  environment.TransVel = {0, 5, 0.05, 1E-04, 10.8, 0.02, 1E-05, 5, 1E-04, 5E-07, 2E-07, 5E-05, 1E-08};
-  environment.Scavenging = 2E+05;
+  const EnvironmentInput environment = test::ExampleEnvironment("Default 1");
   AcceptEnvironment(app.State, environment, AirDensityLabel(app.State), "1000");
   AcceptEmissions(app.State, {0, 1000, 100, 0, 0}, {0, 0, 0});
   Compute(app.State);

@@ -124,7 +124,7 @@ TEST_P(CheckFaultTest, ReportsTheFirstFaultOnly) {
   }
   EXPECT_EQ(app_.State.Sim.ErrFlag, True);
   EXPECT_TRUE(editor_->isVisible());
-  EXPECT_EQ(steps_.environmentAccepted, 0);
+  EXPECT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 0);
   EXPECT_EQ(Name(), "Default 1");
 }
 
@@ -147,7 +147,7 @@ TEST_P(CheckPassTest, AcceptsTheEnvironment) {
   EXPECT_EQ(messages_.Count(), 0) << (messages_.Count() ? messages_.Last().Title.toStdString() : "");
   EXPECT_EQ(app_.State.Sim.ErrFlag, False);
   EXPECT_FALSE(editor_->isVisible());
-  EXPECT_EQ(steps_.environmentAccepted, 1);
+  EXPECT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

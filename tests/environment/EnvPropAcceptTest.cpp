@@ -24,7 +24,7 @@ TEST_F(EnvironmentTest, OkHandsTheEnvironmentToTheModel) {
   editor_->cmdEP_OK->click();
   ASSERT_EQ(messages_.Count(), 0);
   EXPECT_FALSE(editor_->isVisible());
-  EXPECT_EQ(steps_.environmentAccepted, 1);
+  EXPECT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
   EXPECT_EQ(app_.State.Sim.ErrFlag, False);
 
   const EnvPropData& e = app_.State.EnvProp;
@@ -161,7 +161,7 @@ TEST_F(EnvironmentTest, CancelAfterAnAcceptedStepReturnsToTheOpening) {
   Pick("Tarnmoor Lake Region");
   SetText("txtTransVelocities(2)", "0.0512345678");
   editor_->cmdEP_OK->click();
-  ASSERT_EQ(steps_.environmentAccepted, 1);
+  ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
   const EnvPropData accepted = app_.State.EnvProp;
 
   ShowEditor();

@@ -2,6 +2,7 @@
 // protection of the shipped names and the water-area rule.
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 
@@ -96,13 +97,13 @@ TEST_F(EnvironmentTest, FirstRecordOfTheTableIsShownWhateverTheListOrder) {
 }
 
 TEST_F(EnvironmentTest, MissingDatabaseGivesOneMessageAndAnEmptyList) {
-  app_.State.Sim.DBName = folder_.filePath("absent.db").toStdString();
+  app_.State.Sim.DBName = QDir(db_.Folder()).filePath("absent.db").toStdString();
   OpenEditor();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("absent.db"));
   EXPECT_EQ(editor_->cboEnvName->count(), 0);
   EXPECT_EQ(Name(), "");
-  EXPECT_FALSE(QFile::exists(folder_.filePath("absent.db")));
+  EXPECT_FALSE(QFile::exists(QDir(db_.Folder()).filePath("absent.db")));
 }
 
 TEST_F(EnvironmentTest, TypedNameLooksNothingUp) {

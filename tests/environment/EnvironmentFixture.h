@@ -1,28 +1,27 @@
 #pragma once
-// What the environment tests share: a fresh copy of the shipped database in
-// a temporary folder, a state with the program texts and an air density, a
-// main window that records what the editor asks of it, scripted message boxes
-// and dialogs, and helpers to reach the editor's controls by name.
+// What the environment tests share: a fresh copy of the shipped database, a
+// state with the program texts and an air density, a main window that
+// records what the editor asks of it, scripted message boxes and dialogs,
+// and helpers to reach the editor's controls by name.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <vector>
 
+#include "common/RecordingMainWindow.h"
 #include "environment/EnvironmentRecord.h"
 #include "environment/EnvironmentTabs.h"
 #include "environment/frmEnvProp.h"
 #include "platform/DataConnection.h"
-#include "platform/DataConnectionScript.h"
+#include "platform/DataConnectionTempDb.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
@@ -31,22 +30,7 @@
 
 namespace kestrin::testing {
 
-class RecordingSteps : public MainWindowSteps {
- public:
-  void SimIdAccepted() override {}
-  void ChemicalAccepted() override {}
-  void EnvironmentAccepted() override {
-    ++environmentAccepted;
-    environmentIcon = true;
-  }
-  void EmissionsAccepted() override {}
-  bool StepIconVisible(int step) const override { return step == 3 && environmentIcon; }
-  void FocusButton(MainButton button) override { focused.push_back(button); }
-
-  int environmentAccepted = 0;
-  bool environmentIcon = false;
-  std::vector<MainButton> focused;
-};
+using test::RecordingMainWindow;
 
 // One stored record: its forty texts in table order.
 using StoredRecord = QStringList;
@@ -54,11 +38,7 @@ using StoredRecord = QStringList;
 class EnvironmentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    dbFile_ = folder_.filePath(QStringLiteral("Zqdata.db"));
-    QString error;
-    ASSERT_TRUE(CreateDatabaseFromScript(QStringLiteral(KESTRIN_SOURCE_DIR "/DataFile/Zqdata.sql"), dbFile_, &error))
-        << error.toStdString();
+    ASSERT_TRUE(QFile::exists(dbFile_));
     app_.State.Sim.DBName = dbFile_.toStdString();
     app_.State.Texts.SuperscriptTwo = "\u00B2";
     app_.State.Texts.SuperscriptThree = "\u00B3";
@@ -153,22 +133,12 @@ class EnvironmentTest : public ::testing::Test {
   }
 
   // Runs one statement on the database copy behind the program's back.
-  void Exec(const QString& sql) {
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "setup");
-    db.setDatabaseName(dbFile_);
-    ASSERT_TRUE(db.open());
-    QSqlQuery query(db);
-    ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
-    query.finish();
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase("setup");
-  }
+  void Exec(const QString& sql) { db_.Exec(sql); }
 
-  QTemporaryDir folder_;
-  QString dbFile_;
+  TempDatabase db_;
+  const QString dbFile_ = db_.Path();
   AppContext app_;
-  RecordingSteps steps_;
+  RecordingMainWindow steps_;
   ScriptedMessages messages_;
   ModalScript dialogs_;
   std::unique_ptr<frmEnvProp> editor_;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include "platform/DataConnectionScript.h"
 
@@ -53,11 +54,14 @@ class TempDatabase {
     EXPECT_TRUE(query.exec(sql)) << sql.toStdString() << ": " << query.lastError().text().toStdString();
   }
 
-  // Every row of a query, each row's values joined with "|" (null as "NULL").
-  QStringList Rows(const QString& sql) {
+  // Every row of a query with its values bound in order, each row's values
+  // joined with "|" (null as "NULL").
+  QStringList Rows(const QString& sql, const QVariantList& values = {}) {
     QStringList rows;
     QSqlQuery query(Side());
-    EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+    query.prepare(sql);
+    for (const QVariant& value : values) query.addBindValue(value);
+    EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
     while (query.next()) {
       QStringList values;
       for (int i = 0; i < query.record().count(); ++i)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StateFromJson.h"
+#include "common/RecordingMainWindow.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramFolder.h"
@@ -16,17 +17,6 @@
 
 namespace kestrin::test {
 namespace {
-
-class FocusRecorder : public MainWindowSteps {
- public:
-  void SimIdAccepted() override {}
-  void ChemicalAccepted() override {}
-  void EnvironmentAccepted() override {}
-  void EmissionsAccepted() override {}
-  bool StepIconVisible(int) const override { return true; }
-  void FocusButton(MainButton button) override { Focused.push_back(button); }
-  std::vector<MainButton> Focused;
-};
 
 class SaveToFileTest : public testing::Test {
  protected:
@@ -40,7 +30,7 @@ class SaveToFileTest : public testing::Test {
   ProgramFolderOverride folder_;
   ScriptedFileDialog dialog_;
   ScriptedMessages messages_;
-  FocusRecorder main_;
+  RecordingMainWindow main_;
   AppContext app_;
 };
 
@@ -66,7 +56,7 @@ TEST_F(SaveToFileTest, ACompletedSaveAdvancesTheCounterAndMovesTheFocus) {
   EXPECT_EQ(app_.State.Sim.SimFileNo, 3);
   EXPECT_TRUE(QFile::exists(Path("Sim1.csv")));
   EXPECT_TRUE(QFile::exists(Path("Sim2.csv")));
-  EXPECT_EQ(main_.Focused, (std::vector<MainButton>{MainButton::About, MainButton::About}));
+  EXPECT_EQ(main_.focused, (std::vector<MainButton>{MainButton::About, MainButton::About}));
   EXPECT_EQ(messages_.Count(), 0);
 }
 
@@ -78,7 +68,7 @@ TEST_F(SaveToFileTest, ACancelLeavesEverythingAsItWas) {
   ASSERT_EQ(dialog_.Asked().size(), 2u);
   EXPECT_EQ(dialog_.Asked()[1].FileName, "Sim1");
   EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
-  EXPECT_TRUE(main_.Focused.empty());
+  EXPECT_TRUE(main_.focused.empty());
   EXPECT_EQ(messages_.Count(), 0);
 }
 
@@ -91,7 +81,7 @@ TEST_F(SaveToFileTest, AFailedWriteIsReportedWithTheFileAndKeepsTheCounter) {
   EXPECT_EQ(messages_.Last().Title, "Save Simulation Data");
   EXPECT_TRUE(messages_.Last().Text.contains(target)) << messages_.Last().Text.toStdString();
   EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
-  EXPECT_TRUE(main_.Focused.empty());
+  EXPECT_TRUE(main_.focused.empty());
 }
 
 TEST_F(SaveToFileTest, WhileACheckHasFailedItSaysSoAndAsksNothing) {
@@ -102,7 +92,7 @@ TEST_F(SaveToFileTest, WhileACheckHasFailedItSaysSoAndAsksNothing) {
   EXPECT_EQ(messages_.Last().Style, kStyleInformation);
   EXPECT_EQ(messages_.Last().Text, kSaveCheckFailed);
   EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
-  EXPECT_TRUE(main_.Focused.empty());
+  EXPECT_TRUE(main_.focused.empty());
 }
 
 TEST_F(SaveToFileTest, TheCounterStopsAtTheTopOfItsRange) {

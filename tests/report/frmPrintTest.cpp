@@ -15,6 +15,7 @@
 
 #include "ReportPdf.h"
 #include "StateFromJson.h"
+#include "common/RecordingMainWindow.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
@@ -25,17 +26,6 @@
 
 namespace kestrin::test {
 namespace {
-
-class FocusRecorder : public MainWindowSteps {
- public:
-  void SimIdAccepted() override {}
-  void ChemicalAccepted() override {}
-  void EnvironmentAccepted() override {}
-  void EmissionsAccepted() override {}
-  bool StepIconVisible(int) const override { return true; }
-  void FocusButton(MainButton button) override { Focused.push_back(button); }
-  std::vector<MainButton> Focused;
-};
 
 class PrintDialog : public testing::Test {
  protected:
@@ -57,7 +47,7 @@ class PrintDialog : public testing::Test {
   ProgramFolderOverride folder_;
   ModalScript script_;
   ScriptedMessages messages_;
-  FocusRecorder main_;
+  RecordingMainWindow main_;
   AppContext app_;
 };
 
@@ -94,7 +84,7 @@ TEST_F(PrintDialog, NothingTickedAsksForASelectionAndPrintsNothing) {
   EXPECT_EQ(app_.State.Sim.MsgAnswer, "1");
   EXPECT_EQ(target.JobsBegun(), 0);
   EXPECT_EQ(script_.LeftOpen(), 1);  // the dialog stayed open
-  EXPECT_TRUE(main_.Focused.empty());
+  EXPECT_TRUE(main_.focused.empty());
   // The identifier and comments were written back all the same.
   EXPECT_EQ(app_.State.Sim.SimID, "New identifier");
   EXPECT_EQ(app_.State.Sim.SimComments, "");
@@ -110,7 +100,7 @@ TEST_F(PrintDialog, EachTickedPrintoutIsAJobOfItsOwn) {
   EXPECT_EQ(target.JobsBegun(), 3);
   EXPECT_EQ(messages_.Count(), 0);
   EXPECT_EQ(script_.LeftOpen(), 0);  // hidden by Print
-  EXPECT_EQ(main_.Focused, std::vector<MainButton>{MainButton::File});
+  EXPECT_EQ(main_.focused, std::vector<MainButton>{MainButton::File});
   // The last job was the chart page.
   const auto pages = ReadPdf(dir_.filePath("out.pdf"));
   ASSERT_EQ(pages.size(), 1u);
@@ -160,7 +150,7 @@ TEST_F(PrintDialog, AJobThatCannotBeMadeKeepsTheDialogOpen) {
   ASSERT_EQ(files.Asked().size(), 1u);  // asked once: the diagram was not tried after the failure
   EXPECT_EQ(messages_.Count(), 1);
   EXPECT_EQ(script_.LeftOpen(), 1);
-  EXPECT_TRUE(main_.Focused.empty());
+  EXPECT_TRUE(main_.focused.empty());
 }
 
 TEST_F(PrintDialog, CancelHidesWithoutWritingBackAndKeepsTheContents) {
@@ -172,7 +162,7 @@ TEST_F(PrintDialog, CancelHidesWithoutWritingBackAndKeepsTheContents) {
   });
   EXPECT_EQ(script_.LeftOpen(), 0);
   EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
-  EXPECT_EQ(main_.Focused, std::vector<MainButton>{MainButton::File});
+  EXPECT_EQ(main_.focused, std::vector<MainButton>{MainButton::File});
   // The next opening shows the dialog as it was left.
   app_.State.Sim.SimID = "Set in between";
   Open(dialog, [](frmPrint& d) {

@@ -77,7 +77,7 @@ TEST(OutputHelp, HelpShowsTheWindowsViewerAndGivesTheBandBack) {
     EXPECT_EQ(context.App.State.Sim.HelpTopic, "");
     EXPECT_EQ(window->focusWidget(), ok);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(context.Steps.Focused.empty());
+    EXPECT_TRUE(context.Steps.focused.empty());
   }
 }
 
@@ -97,7 +97,7 @@ TEST(OutputWindows, EscapeAndCloseLeaveTheWindowOpen) {
     QCloseEvent close;
     QApplication::sendEvent(window.get(), &close);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(context.Steps.Focused.empty());
+    EXPECT_TRUE(context.Steps.focused.empty());
   }
 }
 

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "CaseFile.h"
+#include "common/RecordingMainWindow.h"
+#include "model/NumberText.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "results/TabControl.h"
@@ -57,25 +59,13 @@ inline SimulationState ComputedState(const std::string& caseName) {
   return s;
 }
 
-class RecordingSteps : public MainWindowSteps {
- public:
-  void SimIdAccepted() override {}
-  void ChemicalAccepted() override {}
-  void EnvironmentAccepted() override {}
-  void EmissionsAccepted() override {}
-  bool StepIconVisible(int) const override { return true; }
-  void FocusButton(MainButton button) override { Focused.push_back(button); }
-
-  std::vector<MainButton> Focused;
-};
-
 // An application context over a computed case, with a recording main window.
 struct OutputContext {
   explicit OutputContext(const std::string& caseName) {
     App.State = ComputedState(caseName);
     App.Main = &Steps;
   }
-  RecordingSteps Steps;
+  RecordingMainWindow Steps;
   AppContext App;
 };
 
@@ -160,5 +150,17 @@ inline std::vector<std::string> ClippedTexts(const QWidget& window) {
 }
 
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A number as the windows show it.
+template <typename T>
+QString F(const T& value) {
+  return QString::fromStdString(Module2::FormatNumber(value));
+}
+
+// The signs of the program texts.
+inline const QString kSquare = QString::fromUtf8("\xC2\xB2");
+inline const QString kCube = QString::fromUtf8("\xC2\xB3");
+inline const QString kDegree = QString::fromUtf8("\xC2\xB0");
+inline const QString kMicro = QString::fromUtf8("\xC2\xB5");
 
 }  // namespace kestrin::test

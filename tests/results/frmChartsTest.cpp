@@ -21,8 +21,6 @@
 namespace kestrin::test {
 namespace {
 
-const QString kCube = QString::fromUtf8("\xC2\xB3");
-
 // The number a chart gets for a state value: its plain text read back.
 double Handed(double value) {
   char text[32];
@@ -139,7 +137,7 @@ TEST(ChartsWindow, OkClosesWithoutMovingTheFocus) {
   EXPECT_TRUE(window.cmd_OK->isDefault());
   window.cmd_OK->click();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_TRUE(context.Steps.Focused.empty());
+  EXPECT_TRUE(context.Steps.focused.empty());
 }
 
 // The builder for the printed page gives the same charts as the window.

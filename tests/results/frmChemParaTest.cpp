@@ -13,19 +13,12 @@
 namespace kestrin::test {
 namespace {
 
-template <typename T>
-QString F(const T& value) {
-  return QString::fromStdString(Module2::FormatNumber(value));
-}
 QString T(float value) { return QString::fromStdString(PlainSingle(value)); }
 QString TwoPlaces(float value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
   return QString::fromLatin1(text);
 }
-
-const QString kCube = QString::fromUtf8("\xC2\xB3");
-const QString kDegree = QString::fromUtf8("\xC2\xB0");
 
 class ChemParaCase : public ::testing::TestWithParam<std::string> {
  protected:
@@ -167,7 +160,7 @@ TEST(ChemParaWindow, OkClosesAndMovesTheFocusToEnvironmentParameters) {
   EXPECT_TRUE(window.cmdCP_OK->isDefault());
   window.cmdCP_OK->click();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(context.Steps.Focused, std::vector<MainButton>{MainButton::EnvParam});
+  EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::EnvParam});
 }
 
 }  // namespace

@@ -12,11 +12,6 @@
 namespace kestrin::test {
 namespace {
 
-template <typename T>
-QString F(const T& value) {
-  return QString::fromStdString(Module2::FormatNumber(value));
-}
-
 class DiagramCase : public ::testing::TestWithParam<std::string> {
  protected:
   DiagramCase() : folder_(QStringLiteral(KESTRIN_SOURCE_DIR)), context_(GetParam()), window_(context_.App) {}
@@ -106,7 +101,7 @@ TEST(DiagramWindow, OkClosesAndMovesTheFocusToCharts) {
   window.show();
   window.cmdDiag_OK->click();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(context.Steps.Focused, std::vector<MainButton>{MainButton::Charts});
+  EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Charts});
 }
 
 TEST(DiagramWindow, MissingPictureLeavesTheValues) {

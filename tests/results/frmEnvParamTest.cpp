@@ -13,14 +13,6 @@
 namespace kestrin::test {
 namespace {
 
-template <typename T>
-QString F(const T& value) {
-  return QString::fromStdString(Module2::FormatNumber(value));
-}
-
-const QString kSquare = QString::fromUtf8("\xC2\xB2");
-const QString kCube = QString::fromUtf8("\xC2\xB3");
-
 class EnvParamCase : public ::testing::TestWithParam<std::string> {
  protected:
   EnvParamCase() : context_(GetParam()), window_(context_.App) { window_.show(); }
@@ -151,7 +143,7 @@ TEST(EnvParamWindow, OkClosesAndMovesTheFocusToResults) {
   EXPECT_TRUE(window.cmdEP_OK->isDefault());
   window.cmdEP_OK->click();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(context.Steps.Focused, std::vector<MainButton>{MainButton::Results});
+  EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Results});
 }
 
 }  // namespace

@@ -14,14 +14,6 @@
 namespace kestrin::test {
 namespace {
 
-template <typename T>
-QString F(const T& value) {
-  return QString::fromStdString(Module2::FormatNumber(value));
-}
-
-const QString kCube = QString::fromUtf8("\xC2\xB3");
-const QString kMicro = QString::fromUtf8("\xC2\xB5");
-
 class ResultsCase : public ::testing::TestWithParam<std::string> {
  protected:
   ResultsCase() : context_(GetParam()), window_(context_.App) {}
@@ -324,7 +316,7 @@ TEST(ResultsButtons, OkClosesAndMovesTheFocusToDiagram) {
   window.cmdRE_OK->click();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.result(), QDialog::Accepted);
-  EXPECT_EQ(context.Steps.Focused, std::vector<MainButton>{MainButton::Diag});
+  EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Diag});
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace kestrin {
 namespace {
 
 using test::FocusOf;
-using test::RecordingSteps;
+using test::RecordingMainWindow;
 
 class EmisDialog : public ::testing::Test {
  protected:
@@ -37,7 +37,7 @@ class EmisDialog : public ::testing::Test {
   bool Highlighted(int i) { return Box(i)->palette().color(QPalette::Base) == QColor(0, 192, 192); }
 
   AppContext app;
-  RecordingSteps steps;
+  RecordingMainWindow steps;
   ScriptedMessages messages;
   std::unique_ptr<frmEmis> dialog;
 };
@@ -54,7 +54,7 @@ TEST_F(EmisDialog, OkWritesTheStateAndAcceptsTheStep) {
   dialog->cmdE_OK->click();
   EXPECT_EQ(messages.Count(), 0);
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(steps.calls, std::vector<RecordingSteps::Call>{RecordingSteps::Call::Emissions});
+  EXPECT_EQ(steps.calls, std::vector<RecordingMainWindow::Call>{RecordingMainWindow::Call::Emissions});
   EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
   EXPECT_EQ(app.State.Emis.EmisRate[3], 2000.0f);
   EXPECT_EQ(app.State.Emis.AdvConc[1], 10.0f);

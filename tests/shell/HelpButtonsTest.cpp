@@ -32,7 +32,7 @@ class HelpButtons : public ::testing::Test {
     app.Main = &steps;
   }
   AppContext app;
-  test::RecordingSteps steps;
+  test::RecordingMainWindow steps;
   ModalScript script;
   SeenInViewer seen;
 };

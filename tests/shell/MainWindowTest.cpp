@@ -19,6 +19,7 @@
 
 #include "ShellTestSupport.h"
 #include "chemical/frmChemProp.h"
+#include "common/ExampleEnvironment.h"
 #include "environment/frmEnvProp.h"
 #include "model/DeclarsCalcs.h"
 #include "model/HandOver.h"
@@ -93,20 +94,7 @@ ChemicalInput Hexachlorobenzene() {
   return c;
 }
 
-EnvironmentInput ExampleRegion() {
-  EnvironmentInput e;
-  e.Name = "Example region";
-  e.Area = {0, 1E+11, 1E+10};
-  e.Depth = {0, 1000, 20, 0.1, 0.05};
-  e.VolFract = {0, 2e-11, 5e-06, 1e-06, 0.2, 0.3, 0.5, 0.8, 0.2};
-  e.Density = {0, 2000, 1500, 1000, 2400, 2400};
-  e.OrgCarb = {0, 0, 0, 0.02, 0.04, 0.2};
-  e.Lipid = 0.05;
-  e.AdvResTime = {0, 100, 1000, 0, 50000};
-  e.TransVel = {0, 5, 0.05, 0.0001, 10.8, 0.02, 1e-05, 5, 0.0001, 5e-07, 2e-07, 5e-05, 1e-08};
-  e.Scavenging = 200000;
-  return e;
-}
+EnvironmentInput ExampleRegion() { return test::ExampleEnvironment("Example region"); }
 
 // Steps 1 to 3 accepted: the Simulation ID through its dialog, the chemical
 // and the environment by the hand-overs their editors' OKs make.

@@ -1,0 +1,73 @@
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+
+namespace kestrin {
+
+QString Indexed(const char* base, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
+}
+
+QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top,
+                 int width, int height, Qt::Alignment alignment) {
+  auto* label = new QLabel(text, &parent);
+  if (!name.isEmpty()) label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(DialogFont());
+  label->setAlignment(alignment);
+  PlaceTwips(*label, left, top, width, height);
+  return label;
+}
+
+QLineEdit* AddBox(QWidget& parent, const QString& name, int left, int top, int width, int height) {
+  auto* box = new QLineEdit(&parent);
+  box->setObjectName(name);
+  box->setFont(DialogFont());
+  PlaceTwips(*box, left, top, width, height);
+  return box;
+}
+
+QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption, int left,
+                    int top, int width, int height) {
+  auto* frame = new QGroupBox(caption, &parent);
+  if (!name.isEmpty()) frame->setObjectName(name);
+  frame->setFont(DialogFont(true));
+  PlaceTwips(*frame, left, top, width, height);
+  return frame;
+}
+
+QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left,
+                       int top, int width, int height, bool bold) {
+  auto* button = new QPushButton(caption, &parent);
+  button->setObjectName(name);
+  button->setFont(DialogFont(bold));
+  PlaceTwips(*button, left, top, width, height);
+  return button;
+}
+
+QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left,
+                       int top, int width, int height) {
+  auto* box = new QCheckBox(caption, &parent);
+  box->setObjectName(name);
+  box->setFont(DialogFont());
+  PlaceTwips(*box, left, top, width, height);
+  return box;
+}
+
+void UseWhitePage(QWidget& page) {
+  page.setFont(DialogFont());
+  QPalette white = page.palette();
+  white.setColor(QPalette::Window, VbColor(0xFFFFFF));
+  page.setPalette(white);
+  page.setAutoFillBackground(true);
+}
+
+}  // namespace kestrin

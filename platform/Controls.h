@@ -1,0 +1,42 @@
+#pragma once
+// The common controls of the dialogs, placed in twips, named so that the
+// windows and their tests find them, in the dialog font.
+
+#include <QString>
+#include <Qt>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kestrin {
+
+inline constexpr int kLabelHeight = 255;
+inline constexpr int kBoxHeight = 285;
+inline constexpr int kButtonHeight = 375;
+
+// The name of element index of a control array: "txtArea(1)".
+QString Indexed(const char* base, int index);
+
+// A plain-text label; name may be empty.
+QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top,
+                 int width, int height = kLabelHeight,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+QLineEdit* AddBox(QWidget& parent, const QString& name, int left, int top, int width,
+                  int height = kBoxHeight);
+// A frame whose caption is bold; what it holds keeps the plain dialog font.
+QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption, int left,
+                    int top, int width, int height);
+QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left,
+                       int top, int width, int height, bool bold);
+QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left,
+                       int top, int width, int height);
+
+// A window in the dialog font on a white ground, as the diagram and the
+// printed pages are.
+void UseWhitePage(QWidget& page);
+
+}  // namespace kestrin
