@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLabel>
 
 #include "chemical/frmChemProp.h"
@@ -393,6 +395,18 @@ void frmMain::cmdQuit_Click() {
 void frmMain::closeEvent(QCloseEvent* event) {
   event->accept();
   EndProgram();
+}
+
+// Enter presses the button that has the focus, as Space does: each step hands
+// the focus to the next step's button, so a user can go on with Enter.
+void frmMain::keyPressEvent(QKeyEvent* event) {
+  auto* button = qobject_cast<QPushButton*>(focusWidget());
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && button && button->isEnabled()) {
+    button->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 // Ends the program at once: nothing is saved or asked.

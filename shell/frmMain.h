@@ -81,6 +81,7 @@ class frmMain : public QWidget, public MainWindowSteps {
  protected:
   // Closing the window ends the program as Quit's OK does.
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();

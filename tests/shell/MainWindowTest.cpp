@@ -427,6 +427,18 @@ TEST_F(MainWindow, AboutBoxCloseFocusesHelp) {
   EXPECT_EQ(FocusOf(*main), main->cmdHelp);
 }
 
+TEST_F(MainWindow, EnterPressesTheFocusedButton) {
+  Make();
+  ModalScript script;
+  script.Queue([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click(); });
+  main->show();
+  main->cmdAbout->setFocus();
+  QTest::keyClick(main->cmdAbout, Qt::Key_Return);
+  ASSERT_EQ(script.Shown().size(), 1u);
+  EXPECT_EQ(script.Shown().front(), QStringLiteral("kestrin::frmAbout"));
+  EXPECT_EQ(FocusOf(*main), main->cmdHelp);
+}
+
 TEST_F(MainWindow, SimulationIdShowsTheKeptTextsAndAcceptsThemUnchanged) {
   Make();
   main->App().State.Sim.SimID = "kept";
