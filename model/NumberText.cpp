@@ -1,23 +1,26 @@
 #include "model/NumberText.h"
 
-#include <cerrno>
+#include <cctype>
 #include <charconv>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
-
-namespace kestrin {
 
 namespace {
 
+// printf with one number: every pattern rounds the exact binary value, ties to even.
 std::string Printf(const char* format, double value) {
   char buffer[64];
   const int length = std::snprintf(buffer, sizeof buffer, format, value);
   return std::string(buffer, static_cast<std::size_t>(length));
 }
+
+}  // namespace
+
+namespace kestrin {
+
+namespace {
 
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -127,7 +130,6 @@ std::optional<double> LeadingNumber(std::string_view text) {
   const auto result = std::from_chars(first, last, magnitude);
   if (result.ec == std::errc::result_out_of_range) {
     // Too small to hold reads as 0; too large does not fit.
-    errno = 0;
     const double probe = std::strtod(first, nullptr);
     if (std::isinf(probe) || probe > 1.0) return std::nullopt;
     magnitude = 0;
@@ -186,30 +188,20 @@ bool IsNumeric(std::string_view text) { return LocaleNumber(text).has_value(); }
 
 namespace Module2 {
 
-namespace {
-
-std::string Pattern(double value, const char* format) {
-  char buffer[64];
-  const int length = std::snprintf(buffer, sizeof buffer, format, value);
-  return std::string(buffer, static_cast<std::size_t>(length));
-}
-
-}  // namespace
-
 std::string FormatNumber(double value) {
   // The pattern is chosen first, then the value is rounded by it, so 9.996
   // keeps "0.00" and shows as 10.00.
-  if (value < -100000) return Pattern(value, "%.2E");
-  if (value >= -100000 && value <= -100) return Pattern(value, "%.0f");
-  if (value > -100 && value < 0) return Pattern(value, "%.2f");
+  if (value < -100000) return Printf("%.2E", value);
+  if (value >= -100000 && value <= -100) return Printf("%.0f", value);
+  if (value > -100 && value < 0) return Printf("%.2f", value);
   if (value == 0) return "0";
-  if (value > 0 && value < 0.01) return Pattern(value, "%.2E");
-  if (value >= 0.01 && value < 0.1) return Pattern(value, "%.4f");
-  if (value >= 0.1 && value < 1) return Pattern(value, "%.3f");
-  if (value >= 1 && value < 10) return Pattern(value, "%.2f");
-  if (value >= 10 && value < 100) return Pattern(value, "%.1f");
-  if (value >= 100 && value < 100000) return Pattern(value, "%.0f");
-  if (value >= 100000) return Pattern(value, "%.2E");
+  if (value > 0 && value < 0.01) return Printf("%.2E", value);
+  if (value >= 0.01 && value < 0.1) return Printf("%.4f", value);
+  if (value >= 0.1 && value < 1) return Printf("%.3f", value);
+  if (value >= 1 && value < 10) return Printf("%.2f", value);
+  if (value >= 10 && value < 100) return Printf("%.1f", value);
+  if (value >= 100 && value < 100000) return Printf("%.0f", value);
+  if (value >= 100000) return Printf("%.2E", value);
   return {};
 }
 
