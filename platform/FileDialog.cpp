@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "platform/Fonts.h"
+
 namespace kestrin {
 namespace {
 
@@ -26,6 +28,9 @@ std::optional<QString> AskSaveFileName(const SaveFileRequest& request, QWidget* 
   if (ScriptedFileDialog* script = ScriptedFileDialog::Active()) return script->Answer(request);
 
   QFileDialog dialog(parent, request.Title, request.InitialFolder);
+  // Qt's own dialog rather than the desktop's, so that it is drawn in the program's font.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFont(DialogFont());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(NameFilters(request.Filter));

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/Fonts.h"
+
 namespace kestrin {
 namespace {
 
@@ -53,6 +55,7 @@ int ShowMessage(const QString& text, int style, const QString& title) {
                   withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  box.setFont(DialogFont());
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
   return box.exec() == QMessageBox::Ok ? kAnswerOK : kAnswerCancel;

@@ -1,12 +1,11 @@
 #include "results/GridSetup.h"
 
-#include <QWidget>
+#include "results/TabControl.h"
 
 namespace kestrin {
 
-void SetUpGrid(Grid& grid, const QWidget& window, int rows, int cols,
-               std::initializer_list<int> colWidths) {
-  grid.SetBackColor(window.palette().color(window.backgroundRole()));
+void SetUpGrid(Grid& grid, int rows, int cols, std::initializer_list<int> colWidths) {
+  grid.SetBackColor(BackgroundBehind(grid));
   grid.SetRows(rows);
   grid.SetCols(cols);
   int col = 0;

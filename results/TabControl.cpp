@@ -1,5 +1,6 @@
 #include "results/TabControl.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyleOptionTab>
@@ -87,6 +88,28 @@ void TabControl::Place(QWidget& control, int tab, int left, int top, int width, 
 }
 
 QRect TabControl::CaptionRect(int tab) const { return bar_->captionRect(tab); }
+
+// The style paints the pages as part of the tab frame, in a colour of its own
+// (lighter than the window in most styles): read it from a drawing of the frame.
+QColor TabControl::PageColor() const {
+  QImage image(32, 32, QImage::Format_RGB32);
+  image.fill(palette().color(QPalette::Window));
+  QPainter painter(&image);
+  QStyleOptionTabWidgetFrame frame;
+  frame.initFrom(this);
+  frame.rect = image.rect();
+  frame.shape = QTabBar::RoundedNorth;
+  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+  painter.end();
+  return image.pixelColor(image.rect().center());
+}
+
+QColor BackgroundBehind(const QWidget& control) {
+  for (const QWidget* parent = control.parentWidget(); parent; parent = parent->parentWidget())
+    if (const auto* tabs = qobject_cast<const TabControl*>(parent)) return tabs->PageColor();
+  const QWidget& window = *control.window();
+  return window.palette().color(window.backgroundRole());
+}
 
 void TabControl::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);

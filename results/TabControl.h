@@ -35,6 +35,9 @@ class TabControl : public QWidget {
   // The text area of a tab, for tests that check that a caption fits.
   QRect CaptionRect(int tab) const;
 
+  // The colour the style fills the pages with.
+  QColor PageColor() const;
+
  signals:
   void TabChanged(int tab);
 
@@ -47,5 +50,9 @@ class TabControl : public QWidget {
   WrappedTabBar* bar_;
   QStackedWidget* pages_;
 };
+
+// The colour a control is drawn on: that of the tab page it lies on, or else
+// its window's background.
+QColor BackgroundBehind(const QWidget& control);
 
 }  // namespace kestrin

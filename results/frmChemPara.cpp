@@ -61,7 +61,7 @@ frmChemPara::frmChemPara(AppContext& app, QWidget* parent) : QDialog(parent), ap
   PlaceTwips(*SSTab1, 240, 960, 6150, 4830);
   SSTab1->SetCaption(kProperties, QStringLiteral("Partitioning Pr&operties"));
   SSTab1->SetCaption(kCoefficients, QStringLiteral("Partition Co&efficients"));
-  SSTab1->SetCaption(kHalfLives, QStringLiteral("&Half-lives"));
+  SSTab1->SetCaption(kHalfLives, QStringLiteral("Half-&lives"));  // Alt+H is the Help button's
 
   // Each grid is placed at its top left; its loader sets its size.
   for (int i = 0; i < 2; ++i) grdChemProp[i] = NewGrid(nullptr, QStringLiteral("grdChemProp(%1)").arg(i));
@@ -85,15 +85,15 @@ frmChemPara::frmChemPara(AppContext& app, QWidget* parent) : QDialog(parent), ap
   chrome.WidthTwips = 6645;
   chrome.HeightTwips = 6450;
   chrome.DefaultButton = cmdCP_OK;
+  chrome.CloseButton = cmdCP_OK;
   ApplyDialogChrome(*this, chrome);
   FormLoad();
 }
 
 void frmChemPara::FormLoad() {
   SetBusyPointer();
-  const QColor back = palette().color(backgroundRole());
   for (Grid* grid : {grdChemProp[0], grdChemProp[1], GrdPartCoef[0], GrdPartCoef[1], GrdPartCoef[2], grdHL})
-    grid->SetBackColor(back);
+    grid->SetBackColor(BackgroundBehind(*grid));
   lblChemName->setText(Utf8(app_.State.Sim.CurrentChemName));
 
   const float type = app_.State.ChemProp.ChemType;

@@ -72,6 +72,7 @@ frmEnvParam::frmEnvParam(AppContext& app, QWidget* parent) : QDialog(parent), ap
   chrome.WidthTwips = 9495;
   chrome.HeightTwips = 6705;
   chrome.DefaultButton = cmdEP_OK;
+  chrome.CloseButton = cmdEP_OK;
   ApplyDialogChrome(*this, chrome);
   FormLoad();
 }
@@ -79,8 +80,8 @@ frmEnvParam::frmEnvParam(AppContext& app, QWidget* parent) : QDialog(parent), ap
 void frmEnvParam::FormLoad() {
   SetBusyPointer();
   lblEnvName->setText(Utf8(app_.State.Sim.CurrentEnvName));
-  const QColor back = palette().color(backgroundRole());
-  for (Grid* grid : {grdDimensions, grdOCadvect[0], grdOCadvect[1], grdTransVel}) grid->SetBackColor(back);
+  for (Grid* grid : {grdDimensions, grdOCadvect[0], grdOCadvect[1], grdTransVel})
+    grid->SetBackColor(BackgroundBehind(*grid));
   LoadGrdEnvProp();
   LoadGrdOCadvect();
   LoadGrdTransVel();
@@ -205,7 +206,7 @@ void frmEnvParam::LoadGrdTransVel() {
   }
 
   Grid& scavenging = *grdScavenging;
-  scavenging.SetBackColor(palette().color(backgroundRole()));
+  scavenging.SetBackColor(BackgroundBehind(scavenging));
   scavenging.SetRows(1);
   scavenging.SetCols(2);
   scavenging.SetColWidth(0, 2500);

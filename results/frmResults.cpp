@@ -108,8 +108,10 @@ frmResults::frmResults(AppContext& app, QWidget* parent) : QDialog(parent), app_
   DialogChrome chrome;
   chrome.WidthTwips = 9030;
   chrome.HeightTwips = 6555;
+  chrome.CloseButton = cmdRE_OK;
   ApplyDialogChrome(*this, chrome);
   FormLoad();
+  cmdRE_OK->setFocus();  // Enter and Space close the window from the start
 }
 
 void frmResults::FormLoad() {
@@ -134,7 +136,7 @@ void frmResults::LoadGrdEmisInflo() {
   const QString cube = Utf8(s.Texts.SuperscriptThree);
 
   Grid& rates = *grdEmisInflo[0];
-  SetUpGrid(rates, *this, 10, 3, {1100, 1000, 1000});
+  SetUpGrid(rates, 10, 3, {1100, 1000, 1000});
   SizeGrid(rates, 3100);
   rates.SetText(0, 0, QStringLiteral("Emission Rate"));
   rates.SetText(0, 1, QStringLiteral("         kg/h"));
@@ -157,7 +159,7 @@ void frmResults::LoadGrdEmisInflo() {
 
   Label1[1]->setText(QStringLiteral("Inflow Conc. of Chemical"));
   Grid& conc = *grdEmisInflo[1];
-  SetUpGrid(conc, *this, 2, 5, {500, 1000, 600, 1000, 1000});
+  SetUpGrid(conc, 2, 5, {500, 1000, 600, 1000, 1000});
   SizeGrid(conc, 4100);
   const QString units[] = {" ng/m" + cube, QStringLiteral(" ng/L")};
   for (int i = 1; i <= 2; ++i) {
@@ -175,7 +177,7 @@ void frmResults::LoadGrdEmisInflo() {
                      Formatted(s.FugConcAmount.TotAmount_mol) + " mol");
 
   Grid& loss = *grdLossRate;
-  SetUpGrid(loss, *this, 5, 5, {1000, 1000, 1000, 1000, 1000});
+  SetUpGrid(loss, 5, 5, {1000, 1000, 1000, 1000, 1000});
   AlignColumns(loss, 1, 4);
   SizeGrid(loss, 5000);
   const char* heads[][5] = {{"", "Loss Rate", "Loss Rate", "Residence", "Residence"},
@@ -200,7 +202,7 @@ void frmResults::LoadGrdFugacity() {
   const QString cube = Utf8(s.Texts.SuperscriptThree);
   const bool aquivalence = ShowsAquivalence(s);
   Grid& g = *grdFugacity;
-  SetUpGrid(g, *this, 6, 3, {1000, 1000, 1000});
+  SetUpGrid(g, 6, 3, {1000, 1000, 1000});
   AlignColumns(g, 1, 2);
   SizeGrid(g, 3000);
   g.SetText(0, 1, aquivalence ? QStringLiteral("Aquivalence") : QStringLiteral("Fugacity"));
@@ -219,7 +221,7 @@ void frmResults::LoadGrdPPC() {
   const SimulationState& s = app_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
   Grid& g = *grdPPC;
-  SetUpGrid(g, *this, 16, 8, {1500, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+  SetUpGrid(g, 16, 8, {1500, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
   AlignColumns(g, 1, 7);
   SizeGrid(g, g.ColWidth(0) + (g.Cols() - 1) * g.ColWidth(1));
 
@@ -301,7 +303,7 @@ void frmResults::LoadGrdIndDVal() {
                        {12, "Sediment to water resuspension", d.DSedWat_Resusp}};
 
   auto fill = [this](Grid& g, int rows, int cols, const auto& table) {
-    SetUpGrid(g, *this, rows, cols, {2400, 1000});
+    SetUpGrid(g, rows, cols, {2400, 1000});
     SizeGrid(g, g.ColWidth(1) + g.ColWidth(0));
     AlignColumns(g, 1, 1);
     for (const Row& r : table) {
@@ -312,8 +314,6 @@ void frmResults::LoadGrdIndDVal() {
   fill(*grdIndDVal[0], 14, 5, left);
   fill(*grdIndDVal[1], 13, 3, right);
 
-  lblDunits->setAutoFillBackground(true);
-  lblDunits->setBackgroundRole(backgroundRole());
   lblDunits->setText(ShowsAquivalence(s)
                          ? "D Values are in units of m" + Utf8(s.Texts.SuperscriptThree) + "/h"
                          : QStringLiteral("D Values are in units of mol/Pa.h"));
@@ -323,7 +323,7 @@ void frmResults::LoadGrdIntermedia() {
   const SimulationState& s = app_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
   Grid& g = *grdIntermedia;
-  SetUpGrid(g, *this, 10, 7, {1500, 1000, 1000, 1000, 1000, 1000, 1000});
+  SetUpGrid(g, 10, 7, {1500, 1000, 1000, 1000, 1000, 1000, 1000});
   AlignColumns(g, 1, 6);
   SizeGrid(g, 7500);
 
@@ -366,7 +366,7 @@ void frmResults::LoadGrdReaction() {
   const SimulationState& s = app_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
   Grid& g = *grdReaction;
-  SetUpGrid(g, *this, 12, 8, {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+  SetUpGrid(g, 12, 8, {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
   g.SetColWidth(3, 1100);
   AlignColumns(g, 1, 7);
   SizeGrid(g, (g.Cols() - 2) * g.ColWidth(1) + g.ColWidth(3) + g.ColWidth(0));
@@ -424,7 +424,7 @@ void frmResults::LoadGrdAdvection() {
   const SimulationState& s = app_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
   Grid& g = *grdAdvection;
-  SetUpGrid(g, *this, 12, 8, {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+  SetUpGrid(g, 12, 8, {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
   AlignColumns(g, 1, 7);
   SizeGrid(g, g.ColWidth(0) + 7000);
 

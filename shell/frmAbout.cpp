@@ -53,7 +53,7 @@ frmAbout::frmAbout(AppContext& app, QWidget* parent) : QDialog(parent), app_(app
   PlaceTwips(*cmdClose, 3000, 6120, 855, 375);
   connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
 
-  ApplyDialogChrome(*this, {.WidthTwips = 6915, .HeightTwips = 6615});
+  ApplyDialogChrome(*this, {.WidthTwips = 6915, .HeightTwips = 6615, .CloseButton = cmdClose});
   SetNormalPointer();
 }
 

@@ -80,10 +80,11 @@ frmCalcs::frmCalcs(AppContext&, QWidget* parent) : QDialog(parent) {
   PlaceTwips(*cmdPrint, 4920, 5280, 975, 375);
   connect(cmdPrint, &QPushButton::clicked, this, &frmCalcs::cmdPrint_Click);
 
-  // No default and no cancel button: Enter and Esc do nothing.
+  // No default button: Enter does nothing. Close is the only way out.
   DialogChrome chrome;
   chrome.WidthTwips = 9510;
   chrome.HeightTwips = 5745;
+  chrome.CloseButton = cmdClose;
   ApplyDialogChrome(*this, chrome);
 
   const QString path = ProgramPath(QStringLiteral("/HelpFile/Calcs.rtf"));

@@ -52,8 +52,8 @@ HelpViewerDialog::HelpViewerDialog(AppContext& app, HelpViewer viewer, const Lay
   ApplyDialogChrome(*this, {.WidthTwips = layout.WidthTwips,
                             .HeightTwips = layout.HeightTwips,
                             .DefaultButton = closeButton_,
-                            .Cancel = [this] { CloseViewer(); },
-                            .Font = layout.FormFont});
+                            .Font = layout.FormFont,
+                            .CloseButton = closeButton_});
   SetFile();
   closeButton_->setFocus();
   SetNormalPointer();

@@ -49,7 +49,7 @@ frmUseID::frmUseID(AppContext& app, QWidget* parent) : QDialog(parent), app_(app
   connect(cmdUI_Help, &QPushButton::clicked, this, &frmUseID::cmdUI_Help_Click);
 
   // Only OK closes the dialog: Esc and the window's close do nothing.
-  ApplyDialogChrome(*this, {.WidthTwips = 5100, .HeightTwips = 2910, .DefaultButton = cmdUI_OK});
+  ApplyDialogChrome(*this, {.WidthTwips = 5100, .HeightTwips = 2910, .DefaultButton = cmdUI_OK, .CloseButton = cmdUI_OK});
   SetNormalPointer();
 }
 

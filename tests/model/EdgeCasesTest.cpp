@@ -2,10 +2,14 @@
 // formulas, and the compartments that drop out of the balance.
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include "CaseHelpers.h"
 #include "model/DeclarsCalcs.h"
+#include "model/NumberText.h"
 
 namespace kestrin::test {
 namespace {
@@ -135,6 +139,24 @@ TEST(WithoutWater, EmissionsIntoWaterCountAsInputOnly) {
   EXPECT_EQ(s.Emis.TotEmis_mol, expected);
   EXPECT_EQ(s.Emis.InflowRate_mol[2], 0.0f);  // no water flows in
   EXPECT_EQ(s.Emis.TotEmis_kg, 2500.0f);
+}
+
+// Without water the balance misses the emissions into water and sediment and
+// the runoff from soil towards the missing water; the help texts give the
+// runoff of the standard environment without water as an example.
+TEST(WithoutWater, TheBalanceMissesTheWaterEmissionsAndTheSoilRunoff) {
+  const SimulationState s = RunCaseFile("default2-benzene.json");
+  const double runoff_kg = s.Intermedia.TransRate_kg[3][2];
+  const double missing_kg = s.Emis.TotInput_kg - s.LossRate.TotLoss_kg;
+  EXPECT_NEAR(missing_kg, s.Emis.EmisRate[2] + s.Emis.EmisRate[4] + runoff_kg, 1e-3);
+  EXPECT_EQ(Module2::FormatNumber(runoff_kg), "10.9");
+
+  for (const char* help : {"/HelpFile/Results.rtf", "/HelpFile/Calcs.rtf"}) {
+    std::ifstream file(std::string(KESTRIN_SOURCE_DIR) + help);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("10.9 kg/h"), std::string::npos) << help;
+    EXPECT_NE(text.find("\"Default 2\""), std::string::npos) << help;
+  }
 }
 
 TEST(SoilWithoutArea, SoilDropsOutOfTheBalance) {

@@ -4,16 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
+#include "platform/Fonts.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
@@ -87,16 +97,20 @@ TEST(TitleBand, RegisteredByFormNameUntilDestroyed) {
   TitleBand::Restore(QStringLiteral("frmTestBand"));  // nothing to restore, no crash
 }
 
-// A dialog with an OK (the default button) and a Cancel, counting clicks.
+// A dialog with an OK (the default button) and a Cancel, or OK as its only
+// way out, or neither, counting clicks.
+enum class WayOut { Cancel, OkOnly, None };
+
 struct ChromedDialog {
-  explicit ChromedDialog(bool withCancel) {
+  explicit ChromedDialog(WayOut wayOut) {
     ok = new QPushButton(QStringLiteral("O&K"), &dialog);
     other = new QPushButton(QStringLiteral("&Help"), &dialog);
     edit = new QLineEdit(&dialog);
     QObject::connect(ok, &QPushButton::clicked, [this] { ++oks; });
     QObject::connect(other, &QPushButton::clicked, [this] { ++others; });
     DialogChrome chrome{.WidthTwips = 3000, .HeightTwips = 1500, .DefaultButton = ok};
-    if (withCancel) chrome.Cancel = [this] { ++cancels; };
+    if (wayOut == WayOut::Cancel) chrome.Cancel = [this] { ++cancels; };
+    if (wayOut == WayOut::OkOnly) chrome.CloseButton = ok;
     ApplyDialogChrome(dialog, chrome);
     dialog.show();
   }
@@ -108,7 +122,7 @@ struct ChromedDialog {
 };
 
 TEST(DialogChrome, EscAndTheWindowCloseRunTheCancelHandler) {
-  ChromedDialog d(true);
+  ChromedDialog d(WayOut::Cancel);
   EXPECT_EQ(d.dialog.size(), QSize(200, 100));
   QTest::keyClick(d.edit, Qt::Key_Escape);
   EXPECT_EQ(d.cancels, 1);
@@ -117,8 +131,20 @@ TEST(DialogChrome, EscAndTheWindowCloseRunTheCancelHandler) {
   EXPECT_TRUE(d.dialog.isVisible()) << "the handler, not the frame, decides whether to hide";
 }
 
-TEST(DialogChrome, WithoutACancelHandlerEscAndCloseDoNothing) {
-  ChromedDialog d(false);
+TEST(DialogChrome, EscAndTheWindowClosePressTheOnlyWayOut) {
+  ChromedDialog d(WayOut::OkOnly);
+  QTest::keyClick(d.edit, Qt::Key_Escape);
+  EXPECT_EQ(d.oks, 1);
+  d.dialog.windowHandle()->close();
+  EXPECT_EQ(d.oks, 2);
+  d.ok->setEnabled(false);  // a disabled button is not pressed
+  QTest::keyClick(d.edit, Qt::Key_Escape);
+  EXPECT_EQ(d.oks, 2);
+  EXPECT_EQ(d.cancels + d.others, 0);
+}
+
+TEST(DialogChrome, WithoutAWayOutEscAndCloseDoNothing) {
+  ChromedDialog d(WayOut::None);
   QTest::keyClick(d.edit, Qt::Key_Escape);
   d.dialog.windowHandle()->close();
   EXPECT_TRUE(d.dialog.isVisible());
@@ -126,13 +152,61 @@ TEST(DialogChrome, WithoutACancelHandlerEscAndCloseDoNothing) {
 }
 
 TEST(DialogChrome, EnterAnswersOnlyTheDefaultButton) {
-  ChromedDialog d(false);
+  ChromedDialog d(WayOut::None);
   QTest::keyClick(d.edit, Qt::Key_Return);
   EXPECT_EQ(d.oks, 1);
   d.other->setFocus();
   QTest::keyClick(d.other, Qt::Key_Return);
   EXPECT_EQ(d.oks, 2);
   EXPECT_EQ(d.others, 0);
+}
+
+// The colours along the four edges of a drawing of the dialog, outermost
+// line and the line inside it, or empty where the edges differ.
+std::vector<QRgb> FrameLines(QDialog& dialog) {
+  const QImage image = dialog.grab().toImage();
+  const int w = image.width();
+  const int h = image.height();
+  std::vector<QRgb> lines;
+  for (int inset = 0; inset < kDialogFramePx; ++inset) {
+    const QRgb top = image.pixel(w / 3, inset);
+    for (const QPoint& p : {QPoint(w / 3, h - 1 - inset), QPoint(inset, h / 2), QPoint(w - 1 - inset, h / 2),
+                            QPoint(inset + 1, inset), QPoint(w - 2 - inset, h - 1 - inset)})
+      if (image.pixel(p) != top) return {};
+    lines.push_back(top);
+  }
+  return lines;
+}
+
+TEST(DialogChrome, AThinFrameAboveEverythingTheDialogHolds) {
+  QDialog dialog;
+  auto* band = new QLabel(&dialog);  // a title band across the top, as the dialogs have
+  band->setAutoFillBackground(true);
+  band->setPalette(QPalette(QColor(0, 64, 64)));
+  band->setGeometry(0, 0, 200, 17);
+  ApplyDialogChrome(dialog, {.WidthTwips = 3000, .HeightTwips = 1500});
+  auto* later = new QPushButton(&dialog);  // added after the chrome, covering the whole dialog
+  later->setAutoFillBackground(true);
+  later->setPalette(QPalette(Qt::red));
+  later->setGeometry(dialog.rect());
+  int clicks = 0;
+  QObject::connect(later, &QPushButton::clicked, [&clicks] { ++clicks; });
+  const QPalette palette = dialog.palette();
+  EXPECT_EQ(FrameLines(dialog), (std::vector<QRgb>{palette.color(QPalette::Shadow).rgb(),
+                                                   palette.color(QPalette::Light).rgb()}));
+  EXPECT_EQ(dialog.size(), QSize(200, 100)) << "the frame lies within the dialog's size";
+  dialog.show();
+  QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, QPoint(1, 50));
+  EXPECT_EQ(clicks, 1) << "a click on the frame reaches the control under it";
+}
+
+TEST(DialogChrome, ABorderlessDialogHasNoFrame) {
+  QDialog dialog;
+  dialog.setAutoFillBackground(true);
+  ApplyDialogChrome(dialog, {.WidthTwips = 3000, .HeightTwips = 1500, .Borderless = true});
+  EXPECT_EQ(FrameLines(dialog), (std::vector<QRgb>{dialog.palette().color(QPalette::Window).rgb(),
+                                                   dialog.palette().color(QPalette::Window).rgb()}));
+  EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 TEST(DialogChrome, CentredOnTheDesktop) {
@@ -167,6 +241,34 @@ TEST(ScriptedMessages, RecordsAndAnswersInOrderThenOK) {
   EXPECT_EQ(messages.Shown()[0].Style, 33);
   EXPECT_EQ(messages.Last().Title, QStringLiteral("U"));
   EXPECT_EQ(seenTitle, QStringLiteral("U"));
+}
+
+// The fonts of the controls of the modal window that a call shows, as it is
+// up; the window is then closed.
+std::set<std::string> FontsOfTheModalWindow(const std::function<void()>& show) {
+  std::set<std::string> families;
+  QTimer::singleShot(0, [&families] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    for (const QWidget* control : modal->findChildren<QWidget*>())
+      if (control->isVisible() && (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control) ||
+                                   qobject_cast<const QLineEdit*>(control)))
+        families.insert(QFontInfo(control->font()).family().toStdString());
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+  show();
+  return families;
+}
+
+TEST(ProgramFont, MessageBoxesAndTheFileDialogUseIt) {
+  const std::string family = QFontInfo(DialogFont()).family().toStdString();
+  ASSERT_EQ(family, "Liberation Sans");
+  EXPECT_EQ(FontsOfTheModalWindow([] { ShowMessage(QStringLiteral("Text"), kStyleQuestion, QStringLiteral("Title")); }),
+            std::set<std::string>{family});
+  const SaveFileRequest request{QStringLiteral("Save"), QStringLiteral("CSV (*.csv)|*.csv"), QStringLiteral("csv"),
+                                QString(), QStringLiteral("Sim1")};
+  EXPECT_EQ(FontsOfTheModalWindow([&request] { AskSaveFileName(request); }),
+            std::set<std::string>{family});
 }
 
 TEST(ModalScript, RunsNestedDialogsAndMessagesInOrder) {

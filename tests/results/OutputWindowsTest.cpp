@@ -1,17 +1,23 @@
 // What every output window shares: the Help button (the title band greys
 // while the viewer of the window's key is up and comes back when it closes;
 // the key is set for the viewer and cleared after it; the focus is on OK),
-// and no Cancel (Esc and the window's close leave it open).
+// OK as the only way out (Esc and the window's close act as it does), and the
+// page colour of what lies on a tab page.
 
-#include <QCloseEvent>
+#include <QImage>
+#include <QWindow>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "ResultsSupport.h"
 #include "platform/ModalRunner.h"
+#include "platform/Grid.h"
 #include "platform/TitleBand.h"
+#include "results/TabControl.h"
 #include "results/frmCharts.h"
 #include "results/frmChemPara.h"
 #include "results/frmDiagram.h"
@@ -87,17 +93,76 @@ TEST(OutputHelp, HelpShowsTheWindowsViewerAndGivesTheBandBack) {
 namespace kestrin::test {
 namespace {
 
-TEST(OutputWindows, EscapeAndCloseLeaveTheWindowOpen) {
+// What a way out of a window did: whether it hid the window, its result, and
+// where it sent the main window's focus.
+struct WayOut {
+  bool hidden;
+  int result;
+  std::vector<MainButton> focused;
+  bool operator==(const WayOut&) const = default;
+};
+
+template <typename Act>
+WayOut Leave(const HelpCase& c, Act act) {
+  OutputContext context("type2");
+  std::unique_ptr<QDialog> window = c.make(context.App);
+  window->show();
+  act(*window);
+  return {!window->isVisible(), window->result(), context.Steps.focused};
+}
+
+// OK is the only way out of the tables' windows: Esc and the window's close
+// do what it does.
+TEST(OutputWindows, EscapeAndCloseActAsOk) {
   for (const HelpCase& c : kCases) {
+    if (std::string(c.form) == "frmCharts" || std::string(c.form) == "frmDiagram") continue;
     SCOPED_TRACE(c.form);
-    OutputContext context("type2");
+    const WayOut ok = Leave(c, [&](QDialog& w) { w.findChild<QPushButton*>(QLatin1String(c.okButton))->click(); });
+    EXPECT_TRUE(ok.hidden);
+    EXPECT_EQ(ok.focused.size(), 1u);
+    EXPECT_EQ(Leave(c, [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }), ok);
+    EXPECT_EQ(Leave(c, [](QDialog& w) { w.windowHandle()->close(); }), ok);
+  }
+}
+
+// The dominant colour of a rectangle of an image.
+QRgb DominantColour(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+  return std::max_element(counts.begin(), counts.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// The grids and labels of a tab page (the units band of the D values
+// included) are drawn in the page's colour, not in the window's.
+TEST(OutputWindows, WhatLiesOnATabPageTakesThePagesColour) {
+  for (const HelpCase& c : kCases) {
+    OutputContext context("example-hcb");
     std::unique_ptr<QDialog> window = c.make(context.App);
-    window->show();
-    QTest::keyClick(window.get(), Qt::Key_Escape);
-    QCloseEvent close;
-    QApplication::sendEvent(window.get(), &close);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(context.Steps.focused.empty());
+    auto* tabs = window->findChild<TabControl*>();
+    if (!tabs) continue;
+    for (int tab = 0; tab < tabs->TabCount(); ++tab) {
+      SCOPED_TRACE(std::string(c.form) + " tab " + std::to_string(tab));
+      tabs->SetTab(tab);
+      const QImage image = window->grab().toImage();
+      QWidget* page = tabs->Page(tab);
+      const QPoint corner = page->mapTo(window.get(), QPoint(4, 4));
+      ASSERT_EQ(page->childAt(4, 4), nullptr);
+      const QRgb pageColour = image.pixel(corner) | 0xFF000000u;
+      EXPECT_NE(pageColour, window->palette().color(QPalette::Window).rgb()) << "a page lighter than the window";
+      int checked = 0;
+      for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isHidden() || !(qobject_cast<Grid*>(control) || qobject_cast<QLabel*>(control))) continue;
+        const QRect area(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+        EXPECT_EQ(QColor(DominantColour(image, area.adjusted(2, 2, -2, -2))).name().toStdString(),
+                  QColor(pageColour).name().toStdString())
+            << control->objectName().toStdString();
+        ++checked;
+      }
+      EXPECT_GT(checked, 0);
+    }
   }
 }
 

@@ -79,13 +79,13 @@ TEST_F(CalcsTest, ShowsTheFileAsItStandsAtEachOpening) {
   EXPECT_EQ(Text(window)->toPlainText(), "Changed");
 }
 
-TEST_F(CalcsTest, NeitherButtonAnswersEnterOrEsc) {
+TEST_F(CalcsTest, EnterAnswersNeitherButton) {
   frmCalcs window(app_);
   window.show();
   for (const char* name : {"cmdClose", "cmdPrint"}) EXPECT_FALSE(window.findChild<QPushButton*>(name)->isDefault());
-  QTest::keyClick(&window, Qt::Key_Escape);
   QTest::keyClick(&window, Qt::Key_Return);
   EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(messages_.Count(), 0);
   window.findChild<QPushButton*>("cmdClose")->click();
   EXPECT_FALSE(window.isVisible());
 }

@@ -1,0 +1,244 @@
+// Every window of the program, each built as the program builds it: its
+// access keys are unique within it, and every window but the diagram and the
+// main window (which the window manager frames) wears the dialogs' thin frame.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chemical/frmChemProp.h"
+#include "chemical/frmConfirmChem.h"
+#include "chemical/frmDBMessChem.h"
+#include "chemical/frmNewChem.h"
+#include "environment/frmConfirmEnv.h"
+#include "environment/frmDBMessEnv.h"
+#include "environment/frmEnvProp.h"
+#include "environment/frmNewEP.h"
+#include "platform/DataConnectionTempDb.h"
+#include "platform/DialogChrome.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
+#include "report/frmPrint.h"
+#include "results/ResultsSupport.h"
+#include "results/frmCharts.h"
+#include "results/frmChemPara.h"
+#include "results/frmDiagram.h"
+#include "results/frmEnvParam.h"
+#include "results/frmResults.h"
+#include "shell/frmAbout.h"
+#include "shell/frmCalcs.h"
+#include "shell/frmEmis.h"
+#include "shell/frmHelp.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "shell/frmUseID.h"
+
+namespace kestrin::test {
+namespace {
+
+// What the windows are built over: a computed case, a fresh database, the
+// editors that the database dialogs belong to, and doubles for the boxes and
+// dialogs a window may show while it loads.
+struct Program {
+  explicit Program(const std::string& caseName) : output(caseName) {
+    App().State.Sim.DBName = db.Path().toStdString();
+  }
+  AppContext& App() { return output.App; }
+  frmChemProp& ChemEditor() {
+    if (!chemEditor) chemEditor = std::make_unique<frmChemProp>(App());
+    return *chemEditor;
+  }
+  frmEnvProp& EnvEditor() {
+    if (!envEditor) envEditor = std::make_unique<frmEnvProp>(App());
+    return *envEditor;
+  }
+
+  testing::TempDatabase db;
+  OutputContext output;
+  ScriptedMessages messages;
+  ModalScript modals;
+  std::unique_ptr<frmChemProp> chemEditor;
+  std::unique_ptr<frmEnvProp> envEditor;
+};
+
+enum class Frame { Thin, None, WindowManager };
+
+struct Window {
+  const char* name;
+  Frame frame;
+  std::function<std::unique_ptr<QWidget>(Program&)> make;
+};
+
+template <typename W>
+std::unique_ptr<QWidget> Own(Program& p) {
+  return std::make_unique<W>(p.App());
+}
+
+template <typename W>
+std::unique_ptr<QWidget> Viewer(Program& p, const char* key) {
+  p.App().State.Sim.HelpTopic = key;
+  return std::make_unique<W>(p.App());
+}
+
+const Window kWindows[] = {
+    {"frmSplash", Frame::Thin, [](Program&) { return std::make_unique<frmSplash>(nullptr); }},
+    {"frmMain", Frame::WindowManager,
+     [](Program& p) { return std::make_unique<frmMain>(p.App().State); }},
+    {"frmUseID", Frame::Thin, Own<frmUseID>},
+    {"frmEmis", Frame::Thin, Own<frmEmis>},
+    {"frmAbout", Frame::Thin, Own<frmAbout>},
+    {"frmCalcs", Frame::Thin, Own<frmCalcs>},
+    {"frmHelp2", Frame::Thin, [](Program& p) { return Viewer<frmHelp2>(p, "EMISSIONS"); }},
+    {"frmHelp3", Frame::Thin, [](Program& p) { return Viewer<frmHelp3>(p, "MAIN"); }},
+    {"frmChemProp", Frame::Thin, Own<frmChemProp>},
+    {"frmNewChem", Frame::Thin,
+     [](Program& p) { return std::make_unique<frmNewChem>(p.App(), p.ChemEditor()); }},
+    {"frmDBMessChem", Frame::Thin,
+     [](Program& p) { return std::make_unique<frmDBMessChem>(p.App(), p.ChemEditor()); }},
+    {"frmConfirmChem", Frame::Thin,
+     [](Program& p) { return std::make_unique<frmConfirmChem>(p.App(), p.ChemEditor()); }},
+    {"frmEnvProp", Frame::Thin, Own<frmEnvProp>},
+    {"frmNewEP", Frame::Thin,
+     [](Program& p) { return std::make_unique<frmNewEP>(p.App(), p.EnvEditor()); }},
+    {"frmDBMessEnv", Frame::Thin,
+     [](Program& p) { return std::make_unique<frmDBMessEnv>(p.App(), p.EnvEditor()); }},
+    {"frmConfirmEnv", Frame::Thin,
+     [](Program& p) { return std::make_unique<frmConfirmEnv>(p.App(), p.EnvEditor()); }},
+    {"frmChemPara", Frame::Thin, Own<frmChemPara>},
+    {"frmEnvParam", Frame::Thin, Own<frmEnvParam>},
+    {"frmResults", Frame::Thin, Own<frmResults>},
+    {"frmDiagram", Frame::None, Own<frmDiagram>},
+    {"frmCharts", Frame::Thin, Own<frmCharts>},
+    {"frmPrint", Frame::Thin, Own<frmPrint>},
+};
+
+// The forms that only draw printed pages and are never shown on the screen.
+const std::set<QString> kPrintedPages = {"frmChartPrint", "frmDiagPrt"};
+
+// Each control that answers an access key (Alt and a letter), by key.
+std::multimap<QString, QString> AccessKeys(const QWidget& window) {
+  std::multimap<QString, QString> keys;
+  const auto add = [&keys](const QString& text, const QString& control) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (!key.isEmpty()) keys.emplace(key.toString(), control + " \"" + text + "\"");
+  };
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    add(button->text(), button->objectName());
+  for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) add(frame->title(), frame->objectName());
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (label->buddy()) add(label->text(), label->objectName());
+  for (const QTabBar* tabs : window.findChildren<QTabBar*>())
+    for (int tab = 0; tab < tabs->count(); ++tab)
+      add(tabs->tabText(tab), tabs->parentWidget()->objectName() + " tab");
+  return keys;
+}
+
+std::vector<std::string> Clashes(const std::multimap<QString, QString>& keys) {
+  std::vector<std::string> clashes;
+  for (auto it = keys.begin(); it != keys.end(); it = keys.upper_bound(it->first)) {
+    if (keys.count(it->first) < 2) continue;
+    std::string line = it->first.toStdString() + ":";
+    const auto [from, to] = keys.equal_range(it->first);
+    for (auto same = from; same != to; ++same) line += " " + same->second.toStdString();
+    clashes.push_back(line);
+  }
+  return clashes;
+}
+
+class EveryWindow : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryWindow, AccessKeysAreUniqueWithinEachWindow) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    Program program(GetParam());
+    const std::unique_ptr<QWidget> window = w.make(program);
+    EXPECT_EQ(window->objectName(), QLatin1String(w.name));
+    EXPECT_EQ(Clashes(AccessKeys(*window)), std::vector<std::string>{});
+  }
+}
+
+// The frame's outer line at the middle of each edge of the window as drawn,
+// children included; empty where a frame pixel is missing.
+std::vector<std::string> EdgesWithoutFrame(QWidget& window) {
+  const QImage image = window.grab().toImage();
+  const QColor frame = window.palette().color(QPalette::Shadow);
+  const int w = image.width();
+  const int h = image.height();
+  const std::pair<const char*, QPoint> edges[] = {
+      {"top", {w / 2, 0}}, {"bottom", {w / 2, h - 1}}, {"left", {0, h / 2}}, {"right", {w - 1, h / 2}}};
+  std::vector<std::string> missing;
+  for (const auto& [edge, point] : edges)
+    if (image.pixelColor(point).rgb() != frame.rgb()) missing.push_back(edge);
+  return missing;
+}
+
+TEST_P(EveryWindow, EveryDialogButTheDiagramWearsTheThinFrame) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    Program program(GetParam());
+    const std::unique_ptr<QWidget> window = w.make(program);
+    const auto frameEdges = window->findChildren<QWidget*>(QStringLiteral("DialogFrame"), Qt::FindDirectChildrenOnly);
+    switch (w.frame) {
+      case Frame::Thin:
+        EXPECT_EQ(frameEdges.size(), 4);
+        EXPECT_EQ(EdgesWithoutFrame(*window), std::vector<std::string>{});
+        break;
+      case Frame::None:
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(frameEdges.isEmpty());
+        break;
+      case Frame::WindowManager:
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(frameEdges.isEmpty());
+        break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EveryWindow, ::testing::ValuesIn(OutputCases()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+// A window added to the program joins the walk above (or the printed pages).
+TEST(EveryWindowList, HoldsEveryWindowClassOfTheProgram) {
+  const QRegularExpression declaration(QStringLiteral("^class (frm\\w+) :"),
+                                       QRegularExpression::MultilineOption);
+  std::set<QString> walked(kPrintedPages);
+  for (const Window& w : kWindows) walked.insert(QLatin1String(w.name));
+  int found = 0;
+  for (const char* folder : {"shell", "chemical", "environment", "results", "report", "platform"}) {
+    QDirIterator headers(QStringLiteral(KESTRIN_SOURCE_DIR "/") + folder, {QStringLiteral("*.h")});
+    while (headers.hasNext()) {
+      QFile file(headers.next());
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+      auto matches = declaration.globalMatch(QString::fromUtf8(file.readAll()));
+      while (matches.hasNext()) {
+        const QString name = matches.next().captured(1);
+        ++found;
+        EXPECT_TRUE(walked.count(name)) << name.toStdString() << " is not walked";
+      }
+    }
+  }
+  EXPECT_EQ(found, static_cast<int>(walked.size()));
+}
+
+}  // namespace
+}  // namespace kestrin::test
