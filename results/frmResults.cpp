@@ -111,7 +111,7 @@ frmResults::frmResults(AppContext& app, QWidget* parent) : QDialog(parent), app_
   chrome.CloseButton = cmdRE_OK;
   ApplyDialogChrome(*this, chrome);
   FormLoad();
-  cmdRE_OK->setFocus();  // Enter and Space close the window from the start
+  cmdRE_OK->setFocus();  // so that Space closes the window from the start
 }
 
 void frmResults::FormLoad() {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "ResultsSupport.h"
 #include "model/NumberText.h"
@@ -316,6 +317,16 @@ TEST(ResultsButtons, OkClosesAndMovesTheFocusToDiagram) {
   window.cmdRE_OK->click();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.result(), QDialog::Accepted);
+  EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Diag});
+}
+
+TEST(ResultsButtons, TheWindowOpensWithTheFocusOnOkSoThatSpaceClosesIt) {
+  OutputContext context("example-hcb");
+  frmResults window(context.App);
+  window.show();
+  ASSERT_EQ(window.focusWidget(), window.cmdRE_OK);
+  QTest::keyClick(window.focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Diag});
 }
 
