@@ -1,6 +1,8 @@
-// Every window of the program, each built as the program builds it: its
-// access keys are unique within it, and every window but the diagram and the
-// main window (which the window manager frames) wears the dialogs' thin frame.
+// Every window of the program, each built as the program builds it (the
+// confirmation dialogs once for each database request, since the request
+// sets their captions): its access keys are unique within it, and every
+// window but the diagram and the main window (which the window manager
+// frames) wears the dialogs' thin frame.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "chemical/frmChemProp.h"
@@ -95,6 +98,18 @@ std::unique_ptr<QWidget> Viewer(Program& p, const char* key) {
   return std::make_unique<W>(p.App());
 }
 
+// A confirmation dialog for one database request, which sets its captions.
+template <typename W>
+std::function<std::unique_ptr<QWidget>(Program&)> Confirm(const char* action) {
+  return [action](Program& p) -> std::unique_ptr<QWidget> {
+    p.App().State.Sim.DBAction = action;
+    if constexpr (std::is_same_v<W, frmConfirmChem>)
+      return std::make_unique<W>(p.App(), p.ChemEditor());
+    else
+      return std::make_unique<W>(p.App(), p.EnvEditor());
+  };
+}
+
 const Window kWindows[] = {
     {"frmSplash", Frame::Thin, [](Program&) { return std::make_unique<frmSplash>(nullptr); }},
     {"frmMain", Frame::WindowManager,
@@ -110,15 +125,21 @@ const Window kWindows[] = {
      [](Program& p) { return std::make_unique<frmNewChem>(p.App(), p.ChemEditor()); }},
     {"frmDBMessChem", Frame::Thin,
      [](Program& p) { return std::make_unique<frmDBMessChem>(p.App(), p.ChemEditor()); }},
-    {"frmConfirmChem", Frame::Thin,
-     [](Program& p) { return std::make_unique<frmConfirmChem>(p.App(), p.ChemEditor()); }},
+    {"frmConfirmChem", Frame::Thin, Confirm<frmConfirmChem>("ADD")},
+    {"frmConfirmChem", Frame::Thin, Confirm<frmConfirmChem>("Rename Chemical")},
+    {"frmConfirmChem", Frame::Thin, Confirm<frmConfirmChem>("Change Chemical")},
+    {"frmConfirmChem", Frame::Thin, Confirm<frmConfirmChem>("DELETE_DB")},
+    {"frmConfirmChem", Frame::Thin, Confirm<frmConfirmChem>("DELETE_SIM")},
     {"frmEnvProp", Frame::Thin, Own<frmEnvProp>},
     {"frmNewEP", Frame::Thin,
      [](Program& p) { return std::make_unique<frmNewEP>(p.App(), p.EnvEditor()); }},
     {"frmDBMessEnv", Frame::Thin,
      [](Program& p) { return std::make_unique<frmDBMessEnv>(p.App(), p.EnvEditor()); }},
-    {"frmConfirmEnv", Frame::Thin,
-     [](Program& p) { return std::make_unique<frmConfirmEnv>(p.App(), p.EnvEditor()); }},
+    {"frmConfirmEnv", Frame::Thin, Confirm<frmConfirmEnv>("ADD")},
+    {"frmConfirmEnv", Frame::Thin, Confirm<frmConfirmEnv>("Rename Environment")},
+    {"frmConfirmEnv", Frame::Thin, Confirm<frmConfirmEnv>("Change Environment")},
+    {"frmConfirmEnv", Frame::Thin, Confirm<frmConfirmEnv>("DELETE_DB")},
+    {"frmConfirmEnv", Frame::Thin, Confirm<frmConfirmEnv>("DELETE_SIM")},
     {"frmChemPara", Frame::Thin, Own<frmChemPara>},
     {"frmEnvParam", Frame::Thin, Own<frmEnvParam>},
     {"frmResults", Frame::Thin, Own<frmResults>},
@@ -164,9 +185,9 @@ class EveryWindow : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryWindow, AccessKeysAreUniqueWithinEachWindow) {
   for (const Window& w : kWindows) {
-    SCOPED_TRACE(w.name);
     Program program(GetParam());
     const std::unique_ptr<QWidget> window = w.make(program);
+    SCOPED_TRACE(std::string(w.name) + " " + program.App().State.Sim.DBAction);
     EXPECT_EQ(window->objectName(), QLatin1String(w.name));
     EXPECT_EQ(Clashes(AccessKeys(*window)), std::vector<std::string>{});
   }
