@@ -1,7 +1,8 @@
 #pragma once
 // The set-up every output table goes through before its cells are written:
-// the colour of the page or window it lies on, rows and columns, column widths in twips,
-// the alignment of the value columns; then the grid's own size.
+// the colour of the page or window it lies on, rows and columns, column
+// widths in twips, the alignment of the value columns; then the grid's own
+// size.
 
 #include <initializer_list>
 

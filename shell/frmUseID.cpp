@@ -48,8 +48,9 @@ frmUseID::frmUseID(AppContext& app, QWidget* parent) : QDialog(parent), app_(app
   PlaceTwips(*cmdUI_Help, 3720, 2280, 975, 375);
   connect(cmdUI_Help, &QPushButton::clicked, this, &frmUseID::cmdUI_Help_Click);
 
-  // Only OK closes the dialog: Esc and the window's close do nothing.
-  ApplyDialogChrome(*this, {.WidthTwips = 5100, .HeightTwips = 2910, .DefaultButton = cmdUI_OK, .CloseButton = cmdUI_OK});
+  // Only OK closes the dialog: Esc and the window's close press it.
+  ApplyDialogChrome(*this,
+                    {.WidthTwips = 5100, .HeightTwips = 2910, .DefaultButton = cmdUI_OK, .CloseButton = cmdUI_OK});
   SetNormalPointer();
 }
 

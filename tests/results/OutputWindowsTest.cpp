@@ -102,6 +102,17 @@ struct WayOut {
   bool operator==(const WayOut&) const = default;
 };
 
+// Gives the focus to the first shown control of a class and returns it.
+QWidget* Focus(QDialog& window, const char* className) {
+  for (QWidget* control : window.findChildren<QWidget*>())
+    if (control->inherits(className) && control->isVisible()) {
+      control->setFocus();
+      return control;
+    }
+  ADD_FAILURE() << "no " << className;
+  return &window;
+}
+
 template <typename Act>
 WayOut Leave(const HelpCase& c, Act act) {
   OutputContext context("type2");
@@ -120,7 +131,10 @@ TEST(OutputWindows, EscapeAndCloseActAsOk) {
     const WayOut ok = Leave(c, [&](QDialog& w) { w.findChild<QPushButton*>(QLatin1String(c.okButton))->click(); });
     EXPECT_TRUE(ok.hidden);
     EXPECT_EQ(ok.focused.size(), 1u);
-    EXPECT_EQ(Leave(c, [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }), ok);
+    // Esc reaches the control that has the focus first: OK, the tabs or a grid.
+    for (const char* focused : {"QPushButton", "QTabBar", "kestrin::Grid"})
+      EXPECT_EQ(Leave(c, [focused](QDialog& w) { QTest::keyClick(Focus(w, focused), Qt::Key_Escape); }), ok)
+          << focused;
     EXPECT_EQ(Leave(c, [](QDialog& w) { w.windowHandle()->close(); }), ok);
   }
 }
