@@ -51,8 +51,9 @@ class PrintDialog : public testing::Test {
   AppContext app_;
 };
 
-TEST_F(PrintDialog, ShowsTheNamesTextsAndDateCaptionOfItsLoad) {
+TEST_F(PrintDialog, ShowsTheNamesTextsAndDateCaptionWhenItOpens) {
   frmPrint dialog(app_);
+  dialog.show();
   EXPECT_EQ(dialog.lblTitle->text(), "Print Simulation");
   EXPECT_EQ(dialog.lblName[0]->text(), "Phenol, 2°C µ-grade");
   EXPECT_EQ(dialog.lblName[1]->text(), "Lake, 5 km²");
@@ -85,9 +86,29 @@ TEST_F(PrintDialog, NothingTickedAsksForASelectionAndPrintsNothing) {
   EXPECT_EQ(target.JobsBegun(), 0);
   EXPECT_EQ(script_.LeftOpen(), 1);  // the dialog stayed open
   EXPECT_TRUE(main_.focused.empty());
-  // The identifier and comments were written back all the same.
-  EXPECT_EQ(app_.State.Sim.SimID, "New identifier");
-  EXPECT_EQ(app_.State.Sim.SimComments, "");
+  // Nothing was printed, so nothing was written back.
+  EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
+  EXPECT_EQ(app_.State.Sim.SimComments, "Inflows at 25 °C, 5 µg/L; check");
+}
+
+// The edited identifier and comments head the printout and stay in the
+// simulation once it is made.
+TEST_F(PrintDialog, APrintoutWritesTheEditedTextsBackAndPrintsThem) {
+  const QString pdf = dir_.filePath("out.pdf");
+  PrintTargetOverride target(pdf);
+  frmPrint dialog(app_);
+  Open(dialog, [](frmPrint& d) {
+    d.Text2->setText("Edited identifier");
+    d.Text1->setText("Edited comments");
+    Tick(d, {1});
+    d.cmdPS_Print->click();
+  });
+  EXPECT_EQ(app_.State.Sim.SimID, "Edited identifier");
+  EXPECT_EQ(app_.State.Sim.SimComments, "Edited comments");
+  const auto pages = ReadPdf(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(pages[0].PlainText().contains("Edited identifier"));
+  EXPECT_TRUE(pages[0].PlainText().contains("Edited comments"));
 }
 
 TEST_F(PrintDialog, EachTickedPrintoutIsAJobOfItsOwn) {
@@ -153,24 +174,47 @@ TEST_F(PrintDialog, AJobThatCannotBeMadeKeepsTheDialogOpen) {
   EXPECT_TRUE(main_.focused.empty());
 }
 
-TEST_F(PrintDialog, CancelHidesWithoutWritingBackAndKeepsTheContents) {
+TEST_F(PrintDialog, CancelHidesWithoutWritingBack) {
   frmPrint dialog(app_);
   Open(dialog, [](frmPrint& d) {
     d.Text2->setText("Edited");
-    Tick(d, {1});
     d.cmdPS_Canc->click();
   });
   EXPECT_EQ(script_.LeftOpen(), 0);
   EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
   EXPECT_EQ(main_.focused, std::vector<MainButton>{MainButton::File});
-  // The next opening shows the dialog as it was left.
-  app_.State.Sim.SimID = "Set in between";
-  Open(dialog, [](frmPrint& d) {
-    EXPECT_EQ(d.Text2->text(), "Edited");
-    EXPECT_TRUE(d.chkPrint[1]->isChecked());
+}
+
+// The dialog is kept between openings; each opening shows the simulation as
+// it stands then, and the ticks as they were left.
+TEST_F(PrintDialog, EveryOpeningShowsTheCurrentSimulationAndKeepsTheTicks) {
+  frmPrint dialog(app_);
+  QString firstCaption;
+  Open(dialog, [&](frmPrint& d) {
+    firstCaption = d.chkDate->text();
+    d.Text2->setText("Edited");
+    Tick(d, {1});
+    d.chkDate->setChecked(false);
     QTest::keyClick(&d, Qt::Key_Escape);
   });
   EXPECT_EQ(script_.LeftOpen(), 0);
+
+  app_.State.Sim.SimID = "Set in between";
+  app_.State.Sim.SimComments = "New comments";
+  app_.State.Sim.CurrentChemName = "Benzene";
+  app_.State.Sim.CurrentEnvName = "Default 2";
+  QTest::qWait(1100);  // the date caption shows the seconds
+  Open(dialog, [&](frmPrint& d) {
+    EXPECT_EQ(d.Text2->text(), "Set in between");
+    EXPECT_EQ(d.Text1->text(), "New comments");
+    EXPECT_EQ(d.lblName[0]->text(), "Benzene");
+    EXPECT_EQ(d.lblName[1]->text(), "Default 2");
+    EXPECT_NE(d.chkDate->text(), firstCaption);
+    EXPECT_TRUE(d.chkDate->text().startsWith("Print   Date ("));
+    EXPECT_TRUE(d.chkPrint[1]->isChecked());
+    EXPECT_FALSE(d.chkDate->isChecked());
+    d.cmdPS_Canc->click();
+  });
   EXPECT_EQ(app_.State.Sim.SimID, "Set in between");
 }
 
