@@ -5,16 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "ReportPdf.h"
 #include "StateFromJson.h"
+#include "common/FileSizeLimit.h"
 #include "common/RecordingMainWindow.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
@@ -172,6 +178,53 @@ TEST_F(PrintDialog, AJobThatCannotBeMadeKeepsTheDialogOpen) {
   EXPECT_EQ(messages_.Count(), 1);
   EXPECT_EQ(script_.LeftOpen(), 1);
   EXPECT_TRUE(main_.focused.empty());
+}
+
+// A PDF file whose writing fails (the disk fills up, the folder is missing):
+// the system's reason is reported, nothing is claimed or written back, and
+// an earlier file there is byte for byte as it was.
+TEST_F(PrintDialog, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
+  struct Failure {
+    const char* label;
+    QString pdf;
+    rlim_t sizeLimit;  // 0: none
+    int error;
+  };
+  const Failure failures[] = {{"full disk", dir_.filePath("earlier.pdf"), 4096, EFBIG},
+                              {"missing folder", dir_.filePath("missing/out.pdf"), 0, ENOENT}};
+  const QByteArray earlier = "%PDF-1.4 an earlier printout\n%%EOF\n";
+  for (const Failure& failure : failures) {
+    SCOPED_TRACE(failure.label);
+    QFile old(dir_.filePath("earlier.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(earlier);
+    old.close();
+    PrintTargetOverride target(failure.pdf);
+    frmPrint dialog(app_);
+    const int leftOpenBefore = script_.LeftOpen();
+    Open(dialog, [&](frmPrint& d) {
+      d.Text2->setText("Edited");
+      Tick(d, {0, 1});
+      std::optional<FileSizeLimit> full;
+      if (failure.sizeLimit != 0) full.emplace(failure.sizeLimit);
+      d.cmdPS_Print->click();
+    });
+    ASSERT_EQ(messages_.Count(), 1);
+    const QString text = messages_.Last().Text;
+    EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
+    EXPECT_TRUE(text.contains("could not be written")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(failure.pdf))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(failure.error)))) << text.toStdString();
+    EXPECT_EQ(target.JobsBegun(), 1);  // the diagram was not tried after the failure
+    EXPECT_EQ(script_.LeftOpen(), leftOpenBefore + 1);  // the dialog stayed open
+    EXPECT_TRUE(main_.focused.empty());
+    EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), earlier);
+    old.close();
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"earlier.pdf"});
+    messages_.Clear();
+  }
 }
 
 TEST_F(PrintDialog, CancelHidesWithoutWritingBack) {
