@@ -38,8 +38,9 @@ class PrintJob {
   // been told, and nothing is printed.
   bool Begin(QWidget* parent = nullptr);
 
-  // The printer, configured for the target before and by Begin: its page
-  // layout and resolution are those of the pages drawn, also for a PDF.
+  // The printer: set up before Begin (a full page), pointed at the target by
+  // Begin. Its page layout and resolution are those of the pages drawn, also
+  // for a PDF drawn in memory.
   QPrinter& Printer() { return *printer_; }
   // What the pages are drawn on after a successful Begin: the printer, or
   // the PDF document in memory; and the painter that is active on it.
