@@ -404,7 +404,7 @@ void frmChemProp::CheckFields() {
 
   if (!CheckNumberField(s, EntryOf(Text2))) return;
   if (s.Sim.CheckValue <= chemicals::kAbsoluteZeroCelsius) {
-    ShowFieldError(s, EntryOf(Text2), ErrMsgs::TitleBounds, ErrMsgs::MsgExponent, style, true);
+    ShowFieldError(s, EntryOf(Text2), ErrMsgs::TitleBounds, ErrMsgs::MsgAbsoluteZero, style, true);
     return;
   }
 

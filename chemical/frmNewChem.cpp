@@ -208,7 +208,7 @@ void frmNewChem::CheckErr() {
   EntryField& temperature = EntryOf(txtChemTemperature);
   if (!CheckNumberField(s, temperature)) return;
   if (s.Sim.CheckValue <= chemicals::kAbsoluteZeroCelsius) {
-    ShowFieldError(s, temperature, ErrMsgs::TitleBounds, ErrMsgs::MsgExponent, style, true);
+    ShowFieldError(s, temperature, ErrMsgs::TitleBounds, ErrMsgs::MsgAbsoluteZero, style, true);
     return;
   }
   switch (ChosenType()) {

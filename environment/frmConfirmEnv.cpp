@@ -288,7 +288,7 @@ void frmConfirmEnv::LoadTabTransVel() {
   // The ratio's text itself goes to the formatter; a text that is no number
   // (a deletion from the simulation runs no checks) shows its leading number.
   const std::string text = t.txtScavenging->text().toStdString();
-  lblScavenging->setText(IsNumeric(text) ? Utf8(Module2::FormatNumber(text)) : FromEditor(t.txtScavenging));
+  lblScavenging->setText(LocaleNumber(text) ? Utf8(Module2::FormatNumber(text)) : FromEditor(t.txtScavenging));
 }
 
 void frmConfirmEnv::LoadTabVol() {

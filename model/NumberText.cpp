@@ -128,20 +128,25 @@ std::optional<double> LeadingNumber(std::string_view text) {
   if (*first == '-') ++first;  // from_chars takes no plus sign; the minus is put back below
   double magnitude = 0;
   const auto result = std::from_chars(first, last, magnitude);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Too small to hold reads as 0; too large does not fit.
-    const double probe = std::strtod(first, nullptr);
-    if (std::isinf(probe) || probe > 1.0) return std::nullopt;
-    magnitude = 0;
-  } else if (result.ec != std::errc()) {
-    return 0.0;
-  }
+  // Out of range either way: beyond the largest double, or a non-zero number
+  // that would read as 0.
+  if (result.ec == std::errc::result_out_of_range) return std::nullopt;
+  if (result.ec != std::errc()) return 0.0;
   return number.front() == '-' ? -magnitude : magnitude;
 }
 
 double Val(std::string_view text) { return LeadingNumber(text).value_or(0.0); }
 
-std::optional<double> LocaleNumber(std::string_view text) {
+namespace {
+
+// The digits of a numeric text (a decimal number in the C locale, surrounded
+// by blanks at most) with its sign apart; nullopt for any other text.
+struct DecimalText {
+  bool Negative;
+  std::string Digits;
+};
+
+std::optional<DecimalText> ScanDecimal(std::string_view text) {
   std::size_t begin = 0;
   std::size_t end = text.size();
   while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
@@ -170,6 +175,15 @@ std::optional<double> LocaleNumber(std::string_view text) {
 
   std::string digits(body.substr(mantissaStart));
   if (!digits.empty() && digits.front() == '.') digits.insert(digits.begin(), '0');
+  return DecimalText{negative, std::move(digits)};
+}
+
+}  // namespace
+
+std::optional<double> LocaleNumber(std::string_view text) {
+  const std::optional<DecimalText> decimal = ScanDecimal(text);
+  if (!decimal) return std::nullopt;
+  const std::string& digits = decimal->Digits;
   double magnitude = 0;
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
   if (result.ec == std::errc::result_out_of_range) {
@@ -179,10 +193,10 @@ std::optional<double> LocaleNumber(std::string_view text) {
   } else if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
     return std::nullopt;
   }
-  return negative ? -magnitude : magnitude;
+  return decimal->Negative ? -magnitude : magnitude;
 }
 
-bool IsNumeric(std::string_view text) { return LocaleNumber(text).has_value(); }
+bool IsNumeric(std::string_view text) { return ScanDecimal(text).has_value(); }
 
 }  // namespace kestrin
 

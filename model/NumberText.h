@@ -38,16 +38,19 @@ std::string FormatHashThreeDecimals(float value);
 // starts an exponent, &H and &O prefix hexadecimal and octal integers, and
 // reading stops at the first character that cannot continue the number.
 // A text without a leading number reads as 0; nullopt when the number does
-// not fit a double.
+// not fit a double: beyond its range, or not zero but too small to be told
+// from 0 ("1e-400").
 std::optional<double> LeadingNumber(std::string_view text);
 // The leading number, 0 where it does not fit (for hand-overs of checked texts).
 double Val(std::string_view text);
 
 // The numeric test of an entry: a decimal number in the C locale, surrounded by
-// blanks at most; group separators are rejected, and so is a text whose value
-// is not finite ("inf", "nan", "1e999").
+// blanks at most; group separators are rejected, and so are "inf" and "nan".
+// A number beyond the double range ("1e999") is numeric: the field check
+// reports it as out of bounds.
 bool IsNumeric(std::string_view text);
-// The locale conversion of a numeric text (C locale); nullopt if not numeric.
+// The locale conversion of a numeric text (C locale); nullopt if not numeric
+// or beyond the double range.
 std::optional<double> LocaleNumber(std::string_view text);
 
 }  // namespace kestrin

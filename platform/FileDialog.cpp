@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
 
 namespace kestrin {
 namespace {
@@ -22,9 +24,7 @@ QStringList NameFilters(const QString& filter) {
   return filters;
 }
 
-}  // namespace
-
-std::optional<QString> AskSaveFileName(const SaveFileRequest& request, QWidget* parent) {
+std::optional<QString> AskOnce(const SaveFileRequest& request, QWidget* parent) {
   if (ScriptedFileDialog* script = ScriptedFileDialog::Active()) return script->Answer(request);
 
   QFileDialog dialog(parent, request.Title, request.InitialFolder);
@@ -38,6 +38,36 @@ std::optional<QString> AskSaveFileName(const SaveFileRequest& request, QWidget* 
   if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+// The folder itself if it exists, else its nearest ancestor that does.
+QString NearestExistingFolder(QString folder) {
+  while (!QFileInfo(folder).isDir()) {
+    const QString parent = QFileInfo(folder).path();
+    if (parent == folder) return QString();
+    folder = parent;
+  }
+  return folder;
+}
+
+}  // namespace
+
+QString MissingFolderText(const QString& folder) {
+  return QStringLiteral("The folder\r\n%1\r\ndoes not exist. Please choose a folder that exists.")
+      .arg(QDir::toNativeSeparators(folder));
+}
+
+std::optional<QString> AskSaveFileName(const SaveFileRequest& request, QWidget* parent) {
+  SaveFileRequest asked = request;
+  for (;;) {
+    const std::optional<QString> chosen = AskOnce(asked, parent);
+    if (!chosen || !asked.FolderMustExist) return chosen;
+    const QFileInfo file(QDir::fromNativeSeparators(*chosen));
+    if (QFileInfo(file.path()).isDir()) return chosen;
+    ShowMessage(MissingFolderText(file.path()), kStyleExclamation, request.Title);
+    asked.InitialFolder = NearestExistingFolder(file.path());
+    asked.FileName = file.fileName();
+  }
 }
 
 ScriptedFileDialog::ScriptedFileDialog() : previous_(activeScript) { activeScript = this; }

@@ -17,11 +17,17 @@ struct SaveFileRequest {
   QString DefaultSuffix;  // added to a name typed without one: "csv"
   QString InitialFolder;
   QString FileName;       // the name offered: "Sim1"
+  // A name in a folder that does not exist is refused with a message, and
+  // the dialog is asked again with that name in the nearest folder that does.
+  bool FolderMustExist = false;
 };
 
 // Asks for a file to save to; the dialog asks before an existing file is
 // overwritten. nullopt when the person cancels.
 std::optional<QString> AskSaveFileName(const SaveFileRequest& request, QWidget* parent = nullptr);
+
+// The message that refuses a folder that does not exist.
+QString MissingFolderText(const QString& folder);
 
 // While one exists, AskSaveFileName shows nothing: it records the request and
 // answers with the next queued answer (a cancel when the queue is empty).

@@ -1,12 +1,12 @@
 #include "platform/PrintTarget.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WholeFile.h"
 
 namespace kestrin {
 namespace {
@@ -55,10 +55,18 @@ bool PrintJob::Begin(QWidget* parent) {
     }
   }
   if (!pdfPath.isEmpty()) {
+    // The printer keeps the PDF's page layout and resolution; the pages are
+    // drawn with them into memory.
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(pdfPath);
+    pdfBytes_.open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(&pdfBytes_);
+    pdf_->setTitle(printer_->docName());
+    pdf_->setCreator(printer_->creator());
+    pdf_->setResolution(printer_->resolution());
+    pdf_->setPageLayout(printer_->pageLayout());
   }
-  if (!painter_.begin(printer_.get())) {
+  if (!painter_.begin(&Device())) {
     ReportFailure();
     return false;
   }
@@ -66,32 +74,50 @@ bool PrintJob::Begin(QWidget* parent) {
   return true;
 }
 
+QPagedPaintDevice& PrintJob::Device() {
+  if (pdf_) return *pdf_;
+  return *printer_;
+}
+
 bool PrintJob::NewPage() {
   if (failed_ || !painter_.isActive()) return false;
-  if (printer_->newPage()) return true;
+  if (pdf_ ? pdf_->newPage() : printer_->newPage()) return true;
   ReportFailure();
   return false;
 }
 
 bool PrintJob::Finish() {
   if (failed_ || !painter_.isActive()) return false;
-  bool printed = painter_.end() && printer_->printerState() != QPrinter::Error;
-  // The PDF writer does not tell when its file could not be written.
-  if (printed && !PdfFile().isEmpty()) printed = QFileInfo(PdfFile()).size() > 0;
-  if (!printed) ReportFailure();
-  return printed;
+  if (!pdf_) {
+    const bool printed = painter_.end() && printer_->printerState() != QPrinter::Error;
+    if (!printed) ReportFailure();
+    return printed;
+  }
+  // The document is complete once the painter has written its trailer.
+  const QByteArray& bytes = pdfBytes_.data();
+  if (!painter_.end() || !bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF")) {
+    ReportFailure(QStringLiteral("The PDF document could not be completed."));
+    return false;
+  }
+  QString reason;
+  if (!WriteWholeFile(PdfFile(), bytes, reason)) {
+    ReportFailure(reason);
+    return false;
+  }
+  return true;
 }
 
 QString PrintJob::PdfFile() const {
   return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
 }
 
-void PrintJob::ReportFailure() {
+void PrintJob::ReportFailure(const QString& reason) {
   failed_ = true;
-  const QString text =
+  QString text =
       PdfFile().isEmpty()
           ? QStringLiteral("The printout could not be made on the printer \"%1\".").arg(printer_->printerName())
           : QStringLiteral("The printout could not be written to the file %1.").arg(QDir::toNativeSeparators(PdfFile()));
+  if (!reason.isEmpty()) text += QStringLiteral("\r\n\r\n") + reason;
   ShowMessage(text, kStyleExclamation, kPrintTitle);
 }
 

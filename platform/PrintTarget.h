@@ -2,15 +2,20 @@
 // Where a print job goes: the default printer, or, when no printer is
 // installed, a PDF file that the person picks. A job that cannot be made (no
 // file chosen, a printer or file that fails) is reported to the person and
-// never claimed. Tests send every job to a PDF file of their own, or take the
-// printer away so that the file choice (a ScriptedFileDialog) is asked.
+// never claimed. A PDF is drawn in memory and written only when it is
+// complete, through a temporary file that replaces the target by a rename,
+// so that a failed printout leaves an earlier file as it was. Tests send
+// every job to a PDF file of their own, or take the printer away so that the
+// file choice (a ScriptedFileDialog) is asked.
 //
 //   PrintJob job(QStringLiteral("Kestrin Model Calculations"), QStringLiteral("Calcs"));
 //   if (!job.Begin(this)) return;          // told the person why
 //   ... draw with job.Painter(), job.NewPage() between pages ...
 //   job.Finish();                          // reports a failure
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
 #include <memory>
@@ -33,26 +38,33 @@ class PrintJob {
   // been told, and nothing is printed.
   bool Begin(QWidget* parent = nullptr);
 
-  // The printer the job draws on (its resolution and page rectangle), and the
-  // painter that is active on it after a successful Begin.
+  // The printer: set up before Begin (a full page), pointed at the target by
+  // Begin. Its page layout and resolution are those of the pages drawn, also
+  // for a PDF drawn in memory.
   QPrinter& Printer() { return *printer_; }
+  // What the pages are drawn on after a successful Begin: the printer, or
+  // the PDF document in memory; and the painter that is active on it.
+  QPagedPaintDevice& Device();
   QPainter& Painter() { return painter_; }
 
   // Starts the next page; false, reported, when the printer fails.
   bool NewPage();
-  // Ends the job; true when the printer or the file took it, otherwise the
-  // failure is reported.
+  // Ends the job; true when the printer took it or the whole PDF is in its
+  // file, otherwise the failure is reported with the system's reason.
   bool Finish();
 
   // The PDF file the job writes, empty when it goes to a printer.
   QString PdfFile() const;
 
  private:
-  void ReportFailure();
+  void ReportFailure(const QString& reason = QString());
 
   QString documentName_;
   QString fileName_;
   std::unique_ptr<QPrinter> printer_;
+  // For a PDF target: the document drawn in memory.
+  QBuffer pdfBytes_;
+  std::unique_ptr<QPdfWriter> pdf_;
   QPainter painter_;
   bool failed_ = false;
 };

@@ -1,10 +1,9 @@
 #include "report/ExportFile.h"
 
-#include <QSaveFile>
-
 #include <string>
 
 #include "model/NumberText.h"
+#include "platform/WholeFile.h"
 #include "report/ComputedValues.h"
 #include "report/StampText.h"
 #include "results/OutputCaptions.h"
@@ -441,26 +440,7 @@ std::string ExportFileText(const SimulationState& s, const QDateTime& stamp) {
 
 bool SaveFile(const SimulationState& s, const QString& fileName, QString& reason) {
   const std::string text = ExportFileText(s, QDateTime::currentDateTime());
-  QSaveFile file(fileName);
-  // Unbuffered, so that a short write (a full disk) reaches this check: a
-  // buffered flush would count it as written.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    reason = file.errorString();
-    return false;
-  }
-  const auto size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size) {
-    reason = file.error() != QFileDevice::NoError
-                 ? file.errorString()
-                 : QStringLiteral("Only part of the data could be written; the disk may be full.");
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    reason = file.errorString();
-    return false;
-  }
-  return true;
+  return WriteWholeFile(fileName, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), reason);
 }
 
 }  // namespace kestrin

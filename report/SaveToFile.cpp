@@ -33,6 +33,7 @@ void SaveToFile(AppContext& app, QWidget* parent) {
   request.DefaultSuffix = QStringLiteral("csv");
   request.InitialFolder = ProgramFolder();
   request.FileName = QStringLiteral("Sim%1").arg(sim.SimFileNo);
+  request.FolderMustExist = true;
   const std::optional<QString> fileName = AskSaveFileName(request, parent);
   if (!fileName || fileName->isEmpty()) return;
 

@@ -12,10 +12,11 @@ namespace kestrin {
 
 // The click of the main window's "Save To File" button. While a failed input
 // check leaves the check flag set, it only says so. Otherwise it offers
-// "Sim" and the export counter in the program's folder; after a completed
-// save it advances the counter (up to 32767) and gives "About ..." the focus.
-// A cancelled dialog ends it silently; a failed write is reported and leaves
-// the counter and the focus as they were.
+// "Sim" and the export counter in the program's folder, in a dialog that
+// insists on a folder that exists; after a completed save it advances the
+// counter (up to 32767) and gives "About ..." the focus. A cancelled dialog
+// ends it silently; a failed write is reported and leaves the counter and
+// the focus as they were.
 void SaveToFile(AppContext& app, QWidget* parent = nullptr);
 
 // The texts of its message boxes, for the tests.

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <string>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
@@ -85,10 +87,16 @@ frmPrint::frmPrint(AppContext& app, QWidget* parent) : QDialog(parent), app_(app
   chrome.DefaultButton = cmdPS_Print;
   chrome.Cancel = [this] { cmdPS_Canc_Click(); };
   ApplyDialogChrome(*this, chrome);
-  FormLoad();
 }
 
-void frmPrint::FormLoad() {
+// Every opening shows the simulation as it stands now: the dialog is kept
+// between openings, and what it showed before may have been replaced since.
+void frmPrint::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) ShowCurrentSimulation();
+  QDialog::showEvent(event);
+}
+
+void frmPrint::ShowCurrentSimulation() {
   SetBusyPointer();
   const SimState& sim = app_.State.Sim;
   lblName[0]->setText(QString::fromStdString(sim.CurrentChemName));
@@ -129,24 +137,31 @@ bool frmPrint::PrintCharts() {
 void frmPrint::cmdPS_Print_Click() {
   SetBusyPointer();
   SimState& sim = app_.State.Sim;
-  sim.SimID = Text2->text().toStdString();
-  sim.SimComments = Text1->text().toStdString();
+  // The printouts head their pages with the dialog's identifier and
+  // comments; they stay in the simulation only when a printout is made.
+  const std::string previousID = std::exchange(sim.SimID, Text2->text().toStdString());
+  const std::string previousComments = std::exchange(sim.SimComments, Text1->text().toStdString());
 
   using Printout = bool (frmPrint::*)();
   static constexpr Printout kPrintouts[] = {&frmPrint::PrintTables, &frmPrint::PrintDiag,
                                             &frmPrint::PrintCharts};
   bool anyTicked = false;
-  for (std::size_t i = 0; i < chkPrint.size(); ++i) {
+  bool failed = false;
+  int printed = 0;
+  for (std::size_t i = 0; i < chkPrint.size() && !failed; ++i) {
     if (!chkPrint[i]->isChecked()) continue;
     anyTicked = true;
     // A printout that could not be made has been reported; the dialog stays
     // open so that the person can try again.
-    if (!(this->*kPrintouts[i])()) {
-      SetNormalPointer();
-      return;
-    }
+    failed = !(this->*kPrintouts[i])();
+    if (!failed) ++printed;
+  }
+  if (printed == 0) {
+    sim.SimID = previousID;
+    sim.SimComments = previousComments;
   }
   SetNormalPointer();
+  if (failed) return;
   if (!anyTicked) {
     sim.MsgAnswer = std::to_string(ShowMessage(kPrintSelectionText, kStyleExclamation, kPrintSelectionTitle));
     return;

@@ -5,8 +5,10 @@
 // report), "Diagram" and "Charts", each printed as a job of its own.
 //
 // The main window keeps the dialog between openings (Print and Cancel only
-// hide it) until New Simulation unloads it, so that it keeps its texts and
-// ticks; it shows it with RunModal.
+// hide it) until New Simulation unloads it, so that it keeps its ticks; it
+// shows it with RunModal. Each opening shows the current names, identifier,
+// comments and date; the identifier and comments as edited are written back
+// into the simulation when a printout is made.
 
 #include <QDialog>
 #include <array>
@@ -48,8 +50,11 @@ class frmPrint : public QDialog {
   QPushButton* cmdPS_Canc;
   QPushButton* cmdPS_Help;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
-  void FormLoad();
+  void ShowCurrentSimulation();
   void cmdPS_Print_Click();
   void cmdPS_Canc_Click();
   void cmdPS_Help_Click();

@@ -28,6 +28,9 @@ const QString MsgNegative = QStringLiteral(
     "Please enter a positive value.");
 const QString MsgExponent = QStringLiteral(
     "The absolute value of the exponent is too large.  Please enter a reasonable value.");
+const QString MsgAbsoluteZero = QStringLiteral(
+    "The data temperature must be above absolute zero (-273.15 \u00B0C).\r\n"
+    "Please enter a higher temperature.");
 const QString MsgAtLeastOne = QStringLiteral(
     "At least one of the fields on this form\r\n"
     "       must be greater than zero.      \r\n"

@@ -32,6 +32,7 @@ extern const QString MsgZero;
 extern const QString MsgNonNumeric;
 extern const QString MsgNegative;
 extern const QString MsgExponent;
+extern const QString MsgAbsoluteZero;
 extern const QString MsgAtLeastOne;
 extern const QString MsgLogKow;
 extern const QString MsgHalfLife;

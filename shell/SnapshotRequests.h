@@ -12,6 +12,9 @@ namespace kestrin {
 // A store request (RecordPrev true) runs store and clears the request; else
 // a restore request (RestorePrev -1) runs restore and clears that; else
 // nothing happens. The caller sets one request and calls this at once.
+// A restore puts back what the dialog showed when it was opened, so no field
+// is at fault any more: it also clears the check flag, which would otherwise
+// keep Save To File refusing.
 template <typename Store, typename Restore>
 void ServeSnapshotRequest(SimState& sim, Store&& store, Restore&& restore) {
   if (sim.RecordPrev == True) {
@@ -20,11 +23,12 @@ void ServeSnapshotRequest(SimState& sim, Store&& store, Restore&& restore) {
   } else if (sim.RestorePrev == True) {
     restore();
     sim.RestorePrev = False;
+    sim.ErrFlag = False;
   }
 }
 
 // The number a box's text is stored as: its leading number (0 for a text
-// that does not begin with one, or one too large for a double), as the
+// that does not begin with one, or one that does not fit a double), as the
 // nearest single; beyond the single range it is stored as infinity.
 float StoredNumber(const QString& text);
 

@@ -28,13 +28,12 @@ constexpr double kLayoutDotsPerInch = 96;
 
 // Lays the document out on the job's pages and draws them.
 void DrawPages(QTextDocument& document, PrintJob& job) {
-  QPrinter& printer = job.Printer();
   QPainter& painter = job.Painter();
-  document.documentLayout()->setPaintDevice(&printer);
+  document.documentLayout()->setPaintDevice(&job.Device());
   QTextFrameFormat frame = document.rootFrame()->frameFormat();
   frame.setMargin(kPageMarginInches * kLayoutDotsPerInch);
   document.rootFrame()->setFrameFormat(frame);
-  const QSizeF page = printer.paperRect(QPrinter::DevicePixel).size();
+  const QSizeF page = job.Printer().paperRect(QPrinter::DevicePixel).size();
   document.setPageSize(page);
 
   QAbstractTextDocumentLayout::PaintContext context;

@@ -162,11 +162,12 @@ void frmEmis::cmdE_Canc_Click() {
   if (app_.Main != nullptr && app_.Main->StepIconVisible(4)) app_.Main->FocusButton(MainButton::RunSm);
 }
 
+// The snapshot is left as it was at the opening, and only the first click
+// keeps the state's values, so that Cancel returns texts and state to the
+// opening however often the sample values were written.
 void frmEmis::cmdE_DefEmissVal_Click() {
   SetBusyPointer();
-  app_.State.Sim.RecordPrev = True;
-  PrevValuesEmis();
-  beforeSample_ = EmissionInputs{app_.State.Emis.EmisRate, app_.State.Emis.AdvConc};
+  if (!beforeSample_) beforeSample_ = EmissionInputs{app_.State.Emis.EmisRate, app_.State.Emis.AdvConc};
   SampleValues_EM();
   SetFormValues_EM();
   cmdE_OK->setFocus();

@@ -64,8 +64,9 @@ class frmEmis : public QDialog {
   void SampleValues_EM();
   void AssignValues();
 
-  // The six state values as they were before "Sample Values" wrote its own,
-  // so that Cancel can put them back with the texts.
+  // The six state values as they were at the opening, kept by the first
+  // "Sample Values" that overwrites them, so that Cancel can put them back
+  // with the texts.
   struct EmissionInputs {
     ByCompartment<float> EmisRate;
     ByCompartment<float> AdvConc;

@@ -119,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         NewChemFault{"NegativeMolarMass", 1, Set(&frmNewChem::txtMolarMass, "-1"), Box(&frmNewChem::txtMolarMass),
                      TitleNegative, MsgNegative, 48, false},
         NewChemFault{"BelowAbsoluteZero", 1, Set(&frmNewChem::txtChemTemperature, "-300"),
-                     Box(&frmNewChem::txtChemTemperature), TitleBounds, MsgExponent, 48, false},
+                     Box(&frmNewChem::txtChemTemperature), TitleBounds, MsgAbsoluteZero, 48, false},
+        NewChemFault{"AtAbsoluteZero", 1, Set(&frmNewChem::txtChemTemperature, "-273.15"),
+                     Box(&frmNewChem::txtChemTemperature), TitleBounds, MsgAbsoluteZero, 48, false},
         // The type-1 boxes all pass the number check before any sign rule.
         NewChemFault{"EmptyMeltingPointBeforeZeroSolubility", 1,
                      [](frmNewChem& d) {

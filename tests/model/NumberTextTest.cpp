@@ -110,8 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LeadingCase{"1,000", 1.0}, LeadingCase{".5", 0.5}, LeadingCase{"5.", 5.0},
                       LeadingCase{"1e", 1.0}, LeadingCase{"1E+", 1.0}, LeadingCase{"3E-38", 3e-38},
                       LeadingCase{"&H1F", 31.0}, LeadingCase{"&HFFFF", -1.0},
-                      LeadingCase{"&o17", 15.0}, LeadingCase{"1E-400", 0.0},
-                      LeadingCase{"1E+400", std::nullopt}, LeadingCase{"&H1FFFFFFFF", std::nullopt}));
+                      LeadingCase{"&o17", 15.0}, LeadingCase{"1E-400", std::nullopt},
+                      LeadingCase{"-1E-400", std::nullopt}, LeadingCase{"0E-400", 0.0},
+                      LeadingCase{"1E-310", 1e-310}, LeadingCase{"1E+400", std::nullopt},
+                      LeadingCase{"&H1FFFFFFFF", std::nullopt}));
 
 struct NumericCase {
   const char* text;
@@ -127,7 +129,7 @@ TEST_P(NumericTest, CLocaleWithoutGroupSeparators) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, NumericTest,
     ::testing::Values(NumericCase{"", false}, NumericCase{"   ", false}, NumericCase{"12abc", false},
-                      NumericCase{"inf", false}, NumericCase{"nan", false}, NumericCase{"1e999", false},
+                      NumericCase{"inf", false}, NumericCase{"nan", false}, NumericCase{"1e999", true},
                       NumericCase{"1,000", false}, NumericCase{"1 000", false}, NumericCase{"&H10", false},
                       NumericCase{"0x10", false}, NumericCase{".", false}, NumericCase{"1e", false},
                       NumericCase{"0", true}, NumericCase{"0.0", true}, NumericCase{" 12 ", true},

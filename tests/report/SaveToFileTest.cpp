@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "StateFromJson.h"
+#include "common/FileSizeLimit.h"
 #include "common/RecordingMainWindow.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
@@ -72,14 +76,65 @@ TEST_F(SaveToFileTest, ACancelLeavesEverythingAsItWas) {
   EXPECT_EQ(messages_.Count(), 0);
 }
 
+// The writer's failure (here a disk that fills up) is reported with the file
+// and the system's reason; the earlier file and the counter stay as they were.
 TEST_F(SaveToFileTest, AFailedWriteIsReportedWithTheFileAndKeepsTheCounter) {
-  const QString target = Path("missing/Sim1.csv");
+  const QString target = Path("Sim1.csv");
+  {
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier export\r\n");
+  }
   dialog_.QueuePath(target);
-  SaveToFile(app_);
+  {
+    FileSizeLimit full(4096);
+    SaveToFile(app_);
+  }
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
   EXPECT_EQ(messages_.Last().Title, "Save Simulation Data");
-  EXPECT_TRUE(messages_.Last().Text.contains(target)) << messages_.Last().Text.toStdString();
+  EXPECT_EQ(messages_.Last().Text, SaveFailedText(target, QString::fromLocal8Bit(std::strerror(EFBIG))));
+  EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
+  EXPECT_TRUE(main_.focused.empty());
+  QFile earlier(target);
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), "an earlier export\r\n");
+}
+
+// A name in a folder that does not exist is refused by the dialog, which is
+// asked again with that name in the nearest folder that exists.
+TEST_F(SaveToFileTest, TheDialogInsistsOnAFolderThatExists) {
+  ASSERT_TRUE(QFile(Path("plain-file")).open(QIODevice::WriteOnly));
+  dialog_.QueuePath(Path("missing/deeper/Run7.csv"));
+  dialog_.QueuePath(Path("plain-file/Run7.csv"));
+  dialog_.QueuePath(Path("Run7.csv"));
+  SaveToFile(app_);
+
+  ASSERT_EQ(dialog_.Asked().size(), 3u);
+  EXPECT_TRUE(dialog_.Asked()[0].FolderMustExist);
+  for (std::size_t again : {1u, 2u}) {
+    EXPECT_EQ(dialog_.Asked()[again].InitialFolder, dir_.path());
+    EXPECT_EQ(dialog_.Asked()[again].FileName, "Run7.csv");
+    EXPECT_EQ(dialog_.Asked()[again].Title, "Save Simulation Data");
+  }
+  ASSERT_EQ(messages_.Count(), 2);
+  EXPECT_EQ(messages_.Shown()[0].Text, MissingFolderText(Path("missing/deeper")));
+  EXPECT_EQ(messages_.Shown()[1].Text, MissingFolderText(Path("plain-file")));
+  for (const ShownMessage& m : messages_.Shown()) {
+    EXPECT_EQ(m.Title, "Save Simulation Data");
+    EXPECT_EQ(m.Style, kStyleExclamation);
+  }
+  EXPECT_TRUE(QFile::exists(Path("Run7.csv")));
+  EXPECT_EQ(app_.State.Sim.SimFileNo, 2);
+}
+
+TEST_F(SaveToFileTest, CancelAfterAMissingFolderSavesNothing) {
+  dialog_.QueuePath(Path("missing/Sim1.csv"));
+  dialog_.QueueCancel();
+  SaveToFile(app_);
+  EXPECT_EQ(dialog_.Asked().size(), 2u);
+  EXPECT_EQ(messages_.Count(), 1);
+  EXPECT_FALSE(QDir(Path("missing")).exists());
   EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
   EXPECT_TRUE(main_.focused.empty());
 }

@@ -5,16 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "ReportPdf.h"
 #include "StateFromJson.h"
+#include "common/FileSizeLimit.h"
 #include "common/RecordingMainWindow.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
@@ -51,8 +57,9 @@ class PrintDialog : public testing::Test {
   AppContext app_;
 };
 
-TEST_F(PrintDialog, ShowsTheNamesTextsAndDateCaptionOfItsLoad) {
+TEST_F(PrintDialog, ShowsTheNamesTextsAndDateCaptionWhenItOpens) {
   frmPrint dialog(app_);
+  dialog.show();
   EXPECT_EQ(dialog.lblTitle->text(), "Print Simulation");
   EXPECT_EQ(dialog.lblName[0]->text(), "Phenol, 2°C µ-grade");
   EXPECT_EQ(dialog.lblName[1]->text(), "Lake, 5 km²");
@@ -85,9 +92,29 @@ TEST_F(PrintDialog, NothingTickedAsksForASelectionAndPrintsNothing) {
   EXPECT_EQ(target.JobsBegun(), 0);
   EXPECT_EQ(script_.LeftOpen(), 1);  // the dialog stayed open
   EXPECT_TRUE(main_.focused.empty());
-  // The identifier and comments were written back all the same.
-  EXPECT_EQ(app_.State.Sim.SimID, "New identifier");
-  EXPECT_EQ(app_.State.Sim.SimComments, "");
+  // Nothing was printed, so nothing was written back.
+  EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
+  EXPECT_EQ(app_.State.Sim.SimComments, "Inflows at 25 °C, 5 µg/L; check");
+}
+
+// The edited identifier and comments head the printout and stay in the
+// simulation once it is made.
+TEST_F(PrintDialog, APrintoutWritesTheEditedTextsBackAndPrintsThem) {
+  const QString pdf = dir_.filePath("out.pdf");
+  PrintTargetOverride target(pdf);
+  frmPrint dialog(app_);
+  Open(dialog, [](frmPrint& d) {
+    d.Text2->setText("Edited identifier");
+    d.Text1->setText("Edited comments");
+    Tick(d, {1});
+    d.cmdPS_Print->click();
+  });
+  EXPECT_EQ(app_.State.Sim.SimID, "Edited identifier");
+  EXPECT_EQ(app_.State.Sim.SimComments, "Edited comments");
+  const auto pages = ReadPdf(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(pages[0].PlainText().contains("Edited identifier"));
+  EXPECT_TRUE(pages[0].PlainText().contains("Edited comments"));
 }
 
 TEST_F(PrintDialog, EachTickedPrintoutIsAJobOfItsOwn) {
@@ -153,24 +180,94 @@ TEST_F(PrintDialog, AJobThatCannotBeMadeKeepsTheDialogOpen) {
   EXPECT_TRUE(main_.focused.empty());
 }
 
-TEST_F(PrintDialog, CancelHidesWithoutWritingBackAndKeepsTheContents) {
+// A PDF file whose writing fails (the disk fills up, the folder is missing):
+// the system's reason is reported, nothing is claimed or written back, and
+// an earlier file there is byte for byte as it was.
+TEST_F(PrintDialog, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
+  struct Failure {
+    const char* label;
+    QString pdf;
+    rlim_t sizeLimit;  // 0: none
+    int error;
+  };
+  const Failure failures[] = {{"full disk", dir_.filePath("earlier.pdf"), 4096, EFBIG},
+                              {"missing folder", dir_.filePath("missing/out.pdf"), 0, ENOENT}};
+  const QByteArray earlier = "%PDF-1.4 an earlier printout\n%%EOF\n";
+  for (const Failure& failure : failures) {
+    SCOPED_TRACE(failure.label);
+    QFile old(dir_.filePath("earlier.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(earlier);
+    old.close();
+    PrintTargetOverride target(failure.pdf);
+    frmPrint dialog(app_);
+    const int leftOpenBefore = script_.LeftOpen();
+    Open(dialog, [&](frmPrint& d) {
+      d.Text2->setText("Edited");
+      Tick(d, {0, 1});
+      std::optional<FileSizeLimit> full;
+      if (failure.sizeLimit != 0) full.emplace(failure.sizeLimit);
+      d.cmdPS_Print->click();
+    });
+    ASSERT_EQ(messages_.Count(), 1);
+    const QString text = messages_.Last().Text;
+    EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
+    EXPECT_TRUE(text.contains("could not be written")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(failure.pdf))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(failure.error)))) << text.toStdString();
+    EXPECT_EQ(target.JobsBegun(), 1);  // the diagram was not tried after the failure
+    EXPECT_EQ(script_.LeftOpen(), leftOpenBefore + 1);  // the dialog stayed open
+    EXPECT_TRUE(main_.focused.empty());
+    EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), earlier);
+    old.close();
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"earlier.pdf"});
+    messages_.Clear();
+  }
+}
+
+TEST_F(PrintDialog, CancelHidesWithoutWritingBack) {
   frmPrint dialog(app_);
   Open(dialog, [](frmPrint& d) {
     d.Text2->setText("Edited");
-    Tick(d, {1});
     d.cmdPS_Canc->click();
   });
   EXPECT_EQ(script_.LeftOpen(), 0);
   EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
   EXPECT_EQ(main_.focused, std::vector<MainButton>{MainButton::File});
-  // The next opening shows the dialog as it was left.
-  app_.State.Sim.SimID = "Set in between";
-  Open(dialog, [](frmPrint& d) {
-    EXPECT_EQ(d.Text2->text(), "Edited");
-    EXPECT_TRUE(d.chkPrint[1]->isChecked());
+}
+
+// The dialog is kept between openings; each opening shows the simulation as
+// it stands then, and the ticks as they were left.
+TEST_F(PrintDialog, EveryOpeningShowsTheCurrentSimulationAndKeepsTheTicks) {
+  frmPrint dialog(app_);
+  QString firstCaption;
+  Open(dialog, [&](frmPrint& d) {
+    firstCaption = d.chkDate->text();
+    d.Text2->setText("Edited");
+    Tick(d, {1});
+    d.chkDate->setChecked(false);
     QTest::keyClick(&d, Qt::Key_Escape);
   });
   EXPECT_EQ(script_.LeftOpen(), 0);
+
+  app_.State.Sim.SimID = "Set in between";
+  app_.State.Sim.SimComments = "New comments";
+  app_.State.Sim.CurrentChemName = "Benzene";
+  app_.State.Sim.CurrentEnvName = "Default 2";
+  QTest::qWait(1100);  // the date caption shows the seconds
+  Open(dialog, [&](frmPrint& d) {
+    EXPECT_EQ(d.Text2->text(), "Set in between");
+    EXPECT_EQ(d.Text1->text(), "New comments");
+    EXPECT_EQ(d.lblName[0]->text(), "Benzene");
+    EXPECT_EQ(d.lblName[1]->text(), "Default 2");
+    EXPECT_NE(d.chkDate->text(), firstCaption);
+    EXPECT_TRUE(d.chkDate->text().startsWith("Print   Date ("));
+    EXPECT_TRUE(d.chkPrint[1]->isChecked());
+    EXPECT_FALSE(d.chkDate->isChecked());
+    d.cmdPS_Canc->click();
+  });
   EXPECT_EQ(app_.State.Sim.SimID, "Set in between");
 }
 

@@ -15,8 +15,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
+#include "common/FileSizeLimit.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrintTarget.h"
@@ -153,15 +156,43 @@ TEST_F(CalcsTest, CancelledFileChoiceIsReportedAndNothingPrinted) {
   EXPECT_FALSE(QFile::exists(Pdf()));
 }
 
-TEST_F(CalcsTest, FileThatCannotBeWrittenIsReported) {
+TEST_F(CalcsTest, FileThatCannotBeWrittenIsReportedWithTheReason) {
   const QString unwritable = folder_.path() + "/no-such-folder/out.pdf";
   PrintTargetOverride target(unwritable);
   frmCalcs window(app_);
   Print(window);
-  EXPECT_EQ(target.JobsBegun(), 0);
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("could not be written")) << messages_.Last().Text.toStdString();
   EXPECT_TRUE(messages_.Last().Text.contains("out.pdf"));
+  EXPECT_TRUE(messages_.Last().Text.contains(QString::fromLocal8Bit(std::strerror(ENOENT))))
+      << messages_.Last().Text.toStdString();
+  EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// A disk that fills up while the PDF is written: reported with the system's
+// reason, and the earlier file stays as it was, with nothing beside it.
+TEST_F(CalcsTest, AFullDiskLeavesTheEarlierPdfAsItWas) {
+  const QByteArray earlier = "%PDF-1.4 an earlier printout";
+  {
+    QFile file(Pdf());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(earlier);
+  }
+  PrintTargetOverride target(Pdf());
+  frmCalcs window(app_);
+  {
+    test::FileSizeLimit full(4096);
+    Print(window);
+  }
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
+  EXPECT_TRUE(messages_.Last().Text.contains("could not be written")) << messages_.Last().Text.toStdString();
+  EXPECT_TRUE(messages_.Last().Text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+      << messages_.Last().Text.toStdString();
+  QFile file(Pdf());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), earlier);
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"out.pdf"});
 }
 
 }  // namespace

@@ -141,20 +141,51 @@ TEST_F(EmisDialog, EscIsCancel) {
   EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST_F(EmisDialog, SampleValuesThenCancelPutsBackTextsAndState) {
-  Type({"12abc", "3", "", "0", "0", "0"});
-  app.State.Emis.EmisRate[2] = 42;  // what the state held before the click
+// Cancel goes back to the opening: the texts typed before "Sample Values"
+// and the sample values themselves are both cancelled, also after a second
+// click, and a fault left by a failed OK is cleared.
+TEST_F(EmisDialog, SampleValuesThenCancelPutsBackTheOpeningsTextsAndState) {
+  Type({"1.50", "0", "0", "0", "0", "0"});
+  dialog->cmdE_OK->click();
+  app.State.Sim.RecordPrev = True;  // the main window's store before re-opening
+  dialog->PrevValuesEmis();
+  dialog->show();
+
+  Type({"42", "3", "", "0", "0", "0"});
+  dialog->cmdE_OK->click();  // the empty box: a fault
+  ASSERT_EQ(app.State.Sim.ErrFlag, True);
   dialog->cmdE_DefEmissVal->click();
   EXPECT_EQ(app.State.Emis.EmisRate[1], 1000.0f);
   EXPECT_EQ(app.State.Emis.EmisRate[4], 0.0f);
   EXPECT_EQ(Box(0)->text(), QStringLiteral("1000"));
   EXPECT_EQ(Box(3)->text(), QStringLiteral("0"));
   EXPECT_EQ(FocusOf(*dialog), dialog->cmdE_OK);
+  Box(0)->setText(QStringLiteral("7"));
+  dialog->cmdE_DefEmissVal->click();
 
   dialog->cmdE_Canc->click();
-  EXPECT_EQ(Box(0)->text(), QStringLiteral("12"));
-  EXPECT_EQ(Box(1)->text(), QStringLiteral("3"));
-  EXPECT_EQ(Box(2)->text(), QStringLiteral("0"));
+  EXPECT_EQ(Box(0)->text(), QStringLiteral("1.5"));
+  for (int i = 1; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0")) << i;
+  EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
+  for (int c = 2; c <= 4; ++c) EXPECT_EQ(app.State.Emis.EmisRate[c], 0.0f) << c;
+  EXPECT_EQ(app.State.Sim.ErrFlag, False);
+
+  // The next opening shows, and its OK accepts, what the Cancel put back.
+  app.State.Sim.RecordPrev = True;
+  dialog->PrevValuesEmis();
+  dialog->show();
+  dialog->cmdE_OK->click();
+  EXPECT_EQ(messages.Count(), 1);  // only the fault above
+  EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
+  EXPECT_EQ(app.State.Emis.EmisRate[3], 0.0f);
+}
+
+TEST_F(EmisDialog, SampleValuesThenCancelBeforeTheStepWasAcceptedGoesBackToTheLoad) {
+  Type({"12abc", "3", "", "0", "0", "0"});
+  app.State.Emis.EmisRate[2] = 42;  // what the state held before the click
+  dialog->cmdE_DefEmissVal->click();
+  dialog->cmdE_Canc->click();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0")) << i;
   EXPECT_EQ(app.State.Emis.EmisRate[1], 0.0f);
   EXPECT_EQ(app.State.Emis.EmisRate[2], 42.0f);
 }

@@ -34,6 +34,9 @@ TEST(ErrMsgs, LineBreaksAndBlanksAreExact) {
                                                          "of \"Kow\". Please enter a valid number.")));
   EXPECT_TRUE(ErrMsgs::MsgNonNumeric.contains(QStringLiteral("character.  Please")));
   EXPECT_FALSE(ErrMsgs::MsgExponent.contains(QLatin1Char('\n')));
+  EXPECT_EQ(ErrMsgs::MsgAbsoluteZero.toStdString(),
+            "The data temperature must be above absolute zero (-273.15 \u00B0C).\r\n"
+            "Please enter a higher temperature.");
   EXPECT_TRUE(ErrMsgs::MsgHalfLife.endsWith(QStringLiteral("\r\ndegradtion.")));
   EXPECT_TRUE(ErrMsgs::MsgOrgCarb.endsWith(QStringLiteral("\r\n    be between zero and one.")));
   EXPECT_TRUE(ErrMsgs::MsgLipid.endsWith(QStringLiteral("\r\n  be between zero and one.")));
@@ -42,18 +45,21 @@ TEST(ErrMsgs, LineBreaksAndBlanksAreExact) {
 }
 
 struct NumberCase {
-  const char* text;
-  const char* title;  // nullptr: passes
-  const char* textAfter;
-  double value;       // CheckValue when it passes
+  std::string text;
+  const QString* title;    // nullptr: passes
+  const QString* message;
+  std::string textAfter;
+  double value;            // CheckValue when it passes
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text.substr(0, 24) << '"'; }
 
 class NumberCheck : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberCheck, FaultTitleTextAndValue) {
   const NumberCase& c = GetParam();
   QWidget window;
-  auto* edit = new QLineEdit(QString::fromUtf8(c.text), &window);
+  auto* edit = new QLineEdit(QString::fromStdString(c.text), &window);
   EntryField field(*edit);
   SimulationState state;
   ScriptedMessages messages;
@@ -69,7 +75,8 @@ TEST_P(NumberCheck, FaultTitleTextAndValue) {
   } else {
     EXPECT_FALSE(passed);
     ASSERT_EQ(messages.Count(), 1);
-    EXPECT_EQ(messages.Last().Title.toStdString(), c.title);
+    EXPECT_EQ(messages.Last().Title, *c.title);
+    EXPECT_EQ(messages.Last().Text, *c.message);
     EXPECT_EQ(messages.Last().Style, 48);
     EXPECT_EQ(state.Sim.ErrFlag, True);
     EXPECT_TRUE(field.IsFault());
@@ -77,25 +84,38 @@ TEST_P(NumberCheck, FaultTitleTextAndValue) {
   EXPECT_EQ(field.Text().toStdString(), c.textAfter);
 }
 
+using namespace ErrMsgs;
+const std::string k400Digits = "1" + std::string(399, '0');
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, NumberCheck,
-    ::testing::Values(NumberCase{"", "Incomplete Field", "", 0},
-                      NumberCase{"   ", "Non-numeric Not Permitted", "", 0},
-                      NumberCase{"12abc", "Non-numeric Not Permitted", "", 0},
-                      NumberCase{"inf", "Non-numeric Not Permitted", "", 0},
-                      NumberCase{"1e999", "Non-numeric Not Permitted", "", 0},
-                      NumberCase{"1,000", "Non-numeric Not Permitted", "", 0},
-                      NumberCase{"3E-38", nullptr, "3E-38", 3E-38},
-                      NumberCase{"-3E-38", nullptr, "-3E-38", -3E-38},
-                      NumberCase{"3E+38", nullptr, "3E+38", 3E+38},
-                      NumberCase{"-3E+38", nullptr, "-3E+38", -3E+38},
-                      NumberCase{"1E-39", "Outside Reasonable Bounds", "", 0},
-                      NumberCase{"-1E-39", "Outside Reasonable Bounds", "", 0},
-                      NumberCase{"4E+38", "Outside Reasonable Bounds", "", 0},
-                      NumberCase{"-4E+38", "Outside Reasonable Bounds", "", 0},
-                      NumberCase{"0.0", nullptr, "0.0", 0},
-                      NumberCase{"0", nullptr, "0", 0},
-                      NumberCase{" 2.5 ", nullptr, " 2.5 ", 2.5}));
+    ::testing::Values(NumberCase{"", &TitleIncomplete, &MsgIncomplete, "", 0},
+                      NumberCase{"   ", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                      NumberCase{"12abc", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                      NumberCase{"inf", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                      NumberCase{"1,000", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                      // Beyond the double range, or non-zero and too small to
+                      // be told from 0: out of bounds like 4E+38 and 1E-39.
+                      NumberCase{"1e400", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"-1e400", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"1.8e308", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{k400Digits, &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"-" + k400Digits, &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"1e-400", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"-1e-400", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"0." + std::string(400, '0') + "1", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"0e-400", nullptr, nullptr, "0e-400", 0},
+                      NumberCase{"3E-38", nullptr, nullptr, "3E-38", 3E-38},
+                      NumberCase{"-3E-38", nullptr, nullptr, "-3E-38", -3E-38},
+                      NumberCase{"3E+38", nullptr, nullptr, "3E+38", 3E+38},
+                      NumberCase{"-3E+38", nullptr, nullptr, "-3E+38", -3E+38},
+                      NumberCase{"1E-39", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"-1E-39", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"4E+38", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"-4E+38", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"0.0", nullptr, nullptr, "0.0", 0},
+                      NumberCase{"0", nullptr, nullptr, "0", 0},
+                      NumberCase{" 2.5 ", nullptr, nullptr, " 2.5 ", 2.5}));
 
 TEST(ShowFieldError, ClearsThenHighlightsThenAsksThenFocusesThenFlags) {
   QWidget window;

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include "model/DeclarsCalcs.h"
 #include "model/HandOver.h"
 #include "platform/DataConnectionScript.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
 #include "platform/MousePointer.h"
@@ -31,6 +33,7 @@
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "environment/EnvironmentTabs.h"
+#include "report/frmPrint.h"
 #include "shell/SnapshotRequests.h"
 #include "shell/frmEmis.h"
 #include "shell/frmHelp.h"
@@ -297,6 +300,159 @@ TEST_F(MainWindow, ReopeningTheEmissionsStepStoresTheSnapshotForCancel) {
   EXPECT_EQ(main->EmisDialog()->txtEmisRate[1]->text(), QStringLiteral("1.5"));
   EXPECT_EQ(main->App().State.Emis.EmisRate[1], 1.5f);
   EXPECT_EQ(FocusOf(*main), main->cmdRunSm);
+}
+
+// "Sample Values" and Cancel after the step was accepted: the dialog shows,
+// and Compute uses, the emissions accepted before, not the typed or the
+// sample ones.
+TEST_F(MainWindow, CancelAfterSampleValuesShowsAndComputesTheAcceptedEmissions) {
+  Make();
+  AcceptFirstThreeSteps(*main);
+  ModalScript script;
+  script.QueueAs<frmEmis>([](frmEmis& d) {
+    d.txtEmisRate[1]->setText(QStringLiteral("1.5"));
+    d.cmdE_OK->click();
+  });
+  main->cmdEmis->click();
+  main->cmdRunSm->click();
+  const SimulationState accepted = main->App().State;
+
+  script.QueueAs<frmEmis>([](frmEmis& d) {
+    d.txtEmisRate[1]->setText(QStringLiteral("42"));
+    d.cmdE_DefEmissVal->click();
+    d.cmdE_Canc->click();
+  });
+  main->cmdEmis->click();
+  ASSERT_TRUE(main->cmdRunSm->isEnabled());
+  main->cmdRunSm->click();
+  EXPECT_EQ(main->App().State.Emis.EmisRate, accepted.Emis.EmisRate);
+  EXPECT_EQ(main->App().State.FugConcAmount.Fug, accepted.FugConcAmount.Fug);
+
+  script.QueueAs<frmEmis>([](frmEmis& d) {
+    EXPECT_EQ(d.txtEmisRate[1]->text(), QStringLiteral("1.5"));
+    for (int c = 2; c <= 4; ++c) EXPECT_EQ(d.txtEmisRate[c]->text(), QStringLiteral("0")) << c;
+    d.cmdE_OK->click();
+  });
+  main->cmdEmis->click();
+  main->cmdRunSm->click();
+  EXPECT_EQ(main->App().State.FugConcAmount.Fug, accepted.FugConcAmount.Fug);
+  EXPECT_EQ(script.LeftOpen(), 0);
+  EXPECT_EQ(messages.Count(), 0);
+}
+
+// Set "AAA", print-dialog Cancel, set "BBB", Print with nothing ticked: the
+// dialog shows the identifier and names of each opening, and the export
+// carries "BBB".
+TEST_F(MainWindow, ThePrintDialogShowsTheCurrentSimulationAndTheExportCarriesIt) {
+  Make();
+  AcceptFirstThreeSteps(*main);
+  AcceptEmissionsWithSampleValues(*main);
+  ModalScript script;
+  auto acceptIdentifier = [&](const char* id) {
+    script.QueueAs<frmUseID>([id](frmUseID& d) {
+      d.txtUseNm->setText(QString::fromLatin1(id));
+      d.cmdUI_OK->click();
+    });
+    main->cmdUseID->click();
+    main->cmdRunSm->click();
+  };
+
+  acceptIdentifier("AAA");
+  script.QueueAs<frmPrint>([](frmPrint& d) {
+    EXPECT_EQ(d.Text2->text(), QStringLiteral("AAA"));
+    EXPECT_EQ(d.lblName[0]->text(), QStringLiteral("Hexachlorobenzene"));
+    d.cmdPS_Canc->click();
+  });
+  main->cmdPrint->click();
+
+  acceptIdentifier("BBB");
+  ChemicalInput renamed = Hexachlorobenzene();
+  renamed.Name = "HCB, second run";
+  AcceptChemical(main->App().State, renamed);
+  main->cmdRunSm->click();
+  script.QueueAs<frmPrint>([](frmPrint& d) {
+    EXPECT_EQ(d.Text2->text(), QStringLiteral("BBB"));
+    EXPECT_EQ(d.lblName[0]->text(), QStringLiteral("HCB, second run"));
+    EXPECT_EQ(d.lblName[1]->text(), QStringLiteral("Example region"));
+    d.cmdPS_Print->click();  // nothing ticked: a message, nothing printed
+    d.cmdPS_Canc->click();
+  });
+  main->cmdPrint->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, QStringLiteral("Print Selection Required"));
+  EXPECT_EQ(main->App().State.Sim.SimID, "BBB");
+
+  QTemporaryDir dir;
+  ScriptedFileDialog files;
+  files.QueuePath(dir.filePath(QStringLiteral("Sim1.csv")));
+  main->cmdFile->click();
+  QFile exported(dir.filePath(QStringLiteral("Sim1.csv")));
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(exported.readAll().contains("\r\nSimulation ID:,BBB\r\n"));
+  EXPECT_EQ(script.LeftOpen(), 0);
+}
+
+// A failed check of any input dialog, then its Cancel: the accepted values
+// are back, so Compute and Save To File go ahead.
+TEST_F(MainWindow, CancelAfterAFailedCheckLetsSaveToFileWrite) {
+  const ShippedDatabaseFolder folder;
+  Make();
+  AcceptFirstThreeSteps(*main);
+  AcceptEmissionsWithSampleValues(*main);
+  QTemporaryDir dir;
+  ScriptedFileDialog files;
+  ModalScript script;
+  struct Step {
+    const char* label;
+    QPushButton* frmMain::*button;
+    std::function<void()> failAndCancel;
+  };
+  const Step steps[] = {
+      {"emissions", &frmMain::cmdEmis,
+       [&] {
+         script.QueueAs<frmEmis>([](frmEmis& d) {
+           d.txtEmisRate[2]->clear();
+           d.cmdE_OK->click();
+           d.cmdE_Canc->click();
+         });
+       }},
+      {"chemical", &frmMain::cmdChemP,
+       [&] {
+         script.QueueAs<frmChemProp>([](frmChemProp& d) {
+           d.Text1->clear();
+           d.cmdCPOK->click();
+           d.cdmCPCanc->click();
+         });
+       }},
+      {"environment", &frmMain::cmdEnvP,
+       [&] {
+         script.QueueAs<frmEnvProp>([](frmEnvProp& d) {
+           d.SSTab1->txtArea[1]->clear();
+           d.cmdEP_OK->click();
+           d.cmdEP_Canc->click();
+         });
+       }},
+  };
+  int saved = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.label);
+    messages.Clear();
+    step.failAndCancel();
+    (main.get()->*step.button)->click();
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().Title, QStringLiteral("Incomplete Field"));
+    EXPECT_EQ(main->App().State.Sim.ErrFlag, False);
+
+    main->cmdRunSm->click();
+    const QString file = dir.filePath(QStringLiteral("Sim%1.csv").arg(++saved));
+    files.QueuePath(file);
+    main->cmdFile->click();
+    EXPECT_EQ(messages.Count(), 1) << messages.Last().Text.toStdString();
+    EXPECT_TRUE(QFile::exists(file));
+  }
+  EXPECT_EQ(script.LeftOpen(), 0);
+  EXPECT_EQ(script.Mismatched(), 0);
+  main.reset();  // the editors close their database before the folder goes
 }
 
 TEST_F(MainWindow, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDensity) {

@@ -38,15 +38,18 @@ TEST(SnapshotRequests, StoreWinsAndEachRequestIsClearedOnce) {
 
   sim.RecordPrev = True;
   sim.RestorePrev = True;
+  sim.ErrFlag = True;
   serve();
   EXPECT_EQ(stores, 1);
   EXPECT_EQ(restores, 0) << "a store request does not look at the restore request";
   EXPECT_EQ(sim.RecordPrev, False);
   EXPECT_EQ(sim.RestorePrev, True);
+  EXPECT_EQ(sim.ErrFlag, True) << "a store leaves the check flag";
 
   serve();
   EXPECT_EQ(restores, 1);
   EXPECT_EQ(sim.RestorePrev, False);
+  EXPECT_EQ(sim.ErrFlag, False) << "the restored values are at fault no more";
   serve();
   EXPECT_EQ(stores, 1);
   EXPECT_EQ(restores, 1);
