@@ -32,8 +32,9 @@ namespace kestrin::testing {
 
 using test::RecordingMainWindow;
 
-// One stored record: its forty texts in table order.
-using StoredRecord = QStringList;
+// One stored record: its forty texts in table order (a field without a
+// value as an empty text).
+using StoredTexts = QStringList;
 
 class EnvironmentTest : public ::testing::Test {
  protected:
@@ -108,27 +109,32 @@ class EnvironmentTest : public ::testing::Test {
     return texts;
   }
 
-  std::vector<StoredRecord> Table() const {
+  // Every record in table order, read by a connection of the test's own.
+  std::vector<StoredTexts> Table() const {
     DataConnection data(DataConnection::UniqueName(QStringLiteral("test")));
     data.Bind(dbFile_, EnvironmentTable());
-    EXPECT_TRUE(data.Requery()) << data.Error().toStdString();
-    std::vector<StoredRecord> records;
-    for (data.MoveFirst(); !data.Eof(); data.MoveNext()) {
-      StoredRecord record;
-      for (int i = 0; i < kEnvironmentFieldCount; ++i) record << data.Field(i).value_or(QVariant()).toString();
-      records.push_back(record);
+    const auto names = data.ReadNames(QStringLiteral("EnvName"));
+    EXPECT_TRUE(names) << data.Error().toStdString();
+    std::vector<StoredTexts> records;
+    for (const StoredName& name : names.value_or(QList<StoredName>())) {
+      const auto record = data.ReadRecord(name.Row);
+      EXPECT_TRUE(record) << data.Error().toStdString();
+      StoredTexts texts;
+      for (int i = 0; i < kEnvironmentFieldCount; ++i)
+        texts << (record ? record->Field(i).value_or(QVariant()).toString() : QString());
+      records.push_back(texts);
     }
     return records;
   }
-  StoredRecord Stored(const QString& name) const {
-    for (const StoredRecord& record : Table())
+  StoredTexts Stored(const QString& name) const {
+    for (const StoredTexts& record : Table())
       if (record[0] == name) return record;
     ADD_FAILURE() << "no record " << name.toStdString();
     return {};
   }
   QStringList TableNames() const {
     QStringList names;
-    for (const StoredRecord& record : Table()) names << record[0];
+    for (const StoredTexts& record : Table()) names << record[0];
     return names;
   }
 
