@@ -89,9 +89,10 @@ void BM_EnvironmentEditorChangeAndReload(benchmark::State& state) {
   frmEnvProp editor(context.app);
   editor.show();
   Pick(editor, kLateName);
-  int round = 0;
+  // Each round stores a lipid fraction other than the one before, also
+  // across the runs of the benchmark.
+  static int round = 0;
   for (auto _ : state) {
-    // Each round stores a lipid fraction other than the one before.
     editor.SSTab1->txtLipid->setText(QString::number(0.01 + 0.0001 * (++round % 500), 'f', 4));
     context.dialogs.QueueAs<frmDBMessEnv>([](frmDBMessEnv& conflict) {
       conflict.optSave[0]->setChecked(true);
