@@ -99,6 +99,9 @@ TEST_F(EnvironmentTest, MissingDatabaseGivesOneMessageAndAnEmptyList) {
   OpenEditor();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("absent.db"));
+  EXPECT_TRUE(messages_.Last().Text.endsWith("\r\n\r\nThe list of stored environments stays empty. An environment "
+                                             "can still be typed with \"New Environment\"."));
+  EXPECT_EQ(messages_.Last().Title, "Environment Database");
   EXPECT_EQ(editor_->cboEnvName->count(), 0);
   EXPECT_EQ(Name(), "");
   EXPECT_FALSE(QFile::exists(QDir(db_.Folder()).filePath("absent.db")));

@@ -77,12 +77,19 @@ class EnvironmentTest : public ::testing::Test {
   bool Highlighted(const QString& name) const { return Tabs().Entry(Box(name)).IsFault(); }
   QString Name() const { return editor_->cboEnvName->currentText(); }
 
-  // A choice in the name list, as a click on an item does it.
+  // A choice in the open name list, as a click on an item does it: the
+  // first item of that text, or the one at index.
   void Pick(const QString& name) const {
-    const int index = editor_->cboEnvName->findText(name, Qt::MatchExactly);
+    const int index = editor_->cboEnvName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << name.toStdString();
-    editor_->cboEnvName->setCurrentIndex(index);
-    emit editor_->cboEnvName->activated(index);
+    PickAt(index);
+  }
+  void PickAt(int index) const {
+    QComboBox& names = *editor_->cboEnvName;
+    names.showPopup();
+    names.setCurrentIndex(index);
+    names.hidePopup();
+    emit names.activated(index);
   }
   // Typing into the name box and leaving it.
   void TypeName(const QString& name) const {
@@ -140,6 +147,23 @@ class EnvironmentTest : public ::testing::Test {
 
   // Runs one statement on the database copy behind the program's back.
   void Exec(const QString& sql) { db_.Exec(sql); }
+
+  // Stores a copy of a record under another name, one value changed
+  // (position 1 to 39) when text is given.
+  void CopyRecord(const QString& from, const QString& to, int position = 0, const QString& text = QString()) {
+    QStringList columns, values;
+    for (int i = 1; i < kEnvironmentFieldCount; ++i) {
+      columns << EnvironmentFields()[i];
+      values << (i == position ? QStringLiteral("'%1'").arg(text) : EnvironmentFields()[i]);
+    }
+    Exec(QStringLiteral("INSERT INTO Environment (EnvName, %1) SELECT '%2', %3 FROM Environment WHERE EnvName = '%4'")
+             .arg(columns.join(", "), to, values.join(", "), from));
+  }
+
+  // Another program holds the table: an exclusive transaction on a second
+  // connection, until Unlock.
+  void Lock() { Exec("BEGIN EXCLUSIVE"); }
+  void Unlock() { Exec("ROLLBACK"); }
 
   TempDatabase db_;
   const QString dbFile_ = db_.Path();
