@@ -5,7 +5,8 @@
 // hands the environment to the model; Cancel puts back what the editor held
 // when it was opened; Save and Delete carry requests to the table through the
 // confirmation dialogs, and are off while the name box holds one of the six
-// shipped names exactly.
+// shipped names exactly. The list holds the row of each name's record: a pick
+// reads that one record, and a request acts on the record it found by row.
 
 #include <QDialog>
 #include <memory>
