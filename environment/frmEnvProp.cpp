@@ -226,14 +226,15 @@ std::optional<frmEnvProp::Reload> frmEnvProp::ReadReload(std::optional<RowId> ro
   DataConnection& data = BoundTable();
   Reload reload;
   auto names = ReadEnvironmentNames(data);
-  if (!names) return std::nullopt;
-  reload.Names = std::move(*names);
-  if (!row && !reload.Names.isEmpty()) row = reload.Names.first().Row;
-  if (row) {
-    reload.Record = data.ReadRecord(*row);
-    if (!reload.Record) return std::nullopt;
+  if (names) {
+    reload.Names = std::move(*names);
+    if (!row && !reload.Names.isEmpty()) row = reload.Names.first().Row;
+    if (row) reload.Record = data.ReadRecord(*row);
+    if (!row || reload.Record) return reload;
   }
-  return reload;
+  // The list may no longer match the table: the next opening reads it again.
+  tableLoaded_ = false;
+  return std::nullopt;
 }
 
 void frmEnvProp::ApplyReload(const Reload& reload) {
