@@ -483,8 +483,8 @@ bool frmConfirmEnv::DeleteRecord() {
 void frmConfirmEnv::UpdateEnvProp(std::optional<RowId> row) {
   const auto reload = editor_.ReadReload(row);
   if (!reload) {
-    editor_.ReportDatabaseFault(QStringLiteral("The request has been carried out, but the Environment Database could not be read "
-                                               "again; the list and the values shown are kept."));
+    editor_.ReportDatabaseFault(QStringLiteral("The request has been carried out, but the Environment Database "
+                                               "could not be read again; the list and the values shown are kept."));
     return;
   }
   editor_.ApplyReload(*reload);
