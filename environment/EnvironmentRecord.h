@@ -10,6 +10,9 @@ namespace kestrin {
 
 inline constexpr int kEnvironmentFieldCount = 40;
 
+// The density of every water phase, kg/m³: no record stores it.
+inline constexpr float kWaterDensity = 1000.0f;
+
 // "Environment".
 QString EnvironmentTable();
 

@@ -1,13 +1,17 @@
 #include "environment/frmConfirmEnv.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include "environment/EnvironmentChecks.h"
+#include "environment/EnvironmentLookup.h"
 #include "environment/EnvironmentRecord.h"
 #include "environment/EnvironmentTabs.h"
 #include "environment/FormParts.h"
@@ -67,8 +71,9 @@ constexpr RequestTexts kRequests[] = {
 
 }  // namespace
 
-frmConfirmEnv::frmConfirmEnv(AppContext& app, frmEnvProp& editor, QWidget* parent)
-    : QDialog(parent), app_(app), editor_(editor) {
+frmConfirmEnv::frmConfirmEnv(AppContext& app, frmEnvProp& editor, std::optional<StoredRecord> stored,
+                             QWidget* parent)
+    : QDialog(parent), app_(app), editor_(editor), stored_(std::move(stored)) {
   setObjectName(QStringLiteral("frmConfirmEnv"));
 
   lblTitle = new TitleBand(QStringLiteral("frmConfirmEnv"), QString(), this);
@@ -260,8 +265,8 @@ void frmConfirmEnv::FormSettings() {
     lblDbOp->setText(QString::fromUtf8(request.Operation));
     lblInfo->setText(QString::fromUtf8(request.Info));
     cmdDB_OK->setText(QString::fromUtf8(request.OkCaption));
-    lblEnvName->setText(action == "Rename Environment" ? Utf8(app_.State.Sim.NewRecordName)
-                                                       : editor_.cboEnvName->currentText());
+    ShowName(action == "Rename Environment" ? Utf8(app_.State.Sim.NewRecordName)
+                                            : editor_.cboEnvName->currentText());
     if (action == "DELETE_DB") {
       LoadTabTransVel_DEL();
       LoadTabVol_DEL();
@@ -311,34 +316,34 @@ void frmConfirmEnv::LoadTabOrgCarb() {
   lblLipid->setText(FromEditor(t.txtLipid));
 }
 
-void frmConfirmEnv::Bind() {
-  editor_.dbKestrin.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
-  editor_.dbKestrin.Requery();
-}
-
-void frmConfirmEnv::Search_DB() {
-  Bind();
-  DataConnection& data = editor_.dbKestrin;
-  for (data.MoveFirst(); !data.Eof(); data.MoveNext())
-    if (SameEnvironmentName(data.Field(0).value_or(QVariant()).toString(), lblEnvName->text())) return;
+void frmConfirmEnv::ShowName(const QString& name) {
+  name_ = name;
+  // The name is right-aligned; a long one is cut on its right so that it
+  // keeps a blank's width clear of the prompt's text.
+  const QFontMetrics prompt(lblNamePrompt->font());
+  const QFontMetrics metrics(lblEnvName->font());
+  const int promptEnd = lblNamePrompt->x() + prompt.horizontalAdvance(lblNamePrompt->text()) +
+                        prompt.horizontalAdvance(QLatin1Char(' '));
+  const int width = lblEnvName->width() - std::max(0, promptEnd - lblEnvName->x());
+  const QString shown = metrics.elidedText(name, Qt::ElideRight, width);
+  lblEnvName->setText(shown);
+  lblEnvName->setToolTip(shown == name ? QString() : name);
 }
 
 QString frmConfirmEnv::Stored(int position) const {
-  return editor_.dbKestrin.Field(EnvironmentFields()[position]).value_or(QVariant()).toString();
+  return stored_ ? StoredText(*stored_, position) : QString();
 }
 
-// Each loader from the stored record searches the table afresh by the name
-// label; the first two then take the name as stored.
+// The loaders from the stored record show the record the editor found; the
+// first two take its name as stored.
 void frmConfirmEnv::LoadTabTransVel_DEL() {
-  Search_DB();
-  lblEnvName->setText(Stored(0));
+  ShowName(Stored(0));
   for (int i = 1; i <= 12; ++i) lblTV[i]->setText(Stored(26 + i));
   lblScavenging->setText(Stored(39));
 }
 
 void frmConfirmEnv::LoadTabVol_DEL() {
-  Search_DB();
-  lblEnvName->setText(Stored(0));
+  ShowName(Stored(0));
   lblAreaHeading->setText(QStringLiteral("Area(m") + Utf8(app_.State.Texts.SuperscriptTwo) + QLatin1Char(')'));
   for (int i = 1; i <= 2; ++i) lblArea[i]->setText(Stored(i));
   for (int i = 1; i <= 4; ++i) lblDepth[i]->setText(Stored(2 + i));
@@ -346,12 +351,10 @@ void frmConfirmEnv::LoadTabVol_DEL() {
 }
 
 void frmConfirmEnv::LoadTabDens_DEL() {
-  Search_DB();
   for (int i = 1; i <= 5; ++i) lblDensity[i]->setText(Stored(14 + i));
 }
 
 void frmConfirmEnv::LoadTabOrgCarb_DEL() {
-  Search_DB();
   for (int k = 3; k <= 5; ++k) lblOrgCarb[k]->setText(Stored(17 + k));
   lblResTime[1]->setText(Stored(23));
   lblResTime[2]->setText(Stored(24));
@@ -377,7 +380,7 @@ std::array<QLabel*, 39> frmConfirmEnv::ValueLabels() const {
 QList<FieldValue> frmConfirmEnv::LabelFields() const {
   const auto& fields = EnvironmentFields();
   QList<FieldValue> values;
-  values.append({fields[0], lblEnvName->text()});
+  values.append({fields[0], name_});
   const auto labels = ValueLabels();
   for (int n = 0; n < kEnvironmentValueCount; ++n) values.append({fields[n + 1], labels[n]->text()});
   return values;
@@ -386,33 +389,36 @@ QList<FieldValue> frmConfirmEnv::LabelFields() const {
 void frmConfirmEnv::cmdDB_OK_Click() {
   SetBusyPointer();
   const std::string action = app_.State.Sim.DBAction;
-  bool reload = false;
+  bool done = false;
   if (action == "Rename Environment" || action == "ADD") {
-    reload = !RefuseFractions() && AddRecord();
+    const auto row = RefuseFractions() ? std::nullopt : AddRecord();
+    if (row) UpdateEnvProp(row);
+    done = row.has_value();
   } else if (action == "Change Environment") {
-    reload = !RefuseReserved(QStringLiteral("changed")) && !RefuseFractions() && ChangeRecord();
+    const auto row =
+        RefuseReserved(QStringLiteral("changed")) || RefuseFractions() ? std::nullopt : ChangeRecord();
+    if (row) UpdateEnvProp(row);
+    done = row.has_value();
   } else if (action == "DELETE_DB") {
-    reload = !RefuseReserved(QStringLiteral("deleted")) && DeleteRecord();
+    done = !RefuseReserved(QStringLiteral("deleted")) && DeleteRecord();
+    if (done) UpdateEnvProp(std::nullopt);
   } else if (action == "DELETE_SIM") {
-    ShowMessageRecorded(app_.State, QStringLiteral("The original values for this environment will now be displayed."),
-                        ErrMsgs::StyleExclamation, QStringLiteral("Changes Reversed"));
-    reload = true;
+    done = RestoreStoredValues();
   }
-  if (reload) UpdateEnvProp();
   SetNormalPointer();
   editor_.lblTitle->SetNormal();
-  done(reload ? QDialog::Accepted : QDialog::Rejected);
+  QDialog::done(done ? QDialog::Accepted : QDialog::Rejected);
   app_.State.Sim.DBAction.clear();
   app_.State.Sim.NewRecordName.clear();
 }
 
 bool frmConfirmEnv::RefuseReserved(const QString& verb) {
-  if (!IsReservedEnvironmentInAnyCase(lblEnvName->text())) return false;
+  if (!IsReservedEnvironmentInAnyCase(name_)) return false;
   SetNormalPointer();
   ShowMessageRecorded(app_.State,
                       QStringLiteral("\"%1\" is one of the environments supplied with the program\r\n"
                                      "and cannot be %2. Nothing has been written.")
-                          .arg(lblEnvName->text(), verb),
+                          .arg(name_, verb),
                       ErrMsgs::StyleExclamation, lblTitle->text());
   return true;
 }
@@ -432,57 +438,72 @@ bool frmConfirmEnv::ReportFailure(const QString& verb) {
   SetNormalPointer();
   ShowMessageRecorded(app_.State,
                       QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n%3")
-                          .arg(lblEnvName->text(), verb, editor_.dbKestrin.Error()),
+                          .arg(name_, verb, editor_.dbKestrin.Error()),
                       ErrMsgs::StyleExclamation, lblTitle->text());
   return false;
 }
 
-bool frmConfirmEnv::AddRecord() {
-  Bind();
-  if (!editor_.dbKestrin.AddNew(LabelFields())) return ReportFailure(QStringLiteral("added to"));
-  return true;
+std::optional<RowId> frmConfirmEnv::AddRecord() {
+  const auto row = editor_.BoundTable().Add(LabelFields());
+  if (!row) ReportFailure(QStringLiteral("added to"));
+  return row;
 }
 
-bool frmConfirmEnv::ChangeRecord() {
-  Search_DB();
-  if (!editor_.dbKestrin.EditCurrent(LabelFields())) return ReportFailure(QStringLiteral("changed in"));
-  return true;
+bool frmConfirmEnv::StoredRecordStillThere(const QString& verb) {
+  DataConnection& data = editor_.BoundTable();
+  const auto now = stored_ ? data.ReadRecord(stored_->Row) : std::nullopt;
+  if (!now) return ReportFailure(verb);
+  // A row that holds another name now (a file replaced or rewritten by
+  // another program) is not the record the user chose.
+  if (SameEnvironmentName(StoredText(*now, 0), StoredText(*stored_, 0))) return true;
+  SetNormalPointer();
+  ShowMessageRecorded(app_.State,
+                      QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n"
+                                     "The record is no longer in the table.")
+                          .arg(name_, verb),
+                      ErrMsgs::StyleExclamation, lblTitle->text());
+  return false;
+}
+
+std::optional<RowId> frmConfirmEnv::ChangeRecord() {
+  if (!StoredRecordStillThere(QStringLiteral("changed in"))) return std::nullopt;
+  if (!editor_.dbKestrin.Change(stored_->Row, LabelFields())) {
+    ReportFailure(QStringLiteral("changed in"));
+    return std::nullopt;
+  }
+  return stored_->Row;
 }
 
 bool frmConfirmEnv::DeleteRecord() {
-  Search_DB();
-  if (!editor_.dbKestrin.DeleteCurrent()) return ReportFailure(QStringLiteral("deleted from"));
+  if (!StoredRecordStillThere(QStringLiteral("deleted from"))) return false;
+  if (!editor_.dbKestrin.Remove(stored_->Row)) return ReportFailure(QStringLiteral("deleted from"));
   return true;
 }
 
-void frmConfirmEnv::UpdateEnvProp() {
-  QComboBox& names = *editor_.cboEnvName;
-  names.clear();
-  names.setEditText(QString());
-
-  Bind();
-  DataConnection& data = editor_.dbKestrin;
-  editor_.FillNameList();
-  data.MoveFirst();
-
-  const std::string& action = app_.State.Sim.DBAction;
-  const QString name = lblEnvName->text();
-  auto nameOf = [&data] { return data.Field(0).value_or(QVariant()).toString(); };
-  if (action == "DELETE_SIM") {
-    while (!data.Eof() && !SameEnvironmentName(nameOf(), name)) data.MoveNext();
-    if (data.Eof()) data.MoveFirst();
-  } else if (action != "DELETE_DB") {
-    while (!data.Eof() && nameOf() != name) data.MoveNext();
+void frmConfirmEnv::UpdateEnvProp(std::optional<RowId> row) {
+  const auto reload = editor_.ReadReload(row);
+  if (!reload) {
+    editor_.ReportDatabaseFault(QStringLiteral("The request has been carried out, but the Environment Database "
+                                               "could not be read again; the list and the values shown are kept."));
+    return;
   }
-  if (data.Eof()) return;
+  editor_.ApplyReload(*reload);
+}
 
-  names.setEditText(nameOf());
-  const auto& fields = EnvironmentFields();
-  const auto& boxes = editor_.SSTab1->ValueBoxes();
-  for (int n = 0; n < kEnvironmentValueCount; ++n) {
-    const auto value = data.Field(fields[n + 1]);
-    if (value && !value->isNull()) boxes[n]->setText(value->toString());
+bool frmConfirmEnv::RestoreStoredValues() {
+  // The stored values are read first: the message that they are shown
+  // again comes only when they can be.
+  const auto reload = editor_.ReadReload(stored_ ? std::optional<RowId>(stored_->Row) : std::nullopt);
+  if (!reload) {
+    editor_.ReportDatabaseFault(QStringLiteral("The original values for the environment \"%1\" could not be read; "
+                                               "the values shown are kept.")
+                                    .arg(name_));
+    return false;
   }
+  ShowMessageRecorded(app_.State, QStringLiteral("The original values for this environment will now be displayed."),
+                      ErrMsgs::StyleExclamation, QStringLiteral("Changes Reversed"));
+  editor_.ApplyReload(*reload);
+  return true;
 }
 
 void frmConfirmEnv::cmdDB_Canc_Click() {

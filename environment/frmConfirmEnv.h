@@ -4,7 +4,9 @@
 // from the simulation only. It shows the environment's name and its 39 values
 // as they will be stored (the number formatter's texts of the editor's boxes,
 // or the stored texts for a deletion from the table), and its OK carries the
-// request out through the editor's data connection and reloads the editor.
+// request out through the editor's data connection and reloads the editor. A
+// change or a deletion acts on the stored record the editor's request found,
+// by its row, and on no other record of the same name.
 //
 // The OK refuses, with a message and nothing written, to change or delete a
 // shipped environment (in any letter case), and to store volume fractions
@@ -14,6 +16,7 @@
 #include <QDialog>
 #include <QList>
 #include <array>
+#include <optional>
 
 #include "platform/DataConnection.h"
 #include "shell/AppContext.h"
@@ -33,7 +36,10 @@ class frmConfirmEnv : public QDialog {
   Q_OBJECT
 
  public:
-  frmConfirmEnv(AppContext& app, frmEnvProp& editor, QWidget* parent = nullptr);
+  // stored: the record a change or a deletion concerns, as the editor's
+  // search found it; none for an addition, or a name not stored.
+  frmConfirmEnv(AppContext& app, frmEnvProp& editor, std::optional<StoredRecord> stored,
+                QWidget* parent = nullptr);
 
   TitleBand* lblTitle;
   QLabel* Image1;
@@ -79,15 +85,26 @@ class frmConfirmEnv : public QDialog {
   void LoadTabVol_DEL();
   void LoadTabDens_DEL();
   void LoadTabOrgCarb_DEL();
-  void Search_DB();
+  // The environment's name: kept whole for the writes, shown in the name
+  // label cut with "…" where it would run into its prompt.
+  void ShowName(const QString& name);
 
   void cmdDB_OK_Click();
   void cmdDB_Canc_Click();
   void cmdDB_Help_Click();
-  bool AddRecord();
-  bool ChangeRecord();
+  // Each returns the row to show in the reload, none when it failed.
+  std::optional<RowId> AddRecord();
+  std::optional<RowId> ChangeRecord();
   bool DeleteRecord();
-  void UpdateEnvProp();
+  // Whether the stored record's row still holds a record of that name.
+  bool StoredRecordStillThere(const QString& verb);
+  // Reloads the editor with the record in row (the first record when none);
+  // a reload that cannot be read is reported and the editor keeps its list
+  // and values.
+  void UpdateEnvProp(std::optional<RowId> row);
+  // The simulation deletion: the stored values of the environment (or the
+  // first record's) back in the editor; false when they cannot be read.
+  bool RestoreStoredValues();
 
   // The refusals of OK: a shipped environment is never changed or deleted;
   // stored fractions must pass the editor's sum rules.
@@ -98,13 +115,14 @@ class frmConfirmEnv : public QDialog {
   QList<FieldValue> LabelFields() const;
   // The labels of fields 1 to 39, in table order.
   std::array<QLabel*, 39> ValueLabels() const;
-  void Bind();
   QString FromEditor(const QLineEdit* box) const;
-  // The stored text of the field at position of the current record, read by its name.
+  // The stored text of the field at position of the record found, read by its name.
   QString Stored(int position) const;
 
   AppContext& app_;
   frmEnvProp& editor_;
+  std::optional<StoredRecord> stored_;
+  QString name_;
 };
 
 }  // namespace kestrin

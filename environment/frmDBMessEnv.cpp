@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "environment/EnvironmentRecord.h"
+#include "environment/EnvironmentLookup.h"
 #include "environment/FormParts.h"
 #include "environment/frmConfirmEnv.h"
 #include "environment/frmEnvProp.h"
@@ -24,8 +24,8 @@
 
 namespace kestrin {
 
-frmDBMessEnv::frmDBMessEnv(AppContext& app, frmEnvProp& editor, QWidget* parent)
-    : QDialog(parent), app_(app), editor_(editor) {
+frmDBMessEnv::frmDBMessEnv(AppContext& app, frmEnvProp& editor, StoredRecord stored, QWidget* parent)
+    : QDialog(parent), app_(app), editor_(editor), stored_(std::move(stored)) {
   setObjectName(QStringLiteral("frmDBMessEnv"));
 
   lblTitle = new TitleBand(QStringLiteral("frmDBMessEnv"), QStringLiteral("Environment Database Message"), this);
@@ -74,7 +74,7 @@ void frmDBMessEnv::Form_Load() {
 void frmDBMessEnv::cmdOK_Click() {
   if (optSave[0]->isChecked()) {
     app_.State.Sim.DBAction = "Change Environment";
-    Confirm();
+    Confirm(stored_);
     return;
   }
   if (optSave[1]->isChecked()) {
@@ -82,37 +82,40 @@ void frmDBMessEnv::cmdOK_Click() {
       RefuseNewName(ErrMsgs::TitleIncomplete, ErrMsgs::MsgIncomplete);
       return;
     }
-    if (NewNameStored()) {
+    const auto stored = NewNameStored();
+    if (!stored) {
+      // The typed name stays, and so does the dialog.
+      editor_.ReportDatabaseFault(QStringLiteral("The environment could not be renamed to \"%1\": the Environment "
+                                                 "Database could not be searched. Nothing has been written.")
+                                      .arg(txtNewNm->text()));
+      txtNewNm->setFocus();
+      return;
+    }
+    if (*stored) {
       RefuseNewName(ErrMsgs::TitleCannotSaveEnv, ErrMsgs::MsgEnvExists);
       return;
     }
     app_.State.Sim.DBAction = "Rename Environment";
     app_.State.Sim.NewRecordName = txtNewNm->text().toStdString();
-    Confirm();
+    Confirm(std::nullopt);
     return;
   }
   editor_.lblTitle->SetNormal();
   done(QDialog::Rejected);
 }
 
-void frmDBMessEnv::Confirm() {
-  frmConfirmEnv confirm(app_, editor_, this);
+void frmDBMessEnv::Confirm(std::optional<StoredRecord> stored) {
+  frmConfirmEnv confirm(app_, editor_, std::move(stored), this);
   const int result = RunModal(confirm);
   done(result);
 }
 
-bool frmDBMessEnv::NewNameStored() {
+std::optional<bool> frmDBMessEnv::NewNameStored() {
   app_.State.Sim.NameFound = False;
-  DataConnection& data = editor_.dbKestrin;
-  data.Bind(QString::fromStdString(app_.State.Sim.DBName), EnvironmentTable());
-  data.Requery();
-  for (data.MoveFirst(); !data.Eof(); data.MoveNext()) {
-    if (SameEnvironmentName(data.Field(0).value_or(QVariant()).toString(), txtNewNm->text())) {
-      app_.State.Sim.NameFound = True;
-      break;
-    }
-  }
-  return app_.State.Sim.NameFound == True;
+  const EnvironmentLookup found = FindEnvironment(editor_.BoundTable(), txtNewNm->text(), Qt::CaseInsensitive);
+  if (!found.Read) return std::nullopt;
+  if (found.Record) app_.State.Sim.NameFound = True;
+  return found.Record.has_value();
 }
 
 void frmDBMessEnv::RefuseNewName(const QString& title, const QString& message) {

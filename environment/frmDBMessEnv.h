@@ -3,11 +3,13 @@
 // values. The user chooses to CHANGE the stored record, or to RENAME, that
 // is, add the values under a new name that is not stored yet; the choice goes
 // on to the confirmation dialog as "Change Environment" or "Rename
-// Environment". It has no default and no cancel button.
+// Environment". It has no default and no cancel button. A change acts on the
+// stored record that Save found.
 
 #include <QDialog>
 #include <array>
 
+#include "platform/DataConnection.h"
 #include "shell/AppContext.h"
 
 class QGroupBox;
@@ -25,7 +27,7 @@ class frmDBMessEnv : public QDialog {
   Q_OBJECT
 
  public:
-  frmDBMessEnv(AppContext& app, frmEnvProp& editor, QWidget* parent = nullptr);
+  frmDBMessEnv(AppContext& app, frmEnvProp& editor, StoredRecord stored, QWidget* parent = nullptr);
 
   TitleBand* lblTitle;
   QLabel* Label2;
@@ -43,13 +45,15 @@ class frmDBMessEnv : public QDialog {
   void cmdOK_Click();
   void cmdCancel_Click();
   void cmdHelp_Click();
-  // Whether a stored name equals the new name, letter case ignored.
-  bool NewNameStored();
+  // Whether a stored name equals the new name, letter case ignored; none
+  // when the table cannot be read.
+  std::optional<bool> NewNameStored();
   void RefuseNewName(const QString& title, const QString& message);
-  void Confirm();
+  void Confirm(std::optional<StoredRecord> stored);
 
   AppContext& app_;
   frmEnvProp& editor_;
+  StoredRecord stored_;
 };
 
 }  // namespace kestrin

@@ -1,5 +1,6 @@
 #include "environment/frmEnvProp.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -7,6 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 #include "environment/EnvironmentChecks.h"
 #include "environment/EnvironmentFocusChain.h"
@@ -51,8 +55,7 @@ bool UserLeftBox(const QEvent* event) {
 frmEnvProp::frmEnvProp(AppContext& app, QWidget* parent)
     : QDialog(parent),
       dbKestrin(DataConnection::UniqueName(QStringLiteral("frmEnvProp.dbKestrin"))),
-      app_(app),
-      lookup_(DataConnection::UniqueName(QStringLiteral("frmEnvProp.lookup"))) {
+      app_(app) {
   setObjectName(QStringLiteral("frmEnvProp"));
 
   lblTitle = new TitleBand(QStringLiteral("frmEnvProp"), QStringLiteral("Environmental Properties"), this);
@@ -78,8 +81,9 @@ frmEnvProp::frmEnvProp(AppContext& app, QWidget* parent)
   PlaceTwips(*cboEnvName, 1890, 360, 3435, 315);
   nameField_ = new EntryField(*cboEnvName);
   connect(cboEnvName, &QComboBox::activated, this, &frmEnvProp::cboEnvName_Click);
+  cboEnvName->view()->installEventFilter(this);
 
-  cmdNewEnvP = AddButton(*this, QStringLiteral("cmdNewEnvP"), QStringLiteral("&New Enviroment"),
+  cmdNewEnvP = AddButton(*this, QStringLiteral("cmdNewEnvP"), QStringLiteral("&New Environment"),
                                   5520, 330, 1695, 375, false);
   connect(cmdNewEnvP, &QPushButton::clicked, this, &frmEnvProp::cmdNewEnvP_Click);
 
@@ -142,67 +146,128 @@ void frmEnvProp::Form_Load() {
   SSTab1->fmVolFract->setTitle(QStringLiteral("Volume Fractions"));
   SSTab1->fmDensity->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed + QLatin1Char(')'));
   SSTab1->lblAreaHeading->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
-
-  dbKestrin.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
-  const bool readable = dbKestrin.Requery();
-  const QString failure = dbKestrin.Error();
-  QString firstName;
-  if (const auto name = dbKestrin.Field(0)) firstName = name->toString();
-  FillNameList();
-  cboEnvName->setEditText(firstName);
-  dbKestrin.MoveFirst();
-  SetFormValues();
-
-  app_.State.Sim.RecordPrev = True;
-  PrevValuesEnv();
+  LoadTable();
   SSTab1->setCurrentIndex(kTabDimensions);
   SetNormalPointer();
-  // An unreadable table leaves the list empty; the user is told once.
-  if (!readable) ShowMessage(failure, ErrMsgs::StyleExclamation, QStringLiteral("Environment Database"));
 }
 
-void frmEnvProp::FillNameList() {
+void frmEnvProp::LoadTable() {
+  std::optional<Reload> table = ReadReload(std::nullopt);
+  tableLoaded_ = table.has_value();
+  if (table) {
+    FillNameList(table->Names);
+    cboEnvName->setEditText(table->Record ? StoredText(*table->Record, 0) : QString());
+    if (table->Record) SetFormValues(*table->Record);
+  }
+  app_.State.Sim.RecordPrev = True;
+  PrevValuesEnv();
+  if (table) return;
+  // An unreadable table leaves the list empty; the user is told once for
+  // each opening that could not read it.
+  SetNormalPointer();
+  ShowMessage(dbKestrin.Error() +
+                  QStringLiteral("\r\n\r\nThe list of stored environments stays empty. An environment "
+                                 "can still be typed with \"New Environment\"."),
+              ErrMsgs::StyleExclamation, QStringLiteral("Environment Database"));
+  SetBusyPointer();
+}
+
+void frmEnvProp::showEvent(QShowEvent* event) {
+  // The editor stays loaded between openings: a table that could not be
+  // read last time is read again, into an editor that shows nothing yet.
+  if (shownBefore_ && !tableLoaded_) {
+    SetBusyPointer();
+    if (cboEnvName->currentText().isEmpty() && !shownRow_) {
+      LoadTable();
+    } else if (const auto names = ReadEnvironmentNames(BoundTable())) {
+      tableLoaded_ = true;
+      FillNameList(*names);
+    } else {
+      ReportDatabaseFault(QStringLiteral("The list of stored environments could not be read."));
+    }
+    SetNormalPointer();
+  }
+  shownBefore_ = true;
+  QDialog::showEvent(event);
+}
+
+DataConnection& frmEnvProp::BoundTable() {
+  dbKestrin.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
+  return dbKestrin;
+}
+
+void frmEnvProp::FillNameList(const QList<StoredName>& names) {
+  // Sorted once, letter case ignored; equal names keep their table order,
+  // as a list that takes each name after the names it equals.
+  std::vector<StoredName> sorted;
+  sorted.reserve(static_cast<std::size_t>(names.size()));
+  for (const StoredName& name : names)
+    if (name.Name) sorted.push_back(name);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const StoredName& a, const StoredName& b) {
+    return a.Name->compare(*b.Name, Qt::CaseInsensitive) < 0;
+  });
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(sorted.size()));
+  listRows_.clear();
+  listRows_.reserve(static_cast<qsizetype>(sorted.size()));
+  for (const StoredName& name : sorted) {
+    texts << *name.Name;
+    listRows_ << name.Row;
+  }
   const QString text = cboEnvName->currentText();
   cboEnvName->clear();
-  // The list is sorted whatever the table's order, letter case aside.
-  for (dbKestrin.MoveFirst(); !dbKestrin.Eof(); dbKestrin.MoveNext()) {
-    const auto field = dbKestrin.Field(0);
-    if (!field || field->isNull()) continue;
-    const QString name = field->toString();
-    int at = 0;
-    while (at < cboEnvName->count() && cboEnvName->itemText(at).compare(name, Qt::CaseInsensitive) <= 0) ++at;
-    cboEnvName->insertItem(at, name);
-  }
+  cboEnvName->addItems(texts);
   // Filling an empty list selects its first item; the name box keeps its text.
   cboEnvName->setCurrentIndex(-1);
   cboEnvName->setEditText(text);
 }
 
-void frmEnvProp::SetFormValues() {
-  EnvironmentTabs& t = *SSTab1;
-  const auto& fields = EnvironmentFields();
-  // Each box takes its field's stored text; a field without one ends the
-  // display there, and the boxes after it keep their texts.
-  auto show = [&](QLineEdit* box, int position) {
-    const auto value = dbKestrin.Field(fields[position]);
-    if (!value || value->isNull()) return false;
-    box->setText(value->toString());
-    return true;
-  };
-  auto showRange = [&](const std::vector<std::pair<QLineEdit*, int>>& boxes) {
-    for (const auto& [box, position] : boxes)
-      if (!show(box, position)) return false;
-    return true;
-  };
+std::optional<frmEnvProp::Reload> frmEnvProp::ReadReload(std::optional<RowId> row) {
+  DataConnection& data = BoundTable();
+  Reload reload;
+  auto names = ReadEnvironmentNames(data);
+  if (names) {
+    reload.Names = std::move(*names);
+    if (!row && !reload.Names.isEmpty()) row = reload.Names.first().Row;
+    if (row) reload.Record = data.ReadRecord(*row);
+    if (!row || reload.Record) return reload;
+  }
+  // The list may no longer match the table: the next opening reads it again.
+  tableLoaded_ = false;
+  return std::nullopt;
+}
 
-  std::vector<std::pair<QLineEdit*, int>> dimensions;
-  for (int i = 1; i <= 2; ++i) dimensions.emplace_back(t.txtArea[i], i);
-  for (int i = 1; i <= 4; ++i) dimensions.emplace_back(t.txtDepth[i], 2 + i);
-  for (int i = 1; i <= 8; ++i) dimensions.emplace_back(t.txtVolFract[i], 6 + i);
-  if (!showRange(dimensions)) return;
+void frmEnvProp::ApplyReload(const Reload& reload) {
+  tableLoaded_ = true;
+  cboEnvName->setEditText(QString());
+  FillNameList(reload.Names);
+  shownRow_.reset();
+  if (!reload.Record) return;
+  cboEnvName->setEditText(StoredText(*reload.Record, 0));
+  const auto& boxes = SSTab1->ValueBoxes();
+  for (int n = 0; n < kEnvironmentValueCount; ++n) boxes[n]->setText(StoredText(*reload.Record, n + 1));
+  shownRow_ = reload.Record->Row;
+}
+
+void frmEnvProp::ReportDatabaseFault(const QString& what) {
+  SetNormalPointer();
+  ShowMessageRecorded(app_.State, what + QStringLiteral("\r\n") + dbKestrin.Error(), ErrMsgs::StyleExclamation,
+                      QStringLiteral("Environment Database"));
+}
+
+void frmEnvProp::SetFormValues(const StoredRecord& record) {
+  EnvironmentTabs& t = *SSTab1;
+  shownRow_ = record.Row;
+  // Each box takes its field's stored text, or none: nothing of the record
+  // shown before stays under this one's name.
+  auto show = [&](QLineEdit* box, int position) { box->setText(StoredText(record, position)); };
+
+  for (int i = 1; i <= 2; ++i) show(t.txtArea[i], i);
+  for (int i = 1; i <= 4; ++i) show(t.txtDepth[i], 2 + i);
+  for (int i = 1; i <= 8; ++i) show(t.txtVolFract[i], 6 + i);
 
   auto& density = app_.State.EnvProp.Density;
-  density[2][2] = 1000.0f;
+  density[2][2] = kWaterDensity;
   const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
   const QString air = Utf8(AirDensityLabel(app_.State));
   const QString water = Utf8(PlainSingle(density[2][2]));
@@ -213,17 +278,15 @@ void frmEnvProp::SetFormValues() {
   t.lblAirDens[1]->setText(air);
   for (QLabel* label : t.lblWaterDens) label->setText(water);
 
-  std::vector<std::pair<QLineEdit*, int>> rest;
-  for (int i = 1; i <= 5; ++i) rest.emplace_back(t.txtDensity[i], 14 + i);
-  for (int k = 3; k <= 5; ++k) rest.emplace_back(t.txtOrgCarb[k], 17 + k);
-  rest.emplace_back(t.txtResTimeH[1], 23);
-  rest.emplace_back(t.txtResTimeH[2], 24);
-  rest.emplace_back(t.txtResTimeH[4], 25);
-  rest.emplace_back(t.txtLipid, 26);
-  for (int i = 1; i <= 4; ++i) rest.emplace_back(t.txtTransVelocities[i], 26 + i);
-  rest.emplace_back(t.txtScavenging, 39);
-  for (int i = 5; i <= 12; ++i) rest.emplace_back(t.txtTransVelocities[i], 26 + i);
-  if (!showRange(rest)) return;
+  for (int i = 1; i <= 5; ++i) show(t.txtDensity[i], 14 + i);
+  for (int k = 3; k <= 5; ++k) show(t.txtOrgCarb[k], 17 + k);
+  show(t.txtResTimeH[1], 23);
+  show(t.txtResTimeH[2], 24);
+  show(t.txtResTimeH[4], 25);
+  show(t.txtLipid, 26);
+  for (int i = 1; i <= 4; ++i) show(t.txtTransVelocities[i], 26 + i);
+  show(t.txtScavenging, 39);
+  for (int i = 5; i <= 12; ++i) show(t.txtTransVelocities[i], 26 + i);
 
   ProtectReservedNames();
 }
@@ -240,15 +303,40 @@ void frmEnvProp::SetAirDensityLabels() {
   SSTab1->lblAirDens[1]->setText(air);
 }
 
-void frmEnvProp::cboEnvName_Click() {
+void frmEnvProp::cboEnvName_Click(int index) {
   nameField_->SetNormal();
-  const QString name = cboEnvName->currentText();
+  if (index < 0 || index >= listRows_.size()) return;
+  const QString name = cboEnvName->itemText(index);
   if (name.isEmpty()) return;
   SetBusyPointer();
-  dbKestrin.Requery();
-  dbKestrin.MoveFirst();
-  while (!dbKestrin.Eof() && dbKestrin.Field(0).value_or(QVariant()).toString() != name) dbKestrin.MoveNext();
-  SetFormValues();
+  DataConnection& data = BoundTable();
+  auto record = data.ReadRecord(listRows_[index]);
+  if (record && StoredText(*record, 0) != name) {
+    // The file changed under the list (replaced, or written by another
+    // program): the list is read again and the name found in it afresh.
+    record.reset();
+    if (const auto names = ReadEnvironmentNames(data)) {
+      FillNameList(*names);
+      const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
+      if (!row) {
+        cboEnvName->setEditText(nameBeforePick_);
+        SetNormalPointer();
+        ShowMessageRecorded(
+            app_.State, QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
+            ErrMsgs::StyleExclamation, QStringLiteral("Environment Database"));
+        return;
+      }
+      record = data.ReadRecord(*row);
+    }
+  }
+  if (!record) {
+    // The boxes keep what they show, and so does the name box.
+    cboEnvName->setEditText(nameBeforePick_);
+    ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be shown.").arg(name));
+    return;
+  }
+  cboEnvName->setEditText(name);
+  SetFormValues(*record);
   SetNormalPointer();
 }
 
@@ -260,27 +348,19 @@ void frmEnvProp::txtArea_LostFocus() {
   }
 }
 
-void frmEnvProp::Search_DB() {
-  RecFound = false;
+EnvironmentLookup frmEnvProp::Search_DB() {
   SetBusyPointer();
-  dbKestrin.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
-  dbKestrin.Requery();
-  const QString name = cboEnvName->currentText();
-  for (dbKestrin.MoveFirst(); !dbKestrin.Eof(); dbKestrin.MoveNext()) {
-    if (SameEnvironmentName(dbKestrin.Field(0).value_or(QVariant()).toString(), name)) {
-      RecFound = true;
-      break;
-    }
-  }
+  const EnvironmentLookup found =
+      FindEnvironment(BoundTable(), cboEnvName->currentText(), Qt::CaseInsensitive, shownRow_);
   SetNormalPointer();
+  return found;
 }
 
-bool frmEnvProp::BoxesMatch(const DataConnection& data) const {
-  if (data.Eof()) return false;
+bool frmEnvProp::BoxesMatch(const StoredRecord& record) const {
   const auto& fields = EnvironmentFields();
   const auto& boxes = SSTab1->ValueBoxes();
   for (int n = 0; n < kEnvironmentValueCount; ++n) {
-    const auto stored = data.Field(fields[n + 1]);
+    const auto stored = record.Field(fields[n + 1]);
     // A field without a value never counts as a difference.
     if (!stored || stored->isNull()) continue;
     if (Val(boxes[n]->text().toStdString()) != Val(stored->toString().toStdString())) return false;
@@ -288,18 +368,15 @@ bool frmEnvProp::BoxesMatch(const DataConnection& data) const {
   return true;
 }
 
-void frmEnvProp::CompareFields() {
-  SetBusyPointer();
-  RecMatches = BoxesMatch(dbKestrin);
-  SetNormalPointer();
+std::optional<bool> frmEnvProp::EditedStandardEnvironment(const QString& name) {
+  const EnvironmentLookup found = FindEnvironment(BoundTable(), name, Qt::CaseSensitive, shownRow_);
+  if (!found.Read) return std::nullopt;
+  return !found.Record || !BoxesMatch(*found.Record);
 }
 
-bool frmEnvProp::EditedStandardEnvironment(const QString& name) {
-  lookup_.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
-  lookup_.Requery();
-  for (lookup_.MoveFirst(); !lookup_.Eof(); lookup_.MoveNext())
-    if (lookup_.Field(0).value_or(QVariant()).toString() == name) return !BoxesMatch(lookup_);
-  return true;
+bool frmEnvProp::RefuseReservedName() {
+  ProtectReservedNames();
+  return IsReservedEnvironment(cboEnvName->currentText());
 }
 
 bool frmEnvProp::NameIsEmpty() {
@@ -316,9 +393,15 @@ void frmEnvProp::cmdEP_OK_Click() {
   SetBusyPointer();
   app_.State.Sim.ErrFlag = False;
   const QString name = cboEnvName->currentText();
-  if ((name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) &&
-      EditedStandardEnvironment(name)) {
-    cboEnvName->setEditText(QStringLiteral("User defined - ") + name);
+  if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
+    const auto edited = EditedStandardEnvironment(name);
+    if (!edited) {
+      app_.State.Sim.ErrFlag = True;
+      ReportDatabaseFault(
+          QStringLiteral("The environment \"%1\" could not be compared with its stored record.").arg(name));
+      return;
+    }
+    if (*edited) cboEnvName->setEditText(QStringLiteral("User defined - ") + name);
   }
   if (NameIsEmpty()) return;
   if (!checks_->RunTabChecks()) {
@@ -368,6 +451,7 @@ void frmEnvProp::cmdEP_Help_Click() {
 }
 
 void frmEnvProp::cmdSave_Click() {
+  if (RefuseReservedName()) return;
   SetBusyPointer();
   app_.State.Sim.ErrFlag = False;
   if (NameIsEmpty()) return;
@@ -376,22 +460,27 @@ void frmEnvProp::cmdSave_Click() {
     return;
   }
   app_.State.Sim.DBAction.clear();
-  Search_DB();
-  if (RecFound) {
-    CompareFields();
-    if (RecMatches) {
+  const EnvironmentLookup found = Search_DB();
+  if (!found.Read) {
+    ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be saved: the Environment Database "
+                                       "could not be searched. Nothing has been written.")
+                            .arg(cboEnvName->currentText()));
+    return;
+  }
+  if (found.Record) {
+    if (BoxesMatch(*found.Record)) {
       ShowMessageRecorded(app_.State, ErrMsgs::MsgEnvExists, ErrMsgs::StyleExclamation,
                           ErrMsgs::TitleCannotSaveEnv);
     } else {
       app_.State.Sim.DBAction = "SAVE";
       lblTitle->SetGrey();
-      frmDBMessEnv conflict(app_, *this, this);
+      frmDBMessEnv conflict(app_, *this, *found.Record, this);
       RunModal(conflict);
     }
   } else {
     app_.State.Sim.DBAction = "ADD";
     lblTitle->SetGrey();
-    frmConfirmEnv confirm(app_, *this, this);
+    frmConfirmEnv confirm(app_, *this, std::nullopt, this);
     RunModal(confirm);
   }
   ProtectReservedNames();
@@ -399,16 +488,18 @@ void frmEnvProp::cmdSave_Click() {
 }
 
 void frmEnvProp::cmdDBDel_Click() {
+  if (RefuseReservedName()) return;
   app_.State.Sim.DBAction.clear();
-  Search_DB();
-  if (RecFound) {
-    CompareFields();
-    app_.State.Sim.DBAction = RecMatches ? "DELETE_DB" : "DELETE_SIM";
-  } else {
-    app_.State.Sim.DBAction = "DELETE_SIM";
+  const EnvironmentLookup found = Search_DB();
+  if (!found.Read) {
+    ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be deleted: the Environment Database "
+                                       "could not be searched. Nothing has been deleted.")
+                            .arg(cboEnvName->currentText()));
+    return;
   }
+  app_.State.Sim.DBAction = found.Record && BoxesMatch(*found.Record) ? "DELETE_DB" : "DELETE_SIM";
   lblTitle->SetGrey();
-  frmConfirmEnv confirm(app_, *this, this);
+  frmConfirmEnv confirm(app_, *this, found.Record, this);
   RunModal(confirm);
   ProtectReservedNames();
 }
@@ -477,9 +568,15 @@ bool frmEnvProp::eventFilter(QObject* watched, QEvent* event) {
       if (nameBox) ProtectReservedNames();
       if (watched == SSTab1->txtArea[1] || watched == SSTab1->txtArea[2]) txtArea_LostFocus();
       break;
+    case QEvent::Show:
+      if (watched == cboEnvName->view()) nameBeforePick_ = cboEnvName->currentText();
+      break;
     case QEvent::KeyPress:
       if (nameBox) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        // Stepping through the closed list would replace every value shown;
+        // only a pick from the open list changes the record.
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) return true;
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
           // Enter answers the default button; it never picks a list item
           // that the typed text happens to match.

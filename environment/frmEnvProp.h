@@ -5,11 +5,13 @@
 // hands the environment to the model; Cancel puts back what the editor held
 // when it was opened; Save and Delete carry requests to the table through the
 // confirmation dialogs, and are off while the name box holds one of the six
-// shipped names exactly.
+// shipped names exactly. The list holds the row of each name's record: a pick
+// reads that one record, and a request acts on the record it found by row.
 
 #include <QDialog>
 #include <memory>
 
+#include "environment/EnvironmentLookup.h"
 #include "platform/DataConnection.h"
 #include "shell/AppContext.h"
 
@@ -43,24 +45,41 @@ class frmEnvProp : public QDialog {
   // (RestorePrev) request that the caller has just set.
   void PrevValuesEnv();
 
-  // Shows the current record of dbKestrin: its stored texts unchanged.
-  void SetFormValues();
-  // Looks for the name box's text in the table, letter case ignored; sets
-  // RecFound and leaves the match current.
-  void Search_DB();
-  // Compares the numbers of the 39 boxes with the current record; sets RecMatches.
-  void CompareFields();
+  // Binds dbKestrin to the database file and the table for one request.
+  DataConnection& BoundTable();
+  // Shows a stored record: its stored texts unchanged, a field without a
+  // value as an empty box; remembers its row as the record shown.
+  void SetFormValues(const StoredRecord& record);
+  // The record the name box's text stands for, letter case ignored: the
+  // record shown when it has that name, else the first of that name.
+  EnvironmentLookup Search_DB();
   // Save and Delete on unless the name box holds a shipped name exactly.
   void ProtectReservedNames();
 
-  // Whether the boxes hold the numbers of the current record of data.
-  bool BoxesMatch(const DataConnection& data) const;
-  // Empties the name list and fills it, sorted, with field 0 of every record
-  // of dbKestrin from its first; the name box keeps its text.
-  void FillNameList();
+  // Whether the boxes hold the numbers of the stored record.
+  bool BoxesMatch(const StoredRecord& record) const;
+  // Fills the name list, sorted, with the names of the table; the name box
+  // keeps its text.
+  void FillNameList(const QList<StoredName>& names);
+  // The row of the record shown, none while no stored record is shown.
+  std::optional<RowId> ShownRow() const { return shownRow_; }
 
-  bool RecFound = false;
-  bool RecMatches = false;
+  // What the editor shows after a database request: the names of the table
+  // and the record in row, or the first record when row is none.
+  struct Reload {
+    QList<StoredName> Names;
+    std::optional<StoredRecord> Record;
+  };
+  // Reads the reload; none, with dbKestrin's Error() set, when it cannot be read.
+  std::optional<Reload> ReadReload(std::optional<RowId> row);
+  // Refills the list and puts the record's name and values into the boxes;
+  // with no record the name box is emptied and the boxes keep their texts.
+  void ApplyReload(const Reload& reload);
+
+  // Reports a request that the table refused: what could not be done, and
+  // the database's reason.
+  void ReportDatabaseFault(const QString& what);
+
   DataConnection dbKestrin;
 
   TitleBand* lblTitle;
@@ -77,11 +96,16 @@ class frmEnvProp : public QDialog {
 
  protected:
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Form_Load();
-  void cboEnvName_Click();
+  // Reads the names into the list and shows the first record with its
+  // Cancel snapshot; a table that cannot be read is reported and read again
+  // at the next opening.
+  void LoadTable();
+  void cboEnvName_Click(int index);
   void txtArea_LostFocus();
   void cmdEP_OK_Click();
   void cmdEP_Canc_Click();
@@ -94,16 +118,26 @@ class frmEnvProp : public QDialog {
   // The name test of OK and Save: an empty name box is a fault.
   bool NameIsEmpty();
   // Whether a shipped standard environment's name stands over values that
-  // differ from its stored record (or over a name that no record has).
-  bool EditedStandardEnvironment(const QString& name);
+  // differ from its stored record (or over a name that no record has); none
+  // when the table cannot be read.
+  std::optional<bool> EditedStandardEnvironment(const QString& name);
+  // Save and Delete do nothing while the name box holds a shipped name, as
+  // typed at the moment they are pressed.
+  bool RefuseReservedName();
   void SetTabOrder();
 
   AppContext& app_;
   EntryField* nameField_;
   std::unique_ptr<EnvironmentChecks> checks_;
   EnvironmentFocusChain* chain_;
-  // Reads a record by name without moving dbKestrin's current record.
-  DataConnection lookup_;
+  // The rows of the name list's items, by position.
+  QList<RowId> listRows_;
+  std::optional<RowId> shownRow_;
+  // The name box's text when the name list last opened: a pick that cannot
+  // be shown puts it back.
+  QString nameBeforePick_;
+  bool tableLoaded_ = false;
+  bool shownBefore_ = false;
 };
 
 }  // namespace kestrin

@@ -8,6 +8,7 @@
 
 #include "environment/EnvironmentChecks.h"
 #include "environment/EnvironmentFocusChain.h"
+#include "environment/EnvironmentRecord.h"
 #include "environment/EnvironmentTabs.h"
 #include "environment/FormParts.h"
 #include "environment/frmEnvProp.h"
@@ -76,7 +77,7 @@ void frmNewEP::Form_Load() {
   SSTab1->lblNote->setText(QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
                            Utf8(FormatHashThreeDecimals(density[1][1])) + QStringLiteral(" kg/m") + cubed +
                            QStringLiteral(" and ") + QStringLiteral("'pure' water has a density of ") +
-                           Utf8(PlainSingle(density[2][2])) + QStringLiteral(" kg/m") + cubed);
+                           Utf8(PlainSingle(kWaterDensity)) + QStringLiteral(" kg/m") + cubed);
   for (QLabel* label : SSTab1->lblAirDens) label->setText(QStringLiteral("-"));
   for (QLabel* label : SSTab1->lblWaterDens) label->setText(QStringLiteral("-"));
   SSTab1->fmDensity->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed + QLatin1Char(')'));

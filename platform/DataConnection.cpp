@@ -1,5 +1,6 @@
 #include "platform/DataConnection.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -8,6 +9,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -28,7 +31,44 @@ bool IsPlainIdentifier(const QString& name) {
   return identifier.match(name).hasMatch();
 }
 
+// The device and inode of a file: a file replaced on disk (a restored backup,
+// a copy saved over it) has another, though its name stays.
+std::optional<std::pair<quint64, quint64>> FileIdentity(const QString& file) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(file).constData(), &info) != 0) return std::nullopt;
+  return std::pair<quint64, quint64>(static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino));
+}
+
+std::optional<QVariant> FieldAt(const QList<QVariant>& values, int position) {
+  if (position < 0 || position >= values.size()) return std::nullopt;
+  return values[position];
+}
+
+std::optional<QVariant> FieldNamed(const QStringList& names, const QList<QVariant>& values,
+                                   const QString& name) {
+  for (int i = 0; i < names.size(); ++i) {
+    if (names[i].compare(name, Qt::CaseInsensitive) == 0) return FieldAt(values, i);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<QVariant> StoredRecord::Field(int position) const { return FieldAt(Values, position); }
+
+std::optional<QVariant> StoredRecord::Field(const QString& name) const {
+  return FieldNamed(FieldNames, Values, name);
+}
+
+std::optional<RowId> FirstRowNamed(const QList<StoredName>& names, const QString& name,
+                                   Qt::CaseSensitivity sensitivity) {
+  const QString wanted = sensitivity == Qt::CaseInsensitive ? name.toLower() : name;
+  for (const StoredName& stored : names) {
+    if (!stored.Name) continue;
+    if ((sensitivity == Qt::CaseInsensitive ? stored.Name->toLower() : *stored.Name) == wanted) return stored.Row;
+  }
+  return std::nullopt;
+}
 
 DataConnection::DataConnection(QString connectionName) : connectionName_(std::move(connectionName)) {}
 
@@ -49,7 +89,19 @@ void DataConnection::Bind(const QString& databaseFile, const QString& table) {
 
 bool DataConnection::Fail(const QString& message) {
   error_ = message;
+  Close();
   return false;
+}
+
+bool DataConnection::ReadFailure(const QString& reason) {
+  return Fail(QStringLiteral("The table \"%1\" of the database file \"%2\" could not be read: %3")
+                  .arg(table_, file_, reason));
+}
+
+bool DataConnection::CheckTable() {
+  error_.clear();
+  if (!IsPlainIdentifier(table_)) return Fail(QStringLiteral("\"%1\" is not a table name.").arg(table_));
+  return Open();
 }
 
 void DataConnection::Close() {
@@ -58,17 +110,19 @@ void DataConnection::Close() {
     db.close();
   }
   openFile_.clear();
+  openIdentity_ = {0, 0};
 }
 
 bool DataConnection::Open() {
   // Checked every time: a file removed while it is open would otherwise take
   // writes that nobody can ever read again.
   const QFileInfo info(file_);
-  if (file_.isEmpty() || !info.isFile()) {
-    Close();
+  const auto identity = file_.isEmpty() ? std::nullopt : FileIdentity(file_);
+  if (!identity || !info.isFile()) {
     return Fail(QStringLiteral("The database file \"%1\" was not found.").arg(file_));
   }
-  if (openFile_ == file_ && QSqlDatabase::database(connectionName_, false).isOpen()) return true;
+  if (openFile_ == file_ && openIdentity_ == *identity && QSqlDatabase::database(connectionName_, false).isOpen())
+    return true;
 
   Close();
   QSqlDatabase db = QSqlDatabase::contains(connectionName_)
@@ -85,6 +139,7 @@ bool DataConnection::Open() {
                     .arg(file_, ErrorText(db.lastError())));
   }
   openFile_ = file_;
+  openIdentity_ = *identity;
   return true;
 }
 
@@ -98,29 +153,28 @@ bool DataConnection::Requery() {
   rows_.clear();
   fieldNames_.clear();
   position_ = 0;
-  error_.clear();
-  if (!IsPlainIdentifier(table_)) return Fail(QStringLiteral("\"%1\" is not a table name.").arg(table_));
-  if (!Open()) return false;
+  if (!CheckTable()) return false;
 
-  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-  query.setForwardOnly(true);
-  if (!query.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QuotedTable()))) {
-    return Fail(QStringLiteral("The table \"%1\" of the database file \"%2\" could not be read: %3")
-                    .arg(table_, file_, ErrorText(query.lastError())));
+  QString reason;
+  {
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QuotedTable()))) {
+      const QSqlRecord record = query.record();
+      for (int i = 1; i < record.count(); ++i) fieldNames_ << record.fieldName(i);
+      while (query.next()) {
+        Row row;
+        row.RowId = query.value(0).toLongLong();
+        for (int i = 1; i < record.count(); ++i) row.Values << query.value(i);
+        rows_ << row;
+      }
+    }
+    if (query.lastError().isValid()) reason = ErrorText(query.lastError());
   }
-  const QSqlRecord record = query.record();
-  for (int i = 1; i < record.count(); ++i) fieldNames_ << record.fieldName(i);
-  while (query.next()) {
-    Row row;
-    row.RowId = query.value(0).toLongLong();
-    for (int i = 1; i < record.count(); ++i) row.Values << query.value(i);
-    rows_ << row;
-  }
-  if (query.lastError().isValid()) {
-    const QString reason = ErrorText(query.lastError());
+  if (!reason.isEmpty()) {
     rows_.clear();
-    return Fail(QStringLiteral("The table \"%1\" of the database file \"%2\" could not be read: %3")
-                    .arg(table_, file_, reason));
+    fieldNames_.clear();
+    return ReadFailure(reason);
   }
   return true;
 }
@@ -135,27 +189,25 @@ bool DataConnection::Eof() const { return position_ >= RecordCount(); }
 
 std::optional<QVariant> DataConnection::Field(int position) const {
   if (Eof()) return std::nullopt;
-  const Row& row = rows_[position_];
-  if (position < 0 || position >= row.Values.size()) return std::nullopt;
-  return row.Values[position];
+  return FieldAt(rows_[position_].Values, position);
 }
 
 std::optional<QVariant> DataConnection::Field(const QString& name) const {
-  for (int i = 0; i < fieldNames_.size(); ++i) {
-    if (fieldNames_[i].compare(name, Qt::CaseInsensitive) == 0) return Field(i);
-  }
-  return std::nullopt;
+  if (Eof()) return std::nullopt;
+  return FieldNamed(fieldNames_, rows_[position_].Values, name);
 }
 
 std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& fields) {
-  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-  if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedTable()))) {
-    Fail(QStringLiteral("The table \"%1\" of the database file \"%2\" could not be read: %3")
-             .arg(table_, file_, ErrorText(query.lastError())));
-    return std::nullopt;
-  }
   QStringList tableColumns;
-  while (query.next()) tableColumns << query.value(1).toString();
+  QString reason;
+  {
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedTable()))) {
+      while (query.next()) tableColumns << query.value(1).toString();
+    }
+    if (query.lastError().isValid()) reason = ErrorText(query.lastError());
+  }
+  if (!reason.isEmpty()) return ReadFailure(reason), std::nullopt;
   if (tableColumns.isEmpty()) {
     Fail(QStringLiteral("The database file \"%1\" has no table \"%2\".").arg(file_, table_));
     return std::nullopt;
@@ -176,25 +228,70 @@ std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& 
 }
 
 std::optional<DataConnection::Row> DataConnection::ReadRow(qint64 rowId) {
-  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-  query.setForwardOnly(true);
-  query.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(QuotedTable()));
-  query.addBindValue(rowId);
-  if (!query.exec() || !query.next()) return std::nullopt;
-  const QSqlRecord record = query.record();
-  if (fieldNames_.isEmpty()) {
-    for (int i = 0; i < record.count(); ++i) fieldNames_ << record.fieldName(i);
-  }
-  Row row;
-  row.RowId = rowId;
-  for (int i = 0; i < record.count(); ++i) row.Values << query.value(i);
-  return row;
+  const auto record = ReadRecord(rowId);
+  if (!record) return std::nullopt;
+  if (fieldNames_.isEmpty()) fieldNames_ = record->FieldNames;
+  return Row{record->Row, record->Values};
 }
 
-bool DataConnection::Write(const QString& statement, const QList<QVariant>& values, bool oneRow) {
+std::optional<QList<StoredName>> DataConnection::ReadNames(const QString& nameField) {
+  if (!CheckTable()) return std::nullopt;
+  if (!IsPlainIdentifier(nameField))
+    return Fail(QStringLiteral("\"%1\" is not a field name.").arg(nameField)), std::nullopt;
+  QList<StoredName> names;
+  QString reason;
+  {
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString field = db.driver()->escapeIdentifier(nameField, QSqlDriver::FieldName);
+    if (query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(field, QuotedTable()))) {
+      while (query.next()) {
+        StoredName name;
+        name.Row = query.value(0).toLongLong();
+        const QVariant value = query.value(1);
+        if (!value.isNull()) name.Name = value.toString();
+        names << name;
+      }
+    }
+    if (query.lastError().isValid()) reason = ErrorText(query.lastError());
+  }
+  if (!reason.isEmpty()) return ReadFailure(reason), std::nullopt;
+  return names;
+}
+
+std::optional<StoredRecord> DataConnection::ReadRecord(RowId row) {
+  if (!CheckTable()) return std::nullopt;
+  StoredRecord record;
+  record.Row = row;
+  QString reason;
+  bool found = false;
+  {
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.setForwardOnly(true);
+    if (query.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(QuotedTable()))) {
+      query.addBindValue(row);
+      if (query.exec() && query.next()) {
+        found = true;
+        const QSqlRecord fields = query.record();
+        for (int i = 0; i < fields.count(); ++i) {
+          record.FieldNames << fields.fieldName(i);
+          record.Values << query.value(i);
+        }
+      }
+    }
+    if (query.lastError().isValid()) reason = ErrorText(query.lastError());
+  }
+  if (!reason.isEmpty()) return ReadFailure(reason), std::nullopt;
+  if (!found) return Fail(QStringLiteral("The record is no longer in the table.")), std::nullopt;
+  return record;
+}
+
+std::optional<RowId> DataConnection::Write(const QString& statement, const QList<QVariant>& values, bool oneRow) {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-  if (!db.transaction()) return Fail(ErrorText(db.lastError()));
+  if (!db.transaction()) return Fail(ErrorText(db.lastError())), std::nullopt;
   QString failure;
+  RowId inserted = 0;
   {
     QSqlQuery query(db);
     if (!query.prepare(statement)) {
@@ -205,23 +302,23 @@ bool DataConnection::Write(const QString& statement, const QList<QVariant>& valu
         failure = ErrorText(query.lastError());
       } else if (oneRow && query.numRowsAffected() != 1) {
         failure = QStringLiteral("The record is no longer in the table.");
+      } else {
+        inserted = query.lastInsertId().toLongLong();
       }
     }
   }
   if (failure.isEmpty() && !db.commit()) failure = ErrorText(db.lastError());
   if (!failure.isEmpty()) {
     db.rollback();
-    return Fail(failure);
+    return Fail(failure), std::nullopt;
   }
-  return true;
+  return inserted;
 }
 
-bool DataConnection::AddNew(const QList<FieldValue>& fields) {
-  error_.clear();
-  if (!IsPlainIdentifier(table_)) return Fail(QStringLiteral("\"%1\" is not a table name.").arg(table_));
-  if (!Open()) return false;
+std::optional<RowId> DataConnection::Add(const QList<FieldValue>& fields) {
+  if (!CheckTable()) return std::nullopt;
   const auto columns = ColumnNames(fields);
-  if (!columns) return false;
+  if (!columns) return std::nullopt;
   QStringList marks;
   QList<QVariant> values;
   for (const FieldValue& field : fields) {
@@ -233,19 +330,11 @@ bool DataConnection::AddNew(const QList<FieldValue>& fields) {
           ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedTable())
           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(QuotedTable(), columns->join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-  if (!Write(statement, values, false)) return false;
-
-  QSqlQuery lastId(QSqlDatabase::database(connectionName_, false));
-  if (lastId.exec(QStringLiteral("SELECT last_insert_rowid()")) && lastId.next()) {
-    if (const auto row = ReadRow(lastId.value(0).toLongLong())) rows_ << *row;
-  }
-  return true;
+  return Write(statement, values, false);
 }
 
-bool DataConnection::EditCurrent(const QList<FieldValue>& fields) {
-  error_.clear();
-  if (Eof()) return Fail(QStringLiteral("There is no current record to change."));
-  if (!Open()) return false;
+bool DataConnection::Change(RowId row, const QList<FieldValue>& fields) {
+  if (!CheckTable()) return false;
   const auto columns = ColumnNames(fields);
   if (!columns) return false;
   QStringList assignments;
@@ -254,12 +343,33 @@ bool DataConnection::EditCurrent(const QList<FieldValue>& fields) {
     assignments << (*columns)[i] + QStringLiteral(" = ?");
     values << fields[i].Value;
   }
-  if (assignments.isEmpty()) return true;
+  values << row;
+  const QString statement =
+      assignments.isEmpty()
+          ? QStringLiteral("UPDATE %1 SET rowid = rowid WHERE rowid = ?").arg(QuotedTable())
+          : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                .arg(QuotedTable(), assignments.join(QStringLiteral(", ")));
+  return Write(statement, values, true).has_value();
+}
+
+bool DataConnection::Remove(RowId row) {
+  if (!CheckTable()) return false;
+  return Write(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedTable()), {row}, true).has_value();
+}
+
+bool DataConnection::AddNew(const QList<FieldValue>& fields) {
+  const auto row = Add(fields);
+  if (!row) return false;
+  if (const auto added = ReadRow(*row)) rows_ << *added;
+  error_.clear();
+  return true;
+}
+
+bool DataConnection::EditCurrent(const QList<FieldValue>& fields) {
+  error_.clear();
+  if (Eof()) return Fail(QStringLiteral("There is no current record to change."));
   const qint64 rowId = rows_[position_].RowId;
-  values << rowId;
-  const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                .arg(QuotedTable(), assignments.join(QStringLiteral(", ")));
-  if (!Write(statement, values, true)) return false;
+  if (!Change(rowId, fields)) return false;
   if (const auto row = ReadRow(rowId)) rows_[position_] = *row;
   return true;
 }
@@ -267,9 +377,7 @@ bool DataConnection::EditCurrent(const QList<FieldValue>& fields) {
 bool DataConnection::DeleteCurrent() {
   error_.clear();
   if (Eof()) return Fail(QStringLiteral("There is no current record to delete."));
-  if (!Open()) return false;
-  const QString statement = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedTable());
-  if (!Write(statement, {rows_[position_].RowId}, true)) return false;
+  if (!Remove(rows_[position_].RowId)) return false;
   rows_.removeAt(position_);
   return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // A data connection to one table of a SQLite database file, as the editors use
-// it: bind to a file and a table, re-query, walk the records in table order,
-// read the fields of the current record, and add, change or delete records.
+// it: bind to a file and a table, read the names of the records in table order
+// with the row of each, read one record by its row, and add, change or delete
+// a record by its row.
 //
-// A re-query reads the whole table into memory (the tables are small), so a
-// walk never meets a half-changed table and no statement stays open between
-// calls. Every write binds its values as parameters, runs in one transaction
+// Every request works on the file as it is now: a request that failed closes
+// the connection, and a file replaced on disk since it was opened is opened
+// afresh, so a lock, a read-only spell or a restored backup never outlives
+// itself. Every write binds its values as parameters, runs in one transaction
 // and reports its failure; nothing is ever written by building SQL from a name
 // or a value. The file is opened only if it exists and never created.
 
@@ -15,6 +17,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 namespace kestrin {
 
@@ -23,6 +26,33 @@ struct FieldValue {
   QString Name;
   QVariant Value;
 };
+
+// A record's row in its table: stable while the record exists, never reused
+// for another record while the connection's reader holds it.
+using RowId = qint64;
+
+// A stored name and the row of its record; nullopt for a record without a name.
+struct StoredName {
+  RowId Row = 0;
+  std::optional<QString> Name;
+};
+
+// One stored record: its row and its fields in table order.
+struct StoredRecord {
+  RowId Row = 0;
+  QStringList FieldNames;
+  QList<QVariant> Values;
+
+  // A field by position (0 is the first) or by name (letter case ignored);
+  // nullopt when there is no such field, a null QVariant when it holds no value.
+  std::optional<QVariant> Field(int position) const;
+  std::optional<QVariant> Field(const QString& name) const;
+};
+
+// The first of names (in their order) equal to name, letter case ignored as
+// QString::toLower folds it, or exactly; nullopt when none is.
+std::optional<RowId> FirstRowNamed(const QList<StoredName>& names, const QString& name,
+                                   Qt::CaseSensitivity sensitivity);
 
 class DataConnection {
  public:
@@ -41,6 +71,21 @@ class DataConnection {
   void Bind(const QString& databaseFile, const QString& table);
   const QString& DatabaseFile() const { return file_; }
   const QString& Table() const { return table_; }
+
+  // The field nameField (a field of the table) of every record in table order,
+  // with the row of each; nullopt, with Error() set, when it cannot be read.
+  std::optional<QList<StoredName>> ReadNames(const QString& nameField);
+
+  // The record in row; nullopt, with Error() set, when it cannot be read or is
+  // no longer in the table.
+  std::optional<StoredRecord> ReadRecord(RowId row);
+
+  // Writes, each in one transaction; on failure nothing is written and Error()
+  // says why. Add returns the new record's row. Change and Remove act on that
+  // very row and fail when it is no longer in the table.
+  std::optional<RowId> Add(const QList<FieldValue>& fields);
+  bool Change(RowId row, const QList<FieldValue>& fields);
+  bool Remove(RowId row);
 
   // Reads the bound table afresh in table order and moves to the first record.
   // False, with Error() set, when the file or the table cannot be read; the
@@ -82,17 +127,24 @@ class DataConnection {
 
   bool Open();
   void Close();
+  // Records the failure and closes the connection, so the next request opens
+  // the file as it is then.
   bool Fail(const QString& message);
+  bool ReadFailure(const QString& reason);
+  bool CheckTable();
   // The quoted table columns of the fields, matched without regard to letter case.
   std::optional<QStringList> ColumnNames(const QList<FieldValue>& fields);
   std::optional<Row> ReadRow(qint64 rowId);
-  bool Write(const QString& statement, const QList<QVariant>& values, bool oneRow);
+  // Runs one statement in its own transaction; the row it inserted (0 for other statements).
+  std::optional<RowId> Write(const QString& statement, const QList<QVariant>& values, bool oneRow);
   QString QuotedTable() const;
 
   QString connectionName_;
   QString file_;
   QString table_;
   QString openFile_;
+  // The identity (device, inode) of the file that is open.
+  std::pair<quint64, quint64> openIdentity_{0, 0};
   QStringList fieldNames_;
   QList<Row> rows_;
   int position_ = 0;

@@ -85,7 +85,7 @@ TEST_F(DatabaseTest, AddStoresTheFormattedTextsAndShowsTheNewRecord) {
   const auto after = Table();
   ASSERT_EQ(after.size(), before.size() + 1);
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]);
-  StoredRecord expected = Stored("Default 1");
+  StoredTexts expected = Stored("Default 1");
   expected[0] = "Lakeside";
   expected[4] = "12.3";
   expected[7] = "0.0123";
@@ -396,7 +396,7 @@ class ConfirmationTest : public DatabaseTest {
   std::unique_ptr<frmConfirmEnv> Open(const char* action) {
     app_.State.Sim.DBAction = action;
     editor_->lblTitle->SetGrey();
-    return std::make_unique<frmConfirmEnv>(app_, *editor_);
+    return std::make_unique<frmConfirmEnv>(app_, *editor_, std::nullopt);
   }
 };
 

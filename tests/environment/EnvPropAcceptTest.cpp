@@ -104,11 +104,11 @@ TEST_F(EnvironmentTest, StandardNameIsComparedWithItsOwnRecord) {
 
   ShowEditor();
   Pick("Vrelle Environment");
-  // A search behind Delete moves the current record to Default 2 ...
+  // A search behind Delete finds Default 2 ...
   TypeName("default 2");
   dialogs_.Queue([](QDialog& dialog) { dialog.findChild<QPushButton*>("cmdDB_Canc")->click(); });
   editor_->cmdDBDel->click();
-  ASSERT_EQ(editor_->dbKestrin.Field(0)->toString(), "Default 2");
+  ASSERT_EQ(dialogs_.Shown().size(), 1u);
   // ... yet Vrelle's own values still count as unedited.
   TypeName("Vrelle Environment");
   editor_->cmdEP_OK->click();
@@ -315,10 +315,13 @@ class SimulationTest : public EnvironmentTest {
   void AcceptStoredChemical(const QString& name) {
     DataConnection data(DataConnection::UniqueName("chemicals"));
     data.Bind(dbFile_, "Chemicals");
-    ASSERT_TRUE(data.Requery());
-    while (!data.Eof() && data.Field(0)->toString() != name) data.MoveNext();
-    ASSERT_FALSE(data.Eof());
-    auto number = [&](const char* field) { return data.Field(QString::fromLatin1(field))->toDouble(); };
+    const auto names = data.ReadNames("ChemName");
+    ASSERT_TRUE(names);
+    const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
+    ASSERT_TRUE(row);
+    const auto record = data.ReadRecord(*row);
+    ASSERT_TRUE(record);
+    auto number = [&](const char* field) { return record->Field(QString::fromLatin1(field))->toDouble(); };
     ChemicalInput chemical;
     chemical.Name = name.toStdString();
     chemical.ChemType = number("Type");

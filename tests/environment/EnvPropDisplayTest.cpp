@@ -8,6 +8,7 @@
 
 #include "EnvironmentFixture.h"
 #include "model/NumberText.h"
+#include "shell/ErrMsgs.h"
 
 namespace kestrin::testing {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(EnvironmentTest, AirDensityLabelsAndNoteUseThreeDecimals) {
 
 TEST_F(EnvironmentTest, CaptionsOfTheWindowAndTabs) {
   OpenEditor();
-  EXPECT_EQ(editor_->cmdNewEnvP->text(), "&New Enviroment");
+  EXPECT_EQ(editor_->cmdNewEnvP->text(), "&New Environment");
   const QStringList tabs = {"D&imensions", "D&ensities", "O&rg. Carb. && Advection", "Transport &Velocities"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Tabs().tabText(i), tabs[i]);
   EXPECT_EQ(Tabs().lblAreaHeading->text(), QString::fromUtf8("Area (m\u00B2)"));
@@ -83,10 +84,7 @@ TEST_F(EnvironmentTest, CaptionsOfTheWindowAndTabs) {
 
 TEST_F(EnvironmentTest, FirstRecordOfTheTableIsShownWhateverTheListOrder) {
   // Remove the three "Default" records so that Vrelle comes first.
-  DataConnection data(DataConnection::UniqueName("setup"));
-  data.Bind(dbFile_, EnvironmentTable());
-  ASSERT_TRUE(data.Requery());
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(data.DeleteCurrent());
+  Exec("DELETE FROM Environment WHERE rowid IN (SELECT rowid FROM Environment ORDER BY rowid LIMIT 3)");
 
   OpenEditor();
   EXPECT_EQ(Name(), "Vrelle Environment");
@@ -101,6 +99,9 @@ TEST_F(EnvironmentTest, MissingDatabaseGivesOneMessageAndAnEmptyList) {
   OpenEditor();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("absent.db"));
+  EXPECT_TRUE(messages_.Last().Text.endsWith("\r\n\r\nThe list of stored environments stays empty. An environment "
+                                             "can still be typed with \"New Environment\"."));
+  EXPECT_EQ(messages_.Last().Title, "Environment Database");
   EXPECT_EQ(editor_->cboEnvName->count(), 0);
   EXPECT_EQ(Name(), "");
   EXPECT_FALSE(QFile::exists(QDir(db_.Folder()).filePath("absent.db")));
@@ -218,28 +219,40 @@ TEST_F(EnvironmentTest, WaterAreaRuleGoesByTheTextZero) {
   }
 }
 
-TEST_F(EnvironmentTest, FieldWithoutAValueEndsTheDisplay) {
+TEST_F(EnvironmentTest, FieldWithoutAValueShowsAnEmptyBoxThatOkReports) {
   Exec("UPDATE Environment SET Density_W_Fish = NULL WHERE EnvName = 'Default 3'");
   OpenEditor();
   Pick("Default 2");
   SetText("txtDensity(3)", "999");
-  editor_->cmdSave->setEnabled(true);
   Pick("Default 3");
-  const StoredRecord stored = Stored("Default 3");
-  EXPECT_EQ(Text("txtArea(1)"), stored[1]);
-  EXPECT_EQ(Text("txtDensity(2)"), stored[16]);
-  EXPECT_EQ(Text("txtDensity(3)"), "999");
-  EXPECT_EQ(Text("txtScavenging"), Stored("Default 2")[39]);
-  // The protection at the end of the display did not run.
-  EXPECT_TRUE(editor_->cmdSave->isEnabled());
+  StoredTexts stored = Stored("Default 3");
+  ASSERT_EQ(stored[17], "");
+  // Every box shows Default 3's own field, the empty one included; the
+  // display ran to its end.
+  EXPECT_EQ(BoxTexts(), stored.mid(1));
+  EXPECT_FALSE(editor_->cmdSave->isEnabled());
+  Tabs().setCurrentIndex(kTabTransVel);
+  editor_->cmdEP_OK->click();
+  EXPECT_TRUE(editor_->isVisible());
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Title, ErrMsgs::TitleIncomplete);
+  EXPECT_TRUE(Highlighted("txtDensity(3)"));
+  EXPECT_EQ(Tabs().currentIndex(), kTabDensities);
+
   // A field without a value is no difference in the comparison.
   SetText("txtDensity(3)", "1");
-  for (int n = 0; n < 39; ++n)
-    if (n != 16) Tabs().ValueBoxes()[n]->setText(stored[n + 1]);
   editor_->cboEnvName->setEditText("Default 3");
-  editor_->Search_DB();
-  editor_->CompareFields();
-  EXPECT_TRUE(editor_->RecMatches);
+  const EnvironmentLookup found = editor_->Search_DB();
+  ASSERT_TRUE(found.Read && found.Record);
+  EXPECT_TRUE(editor_->BoxesMatch(*found.Record));
+}
+
+TEST_F(EnvironmentTest, MissingFieldShowsAnEmptyBox) {
+  Exec("ALTER TABLE Environment DROP COLUMN Lipid");
+  OpenEditor();
+  EXPECT_EQ(Name(), "Default 1");
+  EXPECT_EQ(Text("txtLipid"), "");
+  EXPECT_EQ(Text("txtScavenging"), "2.00E+05");
 }
 
 TEST_F(EnvironmentTest, PickOfAnUnknownTextKeepsTheBoxes) {
@@ -253,31 +266,30 @@ TEST_F(EnvironmentTest, PickOfAnUnknownTextKeepsTheBoxes) {
 TEST_F(EnvironmentTest, CompareFieldsGoesByNumbers) {
   OpenEditor();
   Pick("Default 1");
-  editor_->CompareFields();
-  EXPECT_TRUE(editor_->RecMatches);
+  const EnvironmentLookup found = editor_->Search_DB();
+  ASSERT_TRUE(found.Read && found.Record);
+  const StoredRecord& record = *found.Record;
+  EXPECT_TRUE(editor_->BoxesMatch(record));
   SetText("txtArea(1)", "100000000000");
   SetText("txtDensity(1)", "2000.0");
-  editor_->CompareFields();
-  EXPECT_TRUE(editor_->RecMatches);
+  EXPECT_TRUE(editor_->BoxesMatch(record));
   SetText("txtTransVelocities(3)", "1.1E-04");
-  editor_->CompareFields();
-  EXPECT_FALSE(editor_->RecMatches);
+  EXPECT_FALSE(editor_->BoxesMatch(record));
   SetText("txtTransVelocities(3)", "1.00E-04");
   SetText("txtScavenging", "3E+05");
-  editor_->CompareFields();
-  EXPECT_FALSE(editor_->RecMatches);
+  EXPECT_FALSE(editor_->BoxesMatch(record));
 }
 
-TEST_F(EnvironmentTest, SearchIgnoresLetterCaseAndLeavesTheMatchCurrent) {
+TEST_F(EnvironmentTest, SearchIgnoresLetterCase) {
   OpenEditor();
   editor_->cboEnvName->setEditText("tarnmoor lake region");
-  editor_->Search_DB();
-  ASSERT_TRUE(editor_->RecFound);
-  EXPECT_EQ(editor_->dbKestrin.Field(0)->toString(), "Tarnmoor Lake Region");
+  EnvironmentLookup found = editor_->Search_DB();
+  ASSERT_TRUE(found.Read && found.Record);
+  EXPECT_EQ(found.Record->Field(0)->toString(), "Tarnmoor Lake Region");
   editor_->cboEnvName->setEditText("Tarnmoor");
-  editor_->Search_DB();
-  EXPECT_FALSE(editor_->RecFound);
-  EXPECT_TRUE(editor_->dbKestrin.Eof());
+  found = editor_->Search_DB();
+  EXPECT_TRUE(found.Read);
+  EXPECT_FALSE(found.Record);
 }
 
 }  // namespace

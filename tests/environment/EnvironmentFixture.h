@@ -32,8 +32,9 @@ namespace kestrin::testing {
 
 using test::RecordingMainWindow;
 
-// One stored record: its forty texts in table order.
-using StoredRecord = QStringList;
+// One stored record: its forty texts in table order (a field without a
+// value as an empty text).
+using StoredTexts = QStringList;
 
 class EnvironmentTest : public ::testing::Test {
  protected:
@@ -76,12 +77,19 @@ class EnvironmentTest : public ::testing::Test {
   bool Highlighted(const QString& name) const { return Tabs().Entry(Box(name)).IsFault(); }
   QString Name() const { return editor_->cboEnvName->currentText(); }
 
-  // A choice in the name list, as a click on an item does it.
+  // A choice in the open name list, as a click on an item does it: the
+  // first item of that text, or the one at index.
   void Pick(const QString& name) const {
-    const int index = editor_->cboEnvName->findText(name, Qt::MatchExactly);
+    const int index = editor_->cboEnvName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << name.toStdString();
-    editor_->cboEnvName->setCurrentIndex(index);
-    emit editor_->cboEnvName->activated(index);
+    PickAt(index);
+  }
+  void PickAt(int index) const {
+    QComboBox& names = *editor_->cboEnvName;
+    names.showPopup();
+    names.setCurrentIndex(index);
+    names.hidePopup();
+    emit names.activated(index);
   }
   // Typing into the name box and leaving it.
   void TypeName(const QString& name) const {
@@ -108,32 +116,54 @@ class EnvironmentTest : public ::testing::Test {
     return texts;
   }
 
-  std::vector<StoredRecord> Table() const {
+  // Every record in table order, read by a connection of the test's own.
+  std::vector<StoredTexts> Table() const {
     DataConnection data(DataConnection::UniqueName(QStringLiteral("test")));
     data.Bind(dbFile_, EnvironmentTable());
-    EXPECT_TRUE(data.Requery()) << data.Error().toStdString();
-    std::vector<StoredRecord> records;
-    for (data.MoveFirst(); !data.Eof(); data.MoveNext()) {
-      StoredRecord record;
-      for (int i = 0; i < kEnvironmentFieldCount; ++i) record << data.Field(i).value_or(QVariant()).toString();
-      records.push_back(record);
+    const auto names = data.ReadNames(QStringLiteral("EnvName"));
+    EXPECT_TRUE(names) << data.Error().toStdString();
+    std::vector<StoredTexts> records;
+    for (const StoredName& name : names.value_or(QList<StoredName>())) {
+      const auto record = data.ReadRecord(name.Row);
+      EXPECT_TRUE(record) << data.Error().toStdString();
+      StoredTexts texts;
+      for (int i = 0; i < kEnvironmentFieldCount; ++i)
+        texts << (record ? record->Field(i).value_or(QVariant()).toString() : QString());
+      records.push_back(texts);
     }
     return records;
   }
-  StoredRecord Stored(const QString& name) const {
-    for (const StoredRecord& record : Table())
+  StoredTexts Stored(const QString& name) const {
+    for (const StoredTexts& record : Table())
       if (record[0] == name) return record;
     ADD_FAILURE() << "no record " << name.toStdString();
     return {};
   }
   QStringList TableNames() const {
     QStringList names;
-    for (const StoredRecord& record : Table()) names << record[0];
+    for (const StoredTexts& record : Table()) names << record[0];
     return names;
   }
 
   // Runs one statement on the database copy behind the program's back.
   void Exec(const QString& sql) { db_.Exec(sql); }
+
+  // Stores a copy of a record under another name, one value changed
+  // (position 1 to 39) when text is given.
+  void CopyRecord(const QString& from, const QString& to, int position = 0, const QString& text = QString()) {
+    QStringList columns, values;
+    for (int i = 1; i < kEnvironmentFieldCount; ++i) {
+      columns << EnvironmentFields()[i];
+      values << (i == position ? QStringLiteral("'%1'").arg(text) : EnvironmentFields()[i]);
+    }
+    Exec(QStringLiteral("INSERT INTO Environment (EnvName, %1) SELECT '%2', %3 FROM Environment WHERE EnvName = '%4'")
+             .arg(columns.join(", "), to, values.join(", "), from));
+  }
+
+  // Another program holds the table: an exclusive transaction on a second
+  // connection, until Unlock.
+  void Lock() { Exec("BEGIN EXCLUSIVE"); }
+  void Unlock() { Exec("ROLLBACK"); }
 
   TempDatabase db_;
   const QString dbFile_ = db_.Path();

@@ -183,6 +183,15 @@ TEST_F(NewEnvironmentTest, HelpGreysItsOwnBand) {
   EXPECT_EQ(QApplication::focusWidget(), dialog_->cmdEP_OK);
 }
 
+TEST_F(EnvironmentTest, NoteGivesWaterItsDensityAlsoWithoutAShownRecord) {
+  app_.State.Sim.DBName = (db_.Folder() + "/absent.db").toStdString();
+  OpenEditor();
+  ASSERT_EQ(app_.State.EnvProp.Density[2][2], 0.0f);
+  frmNewEP dialog(app_, *editor_);
+  EXPECT_TRUE(dialog.SSTab1->lblNote->text().endsWith(QString::fromUtf8("'pure' water has a density of 1000 kg/m\u00B3")))
+      << dialog.SSTab1->lblNote->text().toStdString();
+}
+
 TEST_F(EnvironmentTest, NewEnvironmentButtonOpensTheDialogOverTheEditor) {
   OpenEditor();
   bool bandGrey = false;

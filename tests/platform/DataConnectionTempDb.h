@@ -11,6 +11,9 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -28,6 +31,7 @@ class TempDatabase {
     EXPECT_TRUE(ok_) << error.toStdString();
   }
   ~TempDatabase() {
+    MakeWritable();
     if (QSqlDatabase::contains(side_)) {
       { QSqlDatabase db = QSqlDatabase::database(side_, false); db.close(); }
       QSqlDatabase::removeDatabase(side_);
@@ -71,10 +75,30 @@ class TempDatabase {
     return rows;
   }
 
+  // Makes the file read-only, also for a root user (through the immutable
+  // attribute, where permissions do not stop root); whether it worked.
+  bool MakeReadOnly() {
+    QFile(path_).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    if (!ProbeWritable()) return true;
+    immutable_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0;
+    return immutable_ && !ProbeWritable();
+  }
+  void MakeWritable() {
+    if (immutable_) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
+    immutable_ = false;
+    QFile(path_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+
   QStringList ChemicalNames() { return Rows(QStringLiteral("SELECT ChemName FROM Chemicals ORDER BY rowid")); }
 
  private:
+  bool ProbeWritable() {
+    QFile file(path_);
+    return file.open(QIODevice::ReadWrite);
+  }
+
   QTemporaryDir dir_;
+  bool immutable_ = false;
   QString path_;
   bool ok_ = false;
   QString side_ = QStringLiteral("TempDatabaseSide#%1").arg(reinterpret_cast<quintptr>(this));

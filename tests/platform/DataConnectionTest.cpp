@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 #include "platform/DataConnectionTempDb.h"
 
@@ -199,6 +200,122 @@ TEST(DataConnectionFiles, TwoConnectionsToOneFileKeepTheirOwnTablesAndPositions)
   EXPECT_EQ(environments.Field(0)->toString(), QStringLiteral("Default 1"));
   EXPECT_EQ(environments.Field(QStringLiteral("area_air"))->toString(), QStringLiteral("1.00E+11"));
   EXPECT_EQ(chemicals.Field(0)->toString(), QStringLiteral("Toluene"));
+}
+
+// The requests by row: what the editors use to list, show and write records.
+class RowRequestsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { connection.Bind(db.Path(), QStringLiteral("Chemicals")); }
+
+  QStringList Names() {
+    QStringList names;
+    const auto stored = connection.ReadNames(QStringLiteral("ChemName"));
+    EXPECT_TRUE(stored.has_value()) << connection.Error().toStdString();
+    for (const StoredName& name : stored.value_or(QList<StoredName>{})) names << name.Name.value_or("<null>");
+    return names;
+  }
+  RowId RowOf(const QString& name) {
+    return db.Rows(QStringLiteral("SELECT rowid FROM Chemicals WHERE ChemName = ?"), {name}).value(0).toLongLong();
+  }
+
+  TempDatabase db;
+  DataConnection connection{DataConnection::UniqueName(QStringLiteral("rows"))};
+};
+
+TEST_F(RowRequestsTest, NamesComeInTableOrderWithTheirRowsAndARecordIsReadByItsRow) {
+  EXPECT_EQ(Names(), db.ChemicalNames());
+  db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName, Type) VALUES (NULL, 1)"));
+  EXPECT_EQ(Names().last(), QStringLiteral("<null>"));
+
+  const auto record = connection.ReadRecord(RowOf(QStringLiteral("Toluene")));
+  ASSERT_TRUE(record.has_value()) << connection.Error().toStdString();
+  EXPECT_EQ(record->FieldNames.size(), 27);
+  EXPECT_EQ(record->Field(0)->toString(), QStringLiteral("Toluene"));
+  EXPECT_EQ(record->Field(QStringLiteral("type"))->toInt(), 1);
+  EXPECT_TRUE(record->Field(QStringLiteral("Kaw"))->isNull());
+  EXPECT_FALSE(record->Field(QStringLiteral("NoSuchField")).has_value());
+  EXPECT_FALSE(record->Field(27).has_value());
+
+  EXPECT_FALSE(connection.ReadRecord(9999).has_value());
+  EXPECT_EQ(connection.Error(), QStringLiteral("The record is no longer in the table."));
+  EXPECT_FALSE(connection.ReadNames(QStringLiteral("ChemName; DROP TABLE Chemicals")).has_value());
+  EXPECT_EQ(db.ChemicalNames().size(), 11);
+}
+
+TEST_F(RowRequestsTest, LetterCaseTwinsAreEachReachedByTheirOwnRow) {
+  db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName, Type, MW) VALUES ('toluene', 1, 1.0)"));
+  const auto names = connection.ReadNames(QStringLiteral("ChemName"));
+  ASSERT_TRUE(names.has_value());
+  const RowId upper = RowOf(QStringLiteral("Toluene"));
+  const RowId lower = RowOf(QStringLiteral("toluene"));
+  EXPECT_EQ(FirstRowNamed(*names, QStringLiteral("TOLUENE"), Qt::CaseInsensitive), upper);
+  EXPECT_EQ(FirstRowNamed(*names, QStringLiteral("toluene"), Qt::CaseSensitive), lower);
+  EXPECT_FALSE(FirstRowNamed(*names, QStringLiteral("TOLUENE"), Qt::CaseSensitive).has_value());
+  // Letter case folded beyond ASCII, as the program compares names.
+  db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName) VALUES ('ÄTHER')"));
+  EXPECT_TRUE(FirstRowNamed(*connection.ReadNames(QStringLiteral("ChemName")), QStringLiteral("äther"),
+                            Qt::CaseInsensitive).has_value());
+
+  const QStringList upperBefore = db.Rows(QStringLiteral("SELECT * FROM Chemicals WHERE rowid = ?"), {upper});
+  ASSERT_TRUE(connection.Change(lower, {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid = ?"), {lower}), QStringList{"2.5"});
+  ASSERT_TRUE(connection.Remove(lower));
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT * FROM Chemicals WHERE rowid = ?"), {upper}), upperBefore);
+  EXPECT_FALSE(connection.Remove(lower));
+  EXPECT_EQ(connection.Error(), QStringLiteral("The record is no longer in the table."));
+}
+
+TEST_F(RowRequestsTest, AddReturnsTheNewRow) {
+  const auto row = connection.Add({{QStringLiteral("ChemName"), QStringLiteral("O'Brien")}, {QStringLiteral("MW"), 1.5}});
+  ASSERT_TRUE(row.has_value()) << connection.Error().toStdString();
+  EXPECT_EQ(*row, RowOf(QStringLiteral("O'Brien")));
+  EXPECT_EQ(connection.ReadRecord(*row)->Field(QStringLiteral("MW"))->toDouble(), 1.5);
+}
+
+TEST_F(RowRequestsTest, ALockedTableRefusesEveryRequestWithTheDatabasesReason) {
+  ASSERT_TRUE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
+  const QStringList before = db.Rows(QStringLiteral("SELECT rowid, * FROM Chemicals"));
+  db.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+  const RowId benzene = 1;
+  EXPECT_FALSE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked"))) << connection.Error().toStdString();
+  EXPECT_FALSE(connection.ReadRecord(benzene).has_value());
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
+  EXPECT_FALSE(connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}).has_value());
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
+  EXPECT_FALSE(connection.Change(benzene, {{QStringLiteral("MW"), 1.0}}));
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
+  EXPECT_FALSE(connection.Remove(benzene));
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
+  db.Exec(QStringLiteral("ROLLBACK"));
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT rowid, * FROM Chemicals")), before);
+  EXPECT_TRUE(connection.ReadRecord(benzene).has_value()) << connection.Error().toStdString();
+}
+
+TEST_F(RowRequestsTest, AFileThatWasReadOnlyTakesTheNextWriteOnceItIsWritable) {
+  if (!db.MakeReadOnly()) GTEST_SKIP() << "this file system cannot make the file read-only";
+  ASSERT_TRUE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
+  EXPECT_FALSE(connection.Change(1, {{QStringLiteral("MW"), 1.0}}));
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("readonly"))) << connection.Error().toStdString();
+
+  db.MakeWritable();
+  EXPECT_TRUE(connection.Change(1, {{QStringLiteral("MW"), 1.0}})) << connection.Error().toStdString();
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid = 1")), QStringList{"1"});
+}
+
+TEST_F(RowRequestsTest, AFileReplacedOnDiskIsReadAsItIsNow) {
+  ASSERT_EQ(Names().first(), QStringLiteral("Benzene"));
+  TempDatabase other;
+  {
+    QSqlDatabase side = other.Side();
+    QSqlQuery(side).exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'Replaced' WHERE rowid = 1"));
+    side.close();
+  }
+  ASSERT_TRUE(QFile::remove(db.Path()));
+  ASSERT_TRUE(QFile::copy(other.Path(), db.Path()));
+  EXPECT_EQ(Names().first(), QStringLiteral("Replaced"));
+  ASSERT_TRUE(connection.Change(1, {{QStringLiteral("MW"), 3.0}}));
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, MW FROM Chemicals WHERE rowid = 1")), QStringList{"Replaced|3"});
 }
 
 TEST(DataConnectionScript, SplitsAtSemicolonsOutsideQuotesAndComments) {

@@ -1,0 +1,110 @@
+// The environment editor over 10,000 environments: the first opening, a pick
+// from the name list, Save on an unchanged record (the search that finds it
+// stored) and a change carried out through the dialogs with the reload after it.
+
+#include <benchmark/benchmark.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "LargeDatabase.h"
+#include "common/RecordingMainWindow.h"
+#include "environment/EnvironmentTabs.h"
+#include "environment/frmConfirmEnv.h"
+#include "environment/frmDBMessEnv.h"
+#include "environment/frmEnvProp.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
+#include "shell/AppContext.h"
+
+namespace kestrin::bench {
+namespace {
+
+struct EnvironmentEditorContext {
+  EnvironmentEditorContext() {
+    app.State.Sim.DBName = SharedLargeDatabase().Path().toStdString();
+    app.State.Texts.SuperscriptTwo = "\u00B2";
+    app.State.Texts.SuperscriptThree = "\u00B3";
+    app.State.EnvProp.Density[1][1] = 1.18512f;
+    app.Main = &steps;
+  }
+  AppContext app;
+  test::RecordingMainWindow steps;
+  ScriptedMessages messages;
+  ModalScript dialogs;
+};
+
+// A choice in the name list, as a click on an item makes it.
+void Pick(frmEnvProp& editor, const QString& name) {
+  const int index = editor.cboEnvName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index < 0) throw std::runtime_error("no item " + name.toStdString());
+  editor.cboEnvName->setCurrentIndex(index);
+  emit editor.cboEnvName->activated(index);
+}
+
+// A name from the end of the list, so that no search is short.
+const QString kLateName = QStringLiteral("Vrelle Environment 9994");
+
+void BM_EnvironmentEditorFirstOpen(benchmark::State& state) {
+  EnvironmentEditorContext context;
+  for (auto _ : state) {
+    frmEnvProp editor(context.app);
+    editor.show();
+    benchmark::DoNotOptimize(editor);
+  }
+}
+BENCHMARK(BM_EnvironmentEditorFirstOpen)->Unit(benchmark::kMillisecond);
+
+void BM_EnvironmentEditorPick(benchmark::State& state) {
+  EnvironmentEditorContext context;
+  frmEnvProp editor(context.app);
+  editor.show();
+  bool late = false;
+  for (auto _ : state) {
+    Pick(editor, late ? kLateName : QStringLiteral("Default 2 5000"));
+    late = !late;
+  }
+}
+BENCHMARK(BM_EnvironmentEditorPick)->Unit(benchmark::kMillisecond);
+
+void BM_EnvironmentEditorSaveUnchanged(benchmark::State& state) {
+  EnvironmentEditorContext context;
+  frmEnvProp editor(context.app);
+  editor.show();
+  Pick(editor, kLateName);
+  for (auto _ : state) {
+    editor.cmdSave->click();  // "This environment already exists"
+  }
+  if (context.messages.Count() != static_cast<int>(state.iterations()) || context.dialogs.Shown().size() != 0)
+    state.SkipWithError("Save did not find the record unchanged");
+}
+BENCHMARK(BM_EnvironmentEditorSaveUnchanged)->Unit(benchmark::kMillisecond);
+
+// Save of an edited record, CHANGE in the save-conflict dialog and the
+// confirmation's OK: the write and the reload of the list and the record.
+void BM_EnvironmentEditorChangeAndReload(benchmark::State& state) {
+  EnvironmentEditorContext context;
+  frmEnvProp editor(context.app);
+  editor.show();
+  Pick(editor, kLateName);
+  // Each round stores a lipid fraction other than the one before, also
+  // across the runs of the benchmark.
+  static int round = 0;
+  for (auto _ : state) {
+    editor.SSTab1->txtLipid->setText(QString::number(0.01 + 0.0001 * (++round % 500), 'f', 4));
+    context.dialogs.QueueAs<frmDBMessEnv>([](frmDBMessEnv& conflict) {
+      conflict.optSave[0]->setChecked(true);
+      conflict.cmdOK->click();
+    });
+    context.dialogs.QueueAs<frmConfirmEnv>([](frmConfirmEnv& confirm) { confirm.cmdDB_OK->click(); });
+    editor.cmdSave->click();
+  }
+  if (context.dialogs.Pending() != 0 || context.messages.Count() != 0 || editor.cboEnvName->currentText() != kLateName)
+    state.SkipWithError("the change did not go through");
+}
+BENCHMARK(BM_EnvironmentEditorChangeAndReload)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrin::bench

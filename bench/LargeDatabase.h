@@ -1,0 +1,81 @@
+#pragma once
+// A database as a user with a real chemical library has one: the shipped
+// records and 10,000 copies of them under new names in each table, in a
+// temporary folder.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <stdexcept>
+
+#include "platform/DataConnectionScript.h"
+
+namespace kestrin::bench {
+
+class LargeDatabase {
+ public:
+  static constexpr int kCopies = 10000;
+
+  LargeDatabase() {
+    path_ = dir_.filePath(QStringLiteral("Zqdata.db"));
+    QString error;
+    if (!CreateDatabaseFromScript(QStringLiteral(KESTRIN_SOURCE_DIR "/DataFile/Zqdata.sql"), path_, &error))
+      throw std::runtime_error(error.toStdString());
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("LargeDatabase"));
+      db.setDatabaseName(path_);
+      db.open();
+      db.transaction();
+      CopyRows(db, QStringLiteral("Chemicals"), QStringLiteral("ChemName"));
+      CopyRows(db, QStringLiteral("Environment"), QStringLiteral("EnvName"));
+      db.commit();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("LargeDatabase"));
+  }
+
+  const QString& Path() const { return path_; }
+
+ private:
+  // Appends kCopies rows, the shipped ones over and over, each named after
+  // its original with a running number ("Benzene 0001").
+  static void CopyRows(QSqlDatabase& db, const QString& table, const QString& nameField) {
+    QList<QList<QVariant>> shipped;
+    QStringList fields;
+    {
+      QSqlQuery read(db);
+      read.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+      for (int i = 0; i < read.record().count(); ++i) fields << read.record().fieldName(i);
+      while (read.next()) {
+        QList<QVariant> row;
+        for (int i = 0; i < fields.size(); ++i) row << read.value(i);
+        shipped << row;
+      }
+    }
+    const int namePosition = static_cast<int>(fields.indexOf(nameField));
+    QStringList marks(fields.size(), QStringLiteral("?"));
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(u',')));
+    for (int copy = 0; copy < kCopies; ++copy) {
+      QList<QVariant> row = shipped[copy % shipped.size()];
+      row[namePosition] = row[namePosition].toString() + QStringLiteral(" %1").arg(copy + 1, 4, 10, QLatin1Char('0'));
+      for (const QVariant& value : row) insert.addBindValue(value);
+      insert.exec();
+    }
+  }
+
+  QTemporaryDir dir_;
+  QString path_;
+};
+
+// The one database every benchmark of a run uses.
+inline const LargeDatabase& SharedLargeDatabase() {
+  static const LargeDatabase database;
+  return database;
+}
+
+}  // namespace kestrin::bench
