@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <functional>
+#include <string_view>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,6 +33,7 @@
 #include "environment/frmDBMessEnv.h"
 #include "environment/frmEnvProp.h"
 #include "environment/frmNewEP.h"
+#include "platform/DataConnection.h"
 #include "platform/DataConnectionTempDb.h"
 #include "platform/DialogChrome.h"
 #include "platform/MessageBoxes.h"
@@ -98,6 +100,15 @@ std::unique_ptr<QWidget> Viewer(Program& p, const char* key) {
   return std::make_unique<W>(p.App());
 }
 
+// The first stored environment, as the editor's search hands it on.
+StoredRecord FirstEnvironment(Program& p) {
+  DataConnection data(DataConnection::UniqueName(QStringLiteral("EveryWindow")));
+  data.Bind(QString::fromStdString(p.App().State.Sim.DBName), QStringLiteral("Environment"));
+  const std::optional<StoredRecord> record = data.ReadRecord(1);
+  EXPECT_TRUE(record.has_value()) << data.Error().toStdString();
+  return record.value_or(StoredRecord{});
+}
+
 // A confirmation dialog for one database request, which sets its captions.
 template <typename W>
 std::function<std::unique_ptr<QWidget>(Program&)> Confirm(const char* action) {
@@ -106,7 +117,9 @@ std::function<std::unique_ptr<QWidget>(Program&)> Confirm(const char* action) {
     if constexpr (std::is_same_v<W, frmConfirmChem>)
       return std::make_unique<W>(p.App(), p.ChemEditor());
     else
-      return std::make_unique<W>(p.App(), p.EnvEditor());
+      return std::make_unique<W>(p.App(), p.EnvEditor(),
+                                 std::string_view(action) == "ADD" ? std::nullopt
+                                                                   : std::optional<StoredRecord>(FirstEnvironment(p)));
   };
 }
 
@@ -134,7 +147,7 @@ const Window kWindows[] = {
     {"frmNewEP", Frame::Thin,
      [](Program& p) { return std::make_unique<frmNewEP>(p.App(), p.EnvEditor()); }},
     {"frmDBMessEnv", Frame::Thin,
-     [](Program& p) { return std::make_unique<frmDBMessEnv>(p.App(), p.EnvEditor()); }},
+     [](Program& p) { return std::make_unique<frmDBMessEnv>(p.App(), p.EnvEditor(), FirstEnvironment(p)); }},
     {"frmConfirmEnv", Frame::Thin, Confirm<frmConfirmEnv>("ADD")},
     {"frmConfirmEnv", Frame::Thin, Confirm<frmConfirmEnv>("Rename Environment")},
     {"frmConfirmEnv", Frame::Thin, Confirm<frmConfirmEnv>("Change Environment")},
