@@ -138,8 +138,8 @@ TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
 }
 
 // Each compartment's name stands under its bar in the three bar charts and
-// beside its slice's marker in the pie's legend, and each one is seen on the
-// paper, not only held in the PDF's text.
+// begins its entry in the pie's legend, and each one is seen on the paper,
+// not only held in the PDF's text.
 TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
   frmChartPrint page(app_, true);
   const auto pages = PrintPage(page);
@@ -149,7 +149,7 @@ TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
   for (const char* name : {"Air", "Water", "Soil", "Sediment"}) {
     int shown = 0, placed = 0;
     for (const PdfItem& item : pages[0].Items) {
-      if (item.Plain != QLatin1String(name)) continue;
+      if (item.Plain != QLatin1String(name) && !item.Plain.startsWith(QLatin1String(name) + ':')) continue;
       ++placed;
       if (Inked(image, item)) ++shown;
     }
