@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Pictures.h"
+#include "platform/TextWrap.h"
 #include "platform/Twips.h"
 #include "report/StampText.h"
 #include "results/DiagramTexts.h"
@@ -39,10 +40,12 @@ frmDiagPrt::frmDiagPrt(AppContext& app, bool printDate, QWidget* parent)
 void frmDiagPrt::FormLoad(bool printDate) {
   const SimulationState& s = app_.State;
   ShowTexts(MakeDiagramTexts(s), s);
-  lblPrint[0]->setText(QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
-  lblPrint[1]->setText(s.Sim.SimComments.empty()
-                           ? QString()
-                           : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
+  // A long identifier or comment wraps within its box, cut with "…" where
+  // the box is full.
+  ShowWrapped(*lblPrint[0], QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
+  ShowWrapped(*lblPrint[1], s.Sim.SimComments.empty()
+                                ? QString()
+                                : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
   picture_.load(PicturePath(QStringLiteral("\\Images\\Zodozo.wmf")));
 
   lblDate->setVisible(printDate);

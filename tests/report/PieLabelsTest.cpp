@@ -41,6 +41,8 @@ const Distribution kDistributions[] = {
     {"NothingInTheSystem", 0, 0, 0, 0, {"Air: 0 %", "Water: 0 %", "Soil: 0 %", "Sediment: 0 %"}},
 };
 
+void PrintTo(const Distribution& d, std::ostream* os) { *os << d.name; }
+
 class PieLabels : public testing::TestWithParam<Distribution> {
  protected:
   PieLabels() : folder_(KESTRIN_SOURCE_DIR) {
