@@ -99,15 +99,16 @@ void frmChartPrint::FormLoad(bool printDate) {
 // room the extra lines take, and the page grows with them.
 void frmChartPrint::MakeRoomForLongTexts() {
   constexpr int kMaxLines[] = {3, 4};
+  // The lines of the header follow one another at this distance.
+  const int step = Twips(240);
   int grown = 0;
   for (std::size_t i = 0; i < lblPrint.size(); ++i) {
     QLabel& label = *lblPrint[i];
-    const int designed = label.height();
     label.move(label.x(), label.y() + grown);
     const int lines = ShowWrapped(label, label.text(), kMaxLines[i]);
     const int needed = qCeil(lines * QFontMetricsF(label.font()).lineSpacing());
-    label.resize(label.width(), std::max(designed, needed));
-    grown += std::max(0, needed - designed);
+    label.resize(label.width(), std::max(label.height(), needed));
+    grown += std::max(0, needed - step);
   }
   if (grown == 0) return;
   for (QWidget* below : {static_cast<QWidget*>(lblDate), static_cast<QWidget*>(Label1)})

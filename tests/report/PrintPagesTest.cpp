@@ -10,6 +10,8 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
+#include <QSet>
 #include <QPieSeries>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -225,6 +227,56 @@ TEST_F(PrintPages, TheChartPageWrapsALongIdentifierAndMakesRoomForIt) {
   for (const PdfItem& item : pages[0].Items) {
     EXPECT_LE(item.Right(), (8.5 - 0.25) * 72) << item.Plain.toStdString();
     EXPECT_LE(item.Bottom(), (11.0 - 0.25) * 72) << item.Plain.toStdString();
+  }
+}
+
+// The words that a page may print: those of its labels, of its charts'
+// titles, categories and legends, of the diagram's picture, and numbers (the
+// value axes).
+bool PrintedWord(const QString& word, const QSet<QString>& words) {
+  static const QRegularExpression number(QStringLiteral(R"(^-?\d*\.?\d+(E[+-]\d+)?$)"));
+  return words.contains(word) || number.match(word).hasMatch();
+}
+
+QSet<QString> PageWords(const QWidget& page) {
+  QStringList texts = {QStringLiteral("AIR WATER SOIL SEDIMENT Processes Emission Advection Transfer Reaction")};
+  for (const QLabel* label : page.findChildren<QLabel*>()) texts << label->text();
+  for (const QChartView* view : page.findChildren<QChartView*>()) {
+    texts << view->chart()->title();
+    for (const QLegendMarker* marker : view->chart()->legend()->markers()) texts << marker->label();
+  }
+  texts << ChartCompartments();
+  QSet<QString> words;
+  for (const QString& text : texts)
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      words.insert(word);
+  return words;
+}
+
+// Read back with word boxes, no two texts of the diagram or chart page touch:
+// each word is one the page printed (two touching texts come back as one
+// word), and no two words overlap. With long texts and the widest numbers.
+TEST_F(PrintPages, NoTwoTextsOfTheDiagramOrChartPageTouch) {
+  for (const bool wide : {false, true}) {
+    if (wide) app_.State = WideNumbersState("type2-comments", 123456.0);
+    app_.State.Sim.SimID = kLongIdentifier;
+    app_.State.Sim.SimComments = kLongComment;
+    frmDiagPrt diagram(app_, true);
+    frmChartPrint charts(app_, true);
+    for (QWidget* page : {static_cast<QWidget*>(&diagram), static_cast<QWidget*>(&charts)}) {
+      const std::string where = page->objectName().toStdString() + (wide ? " wide" : "");
+      PrintPage(*page);
+      const auto pages = ReadPdfWords(lastPdf_);
+      ASSERT_EQ(pages.size(), 1u) << where;
+      const QSet<QString> words = PageWords(*page);
+      for (std::size_t i = 0; i < pages[0].size(); ++i) {
+        const PdfWord& word = pages[0][i];
+        EXPECT_TRUE(PrintedWord(word.Text, words)) << where << ": " << word.Text.toStdString();
+        for (std::size_t j = i + 1; j < pages[0].size(); ++j)
+          EXPECT_FALSE(word.Box().intersects(pages[0][j].Box()))
+              << where << ": " << word.Text.toStdString() << " / " << pages[0][j].Text.toStdString();
+      }
+    }
   }
 }
 
