@@ -8,14 +8,12 @@
 namespace kestrin {
 
 void ReportTable::Row(const QString& label, std::initializer_list<Cell> cells) {
-  lines_.push_back({true, label, cells, false});
+  lines_.push_back({true, label, cells});
 }
 
-void ReportTable::TabRow(std::initializer_list<Cell> cells) {
-  lines_.push_back({false, QString(), cells, false});
-}
+void ReportTable::TabRow(std::initializer_list<Cell> cells) { lines_.push_back({false, QString(), cells}); }
 
-void ReportTable::EmptyLine() { lines_.push_back({false, QString(), {}, true}); }
+void ReportTable::EmptyLine() { lines_.push_back({false, QString(), {}}); }
 
 ReportTable::ColumnPlaces ReportTable::Place(const PrinterSurface& printer, double leftMargin,
                                              std::initializer_list<const ReportTable*> tables) {

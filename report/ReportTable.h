@@ -56,7 +56,6 @@ class ReportTable {
     bool AtMargin = false;
     QString Label;
     std::vector<Cell> Cells;
-    bool Empty = false;
   };
 
   std::vector<Line> lines_;

@@ -85,10 +85,11 @@ QChart* BarChart(ChartOption option, const SimulationState& s) {
 // The chart's layout gives the legend a little less than the width its
 // entries ask for and cuts the longest one short; a minimum width that holds
 // the longest entry, its marker and the margins keeps every entry whole.
-void KeepLegendEntriesWhole(QChart& chart, const QStringList& entries) {
+void KeepLegendEntriesWhole(QChart& chart, const QPieSeries& pie) {
   const QFontMetricsF metrics(chart.legend()->font());
   qreal widest = 0;
-  for (const QString& entry : entries) widest = std::max(widest, metrics.horizontalAdvance(entry));
+  for (const QPieSlice* slice : pie.slices())
+    widest = std::max(widest, metrics.horizontalAdvance(slice->label()));
   chart.legend()->setMinimumWidth(widest + 4 * metrics.height());
 }
 
@@ -107,7 +108,7 @@ QChart* PieChart(const SimulationState& s) {
   chart->legend()->show();
   chart->legend()->setAlignment(Qt::AlignRight);
   chart->legend()->setFont(AxisLabelFont());
-  KeepLegendEntriesWhole(*chart, entries);
+  KeepLegendEntriesWhole(*chart, *series);
   return chart;
 }
 
@@ -148,14 +149,12 @@ QChart* BuildChart(ChartOption option, const SimulationState& s) {
 void UseCompactLabels(QChart& chart) {
   chart.setMargins(QMargins(2, 2, 2, 2));
   for (QAbstractAxis* axis : chart.axes()) axis->setLabelsFont(CompactLabelFont());
-  for (QAbstractSeries* series : chart.series()) {
-    if (auto* pie = qobject_cast<QPieSeries*>(series)) pie->setPieSize(0.75);
-  }
   chart.legend()->setFont(CompactLabelFont());
-  if (auto* pie = qobject_cast<QPieSeries*>(chart.series().value(0))) {
-    QStringList entries;
-    for (const QPieSlice* slice : pie->slices()) entries << slice->label();
-    KeepLegendEntriesWhole(chart, entries);
+  for (QAbstractSeries* series : chart.series()) {
+    auto* pie = qobject_cast<QPieSeries*>(series);
+    if (!pie) continue;
+    pie->setPieSize(0.75);
+    KeepLegendEntriesWhole(chart, *pie);
   }
 }
 
