@@ -197,8 +197,14 @@ double PrinterSurface::ToTwips(double measured) const {
 
 double PrinterSurface::TabColumnWidth() const { return ToTwips(ClassicAverageCharWidth(Metrics())); }
 double PrinterSurface::LineHeight() const { return ToTwips(Metrics().lineSpacing()); }
-double PrinterSurface::TextWidth(const QString& text) const {
-  return ToTwips(Metrics().horizontalAdvance(text));
+double PrinterSurface::TextWidth(const QString& text) const { return TextWidth(text, italic_); }
+
+double PrinterSurface::TextWidth(const QString& text, bool italic) const {
+  return ToTwips(MeasureMetrics(family_, italic).horizontalAdvance(text));
+}
+
+double PrinterSurface::PrintableWidth() const {
+  return job_.Printer().pageLayout().paintRectPoints().width() * kTwipsPerPoint;
 }
 
 void PrinterSurface::Print(const QString& text) {

@@ -60,6 +60,10 @@ class PrinterSurface {
   double TabColumnWidth() const;
   double LineHeight() const;
   double TextWidth(const QString& text) const;
+  // The width in the current font, upright or in italics.
+  double TextWidth(const QString& text, bool italic) const;
+  // The width of the printable area of the page.
+  double PrintableWidth() const;
 
  private:
   QFont DeviceFont() const;

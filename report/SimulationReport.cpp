@@ -1,6 +1,7 @@
 #include "report/SimulationReport.h"
 
 #include "platform/PrinterSurface.h"
+#include "platform/TextWrap.h"
 #include "report/ComputedValues.h"
 #include "report/StampText.h"
 #include "results/NumberForms.h"
@@ -62,20 +63,6 @@ bool SimulationReport::StartPage(int page) {
 
 void SimulationReport::Left() { p_.SetCurrentX(kLeftMargin); }
 void SimulationReport::Text(const QString& text) { p_.Print(text); }
-
-void SimulationReport::ItalicText(const QString& text) {
-  p_.SetFontItalic(true);
-  p_.Print(text);
-  p_.SetFontItalic(false);
-}
-
-void SimulationReport::At(const Cell& cell) {
-  p_.SetFontItalic(cell.Italic);
-  p_.Tab(cell.Column);
-  p_.Print(cell.Text);
-  p_.SetFontItalic(false);
-}
-
 void SimulationReport::EndLine() { p_.EndLine(); }
 
 void SimulationReport::EmptyLines(int count) {
@@ -99,16 +86,22 @@ void SimulationReport::SubHead(const QString& head) {
   EndLine();
 }
 
-void SimulationReport::Row(const QString& label, std::initializer_list<Cell> cells) {
+void SimulationReport::Print(const ReportTable& table) { table.Print(p_, kLeftMargin); }
+
+void SimulationReport::LabelledInput(const QString& label, int column, const QString& value) {
   Left();
   Text(label);
-  for (const Cell& cell : cells) At(cell);
-  EndLine();
-}
-
-void SimulationReport::TabRow(std::initializer_list<Cell> cells) {
-  for (const Cell& cell : cells) At(cell);
-  EndLine();
+  if (column > 0) p_.Tab(column);
+  const double start = p_.CurrentX();
+  const double width = p_.PrintableWidth() - kLeftMargin - start;
+  const TextMeasure italicWidth = [this](const QString& text) { return p_.TextWidth(text, true); };
+  p_.SetFontItalic(true);
+  for (const QString& line : WrapText(value, width, italicWidth)) {
+    p_.SetCurrentX(start);
+    Text(line);
+    EndLine();
+  }
+  p_.SetFontItalic(false);
 }
 
 void SimulationReport::PrintHeader() {
@@ -132,27 +125,20 @@ void SimulationReport::PrintHeader() {
   p_.SetFontItalic(false);
   EmptyLines(1);
 
-  Left();
-  Text(QStringLiteral("Simulation ID:  "));
-  ItalicText(Utf8(sim.SimID));
-  EndLine();
+  LabelledInput(QStringLiteral("Simulation ID:  "), 0, Utf8(sim.SimID));
   if (printDate_) {
-    Left();
-    Text(QStringLiteral("Date:  ") + DateText(stamp_));
-    At({45, QStringLiteral("Time:  ") + TimeText(stamp_)});
-    EndLine();
+    ReportTable stamp;
+    stamp.Row(QStringLiteral("Date:  ") + DateText(stamp_),
+              {{45, QStringLiteral("Time:  ") + TimeText(stamp_)}});
+    Print(stamp);
   }
-  if (!sim.SimComments.empty()) {
-    Left();
-    Text(QStringLiteral("Addition Description/Comments:  "));
-    ItalicText(Utf8(sim.SimComments));
-    EndLine();
-  }
+  if (!sim.SimComments.empty())
+    LabelledInput(QStringLiteral("Addition Description/Comments:  "), 0, Utf8(sim.SimComments));
   EmptyLines(1);
 
   p_.SetFontSize(12);
-  Row(QStringLiteral("CHEMICAL NAME:"), {{40, Utf8(sim.CurrentChemName), kItalic}});
-  Row(QStringLiteral("ENVIRONMENT NAME:"), {{40, Utf8(sim.CurrentEnvName), kItalic}});
+  LabelledInput(QStringLiteral("CHEMICAL NAME:"), 40, Utf8(sim.CurrentChemName));
+  LabelledInput(QStringLiteral("ENVIRONMENT NAME:"), 40, Utf8(sim.CurrentEnvName));
   EmptyLines(1);
 }
 
@@ -166,32 +152,32 @@ void SimulationReport::PrintChem() {
   MainHead(QStringLiteral("CHEMICAL PARAMETERS"));
   EmptyLines(1);
   SubHead(QStringLiteral("Partitioning Properties"));
-
-  Row(QStringLiteral("Chemical Type "), {{39, Plain(cp.ChemType), kItalic}});
-  EmptyLines(1);
-  Row(QStringLiteral("Molar Mass"), {{39, Plain(cp.MW) + QStringLiteral(" g/mol"), kItalic}});
-  Row(QStringLiteral("Data Temperature"),
-      {{39, Plain(cp.PropertyTemp) + QStringLiteral("  ") + deg + 'C', kItalic},
-       {61, Plain(pa.PropertyTemp_K) + QStringLiteral("  K")}});
-  EmptyLines(1);
+  ReportTable t;
+  t.Row(QStringLiteral("Chemical Type "), {{39, Plain(cp.ChemType), kItalic}});
+  t.EmptyLine();
+  t.Row(QStringLiteral("Molar Mass"), {{39, Plain(cp.MW) + QStringLiteral(" g/mol"), kItalic}});
+  t.Row(QStringLiteral("Data Temperature"),
+        {{39, Plain(cp.PropertyTemp) + QStringLiteral("  ") + deg + 'C', kItalic},
+         {61, Plain(pa.PropertyTemp_K) + QStringLiteral("  K")}});
+  t.EmptyLine();
 
   if (cp.ChemType == 1) {
-    Row(QStringLiteral("Log Kow"), {{39, TwoDecimals(cp.LogKow), kItalic}});
-    Row(QStringLiteral("Water Solubility"),
-        {{39, F(cp.S) + QStringLiteral("  g/m") + cube, kItalic},
-         {61, F(pa.S_mol) + QStringLiteral("  mol/m") + cube}});
-    Row(QStringLiteral("Vapour Pressure"), {{39, F(cp.VP) + QStringLiteral("  Pa"), kItalic}});
+    t.Row(QStringLiteral("Log Kow"), {{39, TwoDecimals(cp.LogKow), kItalic}});
+    t.Row(QStringLiteral("Water Solubility"), {{39, F(cp.S) + QStringLiteral("  g/m") + cube, kItalic},
+                                               {61, F(pa.S_mol) + QStringLiteral("  mol/m") + cube}});
+    t.Row(QStringLiteral("Vapour Pressure"), {{39, F(cp.VP) + QStringLiteral("  Pa"), kItalic}});
     // The melting point and what follows from it stand indented under the
     // vapour pressure.
-    Row(QString(), {{10, QStringLiteral("Melting Point")},
-                    {39, Plain(cp.MP) + QStringLiteral("  ") + deg + 'C', kItalic},
-                    {61, Plain(pa.MP_K) + QStringLiteral("  K")}});
-    Row(QString(), {{10, QStringLiteral("Fugacity Ratio     ")}, {39, F(pa.FugRatio)}});
-    Row(QString(), {{10, QStringLiteral("Sub-cooled Liquid VP")},
-                    {39, F(pa.SubcoolVP) + QStringLiteral("  Pa")}});
-    Row(QStringLiteral("Henry's Law Constant"),
-        {{39, F(pa.HenryConst) + QStringLiteral("  Pa.m") + cube + QStringLiteral("/mol")}});
+    t.Row(QString(), {{10, QStringLiteral("Melting Point")},
+                      {39, Plain(cp.MP) + QStringLiteral("  ") + deg + 'C', kItalic},
+                      {61, Plain(pa.MP_K) + QStringLiteral("  K")}});
+    t.Row(QString(), {{10, QStringLiteral("Fugacity Ratio     ")}, {39, F(pa.FugRatio)}});
+    t.Row(QString(),
+          {{10, QStringLiteral("Sub-cooled Liquid VP")}, {39, F(pa.SubcoolVP) + QStringLiteral("  Pa")}});
+    t.Row(QStringLiteral("Henry's Law Constant"),
+          {{39, F(pa.HenryConst) + QStringLiteral("  Pa.m") + cube + QStringLiteral("/mol")}});
   }
+  Print(t);
 
   EmptyLines(2);
   SubHead(QStringLiteral("Partition Coefficients"));
@@ -205,40 +191,40 @@ void SimulationReport::PartitionCoefficients() {
   const auto& cp = s_.ChemProp;
   const auto& pa = s_.ChemPara;
   const QString dash = QStringLiteral("-");
+  ReportTable t;
   if (cp.ChemType == 1) {
-    Row(QString(), {{47, QStringLiteral("Dimensionless")}, {67, QStringLiteral("L/kg")}});
-    Row(QStringLiteral("Log Octanol-Water (logKow)"),
-        {{47, TwoDecimals(cp.LogKow), kItalic}, {67, dash}});
-    Row(QStringLiteral("Octanol-Water (Kow)"), {{47, F(pa.Kow)}, {67, dash}});
-    Row(QStringLiteral("Organic Carbon-Water (Koc)"), {{47, dash}, {67, F(pa.Koc)}});
-    Row(QStringLiteral("Air-Water (Kaw)"), {{47, F(cp.Kaw)}, {67, dash}});
-    Row(QStringLiteral("Soil Solids-Water"), {{47, F(pa.Ksoil_wat_dimless)}, {67, F(cp.Ksoil_wat)}});
-    Row(QStringLiteral("Sediment Solids-Water"), {{47, F(pa.Ksed_wat_dimless)}, {67, F(cp.Ksed_wat)}});
-    Row(QStringLiteral("Suspended Particles-Water"),
-        {{47, F(pa.Kpart_wat_dimless)}, {67, F(cp.Kpart_wat)}});
-    Row(QStringLiteral("Fish-Water (Kfw)"), {{47, F(pa.KFish_wat_T1)}, {67, F(cp.BCF_Fish)}});
-    Row(QStringLiteral("Aerosol-Air (Kqa)"), {{47, F(cp.Kaer_air)}, {67, dash}});
+    t.Row(QString(), {{47, QStringLiteral("Dimensionless")}, {67, QStringLiteral("L/kg")}});
+    t.Row(QStringLiteral("Log Octanol-Water (logKow)"), {{47, TwoDecimals(cp.LogKow), kItalic}, {67, dash}});
+    t.Row(QStringLiteral("Octanol-Water (Kow)"), {{47, F(pa.Kow)}, {67, dash}});
+    t.Row(QStringLiteral("Organic Carbon-Water (Koc)"), {{47, dash}, {67, F(pa.Koc)}});
+    t.Row(QStringLiteral("Air-Water (Kaw)"), {{47, F(cp.Kaw)}, {67, dash}});
+    t.Row(QStringLiteral("Soil Solids-Water"), {{47, F(pa.Ksoil_wat_dimless)}, {67, F(cp.Ksoil_wat)}});
+    t.Row(QStringLiteral("Sediment Solids-Water"), {{47, F(pa.Ksed_wat_dimless)}, {67, F(cp.Ksed_wat)}});
+    t.Row(QStringLiteral("Suspended Particles-Water"),
+          {{47, F(pa.Kpart_wat_dimless)}, {67, F(cp.Kpart_wat)}});
+    t.Row(QStringLiteral("Fish-Water (Kfw)"), {{47, F(pa.KFish_wat_T1)}, {67, F(cp.BCF_Fish)}});
+    t.Row(QStringLiteral("Aerosol-Air (Kqa)"), {{47, F(cp.Kaer_air)}, {67, dash}});
   } else if (cp.ChemType == 2) {
-    Row(QString(), {{47, QStringLiteral("Dimensionless")}, {67, QStringLiteral("L/kg")}});
-    Row(QStringLiteral("Air-Water (Kaw)"), {{47, F(cp.Kaw), kItalic}, {67, dash}});
-    Row(QStringLiteral("Soil Solids-Water"),
-        {{47, F(pa.Ksoil_wat_dimless)}, {67, F(cp.Ksoil_wat), kItalic}});
-    Row(QStringLiteral("Sediment Solids-Water"),
-        {{47, F(pa.Ksed_wat_dimless)}, {67, F(cp.Ksed_wat), kItalic}});
-    Row(QStringLiteral("Suspended Particles-Water"),
-        {{47, F(pa.Kpart_wat_dimless)}, {67, F(cp.Kpart_wat), kItalic}});
-    Row(QStringLiteral("Fish-Water (Kfw)"),
-        {{47, F(pa.KFish_wat_dimless)}, {67, F(cp.BCF_Fish), kItalic}});
-    Row(QStringLiteral("Aerosol-Water (Kqw)"), {{47, F(cp.Kaer_wat), kItalic}, {67, dash}});
+    t.Row(QString(), {{47, QStringLiteral("Dimensionless")}, {67, QStringLiteral("L/kg")}});
+    t.Row(QStringLiteral("Air-Water (Kaw)"), {{47, F(cp.Kaw), kItalic}, {67, dash}});
+    t.Row(QStringLiteral("Soil Solids-Water"),
+          {{47, F(pa.Ksoil_wat_dimless)}, {67, F(cp.Ksoil_wat), kItalic}});
+    t.Row(QStringLiteral("Sediment Solids-Water"),
+          {{47, F(pa.Ksed_wat_dimless)}, {67, F(cp.Ksed_wat), kItalic}});
+    t.Row(QStringLiteral("Suspended Particles-Water"),
+          {{47, F(pa.Kpart_wat_dimless)}, {67, F(cp.Kpart_wat), kItalic}});
+    t.Row(QStringLiteral("Fish-Water (Kfw)"), {{47, F(pa.KFish_wat_dimless)}, {67, F(cp.BCF_Fish), kItalic}});
+    t.Row(QStringLiteral("Aerosol-Water (Kqw)"), {{47, F(cp.Kaer_wat), kItalic}, {67, dash}});
   } else {
-    Row(QString(), {{37, QStringLiteral("Dimensionless")}});
-    Row(QStringLiteral("Water-Air"), {{37, F(cp.KWat_air), kItalic}});
-    Row(QStringLiteral("Soil Solids-Air"), {{37, F(cp.Ksoil_air), kItalic}});
-    Row(QStringLiteral("Sediment Solids-Air"), {{37, F(cp.Ksed_air), kItalic}});
-    Row(QStringLiteral("Suspended Particles-Air"), {{37, F(cp.Kpart_air), kItalic}});
-    Row(QStringLiteral("Fish-Air"), {{37, F(cp.KFish_air), kItalic}});
-    Row(QStringLiteral("Aerosol-Air (Kqa)"), {{37, F(cp.Kaer_air), kItalic}});
+    t.Row(QString(), {{37, QStringLiteral("Dimensionless")}});
+    t.Row(QStringLiteral("Water-Air"), {{37, F(cp.KWat_air), kItalic}});
+    t.Row(QStringLiteral("Soil Solids-Air"), {{37, F(cp.Ksoil_air), kItalic}});
+    t.Row(QStringLiteral("Sediment Solids-Air"), {{37, F(cp.Ksed_air), kItalic}});
+    t.Row(QStringLiteral("Suspended Particles-Air"), {{37, F(cp.Kpart_air), kItalic}});
+    t.Row(QStringLiteral("Fish-Air"), {{37, F(cp.KFish_air), kItalic}});
+    t.Row(QStringLiteral("Aerosol-Air (Kqa)"), {{37, F(cp.Kaer_air), kItalic}});
   }
+  Print(t);
 }
 
 void SimulationReport::HalfLives() {
@@ -250,10 +236,12 @@ void SimulationReport::HalfLives() {
                                        "Suspended Particles",
                                        "Fish",
                                        "Aerosol"};
-  Row(QString(), {{39, QStringLiteral("h")}, {60, QStringLiteral("d")}});
+  ReportTable t;
+  t.Row(QString(), {{39, QStringLiteral("h")}, {60, QStringLiteral("d")}});
   for (int m = 1; m <= 7; ++m)
-    Row(QString::fromLatin1(kMedia[m]),
-        {{39, F(s_.ChemProp.HL[m]), kItalic}, {60, F(s_.ChemPara.HL_d[m])}});
+    t.Row(QString::fromLatin1(kMedia[m]),
+          {{39, F(s_.ChemProp.HL[m]), kItalic}, {60, F(s_.ChemPara.HL_d[m])}});
+  Print(t);
 }
 
 void SimulationReport::PrintEnvProp() {
@@ -266,37 +254,38 @@ void SimulationReport::PrintEnvProp() {
   MainHead(QStringLiteral("ENVIRONMENTAL PARAMETERS"));
   EmptyLines(1);
   SubHead(QStringLiteral("Dimensions and Densities"));
-
-  Row(QString(), {{30, QStringLiteral("Area")},
-                  {43, QStringLiteral("Depth")},
-                  {56, QStringLiteral("Volume")},
-                  {69, QStringLiteral("Volume")},
-                  {84, QStringLiteral("Density")}});
-  Row(QString(), {{30, QStringLiteral("m") + Utf8(s_.Texts.SuperscriptTwo)},
-                  {43, QStringLiteral("m")},
-                  {56, QStringLiteral("Fraction")},
-                  {69, QStringLiteral("m") + cube},
-                  {84, QStringLiteral("kg/m") + cube}});
-  EmptyLines(1);
+  ReportTable dimensions;
+  dimensions.Row(QString(), {{30, QStringLiteral("Area")},
+                             {43, QStringLiteral("Depth")},
+                             {56, QStringLiteral("Volume")},
+                             {69, QStringLiteral("Volume")},
+                             {84, QStringLiteral("Density")}});
+  dimensions.Row(QString(), {{30, QStringLiteral("m") + Utf8(s_.Texts.SuperscriptTwo)},
+                             {43, QStringLiteral("m")},
+                             {56, QStringLiteral("Fraction")},
+                             {69, QStringLiteral("m") + cube},
+                             {84, QStringLiteral("kg/m") + cube}});
+  dimensions.EmptyLine();
 
   // Air and water areas are typed, soil and sediment areas derived from them.
   const auto bulk = [&](const char* label, int c) {
     const bool typedArea = c <= 2;
-    Row(QString::fromLatin1(label), {{30, F(ep.Area[c]), typedArea},
-                                     {43, F(ep.Depth[c]), kItalic},
-                                     {56, dash},
-                                     {69, F(ea.Volume[c])},
-                                     {84, F(ea.BulkDensity[c])}});
+    dimensions.Row(QString::fromLatin1(label), {{30, F(ep.Area[c]), typedArea},
+                                                {43, F(ep.Depth[c]), kItalic},
+                                                {56, dash},
+                                                {69, F(ea.Volume[c])},
+                                                {84, F(ea.BulkDensity[c])}});
   };
   const auto phase = [&](const char* label, int c, int p, bool typedDensity) {
-    Row(QString::fromLatin1(label), {{30, dash},
-                                     {43, dash},
-                                     {56, F(VolumeFraction(s_, c, p)), kItalic},
-                                     {69, F(ea.PhaseVolume[c][p])},
-                                     {84, F(ep.Density[c][p]), typedDensity}});
+    dimensions.Row(QString::fromLatin1(label), {{30, dash},
+                                                {43, dash},
+                                                {56, F(VolumeFraction(s_, c, p)), kItalic},
+                                                {69, F(ea.PhaseVolume[c][p])},
+                                                {84, F(ep.Density[c][p]), typedDensity}});
   };
   const auto phaseWithoutFraction = [&](const char* label, int c, int p) {
-    Row(QString::fromLatin1(label),
+    dimensions.Row(
+        QString::fromLatin1(label),
         {{30, dash}, {43, dash}, {56, dash}, {69, F(ea.PhaseVolume[c][p])}, {84, F(ep.Density[c][p])}});
   };
   bulk("Air:  Bulk", 1);
@@ -313,42 +302,44 @@ void SimulationReport::PrintEnvProp() {
   bulk("Sediment: Bulk", 4);
   phase("       Water", 4, 2, false);
   phase("       Solids", 4, 3, kItalic);
+  Print(dimensions);
   EmptyLines(1);
 
   SubHead(QStringLiteral("Organic Carbon and Advection"));
-  Row(QStringLiteral("Organic Carbon Mass Fractions  g/g"),
-      {{56, QStringLiteral("Advection Residence Times")}});
-  Row(QStringLiteral("Soil Solids"),
-      {{27, F(ep.OrgCarb[3]), kItalic}, {69, QStringLiteral("h")}, {84, QStringLiteral("d")}});
-  Row(QStringLiteral("Sediment Solids"), {{27, F(ep.OrgCarb[4]), kItalic},
-                                          {56, QStringLiteral("Air")},
-                                          {69, F(ep.AdvResTime[1]), kItalic},
-                                          {84, F(ea.AdvResTime_d[1])}});
-  Row(QStringLiteral("Susp. Particles"), {{27, F(ep.OrgCarb[5]), kItalic},
-                                          {56, QStringLiteral("Water")},
-                                          {69, F(ep.AdvResTime[2]), kItalic},
-                                          {84, F(ea.AdvResTime_d[2])}});
-  TabRow({{56, QStringLiteral("Soil")}, {69, dash}, {84, dash}});
-  Left();
-  Text(QStringLiteral("Fish Lipid"));
-  At({27, F(ep.Lipid), kItalic});
-  Text(QStringLiteral("  g/g"));
-  At({56, QStringLiteral("Sediment")});
-  At({69, F(ep.AdvResTime[4]), kItalic});
-  At({84, F(ea.AdvResTime_d[4])});
-  EndLine();
+  ReportTable advection;
+  advection.Row(QStringLiteral("Organic Carbon Mass Fractions  g/g"),
+                {{56, QStringLiteral("Advection Residence Times")}});
+  advection.Row(QStringLiteral("Soil Solids"),
+                {{27, F(ep.OrgCarb[3]), kItalic}, {69, QStringLiteral("h")}, {84, QStringLiteral("d")}});
+  advection.Row(QStringLiteral("Sediment Solids"), {{27, F(ep.OrgCarb[4]), kItalic},
+                                                    {56, QStringLiteral("Air")},
+                                                    {69, F(ep.AdvResTime[1]), kItalic},
+                                                    {84, F(ea.AdvResTime_d[1])}});
+  advection.Row(QStringLiteral("Susp. Particles"), {{27, F(ep.OrgCarb[5]), kItalic},
+                                                    {56, QStringLiteral("Water")},
+                                                    {69, F(ep.AdvResTime[2]), kItalic},
+                                                    {84, F(ea.AdvResTime_d[2])}});
+  advection.TabRow({{56, QStringLiteral("Soil")}, {69, dash}, {84, dash}});
+  advection.Row(QStringLiteral("Fish Lipid"), {{27, F(ep.Lipid), kItalic},
+                                               {ReportTable::kFollows, QStringLiteral("  g/g")},
+                                               {56, QStringLiteral("Sediment")},
+                                               {69, F(ep.AdvResTime[4]), kItalic},
+                                               {84, F(ea.AdvResTime_d[4])}});
+  Print(advection);
   EmptyLines(1);
 }
 
 void SimulationReport::PrintTransVel() {
   EmptyLines(1);
   SubHead(QStringLiteral("Transport Velocities"));
-  Row(QString(), {{42, QStringLiteral(" m/h")}, {61, QStringLiteral(" m/y")}});
+  ReportTable t;
+  t.Row(QString(), {{42, QStringLiteral(" m/h")}, {61, QStringLiteral(" m/y")}});
   for (int i = 1; i <= 12; ++i)
-    Row(QString::fromLatin1(kTransportVelocityNames[i]),
-        {{42, F(s_.EnvProp.TransVel[i]), kItalic}, {61, F(s_.EnvPara.TransVel_my[i])}});
-  EmptyLines(1);
-  Row(QStringLiteral("Scavenging ratio (unitless)"), {{42, F(s_.EnvProp.Scavenging), kItalic}});
+    t.Row(QString::fromLatin1(kTransportVelocityNames[i]),
+          {{42, F(s_.EnvProp.TransVel[i]), kItalic}, {61, F(s_.EnvPara.TransVel_my[i])}});
+  t.EmptyLine();
+  t.Row(QStringLiteral("Scavenging ratio (unitless)"), {{42, F(s_.EnvProp.Scavenging), kItalic}});
+  Print(t);
   EmptyLines(1);
 }
 
@@ -364,57 +355,60 @@ void SimulationReport::PrintMassBalance() {
   EmptyLines(2);
   SubHead(QStringLiteral("Mass Balance"));
   p_.SetFontSize(10);
-  Row(QStringLiteral("Emission Rate"), {});
-  Row(QString(), {{27, QStringLiteral(" kg/h")}, {41, QStringLiteral(" mol/h")}});
-  Row(QStringLiteral("     Air"), {{27, F(em.EmisRate[1]), kItalic},
-                                   {41, F(em.EmisRate_mol[1])},
-                                   {59, QStringLiteral("Inflow Concentration of Chemical")}});
-  Row(QStringLiteral("     Water"), {{27, F(em.EmisRate[2]), kItalic},
-                                     {41, F(em.EmisRate_mol[2])},
-                                     {96, QStringLiteral("kg/m") + cube},
-                                     {108, QStringLiteral("mol/m") + cube}});
-  Row(QStringLiteral("     Soil"), {{27, F(em.EmisRate[3]), kItalic},
-                                    {41, F(em.EmisRate_mol[3])},
-                                    {59, QStringLiteral("   Air")},
-                                    {76, F(em.AdvConc[1]), kItalic},
-                                    {87, QStringLiteral(" ng/m") + cube, kItalic},
-                                    {96, F(em.AdvConc_kg[1])},
-                                    {108, F(em.AdvConc_mol[1])}});
-  Row(QStringLiteral("     Sediment"), {{27, F(em.EmisRate[4]), kItalic},
-                                        {41, F(em.EmisRate_mol[4])},
-                                        {59, QStringLiteral("   Water")},
-                                        {76, F(em.AdvConc[2]), kItalic},
-                                        {87, QStringLiteral(" ng/L"), kItalic},
-                                        {96, F(em.AdvConc_kg[2])},
-                                        {108, F(em.AdvConc_mol[2])}});
-  Row(QStringLiteral("Inflow Rate"), {});
-  Row(QStringLiteral("     Air"), {{27, F(em.InflowRate_kg[1])}, {41, F(em.InflowRate_mol[1])}});
-  Row(QStringLiteral("     Water"), {{27, F(em.InflowRate_kg[2])},
-                                     {41, F(em.InflowRate_mol[2])},
-                                     {69, QStringLiteral("Total Amount of Chemical in System ")}});
-  Row(QStringLiteral("Total"), {{27, F(em.TotInput_kg)},
-                                {41, F(em.TotInput_mol)},
-                                {79, F(fa.TotAmount_kg)},
-                                {92, QStringLiteral("kg")}});
-  Row(QString(), {{79, F(fa.TotAmount_mol)}, {92, QStringLiteral(" mol")}});
+  ReportTable input;
+  input.Row(QStringLiteral("Emission Rate"), {});
+  input.Row(QString(), {{27, QStringLiteral(" kg/h")}, {41, QStringLiteral(" mol/h")}});
+  input.Row(QStringLiteral("     Air"), {{27, F(em.EmisRate[1]), kItalic},
+                                         {41, F(em.EmisRate_mol[1])},
+                                         {59, QStringLiteral("Inflow Concentration of Chemical")}});
+  input.Row(QStringLiteral("     Water"), {{27, F(em.EmisRate[2]), kItalic},
+                                           {41, F(em.EmisRate_mol[2])},
+                                           {96, QStringLiteral("kg/m") + cube},
+                                           {108, QStringLiteral("mol/m") + cube}});
+  input.Row(QStringLiteral("     Soil"), {{27, F(em.EmisRate[3]), kItalic},
+                                          {41, F(em.EmisRate_mol[3])},
+                                          {59, QStringLiteral("   Air")},
+                                          {76, F(em.AdvConc[1]), kItalic},
+                                          {87, QStringLiteral(" ng/m") + cube, kItalic},
+                                          {96, F(em.AdvConc_kg[1])},
+                                          {108, F(em.AdvConc_mol[1])}});
+  input.Row(QStringLiteral("     Sediment"), {{27, F(em.EmisRate[4]), kItalic},
+                                              {41, F(em.EmisRate_mol[4])},
+                                              {59, QStringLiteral("   Water")},
+                                              {76, F(em.AdvConc[2]), kItalic},
+                                              {87, QStringLiteral(" ng/L"), kItalic},
+                                              {96, F(em.AdvConc_kg[2])},
+                                              {108, F(em.AdvConc_mol[2])}});
+  input.Row(QStringLiteral("Inflow Rate"), {});
+  input.Row(QStringLiteral("     Air"), {{27, F(em.InflowRate_kg[1])}, {41, F(em.InflowRate_mol[1])}});
+  input.Row(QStringLiteral("     Water"), {{27, F(em.InflowRate_kg[2])},
+                                           {41, F(em.InflowRate_mol[2])},
+                                           {69, QStringLiteral("Total Amount of Chemical in System ")}});
+  input.Row(QStringLiteral("Total"), {{27, F(em.TotInput_kg)},
+                                      {41, F(em.TotInput_mol)},
+                                      {79, F(fa.TotAmount_kg)},
+                                      {92, QStringLiteral("kg")}});
+  input.Row(QString(), {{79, F(fa.TotAmount_mol)}, {92, QStringLiteral(" mol")}});
+  Print(input);
   EmptyLines(1);
-  Row(QString(), {{26, QStringLiteral("Loss Rate")}, {54, QStringLiteral("Residence Time")}});
-  Row(QString(), {{25, QStringLiteral("kg/h")},
-                  {37, QStringLiteral("mol/h")},
-                  {54, QStringLiteral("  h")},
-                  {68, QStringLiteral("  d")}});
-  Row(QStringLiteral("Advection"), {{25, F(lr.TotAdv_kg)},
-                                    {37, F(lr.TotAdv_mol)},
-                                    {53, F(rt.ResTimeAdv_h)},
-                                    {65, F(rt.ResTimeAdv_d)}});
-  Row(QStringLiteral("Reaction"), {{25, F(lr.TotReact_kg)},
-                                   {37, F(lr.TotReact_mol)},
-                                   {53, F(rt.ResTimeReact_h)},
-                                   {65, F(rt.ResTimeReact_d)}});
-  Row(QStringLiteral("Overall"), {{25, F(lr.TotLoss_kg)},
-                                  {37, F(lr.TotLoss_mol)},
-                                  {53, F(rt.ResTimeOverall_h)},
-                                  {65, F(rt.ResTimeOverall_d)}});
+  ReportTable losses;
+  losses.Row(QString(), {{26, QStringLiteral("Loss Rate")}, {54, QStringLiteral("Residence Time")}});
+  losses.Row(QString(), {{25, QStringLiteral("kg/h")},
+                         {37, QStringLiteral("mol/h")},
+                         {54, QStringLiteral("  h")},
+                         {68, QStringLiteral("  d")}});
+  losses.Row(
+      QStringLiteral("Advection"),
+      {{25, F(lr.TotAdv_kg)}, {37, F(lr.TotAdv_mol)}, {53, F(rt.ResTimeAdv_h)}, {65, F(rt.ResTimeAdv_d)}});
+  losses.Row(QStringLiteral("Reaction"), {{25, F(lr.TotReact_kg)},
+                                          {37, F(lr.TotReact_mol)},
+                                          {53, F(rt.ResTimeReact_h)},
+                                          {65, F(rt.ResTimeReact_d)}});
+  losses.Row(QStringLiteral("Overall"), {{25, F(lr.TotLoss_kg)},
+                                         {37, F(lr.TotLoss_mol)},
+                                         {53, F(rt.ResTimeOverall_h)},
+                                         {65, F(rt.ResTimeOverall_d)}});
+  Print(losses);
   EmptyLines(1);
 }
 
@@ -425,13 +419,15 @@ void SimulationReport::PrintFugacity() {
 
   EmptyLines(1);
   SubHead(name);
-  Row(QString(), {{25, name}, {41, QStringLiteral(" VZ")}});
-  Row(QString(), {{25, aquivalence ? QStringLiteral("mol/m") + cube : QStringLiteral("   Pa")},
-                  {41, aquivalence ? QStringLiteral("m") + cube : QStringLiteral("mol/Pa")}});
+  ReportTable t;
+  t.Row(QString(), {{25, name}, {41, QStringLiteral(" VZ")}});
+  t.Row(QString(), {{25, aquivalence ? QStringLiteral("mol/m") + cube : QStringLiteral("   Pa")},
+                    {41, aquivalence ? QStringLiteral("m") + cube : QStringLiteral("mol/Pa")}});
   static const char* const kCompartments[] = {"", "Air", "Water", "Soil", "Sediment"};
   for (int c = 1; c <= 4; ++c)
-    Row(QString::fromLatin1(kCompartments[c]),
-        {{25, F(s_.FugConcAmount.Fug[c])}, {41, F(s_.ZValue.VZ[c])}});
+    t.Row(QString::fromLatin1(kCompartments[c]),
+          {{25, F(s_.FugConcAmount.Fug[c])}, {41, F(s_.ZValue.VZ[c])}});
+  Print(t);
   EmptyLines(1);
 }
 
@@ -442,39 +438,40 @@ void SimulationReport::PrintPhaseProp() {
 
   EmptyLines(1);
   SubHead(QStringLiteral("Phase Properties"));
-  Row(QString(), {{32, QStringLiteral("Z Value")},
-                  {46, QStringLiteral("Amount")},
-                  {60, QStringLiteral("Amount")},
-                  {74, QStringLiteral("Amount")},
-                  {88, QStringLiteral("Conc.")},
-                  {102, QStringLiteral("Conc.")},
-                  {114, QStringLiteral("Conc.")}});
-  TabRow({{32, ShowsAquivalence(s_) ? QStringLiteral("dim'less")
-                                    : QStringLiteral("mol/m") + cube + QStringLiteral(".Pa")},
-          {46, QStringLiteral("  mol")},
-          {60, QStringLiteral("  kg")},
-          {74, QStringLiteral("   %")},
-          {88, QStringLiteral("mol/m") + cube},
-          {102, QStringLiteral("g/m") + cube},
-          {114, Utf8(s_.Texts.MicroSign) + QStringLiteral("g/g")}});
+  ReportTable t;
+  t.Row(QString(), {{32, QStringLiteral("Z Value")},
+                    {46, QStringLiteral("Amount")},
+                    {60, QStringLiteral("Amount")},
+                    {74, QStringLiteral("Amount")},
+                    {88, QStringLiteral("Conc.")},
+                    {102, QStringLiteral("Conc.")},
+                    {114, QStringLiteral("Conc.")}});
+  t.TabRow({{32, ShowsAquivalence(s_) ? QStringLiteral("dim'less")
+                                      : QStringLiteral("mol/m") + cube + QStringLiteral(".Pa")},
+            {46, QStringLiteral("  mol")},
+            {60, QStringLiteral("  kg")},
+            {74, QStringLiteral("   %")},
+            {88, QStringLiteral("mol/m") + cube},
+            {102, QStringLiteral("g/m") + cube},
+            {114, Utf8(s_.Texts.MicroSign) + QStringLiteral("g/g")}});
 
   const auto bulk = [&](const char* label, int c) {
-    Row(QString::fromLatin1(label), {{32, F(z.Zbulk[c])},
-                                     {46, F(fa.Amount_mol[c])},
-                                     {60, F(fa.Amount_kg[c])},
-                                     {74, F(fa.Amount_pct[c])},
-                                     {88, F(fa.Conc_mol[c])},
-                                     {102, F(fa.Conc_g[c])},
-                                     {114, F(fa.Conc_ug[c])}});
+    t.Row(QString::fromLatin1(label), {{32, F(z.Zbulk[c])},
+                                       {46, F(fa.Amount_mol[c])},
+                                       {60, F(fa.Amount_kg[c])},
+                                       {74, F(fa.Amount_pct[c])},
+                                       {88, F(fa.Conc_mol[c])},
+                                       {102, F(fa.Conc_g[c])},
+                                       {114, F(fa.Conc_ug[c])}});
   };
   const auto phase = [&](const char* label, int c, int p) {
-    Row(QString::fromLatin1(label), {{32, F(z.Zphase[c][p])},
-                                     {46, F(fa.AmountPhase_mol[c][p])},
-                                     {60, F(fa.AmountPhase_kg[c][p])},
-                                     {74, F(fa.AmountPhase_pct[c][p])},
-                                     {88, F(fa.ConcPhase_mol[c][p])},
-                                     {102, F(fa.ConcPhase_g[c][p])},
-                                     {114, F(fa.ConcPhase_ug[c][p])}});
+    t.Row(QString::fromLatin1(label), {{32, F(z.Zphase[c][p])},
+                                       {46, F(fa.AmountPhase_mol[c][p])},
+                                       {60, F(fa.AmountPhase_kg[c][p])},
+                                       {74, F(fa.AmountPhase_pct[c][p])},
+                                       {88, F(fa.ConcPhase_mol[c][p])},
+                                       {102, F(fa.ConcPhase_g[c][p])},
+                                       {114, F(fa.ConcPhase_ug[c][p])}});
   };
   bulk("Air:  Bulk", 1);
   phase("       Air Vapour", 1, 1);
@@ -490,6 +487,7 @@ void SimulationReport::PrintPhaseProp() {
   bulk("Sediment: Bulk", 4);
   phase("       Water", 4, 2);
   phase("       Solids", 4, 3);
+  Print(t);
   EmptyLines(1);
 }
 
@@ -503,44 +501,44 @@ QString SimulationReport::DValueUnit() const {
                               : QStringLiteral("mol/Pa.h");
 }
 
-void SimulationReport::PrintAdvect() {
+ReportTable SimulationReport::AdvectionTable() const {
   const auto& ep = s_.EnvProp;
   const auto& ea = s_.EnvPara;
   const auto& dv = s_.DValue;
   const auto& lr = s_.LossRate;
   const QString dash = QStringLiteral("-");
 
-  ReportSectionStart(QStringLiteral("Advection"));
-  TabRow({{28, QStringLiteral("Residence Time")},
-          {52, QStringLiteral("Flow Rate")},
-          {64, QStringLiteral("D Value")},
-          {77, QStringLiteral("Removal Rate")},
-          {102, QStringLiteral("% of Total")}});
-  TabRow({{28, QStringLiteral("h")},
-          {40, QStringLiteral("d")},
-          {52, QStringLiteral("m") + Utf8(s_.Texts.SuperscriptThree) + QStringLiteral("/h")},
-          {64, DValueUnit()},
-          {77, QStringLiteral(" kg/h")},
-          {89, QStringLiteral(" mol/h")},
-          {102, QStringLiteral("Losses")}});
+  ReportTable t;
+  t.TabRow({{28, QStringLiteral("Residence Time")},
+            {52, QStringLiteral("Flow Rate")},
+            {64, QStringLiteral("D Value")},
+            {77, QStringLiteral("Removal Rate")},
+            {102, QStringLiteral("% of Total")}});
+  t.TabRow({{28, QStringLiteral("h")},
+            {40, QStringLiteral("d")},
+            {52, QStringLiteral("m") + Utf8(s_.Texts.SuperscriptThree) + QStringLiteral("/h")},
+            {64, DValueUnit()},
+            {77, QStringLiteral(" kg/h")},
+            {89, QStringLiteral(" mol/h")},
+            {102, QStringLiteral("Losses")}});
 
   const auto bulk = [&](const char* label, int c) {
-    Row(QString::fromLatin1(label), {{28, F(ep.AdvResTime[c]), kItalic},
-                                     {40, F(ea.AdvResTime_d[c])},
-                                     {52, F(ea.AdvFlowBulk[c])},
-                                     {64, F(dv.DAdvBulk[c])},
-                                     {77, F(lr.AdvRateBulk_kg[c])},
-                                     {89, F(lr.AdvRateBulk_mol[c])},
-                                     {102, F(lr.AdvPctBulk[c])}});
+    t.Row(QString::fromLatin1(label), {{28, F(ep.AdvResTime[c]), kItalic},
+                                       {40, F(ea.AdvResTime_d[c])},
+                                       {52, F(ea.AdvFlowBulk[c])},
+                                       {64, F(dv.DAdvBulk[c])},
+                                       {77, F(lr.AdvRateBulk_kg[c])},
+                                       {89, F(lr.AdvRateBulk_mol[c])},
+                                       {102, F(lr.AdvPctBulk[c])}});
   };
   const auto medium = [&](const char* label, int k) {
-    Row(QString::fromLatin1(label), {{28, dash},
-                                     {40, dash},
-                                     {52, F(ea.AdvFlow[k])},
-                                     {64, F(dv.DAdv[k])},
-                                     {77, F(lr.AdvRate_kg[k])},
-                                     {89, F(lr.AdvRate_mol[k])},
-                                     {102, F(lr.AdvPct[k])}});
+    t.Row(QString::fromLatin1(label), {{28, dash},
+                                       {40, dash},
+                                       {52, F(ea.AdvFlow[k])},
+                                       {64, F(dv.DAdv[k])},
+                                       {77, F(lr.AdvRate_kg[k])},
+                                       {89, F(lr.AdvRate_mol[k])},
+                                       {102, F(lr.AdvPct[k])}});
   };
   bulk(" Air:  Bulk", 1);
   medium("       Air Vapour", 1);
@@ -549,65 +547,64 @@ void SimulationReport::PrintAdvect() {
   medium("       Water", 2);
   medium("       Susp. Particles", 5);
   medium("       Fish", 6);
-  Row(QStringLiteral(" Soil: Bulk"),
-      {{28, dash}, {40, dash}, {52, dash}, {64, dash}, {77, dash}, {89, dash}, {102, dash}});
+  t.Row(QStringLiteral(" Soil: Bulk"),
+        {{28, dash}, {40, dash}, {52, dash}, {64, dash}, {77, dash}, {89, dash}, {102, dash}});
   bulk(" Sediment: Bulk", 4);
-  Row(QStringLiteral(" TOTAL"), {{77, F(lr.TotAdv_kg)},
-                                 {89, F(lr.TotAdv_mol)},
-                                 {102, F(ShareOfLoss(s_, lr.TotAdv_kg))}});
-  EmptyLines(1);
+  t.Row(QStringLiteral(" TOTAL"),
+        {{77, F(lr.TotAdv_kg)}, {89, F(lr.TotAdv_mol)}, {102, F(ShareOfLoss(s_, lr.TotAdv_kg))}});
+  return t;
 }
 
-void SimulationReport::PrintReact() {
+ReportTable SimulationReport::ReactionTable() const {
   const auto& cp = s_.ChemProp;
   const auto& pa = s_.ChemPara;
   const auto& dv = s_.DValue;
   const auto& lr = s_.LossRate;
   const QString dash = QStringLiteral("-");
 
-  ReportSectionStart(QStringLiteral("Reaction"));
-  TabRow({{28, QStringLiteral("Half-life")},
-          {40, QStringLiteral("Half-life")},
-          {52, QStringLiteral("Rate Const.")},
-          {64, QStringLiteral("D Value")},
-          {77, QStringLiteral("Removal Rate")},
-          {102, QStringLiteral("% of Total")}});
-  TabRow({{28, QStringLiteral("h")},
-          {40, QStringLiteral("d")},
-          {52, QStringLiteral("  1/h")},
-          {64, DValueUnit()},
-          {77, QStringLiteral(" kg/h")},
-          {89, QStringLiteral(" mol/h")},
-          {102, QStringLiteral("Losses")}});
+  ReportTable t;
+  t.TabRow({{28, QStringLiteral("Half-life")},
+            {40, QStringLiteral("Half-life")},
+            {52, QStringLiteral("Rate Const.")},
+            {64, QStringLiteral("D Value")},
+            {77, QStringLiteral("Removal Rate")},
+            {102, QStringLiteral("% of Total")}});
+  t.TabRow({{28, QStringLiteral("h")},
+            {40, QStringLiteral("d")},
+            {52, QStringLiteral("  1/h")},
+            {64, DValueUnit()},
+            {77, QStringLiteral(" kg/h")},
+            {89, QStringLiteral(" mol/h")},
+            {102, QStringLiteral("Losses")}});
 
   const auto airOrWaterBulk = [&](const char* label, int c) {
-    Row(QString::fromLatin1(label), {{28, dash},
-                                     {40, dash},
-                                     {52, dash},
-                                     {64, F(dv.DReactBulk[c])},
-                                     {77, F(lr.ReactRateBulk_kg[c])},
-                                     {89, F(lr.ReactRateBulk_mol[c])},
-                                     {102, F(lr.ReactPctBulk[c])}});
+    t.Row(QString::fromLatin1(label), {{28, dash},
+                                       {40, dash},
+                                       {52, dash},
+                                       {64, F(dv.DReactBulk[c])},
+                                       {77, F(lr.ReactRateBulk_kg[c])},
+                                       {89, F(lr.ReactRateBulk_mol[c])},
+                                       {102, F(lr.ReactPctBulk[c])}});
   };
   const auto medium = [&](const char* label, int k) {
-    Row(QString::fromLatin1(label), {{28, F(cp.HL[k]), kItalic},
-                                     {40, F(pa.HL_d[k])},
-                                     {52, F(dv.RateConst[k])},
-                                     {64, F(dv.DReact[k])},
-                                     {77, F(lr.ReactRate_kg[k])},
-                                     {89, F(lr.ReactRate_mol[k])},
-                                     {102, F(lr.ReactPct[k])}});
+    t.Row(QString::fromLatin1(label), {{28, F(cp.HL[k]), kItalic},
+                                       {40, F(pa.HL_d[k])},
+                                       {52, F(dv.RateConst[k])},
+                                       {64, F(dv.DReact[k])},
+                                       {77, F(lr.ReactRate_kg[k])},
+                                       {89, F(lr.ReactRate_mol[k])},
+                                       {102, F(lr.ReactPct[k])}});
   };
   // Soil and sediment have no phase rows here: their bulk rows carry the
   // half-lives and rate constants of their media.
   const auto soilOrSedimentBulk = [&](const char* label, int c) {
-    Row(QString::fromLatin1(label), {{28, F(cp.HL[c]), kItalic},
-                                     {40, F(pa.HL_d[c])},
-                                     {52, F(dv.RateConst[c])},
-                                     {64, F(dv.DReactBulk[c])},
-                                     {77, F(lr.ReactRateBulk_kg[c])},
-                                     {89, F(lr.ReactRateBulk_mol[c])},
-                                     {102, F(lr.ReactPctBulk[c])}});
+    t.Row(QString::fromLatin1(label), {{28, F(cp.HL[c]), kItalic},
+                                       {40, F(pa.HL_d[c])},
+                                       {52, F(dv.RateConst[c])},
+                                       {64, F(dv.DReactBulk[c])},
+                                       {77, F(lr.ReactRateBulk_kg[c])},
+                                       {89, F(lr.ReactRateBulk_mol[c])},
+                                       {102, F(lr.ReactPctBulk[c])}});
   };
   airOrWaterBulk(" Air:  Bulk", 1);
   medium("       Air Vapour", 1);
@@ -618,9 +615,26 @@ void SimulationReport::PrintReact() {
   medium("       Fish", 6);
   soilOrSedimentBulk(" Soil: Bulk", 3);
   soilOrSedimentBulk(" Sediment: Bulk", 4);
-  Row(QStringLiteral(" TOTAL"), {{77, F(lr.TotReact_kg)},
-                                 {89, F(lr.TotReact_mol)},
-                                 {102, F(ShareOfLoss(s_, lr.TotReact_kg))}});
+  t.Row(QStringLiteral(" TOTAL"),
+        {{77, F(lr.TotReact_kg)}, {89, F(lr.TotReact_mol)}, {102, F(ShareOfLoss(s_, lr.TotReact_kg))}});
+  return t;
+}
+
+// The advection and reaction tables stand one under the other on page 4
+// with the same columns, placed together so that their columns align.
+void SimulationReport::PrintAdvect() {
+  ReportSectionStart(QStringLiteral("Advection"));
+  const ReportTable advection = AdvectionTable();
+  const ReportTable reaction = ReactionTable();
+  advection.Print(p_, kLeftMargin, ReportTable::Place(p_, kLeftMargin, {&advection, &reaction}));
+  EmptyLines(1);
+}
+
+void SimulationReport::PrintReact() {
+  ReportSectionStart(QStringLiteral("Reaction"));
+  const ReportTable advection = AdvectionTable();
+  const ReportTable reaction = ReactionTable();
+  reaction.Print(p_, kLeftMargin, ReportTable::Place(p_, kLeftMargin, {&advection, &reaction}));
   EmptyLines(1);
 }
 
@@ -629,18 +643,19 @@ void SimulationReport::PrintIntermedia() {
   const QString cube = Utf8(s_.Texts.SuperscriptThree);
 
   ReportSectionStart(QStringLiteral("Intermedia Transport"));
-  TabRow({{32, QStringLiteral("Half Time")},
-          {46, QStringLiteral("Half Time")},
-          {60, QStringLiteral("Equiv. Flow")},
-          {74, QStringLiteral("D Value")},
-          {88, QStringLiteral("Rate of Transport")}});
-  TabRow({{32, QStringLiteral(" h")},
-          {46, QStringLiteral("  d")},
-          {60, QStringLiteral("  m") + cube + QStringLiteral("/h")},
-          {74, ShowsAquivalence(s_) ? QStringLiteral("  m") + cube + QStringLiteral("/h")
-                                    : QStringLiteral("mol/Pa.h")},
-          {88, QStringLiteral("kg/h")},
-          {102, QStringLiteral("mol/h")}});
+  ReportTable t;
+  t.TabRow({{32, QStringLiteral("Half Time")},
+            {46, QStringLiteral("Half Time")},
+            {60, QStringLiteral("Equiv. Flow")},
+            {74, QStringLiteral("D Value")},
+            {88, QStringLiteral("Rate of Transport")}});
+  t.TabRow({{32, QStringLiteral(" h")},
+            {46, QStringLiteral("  d")},
+            {60, QStringLiteral("  m") + cube + QStringLiteral("/h")},
+            {74, ShowsAquivalence(s_) ? QStringLiteral("  m") + cube + QStringLiteral("/h")
+                                      : QStringLiteral("mol/Pa.h")},
+            {88, QStringLiteral("kg/h")},
+            {102, QStringLiteral("mol/h")}});
 
   struct Transfer {
     const char* Label;
@@ -652,13 +667,14 @@ void SimulationReport::PrintIntermedia() {
                                         {"Sediment to water", 4, 2}};
   for (int n = 1; n <= 7; ++n) {
     const auto& [label, i, j] = kTransfers[n - 1];
-    Row(QString::fromLatin1(label), {{32, F(im.HTInter_h[i][j])},
-                                     {46, F(im.HTInter_d[n])},
-                                     {60, F(im.EquivFlow[i][j])},
-                                     {74, F(im.DInter[i][j])},
-                                     {88, F(im.TransRate_kg[i][j])},
-                                     {102, F(im.TransRate_mol[i][j])}});
+    t.Row(QString::fromLatin1(label), {{32, F(im.HTInter_h[i][j])},
+                                       {46, F(im.HTInter_d[n])},
+                                       {60, F(im.EquivFlow[i][j])},
+                                       {74, F(im.DInter[i][j])},
+                                       {88, F(im.TransRate_kg[i][j])},
+                                       {102, F(im.TransRate_mol[i][j])}});
   }
+  Print(t);
   EmptyLines(1);
 }
 
@@ -668,7 +684,8 @@ void SimulationReport::PrintIndivProcess() {
   const QString unit = ShowsAquivalence(s_)
                            ? QStringLiteral("  m") + Utf8(s_.Texts.SuperscriptThree) + QStringLiteral("/h")
                            : QStringLiteral("mol/Pa.h");
-  TabRow({{50, unit}});
+  ReportTable t;
+  t.TabRow({{50, unit}});
 
   struct Process {
     const char* Label;
@@ -697,9 +714,10 @@ void SimulationReport::PrintIndivProcess() {
       {"Water to sediment deposition", dv.DWatSed_Depos},
       {"Sediment to water resuspension", dv.DSedWat_Resusp, true}};
   for (const Process& process : processes) {
-    Row(QString::fromLatin1(process.Label), {{50, F(process.Value)}});
-    if (process.EndsGroup) EmptyLines(1);
+    t.Row(QString::fromLatin1(process.Label), {{50, F(process.Value)}});
+    if (process.EndsGroup) t.EmptyLine();
   }
+  Print(t);
 }
 
 }  // namespace kestrin

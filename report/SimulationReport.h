@@ -12,9 +12,9 @@
 
 #include <QDateTime>
 #include <QString>
-#include <initializer_list>
 
 #include "model/SimulationState.h"
+#include "report/ReportTable.h"
 
 namespace kestrin {
 
@@ -44,29 +44,23 @@ class SimulationReport {
   void PrintIndivProcess();
 
  private:
-  // A text at a tab column, upright or in italics.
-  struct Cell {
-    int Column;
-    QString Text;
-    bool Italic = false;
-  };
-
   bool StartPage(int page);
   void Left();
   void Text(const QString& text);
-  void ItalicText(const QString& text);
-  void At(const Cell& cell);
   void EndLine();
   void EmptyLines(int count);
   void MainHead(const QString& head);
   void SubHead(const QString& head);
-  // A line: the label at the left margin, then the cells.
-  void Row(const QString& label, std::initializer_list<Cell> cells);
-  // A line that starts with its first tab, without the left margin.
-  void TabRow(std::initializer_list<Cell> cells);
+  void Print(const ReportTable& table);
+  // The label at the left margin, then (at Tab(column) when column is not 0)
+  // the user's value in italics, wrapped within the printable width, its
+  // further lines under its first.
+  void LabelledInput(const QString& label, int column, const QString& value);
 
   void PartitionCoefficients();
   void HalfLives();
+  ReportTable AdvectionTable() const;
+  ReportTable ReactionTable() const;
   void ReportSectionStart(const QString& subHead);
   QString DValueUnit() const;
 

@@ -3,10 +3,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QtMath>
+#include <algorithm>
 
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/TextWrap.h"
 #include "platform/Twips.h"
 #include "report/StampText.h"
 #include "results/ChartBuilder.h"
@@ -80,6 +84,7 @@ void frmChartPrint::FormLoad(bool printDate) {
     lblDate->setText(QStringLiteral("Date: ") + DateText(now) + QStringLiteral(",  Time: ") +
                      TimeText(now));
   }
+  MakeRoomForLongTexts();
   static constexpr ChartOption kOptions[] = {ChartOption::Fugacity, ChartOption::Concentration,
                                              ChartOption::Amount, ChartOption::Percent};
   for (std::size_t i = 0; i < ChartZq.size(); ++i) {
@@ -87,6 +92,29 @@ void frmChartPrint::FormLoad(bool printDate) {
     UseCompactLabels(*chart);
     ChartZq[i]->setChart(chart);
   }
+}
+
+// A long identifier or comment wraps within the page's width, up to a few
+// lines each, cut with "…" after the last; the lines below move down by the
+// room the extra lines take, and the page grows with them.
+void frmChartPrint::MakeRoomForLongTexts() {
+  constexpr int kMaxLines[] = {3, 4};
+  // The lines of the header follow one another at this distance.
+  const int step = Twips(240);
+  int grown = 0;
+  for (std::size_t i = 0; i < lblPrint.size(); ++i) {
+    QLabel& label = *lblPrint[i];
+    label.move(label.x(), label.y() + grown);
+    const int lines = ShowWrapped(label, label.text(), kMaxLines[i]);
+    const int needed = qCeil(lines * QFontMetricsF(label.font()).lineSpacing());
+    label.resize(label.width(), std::max(label.height(), needed));
+    grown += std::max(0, needed - step);
+  }
+  if (grown == 0) return;
+  for (QWidget* below : {static_cast<QWidget*>(lblDate), static_cast<QWidget*>(Label1)})
+    below->move(below->x(), below->y() + grown);
+  for (QChartView* chart : ChartZq) chart->move(chart->x(), chart->y() + grown);
+  setFixedSize(width(), height() + grown);
 }
 
 }  // namespace kestrin

@@ -33,6 +33,7 @@ class frmChartPrint : public QDialog {
 
  private:
   void FormLoad(bool printDate);
+  void MakeRoomForLongTexts();
 
   AppContext& app_;
 };

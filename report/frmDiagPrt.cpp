@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Pictures.h"
+#include "platform/TextWrap.h"
 #include "platform/Twips.h"
 #include "report/StampText.h"
 #include "results/DiagramTexts.h"
@@ -19,7 +20,6 @@ frmDiagPrt::frmDiagPrt(AppContext& app, bool printDate, QWidget* parent)
   setFixedSize(Twips(kDiagramWidthTwips), Twips(kDiagramHeightTwips));
 
   constexpr auto left = Qt::AlignLeft;
-  constexpr auto right = Qt::AlignRight;
   constexpr auto centre = Qt::AlignHCenter;
   BuildTitleLabels(*this,
                    {{120, 0, 1080, 360, left}, {120, 360, 1245, 240, left}, {1320, 0, 6975, 345, centre}});
@@ -28,26 +28,9 @@ frmDiagPrt::frmDiagPrt(AppContext& app, bool printDate, QWidget* parent)
   lblDate = NewDiagramLabel(*this, QStringLiteral("lblDate"), {4440, 6000, 4335, 255, left});
   lblDate->setAutoFillBackground(true);  // opaque white over the picture
 
-  DiagramValuePlaces places;
-  places.Emis = {{{2040, 840, 750, 255, right}, {3480, 3720, 855, 255, right},
-                  {360, 2040, 750, 255, right}, {4200, 4680, 750, 255, centre}}};
-  places.InflowRateAir = {1800, 1200, 1005, 255, right};
-  places.InflowRateWat = {3600, 3960, 1005, 255, right};
-  places.Medium = {{{4200, 720, 1695, 735, centre}, {5400, 2760, 1575, 735, centre},
-                    {1800, 2400, 1575, 735, centre}, {5400, 4800, 1575, 735, centre}}};
-  places.ConcNg = {{{4080, 1440, 1965, 255, centre}, {5280, 3480, 1965, 255, centre},
-                    {1680, 3120, 1725, 495, centre}, {5160, 5520, 2565, 375, centre}}};
-  places.TransRateK = {{{4560, 1800, 975, 255, right}, {4320, 2040, 1215, 255, left},
-                        {6600, 1800, 1215, 255, left}, {5040, 3960, 975, 255, right},
-                        {2640, 1680, 975, 255, right}, {4200, 2760, 735, 255, centre},
-                        {6720, 3960, 1095, 255, left}}};
-  places.Label10 = {6840, 600, 1005, 255, left};
-  places.Label11 = {7080, 960, 1005, 255, left};
-  places.Label12 = {7920, 2400, 1005, 255, left};
-  places.Label13 = {7800, 3000, 1005, 255, left};
-  places.Label14 = {1920, 3840, 1005, 255, centre};
-  places.Label16 = {7800, 4200, 885, 255, left};
-  places.Label17 = {7800, 5160, 1005, 255, left};
+  // The values stand where the window has them, on the same picture at the
+  // same size; only the page's tighter block of totals has its own place.
+  DiagramValuePlaces places = ValuePlacesOnPicture();
   places.Label8 = {1440, 4200, 2805, 2055, left};
   BuildValueLabels(*this, places);
 
@@ -57,10 +40,12 @@ frmDiagPrt::frmDiagPrt(AppContext& app, bool printDate, QWidget* parent)
 void frmDiagPrt::FormLoad(bool printDate) {
   const SimulationState& s = app_.State;
   ShowTexts(MakeDiagramTexts(s), s);
-  lblPrint[0]->setText(QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
-  lblPrint[1]->setText(s.Sim.SimComments.empty()
-                           ? QString()
-                           : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
+  // A long identifier or comment wraps within its box, cut with "…" where
+  // the box is full.
+  ShowWrapped(*lblPrint[0], QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
+  ShowWrapped(*lblPrint[1], s.Sim.SimComments.empty()
+                                ? QString()
+                                : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
   picture_.load(PicturePath(QStringLiteral("\\Images\\Zodozo.wmf")));
 
   lblDate->setVisible(printDate);

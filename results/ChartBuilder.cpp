@@ -4,7 +4,8 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QLegendMarker>
+#include <QFontMetricsF>
+#include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QValueAxis>
@@ -81,27 +82,33 @@ QChart* BarChart(ChartOption option, const SimulationState& s) {
   return chart;
 }
 
+// The chart's layout gives the legend a little less than the width its
+// entries ask for and cuts the longest one short; a minimum width that holds
+// the longest entry, its marker and the margins keeps every entry whole.
+void KeepLegendEntriesWhole(QChart& chart, const QPieSeries& pie) {
+  const QFontMetricsF metrics(chart.legend()->font());
+  qreal widest = 0;
+  for (const QPieSlice* slice : pie.slices())
+    widest = std::max(widest, metrics.horizontalAdvance(slice->label()));
+  chart.legend()->setMinimumWidth(widest + 4 * metrics.height());
+}
+
 QChart* PieChart(const SimulationState& s) {
   QChart* chart = NewChart(ChartOption::Percent, s);
   auto* series = new QPieSeries;
-  const QStringList names = ChartCompartments();
+  const QStringList entries = PieLegendEntries(s);
   const auto values = ChartValues(ChartOption::Percent, s);
   for (int i = 0; i < 4; ++i) {
-    QPieSlice* slice = series->append(QString(), values[i]);
-    slice->setLabel(QString::asprintf("%.3g %%", values[i]));
-    slice->setLabelVisible(values[i] > 0);
-    slice->setLabelPosition(QPieSlice::LabelOutside);
-    slice->setLabelFont(AxisLabelFont());
+    QPieSlice* slice = series->append(entries[i], values[i]);
+    slice->setLabelVisible(false);
     slice->setBrush(kCompartmentColours[i]);
   }
-  series->setPieSize(0.6);
+  series->setPieSize(0.7);
   chart->addSeries(series);
   chart->legend()->show();
   chart->legend()->setAlignment(Qt::AlignRight);
   chart->legend()->setFont(AxisLabelFont());
-  // The slices carry their percentages; the legend names the compartments.
-  const QList<QLegendMarker*> markers = chart->legend()->markers(series);
-  for (int i = 0; i < markers.size() && i < names.size(); ++i) markers[i]->setLabel(names[i]);
+  KeepLegendEntriesWhole(*chart, *series);
   return chart;
 }
 
@@ -115,6 +122,13 @@ QString ChartTitle(ChartOption option, const SimulationState& s) {
     case ChartOption::Percent: break;
   }
   return QStringLiteral("Relative Amount (%)");
+}
+
+QStringList PieLegendEntries(const SimulationState& s) {
+  QStringList entries = ChartCompartments();
+  for (int i = 1; i <= 4; ++i)
+    entries[i - 1] += QStringLiteral(": ") + Formatted(s.FugConcAmount.Amount_pct[i]) + QStringLiteral(" %");
+  return entries;
 }
 
 QStringList ChartCompartments() {
@@ -135,14 +149,13 @@ QChart* BuildChart(ChartOption option, const SimulationState& s) {
 void UseCompactLabels(QChart& chart) {
   chart.setMargins(QMargins(2, 2, 2, 2));
   for (QAbstractAxis* axis : chart.axes()) axis->setLabelsFont(CompactLabelFont());
-  for (QAbstractSeries* series : chart.series()) {
-    if (auto* pie = qobject_cast<QPieSeries*>(series)) {
-      pie->setPieSize(0.55);
-      for (QPieSlice* slice : pie->slices()) slice->setLabelFont(CompactLabelFont());
-    }
-  }
   chart.legend()->setFont(CompactLabelFont());
-  chart.legend()->setAlignment(Qt::AlignBottom);
+  for (QAbstractSeries* series : chart.series()) {
+    auto* pie = qobject_cast<QPieSeries*>(series);
+    if (!pie) continue;
+    pie->setPieSize(0.75);
+    KeepLegendEntriesWhole(chart, *pie);
+  }
 }
 
 }  // namespace kestrin

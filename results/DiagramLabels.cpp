@@ -22,6 +22,34 @@ QLabel* NewDiagramLabel(QWidget& parent, const QString& name, const LabelPlace& 
   return label;
 }
 
+DiagramValuePlaces ValuePlacesOnPicture() {
+  constexpr auto left = Qt::AlignLeft;
+  constexpr auto right = Qt::AlignRight;
+  constexpr auto centre = Qt::AlignHCenter;
+  DiagramValuePlaces places;
+  places.Emis = {{{2040, 840, 750, 255, right}, {3480, 3840, 855, 255, right},
+                  {360, 2040, 750, 255, right}, {4320, 4680, 750, 255, centre}}};
+  places.InflowRateAir = {1800, 1200, 1005, 255, right};
+  places.InflowRateWat = {3600, 4080, 1005, 255, right};
+  places.Medium = {{{4080, 840, 1695, 615, centre}, {5400, 2880, 1695, 615, centre},
+                    {1800, 2400, 1695, 615, centre}, {5280, 4800, 2055, 615, centre}}};
+  places.ConcNg = {{{3960, 1440, 2085, 255, centre}, {5400, 3480, 1725, 255, centre},
+                    {1800, 3000, 1695, 495, centre}, {5280, 5400, 2205, 375, centre}}};
+  places.TransRateK = {{{4560, 1800, 975, 255, right},  {4320, 2040, 855, 255, left},
+                        {6480, 1800, 1335, 255, left},  {4920, 3960, 1215, 255, right},
+                        {2880, 1680, 735, 255, right},  {4200, 2760, 975, 255, centre},
+                        {6720, 3960, 1215, 255, left}}};
+  places.Label10 = {6960, 480, 1005, 255, left};
+  places.Label11 = {7080, 960, 1005, 255, left};
+  places.Label12 = {7920, 2400, 1005, 255, left};
+  places.Label13 = {7680, 3000, 1005, 255, left};
+  places.Label14 = {1800, 3840, 1005, 255, centre};
+  places.Label16 = {7800, 4320, 885, 255, left};
+  places.Label17 = {7800, 5160, 1005, 255, left};
+  places.Label8 = {1560, 4200, 2565, 2055, left};
+  return places;
+}
+
 void DiagramLabels::BuildTitleLabels(QWidget& page, const DiagramTitlePlaces& places) {
   Label19 = NewDiagramLabel(page, QStringLiteral("Label19"), places.Label19);
   Label19->setFont(VbFont(QStringLiteral("MS Sans Serif"), 13.5, true));

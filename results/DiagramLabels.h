@@ -40,6 +40,10 @@ struct DiagramValuePlaces {
   LabelPlace Label10, Label11, Label12, Label13, Label14, Label16, Label17, Label8;
 };
 
+// The places of the value labels that the diagram's picture is drawn for:
+// each value beside its arrow or inside its box, clear of every line.
+DiagramValuePlaces ValuePlacesOnPicture();
+
 // A transparent, borderless plain-text label at its place in twips; its
 // text wraps at word breaks within its width.
 QLabel* NewDiagramLabel(QWidget& parent, const QString& name, const LabelPlace& place);

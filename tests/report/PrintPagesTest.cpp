@@ -7,8 +7,11 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
+#include <QSet>
 #include <QPieSeries>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -62,8 +65,9 @@ TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
   EXPECT_EQ(page.Label1->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
   EXPECT_EQ(page.Label19->text(), "Kestrin");
   EXPECT_EQ(page.lblVersion->text(), "Version 2.80.1");
-  EXPECT_EQ(page.lblPrint[0]->text(), "Simulation Identifier:  Phenol, run 2");
-  EXPECT_EQ(page.lblPrint[1]->text(), "Additional Information:  Inflows at 25 °C, 5 µg/L; check");
+  // Both wrap within their boxes; the comment fills its three lines.
+  EXPECT_EQ(page.lblPrint[0]->text(), "Simulation Identifier:\nPhenol, run 2");
+  EXPECT_EQ(page.lblPrint[1]->text(), "Additional\nInformation:  Inflows\nat 25 °C, 5 µg/L;…");
   EXPECT_FALSE(page.lblDate->isHidden());
   EXPECT_TRUE(QRegularExpression(R"(^Date: \d{4}-\d\d-\d\d,  Time: \d\d:\d\d:\d\d$)")
                   .match(page.lblDate->text())
@@ -138,8 +142,8 @@ TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
 }
 
 // Each compartment's name stands under its bar in the three bar charts and
-// beside its slice's marker in the pie's legend, and each one is seen on the
-// paper, not only held in the PDF's text.
+// begins its entry in the pie's legend, and each one is seen on the paper,
+// not only held in the PDF's text.
 TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
   frmChartPrint page(app_, true);
   const auto pages = PrintPage(page);
@@ -149,7 +153,7 @@ TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
   for (const char* name : {"Air", "Water", "Soil", "Sediment"}) {
     int shown = 0, placed = 0;
     for (const PdfItem& item : pages[0].Items) {
-      if (item.Plain != QLatin1String(name)) continue;
+      if (item.Plain != QLatin1String(name) && !item.Plain.startsWith(QLatin1String(name) + ':')) continue;
       ++placed;
       if (Inked(image, item)) ++shown;
     }
@@ -167,6 +171,113 @@ TEST_F(PrintPages, TheChartPageLeavesOutEmptyCommentsAndAnUntickedDate) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_FALSE(pages[0].PlainText().contains("Additional"));
   EXPECT_FALSE(pages[0].PlainText().contains("Date:"));
+}
+
+// Whether every line of the label's text fits within its box.
+bool FitsItsBox(const QLabel& label) {
+  const QFontMetricsF metrics(label.font());
+  const QStringList lines = label.text().split(QLatin1Char('\n'));
+  if (lines.size() * metrics.lineSpacing() > label.height() + 1) return false;
+  for (const QString& line : lines)
+    if (metrics.horizontalAdvance(line) > label.contentsRect().width()) return false;
+  return true;
+}
+
+QString Unwrapped(const QLabel& label) { return label.text().replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+
+const char* const kLongIdentifier =
+    "Lake Vrelle, sediment cores 3 to 7 of the survey of 16 December 2026, "
+    "second run with the corrected half-lives and new inflow rates (B)";
+const char* const kLongComment =
+    "Core samples taken after the spring flood\nSecond series\nThird series with the longer extraction";
+
+// On the diagram page a long identifier and comment wrap within their boxes
+// and are cut with "…" where a box is full.
+TEST_F(PrintPages, TheDiagramPageWrapsALongIdentifierWithinItsBox) {
+  app_.State.Sim.SimID = kLongIdentifier;
+  app_.State.Sim.SimComments = kLongComment;
+  frmDiagPrt page(app_, true);
+  for (const QLabel* label : page.lblPrint) {
+    EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+  }
+  const QString shown = Unwrapped(*page.lblPrint[0]).chopped(1).simplified();
+  EXPECT_TRUE((QStringLiteral("Simulation Identifier:  ") + kLongIdentifier).simplified().startsWith(shown));
+}
+
+// On the chart page they wrap within the page's width, the lines below
+// moving down to make room, and the whole identifier and comment are shown.
+TEST_F(PrintPages, TheChartPageWrapsALongIdentifierAndMakesRoomForIt) {
+  app_.State.Sim.SimID = kLongIdentifier;
+  app_.State.Sim.SimComments = kLongComment;
+  frmChartPrint page(app_, true);
+  for (const QLabel* label : page.lblPrint) EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
+  EXPECT_EQ(Unwrapped(*page.lblPrint[0]), QStringLiteral("Simulation Identifier:  ") + kLongIdentifier);
+  EXPECT_EQ(Unwrapped(*page.lblPrint[1]),
+            QStringLiteral("Additional Information:  ") + QString::fromUtf8(kLongComment).replace('\n', ' '));
+  // Each text stands below the one before, the charts below them all, on
+  // the grown page.
+  const QWidget* order[] = {page.lblPrint[0], page.lblPrint[1], page.lblDate, page.Label1, page.ChartZq[0]};
+  for (std::size_t i = 1; i < std::size(order); ++i)
+    EXPECT_GE(order[i]->y(), order[i - 1]->geometry().bottom() - 1) << order[i]->objectName().toStdString();
+  EXPECT_LE(page.ChartZq[3]->geometry().bottom(), page.height());
+
+  const auto pages = PrintPage(page);
+  ASSERT_EQ(pages.size(), 1u);
+  for (const PdfItem& item : pages[0].Items) {
+    EXPECT_LE(item.Right(), (8.5 - 0.25) * 72) << item.Plain.toStdString();
+    EXPECT_LE(item.Bottom(), (11.0 - 0.25) * 72) << item.Plain.toStdString();
+  }
+}
+
+// The words that a page may print: those of its labels, of its charts'
+// titles, categories and legends, of the diagram's picture, and numbers (the
+// value axes).
+bool PrintedWord(const QString& word, const QSet<QString>& words) {
+  static const QRegularExpression number(QStringLiteral(R"(^-?\d*\.?\d+(E[+-]\d+)?$)"));
+  return words.contains(word) || number.match(word).hasMatch();
+}
+
+QSet<QString> PageWords(const QWidget& page) {
+  QStringList texts = {QStringLiteral("AIR WATER SOIL SEDIMENT Processes Emission Advection Transfer Reaction")};
+  for (const QLabel* label : page.findChildren<QLabel*>()) texts << label->text();
+  for (const QChartView* view : page.findChildren<QChartView*>()) {
+    texts << view->chart()->title();
+    for (const QLegendMarker* marker : view->chart()->legend()->markers()) texts << marker->label();
+  }
+  texts << ChartCompartments();
+  QSet<QString> words;
+  for (const QString& text : texts)
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      words.insert(word);
+  return words;
+}
+
+// Read back with word boxes, no two texts of the diagram or chart page touch:
+// each word is one the page printed (two touching texts come back as one
+// word), and no two words overlap. With long texts and the widest numbers.
+TEST_F(PrintPages, NoTwoTextsOfTheDiagramOrChartPageTouch) {
+  for (const bool wide : {false, true}) {
+    if (wide) app_.State = WideNumbersState("type2-comments", 123456.0);
+    app_.State.Sim.SimID = kLongIdentifier;
+    app_.State.Sim.SimComments = kLongComment;
+    frmDiagPrt diagram(app_, true);
+    frmChartPrint charts(app_, true);
+    for (QWidget* page : {static_cast<QWidget*>(&diagram), static_cast<QWidget*>(&charts)}) {
+      const std::string where = page->objectName().toStdString() + (wide ? " wide" : "");
+      PrintPage(*page);
+      const auto pages = ReadPdfWords(lastPdf_);
+      ASSERT_EQ(pages.size(), 1u) << where;
+      const QSet<QString> words = PageWords(*page);
+      for (std::size_t i = 0; i < pages[0].size(); ++i) {
+        const PdfWord& word = pages[0][i];
+        EXPECT_TRUE(PrintedWord(word.Text, words)) << where << ": " << word.Text.toStdString();
+        for (std::size_t j = i + 1; j < pages[0].size(); ++j)
+          EXPECT_FALSE(word.Box().intersects(pages[0][j].Box()))
+              << where << ": " << word.Text.toStdString() << " / " << pages[0][j].Text.toStdString();
+      }
+    }
+  }
 }
 
 // Both pages print at their size on the screen, 15 twips a pixel, from the

@@ -109,6 +109,30 @@ std::vector<PdfPage> ReadPdf(const QString& path) {
   return pages;
 }
 
+std::vector<std::vector<PdfWord>> ReadPdfWords(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  std::vector<std::vector<PdfWord>> pages;
+  QXmlStreamReader xml(process.readAllStandardOutput());
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("page")) {
+      pages.emplace_back();
+    } else if (xml.name() == QLatin1String("word") && !pages.empty()) {
+      const auto attributes = xml.attributes();
+      PdfWord word;
+      word.Left = attributes.value("xMin").toDouble();
+      word.Top = attributes.value("yMin").toDouble();
+      word.Right = attributes.value("xMax").toDouble();
+      word.Bottom = attributes.value("yMax").toDouble();
+      word.Text = xml.readElementText();
+      pages.back().push_back(word);
+    }
+  }
+  return pages;
+}
+
 QImage DrawPdfPage(const QString& path, int page) {
   const QString number = QString::number(page);
   QProcess process;

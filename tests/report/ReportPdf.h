@@ -4,6 +4,7 @@
 // pdftohtml reports them, and a page's image as pdftoppm draws it.
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,17 @@ struct PdfPage {
   // All the page's plain text, items joined by blanks.
   QString PlainText() const;
 };
+
+// One word as pdftotext -bbox reports it: text between blanks, or split
+// where two texts stand apart; two texts that touch come back as one word.
+struct PdfWord {
+  QString Text;
+  double Left = 0, Top = 0, Right = 0, Bottom = 0;
+  QRectF Box() const { return QRectF(QPointF(Left, Top), QPointF(Right, Bottom)); }
+};
+
+// The words of each page of a PDF file, in points from the page's corner.
+std::vector<std::vector<PdfWord>> ReadPdfWords(const QString& path);
 
 // The pages of a PDF file; empty when it cannot be read.
 std::vector<PdfPage> ReadPdf(const QString& path);

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ReportPdf.h"
@@ -26,6 +29,10 @@ constexpr double kLineHeight10pt = 2355.0 / 2048 * 10;
 // The report places labels at 500 twips, the title at 1000 twips from the top.
 constexpr double kLabelLeft = 25;
 constexpr double kPageTop = 50;
+
+const char* const kLongIdentifier =
+    "Lake Vrelle, sediment cores 3 to 7 of the survey of 16 December 2026, "
+    "second run with the corrected half-lives and new inflow rates (B)";
 
 class ReportPrint : public testing::Test {
  protected:
@@ -142,6 +149,142 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportPages,
                            return name;
                          });
 
+// A page's words as pdftotext finds them, line by line, left to right.
+std::vector<std::vector<PdfWord>> WordLines(const std::vector<PdfWord>& words) {
+  std::vector<std::vector<PdfWord>> lines;
+  for (const PdfWord& word : words) {
+    auto line = std::find_if(lines.begin(), lines.end(),
+                             [&](const auto& l) { return std::fabs(l.front().Top - word.Top) < 1.5; });
+    if (line == lines.end())
+      lines.push_back({word});
+    else
+      line->push_back(word);
+  }
+  for (auto& line : lines)
+    std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.Left < b.Left; });
+  return lines;
+}
+
+// The words of the expected lines of a case, page by page.
+std::vector<QSet<QString>> ExpectedWords(const QString& name) {
+  std::vector<QSet<QString>> pages;
+  for (const QStringList& lines : ExpectedPages(name)) {
+    QSet<QString> words;
+    for (QString line : lines) {
+      line.remove(QLatin1Char('*')).replace(QLatin1Char('|'), QLatin1Char(' '));
+      for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) words.insert(word);
+    }
+    pages.push_back(words);
+  }
+  return pages;
+}
+
+struct WordCase {
+  const char* name;
+  const char* layout;  // the case whose expected lines hold the page's words
+  bool wideNumbers;    // every number -123456: the formatter's widest texts
+};
+
+void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
+
+class ReportWords : public ReportPrint, public testing::WithParamInterface<WordCase> {};
+
+// Two texts that touch read as one word ("Const.D Value"): pdftotext then
+// returns them as one word that the report never printed, or as two words
+// less than a blank apart. Every two words of a line stand at least a blank
+// apart (the blank between the words of one text, or more between columns),
+// and each is a word of the layout or a number.
+TEST_P(ReportWords, NoTwoTextsOfALineTouch) {
+  const WordCase& c = GetParam();
+  const SimulationState s = c.wideNumbers ? WideNumbersState(c.layout, -123456.0) : LoadReportState(c.layout);
+  Print(s);
+  const auto pages = ReadPdfWords(dir_.filePath(QStringLiteral("report-%1.pdf").arg(jobs_)));
+  const auto expected = ExpectedWords(QString::fromLatin1(c.layout));
+  ASSERT_EQ(pages.size(), 5u);
+  ASSERT_EQ(expected.size(), 5u);
+  const QRegularExpression number(QStringLiteral(R"(^-?\d+(\.\d*)?(E[+-]\d+)?$)"));
+  constexpr double kBlank10pt = 569.0 / 2048 * 10;
+  // Within one text a kerned pair such as " A" draws a blank 0.55 point
+  // narrower.
+  constexpr double kMeasureTolerance = 0.6;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    for (const auto& line : WordLines(pages[p])) {
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        const QString& word = line[i].Text;
+        EXPECT_TRUE(expected[p].contains(word) || number.match(word).hasMatch())
+            << "page " << p + 1 << ": " << word.toStdString();
+        if (i > 0) {
+          EXPECT_GE(line[i].Left - line[i - 1].Right, kBlank10pt - kMeasureTolerance)
+              << "page " << p + 1 << ": " << line[i - 1].Text.toStdString() << " / " << word.toStdString();
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportWords,
+                         testing::Values(WordCase{"examplehcb", "example-hcb", false},
+                                         WordCase{"type2comments", "type2-comments", false},
+                                         WordCase{"examplehcbwide", "example-hcb", true},
+                                         WordCase{"type2commentswide", "type2-comments", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The head "Rate Const." fills its twelve columns: the column of "D Value"
+// moves right to stand a blank behind it, and the columns after it move as
+// far, in the reaction table and in the advection table above it alike.
+TEST_F(ReportPrint, AColumnMovesRightToStandABlankBehindTheTextBeforeIt) {
+  Print(LoadReportState("example-hcb"));
+  const auto pages = ReadPdfWords(dir_.filePath(QStringLiteral("report-%1.pdf").arg(jobs_)));
+  ASSERT_EQ(pages.size(), 5u);
+  std::vector<const PdfWord*> constant, value, losses;
+  for (const PdfWord& word : pages[3]) {
+    if (word.Text == QLatin1String("Const.")) constant.push_back(&word);
+    if (word.Text == QLatin1String("D")) value.push_back(&word);
+    if (word.Text == QLatin1String("Losses")) losses.push_back(&word);
+  }
+  ASSERT_EQ(constant.size(), 1u);
+  ASSERT_EQ(value.size(), 3u);  // advection, reaction, intermedia transport
+  ASSERT_EQ(losses.size(), 2u);
+  constexpr double kBlank10pt = 569.0 / 2048 * 10;
+  EXPECT_NEAR(value[1]->Left - constant[0]->Right, kBlank10pt, 0.2);
+  EXPECT_NEAR(value[0]->Left, value[1]->Left, 0.01);
+  EXPECT_NEAR(losses[0]->Left, losses[1]->Left, 0.01);
+  // The last column moves as far: "Losses" keeps its distance from "D Value".
+  EXPECT_NEAR(losses[1]->Left - value[1]->Left, (102 - 64) * kColumn10pt, 0.2);
+}
+
+// A 135-character identifier and a comment of several lines wrap within the
+// printable width, their further lines under their first, every word kept.
+TEST_F(ReportPrint, ALongIdentifierAndCommentWrapWithinThePrintableWidth) {
+  SimulationState s = LoadReportState("example-hcb");
+  s.Sim.SimID = kLongIdentifier;
+  ASSERT_EQ(QString::fromUtf8(kLongIdentifier).size(), 135);
+  s.Sim.SimComments = "Core samples taken after the spring flood, analysed twice in two laboratories\n"
+                      "Second series\nThird series with the longer extraction, corrected for the blank values";
+  const auto items = Print(s);
+  const auto pages = ReadPdfWords(dir_.filePath(QStringLiteral("report-%1.pdf").arg(jobs_)));
+  ASSERT_EQ(pages.size(), 5u);
+  const QPointF origin = Origin(items[0]);
+  constexpr double kWidth = (8.5 - 0.5) * 72;  // Letter's printable width
+  QStringList words;
+  for (const PdfWord& word : pages[0]) {
+    EXPECT_LE(word.Right - origin.x(), kWidth) << word.Text.toStdString();
+    words << word.Text;
+  }
+  const QString text = words.join(QLatin1Char(' '));
+  EXPECT_TRUE(text.contains(QStringLiteral("Simulation ID: ") + QString::fromUtf8(kLongIdentifier)));
+  EXPECT_TRUE(text.contains(QStringLiteral("Comments: Core samples taken after the spring flood, analysed twice in "
+                                           "two laboratories Second series Third series with the longer extraction, "
+                                           "corrected for the blank values")));
+  // The identifier's second line starts under its first.
+  const auto lines = WordLines(pages[0]);
+  const auto idLine = std::find_if(lines.begin(), lines.end(),
+                                   [](const auto& l) { return l.front().Text == QLatin1String("Simulation"); });
+  ASSERT_NE(idLine, lines.end());
+  ASSERT_NE(idLine + 1, lines.end());
+  EXPECT_NEAR((idLine + 1)->front().Left, idLine->at(2).Left, 0.01);
+}
+
 // Columns are counted in the average character width of the current font
 // from the left edge; labels start at 500 twips.
 TEST_F(ReportPrint, ColumnsFallOnTheirTabStops) {
@@ -158,7 +301,7 @@ TEST_F(ReportPrint, ColumnsFallOnTheirTabStops) {
                         {1, "1.30E+05", 67},      {2, "Density", 84},      {2, "Fraction", 56},
                         {2, " m/y", 61},          {3, "Inflow Concentration of Chemical", 59},
                         {3, "mol/m³", 108},       {3, "Z Value", 32},     {3, "µg/g", 114},
-                        {4, "% of Total", 102},   {4, "Rate of Transport", 88},
+                        {4, "Half-life", 28},     {4, "Rate of Transport", 88},
                         {5, "mol/Pa.h", 50}};
   for (const Stop& stop : stops) {
     const PdfItem* item = pages[stop.page - 1].Find(QString::fromUtf8(stop.text));

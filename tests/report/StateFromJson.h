@@ -64,4 +64,17 @@ inline SimulationState LoadReportState(const std::string& name) {
   return s;
 }
 
+// The state of NAME with every number but the chemical type set to value:
+// a page of the widest number texts, to find columns and labels that touch.
+inline SimulationState WideNumbersState(const std::string& name, double value) {
+  SimulationState s = LoadReportState(name);
+  const float type = s.ChemProp.ChemType;
+  ForEachStateValue(s, [&](const char*, const char*, auto& scalar) {
+    using Scalar = std::remove_cvref_t<decltype(scalar)>;
+    if constexpr (std::is_floating_point_v<Scalar>) scalar = static_cast<Scalar>(value);
+  });
+  s.ChemProp.ChemType = type;
+  return s;
+}
+
 }  // namespace kestrin::test

@@ -95,7 +95,11 @@ TEST_P(ChartsCase, EachOptionShowsItsChartWithTheFourValuesInOrder) {
       const char* names[] = {"Air", "Water", "Soil", "Sediment"};
       for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(series->slices()[i]->value(), Handed(values[i + 1])) << where << " slice " << i;
-        EXPECT_EQ(markers[i]->label(), names[i]) << where << " legend " << i;
+        // The legend names the compartment with its share as the tables show it.
+        EXPECT_EQ(markers[i]->label(), QString::fromUtf8(names[i]) + ": " +
+                                           QString::fromStdString(Module2::FormatNumber(values[i + 1])) + " %")
+            << where << " legend " << i;
+        EXPECT_FALSE(series->slices()[i]->isLabelVisible()) << where << " slice " << i;
       }
     }
   }

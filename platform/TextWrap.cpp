@@ -1,0 +1,77 @@
+#include "platform/TextWrap.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <algorithm>
+
+namespace kestrin {
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+// The number of characters of text from start on that fit the width, at
+// least one.
+qsizetype FittingLength(const QString& text, qsizetype start, double width, const TextMeasure& measure) {
+  qsizetype low = 1, high = text.size() - start;
+  while (low < high) {
+    const qsizetype middle = (low + high + 1) / 2;
+    if (measure(text.mid(start, middle)) <= width)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  return low;
+}
+
+void WrapParagraph(const QString& text, double width, const TextMeasure& measure, QStringList& lines) {
+  qsizetype start = 0;
+  while (true) {
+    const QString rest = text.mid(start);
+    if (measure(rest) <= width) {
+      lines << rest;
+      return;
+    }
+    qsizetype length = FittingLength(text, start, width, measure);
+    // Break at the last blank that the line holds, unless the line would
+    // then hold nothing but blanks.
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), start + length);
+    if (blank > start && !text.mid(start, blank - start).trimmed().isEmpty()) length = blank - start;
+    QString line = text.mid(start, length);
+    while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+    lines << line;
+    start += length;
+    while (start < text.size() && text[start] == QLatin1Char(' ')) ++start;
+    if (start >= text.size()) return;
+  }
+}
+
+}  // namespace
+
+QStringList WrapText(const QString& text, double width, const TextMeasure& measure, int maxLines) {
+  QStringList lines;
+  QString plain = text;
+  plain.remove(QLatin1Char('\r'));
+  for (const QString& paragraph : plain.split(QLatin1Char('\n')))
+    WrapParagraph(paragraph, width, measure, lines);
+  if (maxLines <= 0 || lines.size() <= maxLines) return lines;
+  lines.resize(maxLines);
+  QString& last = lines.back();
+  while (!last.isEmpty() && measure(last + kEllipsis) > width) last.chop(1);
+  while (last.endsWith(QLatin1Char(' '))) last.chop(1);
+  last += kEllipsis;
+  return lines;
+}
+
+int ShowWrapped(QLabel& label, const QString& text, int maxLines) {
+  const QFontMetricsF metrics(label.font());
+  const QRect area = label.contentsRect();
+  if (maxLines <= 0) maxLines = std::max(1, static_cast<int>(area.height() / metrics.lineSpacing()));
+  const TextMeasure advance = [&metrics](const QString& part) { return metrics.horizontalAdvance(part); };
+  const QStringList lines = text.isEmpty() ? QStringList() : WrapText(text, area.width(), advance, maxLines);
+  label.setWordWrap(false);
+  label.setText(lines.join(QLatin1Char('\n')));
+  return static_cast<int>(lines.size());
+}
+
+}  // namespace kestrin
