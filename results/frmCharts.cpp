@@ -56,6 +56,7 @@ frmCharts::frmCharts(AppContext& app, QWidget* parent) : QDialog(parent), app_(a
   chrome.WidthTwips = 9705;
   chrome.HeightTwips = 6585;
   chrome.DefaultButton = cmd_OK;
+  chrome.CloseButton = cmd_OK;
   ApplyDialogChrome(*this, chrome);
   OptResult[0]->setChecked(true);
 }

@@ -32,6 +32,7 @@ frmDiagram::frmDiagram(AppContext& app, QWidget* parent) : QDialog(parent), app_
   chrome.WidthTwips = kDiagramWidthTwips;
   chrome.HeightTwips = kDiagramHeightTwips;
   chrome.DefaultButton = cmdDiag_OK;
+  chrome.CloseButton = cmdDiag_OK;
   chrome.Borderless = true;
   ApplyDialogChrome(*this, chrome);
   FormLoad();

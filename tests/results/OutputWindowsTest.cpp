@@ -122,17 +122,22 @@ WayOut Leave(const HelpCase& c, Act act) {
   return {!window->isVisible(), window->result(), context.Steps.focused};
 }
 
-// OK is the only way out of the tables' windows: Esc and the window's close
+// OK is the only way out of the output windows: Esc and the window's close
 // do what it does.
 TEST(OutputWindows, EscapeAndCloseActAsOk) {
   for (const HelpCase& c : kCases) {
-    if (std::string(c.form) == "frmCharts" || std::string(c.form) == "frmDiagram") continue;
     SCOPED_TRACE(c.form);
+    const bool tables = std::string(c.form) != "frmCharts" && std::string(c.form) != "frmDiagram";
+    const std::vector<const char*> focusable =
+        tables ? std::vector<const char*>{"QPushButton", "QTabBar", "kestrin::Grid"}
+               : std::vector<const char*>{"QPushButton"};
     const WayOut ok = Leave(c, [&](QDialog& w) { w.findChild<QPushButton*>(QLatin1String(c.okButton))->click(); });
     EXPECT_TRUE(ok.hidden);
-    EXPECT_EQ(ok.focused.size(), 1u);
+    if (tables) {
+      EXPECT_EQ(ok.focused.size(), 1u);
+    }
     // Esc reaches the control that has the focus first: OK, the tabs or a grid.
-    for (const char* focused : {"QPushButton", "QTabBar", "kestrin::Grid"})
+    for (const char* focused : focusable)
       EXPECT_EQ(Leave(c, [focused](QDialog& w) { QTest::keyClick(Focus(w, focused), Qt::Key_Escape); }), ok)
           << focused;
     EXPECT_EQ(Leave(c, [](QDialog& w) { w.windowHandle()->close(); }), ok);
