@@ -638,15 +638,16 @@ chemicals::NameSearch frmChemProp::Search_DB() {
 }
 
 // Whether every compared value of the editor equals the stored record's, as
-// numbers; a stored field without a value counts as equal, and an editor text
-// whose number does not fit a double as different.
+// numbers. A stored field without a value equals only an empty box, so that a
+// value typed into it counts as a change; an editor text whose number does
+// not fit a double differs.
 void frmChemProp::CompareFields(const StoredRecord& stored) {
   SimState& sim = app_.State.Sim;
   sim.RecMatches = True;
   SetBusyPointer();
   auto differs = [&stored](const QString& field, const QString& text) {
     const auto value = chemicals::StoredNumber(stored.Field(field));
-    if (!value) return false;
+    if (!value) return !text.isEmpty();
     const auto shown = LeadingNumber(text.toStdString());
     return !shown || *shown != *value;
   };
