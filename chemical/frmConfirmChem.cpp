@@ -320,7 +320,7 @@ void frmConfirmChem::cmdDB_OK_Click() {
     operation = QStringLiteral("added to");
     RowId added = 0;
     failure = AddRecord(added);
-    rowToShow = added;
+    if (!failure) rowToShow = added;
   } else if (action == "Change Chemical") {
     operation = QStringLiteral("changed in");
     failure = ChangeRecord();
