@@ -349,29 +349,27 @@ void frmChemProp::cbochemname_Click(int index) {
   if (name.isEmpty() || index < 0 || index >= listRows_.size()) return;
   SetBusyPointer();
   const chemicals::NameSearch read = ReadPicked(index, name);
+  if (read.Found) {
+    SetNameText(name);
+    ShowRecord(*read.Found, RecordDisplay::Picked);
+    RecordPreviousValues();
+    SetNormalPointer();
+    return;
+  }
   SetNormalPointer();
+  SetNameText(nameOnShow_);
   if (read.Failed()) {
-    SetNameText(nameOnShow_);
     ReportDatabaseFault(app_.State, kDatabaseTitle,
                         QStringLiteral("The chemical \"%1\" could not be read from the Chemical Database.").arg(name),
                         read.Failure, kValuesKept);
-    return;
-  }
-  if (!read.Found) {
-    SetNameText(nameOnShow_);
+  } else {
     ShowMessageRecorded(app_.State,
                         QStringLiteral("The chemical \"%1\" is no longer in the Chemical Database; the list of "
                                        "stored chemicals was read again.\r\n\r\n")
                                 .arg(name) +
                             kValuesKept,
                         ErrMsgs::StyleExclamation, kDatabaseTitle);
-    return;
   }
-  SetBusyPointer();
-  SetNameText(name);
-  ShowRecord(*read.Found, RecordDisplay::Picked);
-  RecordPreviousValues();
-  SetNormalPointer();
 }
 
 chemicals::NameSearch frmChemProp::ReadPicked(int index, const QString& name) {

@@ -341,7 +341,7 @@ void frmConfirmChem::cmdDB_OK_Click() {
                             .arg(lblChemName->text(), operation),
                         *failure, kNothingWritten);
   } else if (known) {
-    ReloadEditor(action, rowToShow);
+    ReloadEditor(action, operation, rowToShow);
   }
   editor_.lblTitle->SetNormal();
   SetNormalPointer();
@@ -353,7 +353,8 @@ void frmConfirmChem::cmdDB_OK_Click() {
 // After a deletion from the simulation the message that the stored values
 // come back is shown only once they could be read; a reload that fails is
 // reported, and the editor keeps its list and values.
-void frmConfirmChem::ReloadEditor(const std::string& action, std::optional<RowId> rowToShow) {
+void frmConfirmChem::ReloadEditor(const std::string& action, const QString& operation,
+                                  std::optional<RowId> rowToShow) {
   const QString name = lblChemName->text();
   std::function<void()> announce;
   if (action == "DELETE_SIM") {
@@ -374,13 +375,10 @@ void frmConfirmChem::ReloadEditor(const std::string& action, std::optional<RowId
                         editor_.dBKestrin.Error(), kValuesKept);
     return;
   }
-  const QString done = action == "Change Chemical" ? QStringLiteral("changed in")
-                       : action == "DELETE_DB"     ? QStringLiteral("deleted from")
-                                                   : QStringLiteral("added to");
   ReportDatabaseFault(app_.State, kDatabaseTitle,
                       QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of stored "
                                      "chemicals could not be read again.")
-                          .arg(name, done),
+                          .arg(name, operation),
                       editor_.dBKestrin.Error(), kValuesKept);
 }
 

@@ -74,7 +74,8 @@ class frmConfirmChem : public QDialog {
   std::optional<QString> AddRecord(RowId& addedRow);
   std::optional<QString> ChangeRecord();
   std::optional<QString> DeleteRecord();
-  void ReloadEditor(const std::string& action, std::optional<RowId> rowToShow);
+  // operation: how the request changed the table ("added to"), or empty.
+  void ReloadEditor(const std::string& action, const QString& operation, std::optional<RowId> rowToShow);
 
   AppContext& app_;
   frmChemProp& editor_;
