@@ -71,11 +71,11 @@ QList<StoredName> ListOrder(const QList<StoredName>& names) {
 std::optional<RowId> RowOfName(const QList<StoredName>& names, const QString& name,
                                std::optional<RowId> recordOnShow) {
   if (recordOnShow) {
-    const QString wanted = name.toLower();
     for (const StoredName& stored : names) {
-      if (stored.Row == *recordOnShow && stored.Name && stored.Name->toLower() == wanted) return stored.Row;
+      if (stored.Row == *recordOnShow && stored.Name == name) return stored.Row;
     }
   }
+  if (const auto exact = FirstRowNamed(names, name, Qt::CaseSensitive)) return exact;
   return FirstRowNamed(names, name, Qt::CaseInsensitive);
 }
 

@@ -621,9 +621,9 @@ void frmChemProp::cmdDBDel_Click() {
   RunModal(dialog);
 }
 
-// The stored record of the editor's name, letter case ignored: the record on
-// show if it bears the name, else the first in table order. A table that
-// cannot be read gives no answer, only its reason.
+// The stored record of the editor's name, letter case ignored, the record on
+// show and then the name as typed coming first (chemicals::RowOfName). A
+// table that cannot be read gives no answer, only its reason.
 chemicals::NameSearch frmChemProp::Search_DB() {
   SimState& sim = app_.State.Sim;
   sim.NameFound = False;

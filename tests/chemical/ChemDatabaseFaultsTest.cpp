@@ -242,6 +242,43 @@ TEST_F(FaultTest, LetterCaseTwinsAreEachPickedChangedAndDeletedOnTheirOwnRow) {
   EXPECT_EQ(messages.Count(), 0);
 }
 
+TEST_F(FaultTest, ATwinsNameTypedInAndSavedChangesThatTwinOnly) {
+  db.Exec(QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Toluene'"));
+  db.Exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'toluene', MW = 93 WHERE rowid = 11"));
+  OpenEditor();
+  const QStringList upper = Row(QStringLiteral("Toluene"));
+  Pick(QStringLiteral("Benzene"));
+  TypeName(QStringLiteral("toluene"));
+  ChooseChange();
+  ConfirmAs(QStringLiteral("Chemical Database Change"));
+  editor->cmdSave->click();
+  EXPECT_EQ(Row(QStringLiteral("Toluene")), upper);
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT rowid, MW FROM Chemicals WHERE ChemName = 'toluene'")),
+            QStringList{"11|78.11"});
+}
+
+// Cancel goes back to the duplicate the snapshot showed, and Save then
+// compares with that very record, not with the other of the same name.
+TEST_F(FaultTest, CancelReturnsToTheDuplicateOnShowAtTheSnapshot) {
+  db.Exec(QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Toluene'"));
+  db.Exec(QStringLiteral("UPDATE Chemicals SET MW = 93 WHERE rowid = 11"));
+  OpenEditor();
+  const QStringList rows = db.Rows(kAllRows);
+  PickAt(ListedNames().indexOf(QStringLiteral("Toluene")) + 1);
+  editor->cmdCPOK->click();
+  ReopenEditor();
+  Pick(QStringLiteral("Toluene"));
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("92.14"));
+  editor->cdmCPCanc->click();
+  ReopenEditor();
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("93"));
+  editor->cmdSave->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, ErrMsgs::TitleCannotSaveChem);
+  EXPECT_TRUE(modals.Shown().empty());
+  EXPECT_EQ(db.Rows(kAllRows), rows);
+}
+
 TEST_F(FaultTest, ExactDuplicatesAreEachReachableFromTheList) {
   db.Exec(QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Benzene'"));
   db.Exec(QStringLiteral("UPDATE Chemicals SET MW = 80 WHERE rowid = 11"));

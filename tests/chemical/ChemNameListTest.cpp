@@ -111,8 +111,16 @@ TEST_F(NameListTest, WithTenThousandRecordsAPickAndASaveSearchFindTheFirstInTabl
   Pick(QStringLiteral("twin"));
   EXPECT_EQ(editor->Text1->text(), QStringLiteral("103"));
 
-  // A typed name is compared with the first record of that name in table order.
+  // A typed name is compared with the first record of that name in table
+  // order, the name as typed first.
   Pick(QStringLiteral("Benzene"));
+  TypeName(QStringLiteral("twin"));
+  Type(editor->Text1, QStringLiteral("103"));
+  editor->cmdSave->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, ErrMsgs::TitleCannotSaveChem);
+  messages.Clear();
+
   TypeName(QStringLiteral("tWiN"));
   Type(editor->Text1, QStringLiteral("101"));
   editor->cmdSave->click();
