@@ -1,10 +1,17 @@
-// The chemical editor over 10,000 chemicals.
+// The chemical editor over 10,000 chemicals: the first opening, a pick, the
+// Save search on an unchanged record and the reload after a change.
 
 #include <benchmark/benchmark.h>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <memory>
 
 #include "LargeDatabase.h"
 #include "chemical/frmChemProp.h"
 #include "common/RecordingMainWindow.h"
+#include "platform/MessageBoxes.h"
 #include "shell/AppContext.h"
 
 namespace kestrin::bench {
@@ -13,11 +20,35 @@ namespace {
 struct ChemicalEditorContext {
   ChemicalEditorContext() {
     app.State.Sim.DBName = SharedLargeDatabase().Path().toStdString();
+    app.State.Texts.DegreeSign = "\u00B0";
+    app.State.Texts.SuperscriptThree = "\u00B3";
     app.Main = &steps;
   }
+
+  // An editor opened once, as the main window's first opening does.
+  frmChemProp& OpenEditor() {
+    editor = std::make_unique<frmChemProp>(app);
+    editor->show();
+    return *editor;
+  }
+
+  // A pick in the name list, as a click on the entry does.
+  void Pick(const QString& name) {
+    QComboBox* box = editor->cbochemname;
+    const int index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+
   AppContext app;
   test::RecordingMainWindow steps;
+  ScriptedMessages messages;
+  std::unique_ptr<frmChemProp> editor;
 };
+
+// Two names far apart in the table and in the list.
+const QString kFirstPick = QStringLiteral("Toluene 9992");
+const QString kSecondPick = QStringLiteral("Benzene 5001");
 
 void BM_ChemicalEditorFirstOpen(benchmark::State& state) {
   ChemicalEditorContext context;
@@ -28,6 +59,40 @@ void BM_ChemicalEditorFirstOpen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChemicalEditorFirstOpen)->Unit(benchmark::kMillisecond);
+
+void BM_ChemicalEditorPick(benchmark::State& state) {
+  ChemicalEditorContext context;
+  context.OpenEditor();
+  bool first = true;
+  for (auto _ : state) {
+    context.Pick(first ? kFirstPick : kSecondPick);
+    first = !first;
+  }
+}
+BENCHMARK(BM_ChemicalEditorPick)->Unit(benchmark::kMillisecond);
+
+// Save of a record as stored: the search finds it, the comparison finds it
+// unchanged and "already exists" is shown.
+void BM_ChemicalEditorSaveUnchanged(benchmark::State& state) {
+  ChemicalEditorContext context;
+  context.OpenEditor();
+  context.Pick(kFirstPick);
+  for (auto _ : state) {
+    context.editor->cmdSave->click();
+    context.messages.Clear();
+  }
+}
+BENCHMARK(BM_ChemicalEditorSaveUnchanged)->Unit(benchmark::kMillisecond);
+
+// The reload that follows a change of a stored record.
+void BM_ChemicalEditorReloadAfterChange(benchmark::State& state) {
+  ChemicalEditorContext context;
+  context.OpenEditor();
+  context.Pick(kFirstPick);
+  const auto changed = context.editor->ShownRow();
+  for (auto _ : state) context.editor->Reload(changed);
+}
+BENCHMARK(BM_ChemicalEditorReloadAfterChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrin::bench

@@ -1,7 +1,8 @@
 #include "chemical/ChemicalControls.h"
 
-#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
 
 #include "chemical/ChemicalsTable.h"
 #include "chemical/OrvikCheckBox.h"
@@ -30,12 +31,25 @@ QLabel* MakeValueLabel(const QString& name, QWidget* parent, int left, int top, 
   return label;
 }
 
+void ElidedLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect area = contentsRect();
+  const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+  style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(), shown,
+                        foregroundRole());
+}
+
 QLineEdit* MakeBox(const QString& name, QWidget* parent, int left, int top, int width) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   PlaceTwips(*box, left, top, width, 285);
   new EntryField(*box);
   return box;
+}
+
+void SetBoxText(QLineEdit* box, const QString& text) {
+  box->setText(text);
+  box->setCursorPosition(0);
 }
 
 EntryField& EntryOf(QWidget* box) { return *box->findChild<EntryField*>(QString(), Qt::FindDirectChildrenOnly); }

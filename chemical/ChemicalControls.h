@@ -2,11 +2,11 @@
 // Small builders for the controls of the chemical dialogs, placed in twips;
 // buttons and control-array names come from platform/Controls.h.
 
+#include <QLabel>
 #include <QString>
 
 #include "platform/Controls.h"
 
-class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -20,8 +20,22 @@ QLabel* MakeLabel(const QString& caption, QWidget* parent, int left, int top, in
                   int height = 225);
 // A right-aligned value label of a confirmation frame.
 QLabel* MakeValueLabel(const QString& name, QWidget* parent, int left, int top, int width);
+// A one-line label that shows as much of its text as its width takes, cut
+// with "…", so that a long text never runs over its neighbours; text() stays
+// the whole text.
+class ElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // A text box 285 twips high with its entry field.
 QLineEdit* MakeBox(const QString& name, QWidget* parent, int left, int top, int width = 975);
+// Writes a text into a box from code, its change handling included, and shows
+// the start of the text, as a box that was just filled should.
+void SetBoxText(QLineEdit* box, const QString& text);
 // The entry field of a box made by MakeBox, or of a combo box given one.
 EntryField& EntryOf(QWidget* box);
 // What a half-life box's change does to its "negligible" tick: a half-life

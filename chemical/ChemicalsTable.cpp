@@ -1,9 +1,9 @@
 #include "chemical/ChemicalsTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/NumberText.h"
-#include "platform/DataConnection.h"
 
 namespace kestrin::chemicals {
 
@@ -36,37 +36,58 @@ std::optional<double> StoredNumber(const std::optional<QVariant>& value) {
   return value->toDouble();
 }
 
-std::optional<QString> CurrentName(const DataConnection& table) {
-  const auto name = table.Field(0);
+std::optional<QString> NameOf(const StoredRecord& record) {
+  const auto name = record.Field(0);
   if (!name || name->isNull()) return std::nullopt;
   return name->toString();
 }
 
-namespace {
-
-template <typename Equal>
-bool FindFirst(DataConnection& table, Equal equal) {
-  for (table.MoveFirst(); !table.Eof(); table.MoveNext()) {
-    const auto name = CurrentName(table);
-    if (name && equal(*name)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool FindIgnoringCase(DataConnection& table, const QString& name) {
-  const QString wanted = name.toLower();
-  return FindFirst(table, [&](const QString& stored) { return stored.toLower() == wanted; });
-}
-
-bool FindExactly(DataConnection& table, const QString& name) {
-  return FindFirst(table, [&](const QString& stored) { return stored == name; });
-}
-
-bool BindAndRequery(DataConnection& table, const std::string& databaseFile) {
+void Bind(DataConnection& table, const std::string& databaseFile) {
   table.Bind(QString::fromStdString(databaseFile), kTableName);
-  return table.Requery();
+}
+
+std::optional<QList<StoredName>> ReadNames(DataConnection& table, const std::string& databaseFile) {
+  Bind(table, databaseFile);
+  return table.ReadNames(kNameField);
+}
+
+std::optional<StoredRecord> ReadRecord(DataConnection& table, const std::string& databaseFile, RowId row) {
+  Bind(table, databaseFile);
+  return table.ReadRecord(row);
+}
+
+QList<StoredName> ListOrder(const QList<StoredName>& names) {
+  QList<StoredName> listed;
+  listed.reserve(names.size());
+  for (const StoredName& name : names) {
+    if (name.Name) listed << name;
+  }
+  std::stable_sort(listed.begin(), listed.end(), [](const StoredName& a, const StoredName& b) {
+    return a.Name->compare(*b.Name, Qt::CaseInsensitive) < 0;
+  });
+  return listed;
+}
+
+std::optional<RowId> RowOfName(const QList<StoredName>& names, const QString& name,
+                               std::optional<RowId> recordOnShow) {
+  if (recordOnShow) {
+    for (const StoredName& stored : names) {
+      if (stored.Row == *recordOnShow && stored.Name == name) return stored.Row;
+    }
+  }
+  if (const auto exact = FirstRowNamed(names, name, Qt::CaseSensitive)) return exact;
+  return FirstRowNamed(names, name, Qt::CaseInsensitive);
+}
+
+NameSearch SearchName(DataConnection& table, const std::string& databaseFile, const QString& name,
+                      std::optional<RowId> recordOnShow) {
+  const auto names = ReadNames(table, databaseFile);
+  if (!names) return {std::nullopt, table.Error()};
+  const auto row = RowOfName(*names, name, recordOnShow);
+  if (!row) return {};
+  auto record = table.ReadRecord(*row);
+  if (!record) return {std::nullopt, table.Error()};
+  return {std::move(record), QString()};
 }
 
 }  // namespace kestrin::chemicals

@@ -1,7 +1,9 @@
 #pragma once
 // The "Chemicals" table as the chemical dialogs use it: its field names, how a
-// stored value becomes a text and a number, and the lookups by name.
+// stored value becomes a text and a number, the order of the editor's name
+// list, and the search of a name.
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -9,13 +11,12 @@
 #include <optional>
 #include <string>
 
-namespace kestrin {
+#include "platform/DataConnection.h"
 
-class DataConnection;
-
-namespace chemicals {
+namespace kestrin::chemicals {
 
 inline const QString kTableName = QStringLiteral("Chemicals");
+inline const QString kNameField = QStringLiteral("ChemName");
 
 // The partitioning fields of each type in the order of the editor's boxes.
 inline const std::array<QString, 4> kType1Fields = {QStringLiteral("S"), QStringLiteral("VP"),
@@ -48,18 +49,37 @@ std::optional<QString> StoredText(const std::optional<QVariant>& value);
 // field that holds no value.
 std::optional<double> StoredNumber(const std::optional<QVariant>& value);
 
-// The name of the current record; nullopt when there is none or it holds none.
-std::optional<QString> CurrentName(const DataConnection& table);
+// The name of a record; nullopt when it holds none.
+std::optional<QString> NameOf(const StoredRecord& record);
 
-// From the first record on, stops at the first whose name equals name,
-// letter case ignored (or exactly); without a match the connection stands
-// past the last record. Whether a record was found.
-bool FindIgnoringCase(DataConnection& table, const QString& name);
-bool FindExactly(DataConnection& table, const QString& name);
+// Every request binds the connection first, so that it follows the database
+// path as it is at that moment.
+void Bind(DataConnection& table, const std::string& databaseFile);
+std::optional<QList<StoredName>> ReadNames(DataConnection& table, const std::string& databaseFile);
+std::optional<StoredRecord> ReadRecord(DataConnection& table, const std::string& databaseFile, RowId row);
 
-// Binds the connection to the database file and the "Chemicals" table and
-// re-queries it; false (with the connection's error) when it cannot be read.
-bool BindAndRequery(DataConnection& table, const std::string& databaseFile);
+// The names in the order of the editor's list: alphabetical with letter case
+// ignored (as QString::compare folds it), a name after the names it equals,
+// so that names equal but for letter case keep their table order. Records
+// without a name are left out.
+QList<StoredName> ListOrder(const QList<StoredName>& names);
 
-}  // namespace chemicals
-}  // namespace kestrin
+// The record a name search stops at: the record on show when it bears name
+// exactly (the user works on that very record, a duplicate included), else
+// the first record bearing name exactly, else the first whose name equals it
+// with letter case ignored, in table order; nullopt when none does. So of two
+// names that differ only in letter case, the one typed is the one found.
+std::optional<RowId> RowOfName(const QList<StoredName>& names, const QString& name,
+                               std::optional<RowId> recordOnShow);
+
+// What a name search of the table found: the record, or nothing when no
+// record has the name, or the reason the table could not be read.
+struct NameSearch {
+  std::optional<StoredRecord> Found;
+  QString Failure;  // empty when the table could be read
+  bool Failed() const { return !Failure.isEmpty(); }
+};
+NameSearch SearchName(DataConnection& table, const std::string& databaseFile, const QString& name,
+                      std::optional<RowId> recordOnShow);
+
+}  // namespace kestrin::chemicals

@@ -6,12 +6,16 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/DataConnection.h"
 
 namespace kestrin {
 
 struct PrevValuesChem {
   std::string ChemName;
+  std::optional<RowId> Row;  // the stored record on show, if one was
   float ChemType = 0;
   float MW = 0;
   float PropertyTemp = 0;

@@ -1,14 +1,19 @@
 #include "chemical/frmChemProp.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+
+#include <algorithm>
 
 #include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalsTable.h"
+#include "chemical/DatabaseFaults.h"
 #include "chemical/OrvikCheckBox.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessChem.h"
@@ -47,7 +52,7 @@ frmChemProp::frmChemProp(AppContext& app, QWidget* parent)
                             .DefaultButton = cmdCPOK,
                             .Cancel = [this] { cdmCPCanc_Click(); }});
   SetBusyPointer();
-  LoadTable();
+  if (!LoadTable(true)) SetNameText(QString());
   app_.State.Sim.RecordPrev = True;
   PrevValuesChem();
   SetNormalPointer();
@@ -74,7 +79,11 @@ void frmChemProp::BuildControls() {
   cbochemname->setEditText(QStringLiteral("cbochemname"));
   PlaceTwips(*cbochemname, 1800, 360, 3255, 315);
   new EntryField(*cbochemname);
-  connect(cbochemname, &QComboBox::activated, this, [this] { cbochemname_Click(); });
+  connect(cbochemname, &QComboBox::activated, this, &frmChemProp::cbochemname_Click);
+  connect(cbochemname->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { nameOnShow_ = text; });
+  // Keys and the wheel that step through the closed list are stopped here.
+  cbochemname->installEventFilter(this);
+  cbochemname->lineEdit()->installEventFilter(this);
 
   cmdNewChem = AddButton(*this, QStringLiteral("cmdNewChem"), QStringLiteral("&New Chemical"), 7320, 360,
                          1455, kButtonHeight, false);
@@ -197,106 +206,184 @@ void frmChemProp::ShowTypeFrame(int type) {
   FrameType3->setVisible(type == 3);
 }
 
-// The list keeps itself in alphabetical order, letter case ignored; a name
-// goes after the names it equals.
-void frmChemProp::AddNameSorted(const QString& name) {
-  int index = 0;
-  while (index < cbochemname->count() && cbochemname->itemText(index).compare(name, Qt::CaseInsensitive) <= 0)
-    ++index;
-  cbochemname->insertItem(index, name);
-}
-
-void frmChemProp::FillNameList() {
-  for (dBKestrin.MoveFirst(); !dBKestrin.Eof(); dBKestrin.MoveNext()) {
-    if (const auto name = chemicals::CurrentName(dBKestrin)) AddNameSorted(*name);
+// The list keeps itself in alphabetical order, letter case ignored, a name
+// after the names it equals; each entry remembers its record's row. The
+// name box keeps its text.
+void frmChemProp::FillNameList(const QList<StoredName>& names) {
+  const QList<StoredName> listed = chemicals::ListOrder(names);
+  QStringList texts;
+  texts.reserve(listed.size());
+  listRows_.clear();
+  listRows_.reserve(listed.size());
+  for (const StoredName& name : listed) {
+    texts << *name.Name;
+    listRows_ << name.Row;
   }
+  const QString nameText = cbochemname->currentText();
+  cbochemname->clear();
+  cbochemname->addItems(texts);
+  cbochemname->setEditText(nameText);
 }
 
-void frmChemProp::LoadTable() {
-  if (!chemicals::BindAndRequery(dBKestrin, app_.State.Sim.DBName)) {
-    // The one message of a missing or unreadable database: the editor opens
-    // with an empty list, and a chemical can still be typed.
+void frmChemProp::SetNameText(const QString& name) {
+  cbochemname->setEditText(name);
+  cbochemname->lineEdit()->setCursorPosition(0);
+  nameOnShow_ = name;
+}
+
+// Reads the names and, when asked, the first record, and only then fills the
+// list and shows that record. A table that cannot be read gives the one
+// message of a missing or unreadable database; the editor keeps what it
+// shows, and a chemical can still be typed.
+bool frmChemProp::LoadTable(bool showFirstRecord) {
+  const auto names = chemicals::ReadNames(dBKestrin, app_.State.Sim.DBName);
+  std::optional<StoredRecord> first;
+  if (names && showFirstRecord && !names->isEmpty()) first = dBKestrin.ReadRecord(names->first().Row);
+  if (!names || (showFirstRecord && !names->isEmpty() && !first)) {
+    listStale_ = true;
     SetNormalPointer();
     ShowMessageRecorded(app_.State,
                         dBKestrin.Error() +
                             QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
                                            "can still be typed with \"New Chemical\"."),
-                        ErrMsgs::StyleExclamation, QStringLiteral("Chemical Database"));
+                        ErrMsgs::StyleExclamation, kDatabaseTitle);
     SetBusyPointer();
-    cbochemname->setEditText(QString());
-    return;
+    return false;
   }
-  const std::optional<QString> firstName = chemicals::CurrentName(dBKestrin);
-  FillNameList();
-  cbochemname->setEditText(firstName.value_or(QString()));
-  dBKestrin.MoveFirst();
-  SetFormValues();
+  listStale_ = false;
+  FillNameList(*names);
+  if (first) {
+    SetNameText(chemicals::NameOf(*first).value_or(QString()));
+    ShowRecord(*first, RecordDisplay::Picked);
+  } else if (showFirstRecord) {
+    SetNameText(QString());
+  }
+  return true;
 }
 
-// Shows the current record; stops at the first field that cannot be shown,
-// leaving the controls after it as they were.
-bool frmChemProp::SetFormValues() {
+// An editor whose list could not be read reads it again when it opens; if it
+// shows no chemical yet, the opening is the load it missed.
+void frmChemProp::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  if (opened_ && listStale_) LoadAgainOnOpening();
+  opened_ = true;
+}
+
+void frmChemProp::LoadAgainOnOpening() {
+  SetBusyPointer();
+  const bool nothingShown = CurrentType() == 0;
+  if (LoadTable(nothingShown) && nothingShown) {
+    app_.State.Sim.RecordPrev = True;
+    PrevValuesChem();
+    RecordPreviousValues();
+  }
+  SetNormalPointer();
+}
+
+// Shows a stored record whole: a field that holds no value shows as an empty
+// box (which OK then reports), and a record of no known type hides every
+// type frame, so that nothing of another record stands under its name.
+void frmChemProp::ShowRecord(const StoredRecord& record, RecordDisplay display) {
   using chemicals::StoredText;
-  const auto type = StoredText(dBKestrin.Field(QStringLiteral("Type")));
-  if (!type) return false;
-  Label4->setText(*type);
-  const auto molarMass = StoredText(dBKestrin.Field(QStringLiteral("MW")));
-  if (!molarMass) return false;
-  Text1->setText(*molarMass);
-  Label7->setText(QStringLiteral("Data Temperature (") + DegreeCelsius(app_));
-  const auto temperature = StoredText(dBKestrin.Field(QStringLiteral("PropertyTemp")));
-  if (!temperature) return false;
-  Text2->setText(*temperature);
+  const bool picked = display == RecordDisplay::Picked;
+  auto text = [&record](const QString& field) { return StoredText(record.Field(field)).value_or(QString()); };
+  shownRow_ = record.Row;
+
+  Label4->setText(text(QStringLiteral("Type")));
+  SetBoxText(Text1, text(QStringLiteral("MW")));
+  if (picked) Label7->setText(QStringLiteral("Data Temperature (") + DegreeCelsius(app_));
+  SetBoxText(Text2, text(QStringLiteral("PropertyTemp")));
 
   for (int i = 1; i <= 7; ++i) {
-    const auto stored = dBKestrin.Field(chemicals::kHalfLifeFields[i]);
-    const auto value = chemicals::StoredNumber(stored);
-    if (!value) return false;
-    if (*value == chemicals::kNegligibleHalfLife) {
+    const auto stored = record.Field(chemicals::kHalfLifeFields[i]);
+    if (picked && chemicals::StoredNumber(stored) == chemicals::kNegligibleHalfLife) {
       chkHL[i]->SetValue(1);
-      txtHL[i]->setText(QString::fromStdString(Module2::FormatNumber(*value)));
+      SetBoxText(txtHL[i], chemicals::NegligibleText());
     } else {
-      txtHL[i]->setText(*StoredText(stored));
-      chkHL[i]->SetValue(0);
+      SetBoxText(txtHL[i], StoredText(stored).value_or(QString()));
+      if (picked) chkHL[i]->SetValue(0);
     }
   }
 
-  auto fill = [this](const auto& boxes, const auto& fields) {
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-      const auto text = StoredText(dBKestrin.Field(fields[k]));
-      if (!text) return false;
-      boxes[k]->setText(*text);
-    }
-    return true;
+  auto fill = [&text](const auto& boxes, const auto& fields) {
+    for (std::size_t k = 0; k < boxes.size(); ++k) SetBoxText(boxes[k], text(fields[k]));
   };
   switch (CurrentType()) {
     case 1:
       ShowTypeFrame(1);
-      type1Labels[0]->setText(QStringLiteral("Water Solubility (g/m") +
-                              QString::fromStdString(app_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
-      type1Labels[3]->setText(QStringLiteral("Melting Point  (") + DegreeCelsius(app_));
-      return fill(txtChemT1Data, chemicals::kType1Fields);
+      if (picked) {
+        type1Labels[0]->setText(QStringLiteral("Water Solubility (g/m") +
+                                QString::fromStdString(app_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
+        type1Labels[3]->setText(QStringLiteral("Melting Point  (") + DegreeCelsius(app_));
+      }
+      fill(txtChemT1Data, chemicals::kType1Fields);
+      break;
     case 2:
       ShowTypeFrame(2);
-      return fill(txtChemT2Data, chemicals::kType2Fields);
+      fill(txtChemT2Data, chemicals::kType2Fields);
+      break;
     case 3:
       ShowTypeFrame(3);
-      return fill(txtChemT3Data, chemicals::kType3Fields);
+      fill(txtChemT3Data, chemicals::kType3Fields);
+      break;
     default:
-      return true;
+      for (QGroupBox* frame : {FrameType1, FrameType2, FrameType3}) frame->hide();
+      break;
+  }
+  // Only exactly 1E+11 is ticked after a reload; the change handling ticked
+  // every value from 1E+11 up, and setting a tick raises no click.
+  if (!picked) {
+    for (int i = 1; i <= 7; ++i)
+      chkHL[i]->SetValue(Val(txtHL[i]->text().toStdString()) == chemicals::kNegligibleHalfLife ? 1 : 0);
   }
 }
 
-void frmChemProp::cbochemname_Click() {
+// Only a pick from the open list changes the record shown: it reads the
+// picked entry's own record. A record that no longer bears the name (the
+// table changed behind the list) makes the list be read again and the first
+// record of that exact name be shown. Nothing that could not be read is shown.
+void frmChemProp::cbochemname_Click(int index) {
   EntryOf(cbochemname).SetNormal();
   const QString name = cbochemname->currentText();
-  if (name.isEmpty()) return;
+  if (name.isEmpty() || index < 0 || index >= listRows_.size()) return;
   SetBusyPointer();
-  dBKestrin.Requery();
-  chemicals::FindExactly(dBKestrin, name);
-  SetFormValues();
-  RecordPreviousValues();
+  const chemicals::NameSearch read = ReadPicked(index, name);
+  if (read.Found) {
+    SetNameText(name);
+    ShowRecord(*read.Found, RecordDisplay::Picked);
+    RecordPreviousValues();
+    SetNormalPointer();
+    return;
+  }
   SetNormalPointer();
+  SetNameText(nameOnShow_);
+  if (read.Failed()) {
+    ReportDatabaseFault(app_.State, kDatabaseTitle,
+                        QStringLiteral("The chemical \"%1\" could not be read from the Chemical Database.").arg(name),
+                        read.Failure, kValuesKept);
+  } else {
+    ShowMessageRecorded(app_.State,
+                        QStringLiteral("The chemical \"%1\" is no longer in the Chemical Database; the list of "
+                                       "stored chemicals was read again.\r\n\r\n")
+                                .arg(name) +
+                            kValuesKept,
+                        ErrMsgs::StyleExclamation, kDatabaseTitle);
+  }
+}
+
+chemicals::NameSearch frmChemProp::ReadPicked(int index, const QString& name) {
+  const std::string& file = app_.State.Sim.DBName;
+  auto record = chemicals::ReadRecord(dBKestrin, file, listRows_[index]);
+  if (record && chemicals::NameOf(*record) == name) return {std::move(record), QString()};
+  const auto names = chemicals::ReadNames(dBKestrin, file);
+  if (!names) return {std::nullopt, dBKestrin.Error()};
+  FillNameList(*names);
+  const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
+  if (!row) return {};
+  record = dBKestrin.ReadRecord(*row);
+  if (!record) return {std::nullopt, dBKestrin.Error()};
+  return {std::move(record), QString()};
 }
 
 void frmChemProp::cmdCPOK_Click() {
@@ -477,9 +564,14 @@ void frmChemProp::cmdSave_Click() {
   CheckFields();
   if (sim.ErrFlag == False) {
     sim.DBAction.clear();
-    Search_DB();
-    if (sim.NameFound == True) {
-      CompareFields();
+    const chemicals::NameSearch search = Search_DB();
+    if (search.Failed()) {
+      SetNormalPointer();
+      ReportDatabaseFault(app_.State, kDatabaseTitle,
+                          QStringLiteral("The chemical \"%1\" could not be saved.").arg(cbochemname->currentText()),
+                          search.Failure, kNothingWritten);
+    } else if (search.Found) {
+      CompareFields(*search.Found);
       if (sim.RecMatches == True) {
         SetNormalPointer();
         ShowMessageRecorded(app_.State, ErrMsgs::MsgChemExists, ErrMsgs::StyleExclamation,
@@ -489,58 +581,73 @@ void frmChemProp::cmdSave_Click() {
         sim.DBAction = "SAVE";
         lblTitle->SetGrey();
         SetNormalPointer();
-        frmDBMessChem dialog(app_, *this);
+        frmDBMessChem dialog(app_, *this, *search.Found);
         RunModal(dialog);
       }
     } else {
       sim.DBAction = "ADD";
       lblTitle->SetGrey();
       SetNormalPointer();
-      frmConfirmChem dialog(app_, *this);
+      frmConfirmChem dialog(app_, *this, std::nullopt);
       RunModal(dialog);
     }
   }
   SetNormalPointer();
 }
 
+// Without a chemical type nothing is shown: there is nothing to delete.
 void frmChemProp::cmdDBDel_Click() {
   SimState& sim = app_.State.Sim;
   sim.DBAction.clear();
-  Search_DB();
-  if (sim.NameFound == True) {
-    CompareFields();
+  if (CurrentType() == 0) {
+    ShowMessageRecorded(app_.State, ErrMsgs::MsgNoType, ErrMsgs::StyleExclamation, ErrMsgs::TitleNoType);
+    return;
+  }
+  const chemicals::NameSearch search = Search_DB();
+  if (search.Failed()) {
+    ReportDatabaseFault(app_.State, kDatabaseTitle,
+                        QStringLiteral("The chemical \"%1\" could not be deleted.").arg(cbochemname->currentText()),
+                        search.Failure, kNothingWritten);
+    return;
+  }
+  if (search.Found) {
+    CompareFields(*search.Found);
     sim.DBAction = sim.RecMatches == True ? "DELETE_DB" : "DELETE_SIM";
   } else {
     sim.DBAction = "DELETE_SIM";
   }
   lblTitle->SetGrey();
-  frmConfirmChem dialog(app_, *this);
+  frmConfirmChem dialog(app_, *this, search.Found);
   RunModal(dialog);
 }
 
-// Whether the editor's name is stored, letter case ignored; the record found
-// stays current for the comparison. An unreadable table holds no name.
-void frmChemProp::Search_DB() {
+// The stored record of the editor's name, letter case ignored, the record on
+// show and then the name as typed coming first (chemicals::RowOfName). A
+// table that cannot be read gives no answer, only its reason.
+chemicals::NameSearch frmChemProp::Search_DB() {
   SimState& sim = app_.State.Sim;
   sim.NameFound = False;
   SetBusyPointer();
-  chemicals::BindAndRequery(dBKestrin, sim.DBName);
-  if (chemicals::FindIgnoringCase(dBKestrin, cbochemname->currentText())) sim.NameFound = True;
+  chemicals::NameSearch search =
+      chemicals::SearchName(dBKestrin, sim.DBName, cbochemname->currentText(), shownRow_);
+  if (search.Found) sim.NameFound = True;
   SetNormalPointer();
+  return search;
 }
 
 // Whether every compared value of the editor equals the stored record's, as
-// numbers; a stored field without a value counts as equal, and an editor text
-// whose number does not fit a double as different.
-void frmChemProp::CompareFields() {
+// numbers. A stored field without a value equals only an empty box, so that a
+// value typed into it counts as a change; an editor text whose number does
+// not fit a double differs.
+void frmChemProp::CompareFields(const StoredRecord& stored) {
   SimState& sim = app_.State.Sim;
   sim.RecMatches = True;
   SetBusyPointer();
-  auto differs = [this](const QString& field, const QString& text) {
-    const auto stored = chemicals::StoredNumber(dBKestrin.Field(field));
-    if (!stored) return false;
+  auto differs = [&stored](const QString& field, const QString& text) {
+    const auto value = chemicals::StoredNumber(stored.Field(field));
+    if (!value) return !text.isEmpty();
     const auto shown = LeadingNumber(text.toStdString());
-    return !shown || *shown != *stored;
+    return !shown || *shown != *value;
   };
   auto anyDiffers = [&](const auto& fields, const auto& boxes) {
     for (std::size_t k = 0; k < boxes.size(); ++k) {
@@ -583,14 +690,37 @@ void frmChemProp::txtHL_Change(int i) {
 void frmChemProp::chkHL_Click(int i) {
   if (chkHL[i]->Value() == 1) {
     PrevHL[i] = txtHL[i]->text();
-    txtHL[i]->setText(chemicals::NegligibleText());
+    SetBoxText(txtHL[i], chemicals::NegligibleText());
     txtHL[i % 7 + 1]->setFocus();
   } else {
-    txtHL[i]->setText(PrevHL[i]);
+    SetBoxText(txtHL[i], PrevHL[i]);
+  }
+}
+
+// The closed name list steps to another entry on Up, Down, PageUp, PageDown
+// and on the wheel; each would show another record in place of what was
+// typed. Alt+Down and F4 still open the list; Home and End move within the
+// typed name.
+bool frmChemProp::StepsThroughClosedList(QObject* watched, QEvent* event) const {
+  if (watched != cbochemname && watched != cbochemname->lineEdit()) return false;
+  if (cbochemname->view()->isVisible()) return false;
+  if (event->type() == QEvent::Wheel) return true;
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* keyEvent = static_cast<const QKeyEvent*>(event);
+  if (keyEvent->modifiers() & Qt::AltModifier) return false;
+  switch (keyEvent->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
   }
 }
 
 bool frmChemProp::eventFilter(QObject* watched, QEvent* event) {
+  if (StepsThroughClosedList(watched, event)) return true;
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && MoveFocusByKey(watched, key)) return true;
@@ -663,6 +793,7 @@ void frmChemProp::PrevValuesChem() {
   auto& prev = app_.Prev.Chem;
   auto store = [&] {
     prev.ChemName = cbochemname->currentText().toStdString();
+    prev.Row = shownRow_;
     prev.ChemType = StoredNumber(Label4->text());
     prev.MW = StoredNumber(Text1->text());
     prev.PropertyTemp = StoredNumber(Text2->text());
@@ -679,76 +810,66 @@ void frmChemProp::PrevValuesChem() {
   };
   auto restore = [&] {
     SetBusyPointer();
-    // Back to the stored chemical's record on the recordset as it stands.
-    const QString name = QString::fromStdString(prev.ChemName);
-    dBKestrin.MoveFirst();
-    while (!dBKestrin.Eof() && chemicals::CurrentName(dBKestrin) != name) dBKestrin.MoveNext();
-    cbochemname->setEditText(name);
+    shownRow_ = prev.Row;
+    SetNameText(QString::fromStdString(prev.ChemName));
     Label4->setText(RestoredText(prev.ChemType));
-    Text1->setText(RestoredText(prev.MW));
-    Text2->setText(RestoredText(prev.PropertyTemp));
+    SetBoxText(Text1, RestoredText(prev.MW));
+    SetBoxText(Text2, RestoredText(prev.PropertyTemp));
     for (int i = 1; i <= 7; ++i) {
       chkHL[i]->SetValue(static_cast<std::uint8_t>(prev.HLCheck[i]));
-      txtHL[i]->setText(RestoredText(prev.HL[i]));
+      SetBoxText(txtHL[i], RestoredText(prev.HL[i]));
     }
     if (prev.ChemType == 1.0f) {
       ShowTypeFrame(1);
-      for (int k = 0; k < 4; ++k) txtChemT1Data[k]->setText(RestoredText(prev.ChemT1Data[k]));
+      for (int k = 0; k < 4; ++k) SetBoxText(txtChemT1Data[k], RestoredText(prev.ChemT1Data[k]));
     } else if (prev.ChemType == 2.0f) {
       ShowTypeFrame(2);
-      for (int k = 0; k < 6; ++k) txtChemT2Data[k]->setText(RestoredText(prev.ChemT2Data[k]));
+      for (int k = 0; k < 6; ++k) SetBoxText(txtChemT2Data[k], RestoredText(prev.ChemT2Data[k]));
     } else if (prev.ChemType == 3.0f) {
       ShowTypeFrame(3);
-      for (int k = 0; k < 6; ++k) txtChemT3Data[k]->setText(RestoredText(prev.ChemT3Data[k]));
+      for (int k = 0; k < 6; ++k) SetBoxText(txtChemT3Data[k], RestoredText(prev.ChemT3Data[k]));
+    } else {
+      for (QGroupBox* frame : {FrameType1, FrameType2, FrameType3}) frame->hide();
     }
     SetNormalPointer();
   };
   ServeSnapshotRequest(app_.State.Sim, store, restore);
 }
 
-void frmChemProp::ReloadFromTable(const std::string& action, const QString& shownName) {
-  using chemicals::StoredText;
-  cbochemname->clear();
-  cbochemname->setEditText(QString());
-  chemicals::BindAndRequery(dBKestrin, app_.State.Sim.DBName);
-  FillNameList();
-  cbochemname->setEditText(QString());  // the first name added must not stand in the name box
-  dBKestrin.MoveFirst();
-  if (action == "ADD" || action == "Rename Chemical" || action == "Change Chemical") {
-    chemicals::FindExactly(dBKestrin, shownName);
-  } else if (action == "DELETE_SIM") {
-    if (!chemicals::FindIgnoringCase(dBKestrin, shownName)) dBKestrin.MoveFirst();
+bool frmChemProp::Reload(std::optional<RowId> rowToShow, const std::function<void()>& beforeShowing) {
+  const auto names = chemicals::ReadNames(dBKestrin, app_.State.Sim.DBName);
+  if (!names) {
+    listStale_ = true;
+    return false;
   }
-
-  // Each value that cannot be read is skipped and its control keeps its text.
-  auto show = [this](QLineEdit* box, const QString& field) {
-    if (const auto text = StoredText(dBKestrin.Field(field))) box->setText(*text);
-  };
-  if (!dBKestrin.Eof()) {
-    cbochemname->setEditText(chemicals::CurrentName(dBKestrin).value_or(QString()));
-    if (const auto type = StoredText(dBKestrin.Field(QStringLiteral("Type")))) Label4->setText(*type);
-    show(Text1, QStringLiteral("MW"));
-    show(Text2, QStringLiteral("PropertyTemp"));
-    switch (CurrentType()) {
-      case 1:
-        ShowTypeFrame(1);
-        for (int k = 0; k < 4; ++k) show(txtChemT1Data[k], chemicals::kType1Fields[k]);
-        break;
-      case 2:
-        ShowTypeFrame(2);
-        for (int k = 0; k < 6; ++k) show(txtChemT2Data[k], chemicals::kType2Fields[k]);
-        break;
-      case 3:
-        ShowTypeFrame(3);
-        for (int k = 0; k < 6; ++k) show(txtChemT3Data[k], chemicals::kType3Fields[k]);
-        break;
-      default:
-        break;
+  const bool stillStored = rowToShow && std::any_of(names->cbegin(), names->cend(), [&](const StoredName& name) {
+                             return name.Row == *rowToShow;
+                           });
+  std::optional<RowId> row = stillStored ? rowToShow : std::nullopt;
+  if (!row && !names->isEmpty()) row = names->first().Row;
+  std::optional<StoredRecord> record;
+  if (row) {
+    record = dBKestrin.ReadRecord(*row);
+    if (!record) {
+      listStale_ = true;
+      return false;
     }
-    for (int i = 1; i <= 7; ++i) show(txtHL[i], chemicals::kHalfLifeFields[i]);
   }
-  for (int i = 1; i <= 7; ++i)
-    chkHL[i]->SetValue(Val(txtHL[i]->text().toStdString()) == chemicals::kNegligibleHalfLife ? 1 : 0);
+  listStale_ = false;
+  if (beforeShowing) beforeShowing();
+
+  FillNameList(*names);
+  if (record) {
+    SetNameText(chemicals::NameOf(*record).value_or(QString()));
+    ShowRecord(*record, RecordDisplay::Reloaded);
+  } else {
+    // An empty table: the boxes keep their texts, the ticks follow them.
+    SetNameText(QString());
+    shownRow_.reset();
+    for (int i = 1; i <= 7; ++i)
+      chkHL[i]->SetValue(Val(txtHL[i]->text().toStdString()) == chemicals::kNegligibleHalfLife ? 1 : 0);
+  }
+  return true;
 }
 
 }  // namespace kestrin

@@ -12,7 +12,10 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
+#include <optional>
 
+#include "chemical/ChemicalsTable.h"
 #include "platform/DataConnection.h"
 #include "shell/AppContext.h"
 
@@ -44,11 +47,21 @@ class frmChemProp : public QDialog {
   void ShowTypeFrame(int type);
 
   // Refills the editor from the table after a database action: the name list,
-  // then the record the action leaves to show (the record of shownName for an
-  // addition or a change, the first record after a deletion from the table,
-  // the stored record of the name, letter case ignored, else the first, after
-  // a deletion from the simulation only), then the "Negligible" ticks.
-  void ReloadFromTable(const std::string& action, const QString& shownName);
+  // then the record in rowToShow (the record added or changed, or the one a
+  // deletion from the simulation returns to), else the first record, then the
+  // "Negligible" ticks. The table is read first: beforeShowing runs only when
+  // it could be read, and the editor changes only then. False, with the
+  // reason in dBKestrin.Error(), when it could not; the editor then keeps its
+  // list and values and reads the table again when it next opens.
+  bool Reload(std::optional<RowId> rowToShow, const std::function<void()>& beforeShowing = {});
+
+  // The row of the stored record on show; nullopt when the editor shows none
+  // (nothing was ever shown, or a new chemical was typed in).
+  std::optional<RowId> ShownRow() const { return shownRow_; }
+  // A chemical typed in: the editor no longer shows a stored record.
+  void ForgetShownRecord() { shownRow_.reset(); }
+  // Writes the name box's text from code.
+  void SetNameText(const QString& name);
 
   // Controls, by the names the other chemical dialogs use.
   TitleBand* lblTitle;
@@ -93,12 +106,20 @@ class frmChemProp : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // How a record is shown: as a load or a pick shows it, or as the reload
+  // after a database action does (plain texts throughout, the captions left).
+  enum class RecordDisplay { Picked, Reloaded };
+
   void BuildControls();
-  void LoadTable();
-  bool SetFormValues();
-  void cbochemname_Click();
+  bool LoadTable(bool showFirstRecord);
+  void LoadAgainOnOpening();
+  void ShowRecord(const StoredRecord& record, RecordDisplay display);
+  void cbochemname_Click(int index);
+  chemicals::NameSearch ReadPicked(int index, const QString& name);
+  bool StepsThroughClosedList(QObject* watched, QEvent* event) const;
   void cmdCPOK_Click();
   void AssignVar();
   void cdmCPCanc_Click();
@@ -108,17 +129,25 @@ class frmChemProp : public QDialog {
   void cmdDBDel_Click();
   void CheckFields();
   bool CheckTypeBox(QLineEdit* box, bool mayBeZero);
-  void Search_DB();
-  void CompareFields();
+  chemicals::NameSearch Search_DB();
+  void CompareFields(const StoredRecord& stored);
   void RecordPreviousValues();
   void txtHL_Change(int i);
   void chkHL_Click(int i);
   bool MoveFocusByKey(QObject* field, int key);
   int CurrentType() const;
-  void AddNameSorted(const QString& name);
-  void FillNameList();
+  void FillNameList(const QList<StoredName>& names);
 
   AppContext& app_;
+  // The row of each entry of the name list, in list order.
+  QList<RowId> listRows_;
+  std::optional<RowId> shownRow_;
+  // The name box's text as the user or the editor last wrote it, to put back
+  // when a pick cannot be shown.
+  QString nameOnShow_;
+  // The last reading of the list failed: the next opening reads it again.
+  bool listStale_ = false;
+  bool opened_ = false;
 };
 
 }  // namespace kestrin

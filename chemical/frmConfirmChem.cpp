@@ -6,8 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <functional>
+
 #include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalsTable.h"
+#include "chemical/DatabaseFaults.h"
 #include "chemical/frmChemProp.h"
 #include "model/NumberText.h"
 #include "platform/DataConnection.h"
@@ -39,8 +43,8 @@ QVariant Number(const QLabel* label) { return Val(label->text().toStdString()); 
 
 }  // namespace
 
-frmConfirmChem::frmConfirmChem(AppContext& app, frmChemProp& editor)
-    : QDialog(&editor), app_(app), editor_(editor) {
+frmConfirmChem::frmConfirmChem(AppContext& app, frmChemProp& editor, std::optional<StoredRecord> stored)
+    : QDialog(&editor), app_(app), editor_(editor), stored_(std::move(stored)) {
   setObjectName(QStringLiteral("frmConfirmChem"));
   lblTitle = new TitleBand(QStringLiteral("frmConfirmChem"), QString(), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -64,8 +68,16 @@ frmConfirmChem::frmConfirmChem(AppContext& app, frmChemProp& editor)
   lblNamePrompt = MakeLabel(QStringLiteral("Chemical Name"), fmEnvName, 120, 150);
   lblNamePrompt->setFont(DialogFont(true));
   lblNamePrompt->adjustSize();
-  lblChemName = MakeValueLabel(QStringLiteral("lblChemName"), fmEnvName, 1560, 150, 2520);
+  // The name stands right of its prompt however wide the prompt is drawn.
+  lblChemName = new ElidedLabel(fmEnvName);
+  lblChemName->setObjectName(QStringLiteral("lblChemName"));
+  lblChemName->setTextFormat(Qt::PlainText);
+  lblChemName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblChemName->setFont(DialogFont(true));
+  PlaceTwips(*lblChemName, 1560, 150, 2520, 225);
+  const int nameLeft = std::max(lblChemName->x(), lblNamePrompt->geometry().right() + 1 + Twips(120));
+  lblChemName->setGeometry(nameLeft, lblChemName->y(), lblChemName->geometry().right() + 1 - nameLeft,
+                           lblChemName->height());
 
   Frame1 = AddFrame(*this, QStringLiteral("Frame1"), QString(), 360, 1680, 4215, 1575);
   lblChemType = MakeRow(Frame1, QStringLiteral("Type"), QStringLiteral("lblChemType"), 300, 2280, 1800);
@@ -218,12 +230,17 @@ void frmConfirmChem::SetFrames() {
   for (int i = 1; i <= 7; ++i) lblHL[i]->setText(editor_.txtHL[i]->text());
 }
 
-// The stored record of the name shown, in the text form of its values; a
-// field without a value shows empty.
+// The stored record to be deleted, read afresh, in the text form of its
+// values; a field without a value shows empty. When it cannot be read again
+// the preview keeps the values of the last reading.
 void frmConfirmChem::SetFrames_DEL() {
-  Search_DB();
-  const DataConnection& table = editor_.dBKestrin;
-  auto stored = [&table](const QString& field) { return chemicals::StoredText(table.Field(field)).value_or(QString()); };
+  if (!stored_) return;
+  if (auto fresh = chemicals::ReadRecord(editor_.dBKestrin, app_.State.Sim.DBName, stored_->Row))
+    stored_ = std::move(fresh);
+  const StoredRecord& record = *stored_;
+  auto stored = [&record](const QString& field) {
+    return chemicals::StoredText(record.Field(field)).value_or(QString());
+  };
   lblChemType->setText(stored(QStringLiteral("Type")));
   lblMolarMass->setText(stored(QStringLiteral("MW")));
   lblChemTemperature[0]->setText(QStringLiteral("Data Temperature (") +
@@ -241,12 +258,6 @@ void frmConfirmChem::SetFrames_DEL() {
     for (int k = 0; k < 6; ++k) type3Values[k]->setText(stored(chemicals::kType3Fields[k]));
   }
   for (int i = 1; i <= 7; ++i) lblHL[i]->setText(stored(chemicals::kHalfLifeFields[i]));
-}
-
-bool frmConfirmChem::Search_DB() {
-  DataConnection& table = editor_.dBKestrin;
-  chemicals::BindAndRequery(table, app_.State.Sim.DBName);
-  return chemicals::FindIgnoringCase(table, lblChemName->text());
 }
 
 namespace {
@@ -273,28 +284,28 @@ QList<FieldValue> RecordFields(const frmConfirmChem& dialog) {
 
 }  // namespace
 
-std::optional<QString> frmConfirmChem::AddRecord() {
+std::optional<QString> frmConfirmChem::AddRecord(RowId& addedRow) {
   DataConnection& table = editor_.dBKestrin;
-  if (!chemicals::BindAndRequery(table, app_.State.Sim.DBName)) return table.Error();
-  if (!table.AddNew(RecordFields(*this))) return table.Error();
+  chemicals::Bind(table, app_.State.Sim.DBName);
+  const auto row = table.Add(RecordFields(*this));
+  if (!row) return table.Error();
+  addedRow = *row;
   return std::nullopt;
 }
 
 std::optional<QString> frmConfirmChem::ChangeRecord() {
   DataConnection& table = editor_.dBKestrin;
-  if (!chemicals::BindAndRequery(table, app_.State.Sim.DBName)) return table.Error();
-  if (!chemicals::FindIgnoringCase(table, lblChemName->text()))
-    return QStringLiteral("No chemical of this name is stored.");
-  if (!table.EditCurrent(RecordFields(*this))) return table.Error();
+  if (!stored_) return QStringLiteral("No stored chemical was found to change.");
+  chemicals::Bind(table, app_.State.Sim.DBName);
+  if (!table.Change(stored_->Row, RecordFields(*this))) return table.Error();
   return std::nullopt;
 }
 
 std::optional<QString> frmConfirmChem::DeleteRecord() {
   DataConnection& table = editor_.dBKestrin;
-  if (!chemicals::BindAndRequery(table, app_.State.Sim.DBName)) return table.Error();
-  if (!chemicals::FindIgnoringCase(table, lblChemName->text()))
-    return QStringLiteral("No chemical of this name is stored.");
-  if (!table.DeleteCurrent()) return table.Error();
+  if (!stored_) return QStringLiteral("No stored chemical was found to delete.");
+  chemicals::Bind(table, app_.State.Sim.DBName);
+  if (!table.Remove(stored_->Row)) return table.Error();
   return std::nullopt;
 }
 
@@ -303,40 +314,72 @@ void frmConfirmChem::cmdDB_OK_Click() {
   SimState& sim = app_.State.Sim;
   const std::string action = sim.DBAction;
   std::optional<QString> failure;
-  QString failedOperation;
+  QString operation;
+  std::optional<RowId> rowToShow;
   if (action == "ADD" || action == "Rename Chemical") {
-    failure = AddRecord();
-    failedOperation = QStringLiteral("added to");
+    operation = QStringLiteral("added to");
+    RowId added = 0;
+    failure = AddRecord(added);
+    if (!failure) rowToShow = added;
   } else if (action == "Change Chemical") {
+    operation = QStringLiteral("changed in");
     failure = ChangeRecord();
-    failedOperation = QStringLiteral("changed in");
+    if (stored_) rowToShow = stored_->Row;
   } else if (action == "DELETE_DB") {
+    operation = QStringLiteral("deleted from");
     failure = DeleteRecord();
-    failedOperation = QStringLiteral("deleted from");
   } else if (action == "DELETE_SIM") {
-    SetNormalPointer();
-    ShowMessageRecorded(app_.State, QStringLiteral("The original values for this chemical will now be displayed."),
-                        ErrMsgs::StyleExclamation, QStringLiteral("Changes Reversed"));
-    SetBusyPointer();
+    if (stored_) rowToShow = stored_->Row;
   }
   const bool known = action == "ADD" || action == "Rename Chemical" || action == "Change Chemical" ||
                      action == "DELETE_DB" || action == "DELETE_SIM";
   if (failure) {
     // Nothing was written: the editor keeps what the user typed.
     SetNormalPointer();
-    ShowMessageRecorded(app_.State,
-                        QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database.\r\n\r\n%3"
-                                       "\r\n\r\nNothing was written; the values on show are kept.")
-                            .arg(lblChemName->text(), failedOperation, *failure),
-                        ErrMsgs::StyleExclamation, lblTitle->text());
+    ReportDatabaseFault(app_.State, lblTitle->text(),
+                        QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database.")
+                            .arg(lblChemName->text(), operation),
+                        *failure, kNothingWritten);
   } else if (known) {
-    editor_.ReloadFromTable(action, lblChemName->text());
+    ReloadEditor(action, operation, rowToShow);
   }
   editor_.lblTitle->SetNormal();
   SetNormalPointer();
   accept();
   sim.DBAction.clear();
   sim.NewRecordName.clear();
+}
+
+// After a deletion from the simulation the message that the stored values
+// come back is shown only once they could be read; a reload that fails is
+// reported, and the editor keeps its list and values.
+void frmConfirmChem::ReloadEditor(const std::string& action, const QString& operation,
+                                  std::optional<RowId> rowToShow) {
+  const QString name = lblChemName->text();
+  std::function<void()> announce;
+  if (action == "DELETE_SIM") {
+    announce = [this] {
+      SetNormalPointer();
+      ShowMessageRecorded(app_.State, QStringLiteral("The original values for this chemical will now be displayed."),
+                          ErrMsgs::StyleExclamation, QStringLiteral("Changes Reversed"));
+      SetBusyPointer();
+    };
+  }
+  if (editor_.Reload(rowToShow, announce)) return;
+  SetNormalPointer();
+  if (action == "DELETE_SIM") {
+    ReportDatabaseFault(app_.State, kDatabaseTitle,
+                        QStringLiteral("The stored values of the chemical \"%1\" could not be read from the "
+                                       "Chemical Database.")
+                            .arg(name),
+                        editor_.dBKestrin.Error(), kValuesKept);
+    return;
+  }
+  ReportDatabaseFault(app_.State, kDatabaseTitle,
+                      QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of stored "
+                                     "chemicals could not be read again.")
+                          .arg(name, operation),
+                      editor_.dBKestrin.Error(), kValuesKept);
 }
 
 void frmConfirmChem::cmdDB_Canc_Click() {

@@ -3,14 +3,16 @@
 // in DBAction will do and the chemical it concerns ("ADD", "Rename Chemical",
 // "Change Chemical" and "DELETE_SIM" show the editor's texts, "DELETE_DB" the
 // stored record), and its OK carries the request out, the one writer of the
-// "Chemicals" table, and reloads the editor. A write that fails is reported,
-// and the editor keeps what the user typed.
+// "Chemicals" table, and reloads the editor. A change or deletion acts on the
+// very record the editor's search found, by its row. A write that fails is
+// reported, and the editor keeps what the user typed.
 
 #include <QDialog>
 
 #include <array>
 #include <optional>
 
+#include "platform/DataConnection.h"
 #include "shell/AppContext.h"
 
 class QGroupBox;
@@ -26,7 +28,9 @@ class frmConfirmChem : public QDialog {
   Q_OBJECT
 
  public:
-  frmConfirmChem(AppContext& app, frmChemProp& editor);
+  // stored: the record the request concerns, as the editor's search read it
+  // (for "Change Chemical", "DELETE_DB" and a "DELETE_SIM" of a stored name).
+  frmConfirmChem(AppContext& app, frmChemProp& editor, std::optional<StoredRecord> stored);
 
   TitleBand* lblTitle;
   QLabel* Image1;
@@ -34,7 +38,7 @@ class frmConfirmChem : public QDialog {
   QLabel* lblInfo;
   QGroupBox* fmEnvName;
   QLabel* lblNamePrompt;
-  QLabel* lblChemName;
+  QLabel* lblChemName;  // the whole name, shown cut with "…" when long
   QGroupBox* Frame1;
   QLabel* lblChemType;
   QLabel* lblMolarMass;
@@ -60,19 +64,22 @@ class frmConfirmChem : public QDialog {
   void FormSettings();
   void SetFrames();
   void SetFrames_DEL();
-  bool Search_DB();
   void ShowTypeFrame(int type);
   void cmdDB_OK_Click();
   void cmdDB_Canc_Click();
   void cmdDB_Help_Click();
 
-  // The writes; each returns the reason it failed, nothing on success.
-  std::optional<QString> AddRecord();
+  // The writes; each returns the reason it failed, nothing on success. The
+  // addition leaves the new record's row in addedRow.
+  std::optional<QString> AddRecord(RowId& addedRow);
   std::optional<QString> ChangeRecord();
   std::optional<QString> DeleteRecord();
+  // operation: how the request changed the table ("added to"), or empty.
+  void ReloadEditor(const std::string& action, const QString& operation, std::optional<RowId> rowToShow);
 
   AppContext& app_;
   frmChemProp& editor_;
+  std::optional<StoredRecord> stored_;
 };
 
 }  // namespace kestrin

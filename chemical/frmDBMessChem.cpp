@@ -9,6 +9,7 @@
 
 #include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalsTable.h"
+#include "chemical/DatabaseFaults.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "platform/DialogChrome.h"
@@ -22,8 +23,8 @@
 
 namespace kestrin {
 
-frmDBMessChem::frmDBMessChem(AppContext& app, frmChemProp& editor)
-    : QDialog(&editor), app_(app), editor_(editor) {
+frmDBMessChem::frmDBMessChem(AppContext& app, frmChemProp& editor, StoredRecord stored)
+    : QDialog(&editor), app_(app), editor_(editor), stored_(std::move(stored)) {
   SetBusyPointer();
   setObjectName(QStringLiteral("frmDBMessChem"));
   lblTitle = new TitleBand(QStringLiteral("frmDBMessChem"), QStringLiteral("Chemical Database Message"), this);
@@ -78,8 +79,8 @@ frmDBMessChem::frmDBMessChem(AppContext& app, frmChemProp& editor)
   SetNormalPointer();
 }
 
-void frmDBMessChem::Confirm() {
-  frmConfirmChem dialog(app_, editor_);
+void frmDBMessChem::Confirm(std::optional<StoredRecord> stored) {
+  frmConfirmChem dialog(app_, editor_, std::move(stored));
   RunModal(dialog);
   accept();
 }
@@ -97,17 +98,26 @@ void frmDBMessChem::cmdOK_Click() {
   SimState& sim = app_.State.Sim;
   if (optSave[0]->isChecked()) {
     sim.DBAction = "Change Chemical";
-    Confirm();
+    Confirm(stored_);
   } else if (optSave[1]->isChecked()) {
     const QString newName = txtNewNm->text();
     if (newName.isEmpty()) {
       RefuseNewName(QStringLiteral("Please enter a new name for the chemical."), QStringLiteral("New Name Missing"));
       return;
     }
+    // A table that cannot be read answers nothing: the name is not taken
+    // for new, and the dialog stays open for another try.
     sim.NameFound = False;
-    if (chemicals::BindAndRequery(editor_.dBKestrin, sim.DBName) &&
-        chemicals::FindIgnoringCase(editor_.dBKestrin, newName))
-      sim.NameFound = True;
+    const auto names = chemicals::ReadNames(editor_.dBKestrin, sim.DBName);
+    if (!names) {
+      ReportDatabaseFault(app_.State, kDatabaseTitle,
+                          QStringLiteral("The new name \"%1\" could not be checked against the Chemical Database.")
+                              .arg(newName),
+                          editor_.dBKestrin.Error(), kNothingWritten);
+      txtNewNm->setFocus();
+      return;
+    }
+    if (FirstRowNamed(*names, newName, Qt::CaseInsensitive)) sim.NameFound = True;
     if (sim.NameFound == True) {
       RefuseNewName(QStringLiteral("A chemical of this name is already in the Chemical Database.\r\n"
                                    "Please enter another name."),
@@ -116,7 +126,7 @@ void frmDBMessChem::cmdOK_Click() {
     }
     sim.DBAction = "Rename Chemical";
     sim.NewRecordName = newName.toStdString();
-    Confirm();
+    Confirm(std::nullopt);
   } else {
     editor_.lblTitle->SetNormal();
     accept();

@@ -2,12 +2,14 @@
 // The save-conflict dialog: the chemical being saved is stored, but with other
 // values. The user changes the stored record, or adds the chemical under a new
 // name that no stored chemical has (letter case ignored); either choice goes on
-// to the confirmation dialog.
+// to the confirmation dialog. A change acts on the stored record the editor's
+// search found.
 
 #include <QDialog>
 
 #include <array>
 
+#include "platform/DataConnection.h"
 #include "shell/AppContext.h"
 
 class QGroupBox;
@@ -25,7 +27,7 @@ class frmDBMessChem : public QDialog {
   Q_OBJECT
 
  public:
-  frmDBMessChem(AppContext& app, frmChemProp& editor);
+  frmDBMessChem(AppContext& app, frmChemProp& editor, StoredRecord stored);
 
   TitleBand* lblTitle;
   QLabel* Label2;
@@ -43,10 +45,11 @@ class frmDBMessChem : public QDialog {
   void cmdCancel_Click();
   void cmdHelp_Click();
   void RefuseNewName(const QString& text, const QString& title);
-  void Confirm();
+  void Confirm(std::optional<StoredRecord> stored);
 
   AppContext& app_;
   frmChemProp& editor_;
+  StoredRecord stored_;
 };
 
 }  // namespace kestrin

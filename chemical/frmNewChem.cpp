@@ -295,20 +295,21 @@ bool frmNewChem::CheckErrHLife() {
 // The typed texts go into the editor as if typed there; the editor's own
 // change handling runs on each.
 void frmNewChem::UpdateChemProp() {
-  editor_.cbochemname->setEditText(Text1->text());
+  editor_.SetNameText(Text1->text());
+  editor_.ForgetShownRecord();
   const int type = ChosenType() != 0 ? ChosenType() : 3;
   editor_.Label4->setText(QString::number(type));
-  editor_.Text1->setText(txtMolarMass->text());
-  editor_.Text2->setText(txtChemTemperature->text());
+  SetBoxText(editor_.Text1, txtMolarMass->text());
+  SetBoxText(editor_.Text2, txtChemTemperature->text());
   editor_.ShowTypeFrame(type);
   if (type == 1)
-    for (int k = 0; k < 4; ++k) editor_.txtChemT1Data[k]->setText(txtChemT1Data[k]->text());
+    for (int k = 0; k < 4; ++k) SetBoxText(editor_.txtChemT1Data[k], txtChemT1Data[k]->text());
   else if (type == 2)
-    for (int k = 0; k < 6; ++k) editor_.txtChemT2Data[k]->setText(txtChemT2Data[k]->text());
+    for (int k = 0; k < 6; ++k) SetBoxText(editor_.txtChemT2Data[k], txtChemT2Data[k]->text());
   else
-    for (int k = 0; k < 6; ++k) editor_.txtChemT3Data[k]->setText(txtChemT3Data[k]->text());
+    for (int k = 0; k < 6; ++k) SetBoxText(editor_.txtChemT3Data[k], txtChemT3Data[k]->text());
   for (int i = 1; i <= 7; ++i) {
-    editor_.txtHL[i]->setText(txtHL[i]->text());
+    SetBoxText(editor_.txtHL[i], txtHL[i]->text());
     editor_.chkHL[i]->SetValue(chkHL[i]->Value() == 1 ? 1 : 0);
   }
 }

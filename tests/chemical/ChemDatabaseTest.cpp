@@ -372,6 +372,33 @@ TEST_F(DatabaseTest, ANameWithAnApostropheAndACommaGoesThroughEveryRequest) {
   EXPECT_EQ(db.ChemicalNames().size(), 10);
 }
 
+// A long name is cut with "…" inside its own place; its prompt is drawn as
+// with a short name, and the whole name is what the table receives.
+TEST_F(DatabaseTest, ALongNameNeverRunsOverItsPromptAndIsStoredWhole) {
+  auto nameFrame = [this](const QString& name) {
+    TypeName(name);
+    QImage picture;
+    QRect prompt;
+    QRect label;
+    modals.QueueAs<frmConfirmChem>([&](frmConfirmChem& d) {
+      EXPECT_EQ(d.lblChemName->text(), name);
+      picture = d.fmEnvName->grab().toImage();
+      prompt = d.lblNamePrompt->geometry();
+      label = d.lblChemName->geometry();
+      d.cmdDB_OK->click();
+    });
+    editor->cmdSave->click();
+    EXPECT_FALSE(label.intersects(prompt));
+    return picture.copy(QRect(0, 0, label.left(), picture.height()));
+  };
+  const QString longName = QStringLiteral("2,3,7,8-Tetrachlorodibenzo-p-dioxin, technical grade, batch of 14 March");
+  const QImage withShortName = nameFrame(QStringLiteral("Dioxin"));
+  const QImage withLongName = nameFrame(longName);
+  EXPECT_EQ(withLongName, withShortName);
+  EXPECT_EQ(Row(longName).size(), 1);
+  EXPECT_EQ(editor->cbochemname->currentText(), longName);
+}
+
 TEST_F(DatabaseTest, HelpOfTheConfirmationGreysItsBandAndFillsItAfresh) {
   Pick(QStringLiteral("Lead"));
   modals.QueueAs<frmConfirmChem>([this](frmConfirmChem& d) {

@@ -12,6 +12,7 @@
 
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalControls.h"
+#include "chemical/frmConfirmChem.h"
 #include "model/DeclarsCalcs.h"
 #include "shell/ErrMsgs.h"
 #include "shell/frmHelp.h"
@@ -453,6 +454,33 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
   EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Lead"));
   EXPECT_EQ(editor->Label4->text(), QStringLiteral("2"));
   EXPECT_EQ(steps.focused, (std::vector<MainButton>{MainButton::EnvP}));
+}
+
+// A box filled by the editor shows the start of its text, also where the box
+// is too narrow for all of it ("100000000000" in a half-life box).
+TEST_F(EditorTest, EveryBoxShowsTheStartOfItsTextWhenTheEditorFillsIt) {
+  auto expectStartsShown = [this](const char* when) {
+    for (QLineEdit* box : editor->findChildren<QLineEdit*>())
+      EXPECT_EQ(box->cursorPosition(), 0) << when << " " << box->objectName().toStdString();
+  };
+  OpenEditor();
+  expectStartsShown("load");
+  Pick(QStringLiteral("Octamethylcyclotetrasiloxane (D4)"));
+  expectStartsShown("pick");
+
+  // The reload after a deletion from the simulation writes the plain texts.
+  Pick(QStringLiteral("Lead"));
+  Type(editor->Text1, QStringLiteral("207"));
+  modals.QueueAs<frmConfirmChem>([](frmConfirmChem& d) { d.cmdDB_OK->click(); });
+  editor->cmdDBDel->click();
+  ASSERT_EQ(editor->txtHL[1]->text(), QStringLiteral("100000000000"));
+  expectStartsShown("reload");
+  const QFontMetrics metrics(editor->txtHL[1]->font());
+  EXPECT_GT(metrics.horizontalAdvance(editor->txtHL[1]->text()), editor->txtHL[1]->width());
+
+  Type(editor->txtHL[2], QStringLiteral("123456789012345"));
+  editor->cdmCPCanc->click();
+  expectStartsShown("cancel");
 }
 
 TEST_F(EditorTest, HelpGreysTheBandAndTheViewerGivesItBack) {

@@ -57,14 +57,35 @@ class ChemicalTest : public ::testing::Test {
     editor->show();
   }
 
-  // A pick in the name list, as a click on the entry does.
+  // A pick in the name list, as a click on the entry does: the first entry
+  // of that name, or the entry at index.
   void Pick(const QString& name) {
-    QComboBox* box = editor->cbochemname;
-    const int index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = editor->cbochemname->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << name.toStdString();
+    PickAt(index);
+  }
+  void PickAt(int index) {
+    QComboBox* box = editor->cbochemname;
     box->setCurrentIndex(index);
     emit box->activated(index);
   }
+
+  // Everything the editor shows of a chemical: name, type, every box and
+  // every tick, each as "control=text".
+  QStringList EditorTexts() const {
+    QStringList texts = {QStringLiteral("name=") + editor->cbochemname->currentText(),
+                         QStringLiteral("type=") + editor->Label4->text()};
+    for (QLineEdit* box : editor->findChildren<QLineEdit*>()) {
+      if (box->parent() != editor->cbochemname) texts << box->objectName() + u'=' + box->text();
+    }
+    for (int i = 1; i <= 7; ++i) texts << QStringLiteral("chkHL%1=%2").arg(i).arg(editor->chkHL[i]->Value());
+    return texts;
+  }
+
+  // Another program holds the whole file in an exclusive transaction, so that
+  // every read and write of the editor fails after its short wait.
+  void LockTable() { db.Exec(QStringLiteral("BEGIN EXCLUSIVE")); }
+  void ReleaseTable() { db.Exec(QStringLiteral("ROLLBACK")); }
 
   // Replaces a box's text as typing does.
   static void Type(QLineEdit* box, const QString& text) {
