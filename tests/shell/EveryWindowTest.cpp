@@ -100,10 +100,10 @@ std::unique_ptr<QWidget> Viewer(Program& p, const char* key) {
   return std::make_unique<W>(p.App());
 }
 
-// The first stored environment, as the editor's search hands it on.
-StoredRecord FirstEnvironment(Program& p) {
+// The first stored record of a table, as an editor's search hands it on.
+StoredRecord FirstRecord(Program& p, const QString& table) {
   DataConnection data(DataConnection::UniqueName(QStringLiteral("EveryWindow")));
-  data.Bind(QString::fromStdString(p.App().State.Sim.DBName), QStringLiteral("Environment"));
+  data.Bind(QString::fromStdString(p.App().State.Sim.DBName), table);
   const std::optional<StoredRecord> record = data.ReadRecord(1);
   EXPECT_TRUE(record.has_value()) << data.Error().toStdString();
   return record.value_or(StoredRecord{});
@@ -114,12 +114,14 @@ template <typename W>
 std::function<std::unique_ptr<QWidget>(Program&)> Confirm(const char* action) {
   return [action](Program& p) -> std::unique_ptr<QWidget> {
     p.App().State.Sim.DBAction = action;
+    const bool chemical = std::is_same_v<W, frmConfirmChem>;
+    std::optional<StoredRecord> stored;
+    if (std::string_view(action) != "ADD")
+      stored = FirstRecord(p, chemical ? QStringLiteral("Chemicals") : QStringLiteral("Environment"));
     if constexpr (std::is_same_v<W, frmConfirmChem>)
-      return std::make_unique<W>(p.App(), p.ChemEditor());
+      return std::make_unique<W>(p.App(), p.ChemEditor(), stored);
     else
-      return std::make_unique<W>(p.App(), p.EnvEditor(),
-                                 std::string_view(action) == "ADD" ? std::nullopt
-                                                                   : std::optional<StoredRecord>(FirstEnvironment(p)));
+      return std::make_unique<W>(p.App(), p.EnvEditor(), stored);
   };
 }
 
@@ -137,7 +139,8 @@ const Window kWindows[] = {
     {"frmNewChem", Frame::Thin,
      [](Program& p) { return std::make_unique<frmNewChem>(p.App(), p.ChemEditor()); }},
     {"frmDBMessChem", Frame::Thin,
-     [](Program& p) { return std::make_unique<frmDBMessChem>(p.App(), p.ChemEditor()); }},
+     [](Program& p) { return std::make_unique<frmDBMessChem>(p.App(), p.ChemEditor(), FirstRecord(p, QStringLiteral("Chemicals")));
+     }},
     {"frmConfirmChem", Frame::Thin, Confirm<frmConfirmChem>("ADD")},
     {"frmConfirmChem", Frame::Thin, Confirm<frmConfirmChem>("Rename Chemical")},
     {"frmConfirmChem", Frame::Thin, Confirm<frmConfirmChem>("Change Chemical")},
@@ -147,7 +150,8 @@ const Window kWindows[] = {
     {"frmNewEP", Frame::Thin,
      [](Program& p) { return std::make_unique<frmNewEP>(p.App(), p.EnvEditor()); }},
     {"frmDBMessEnv", Frame::Thin,
-     [](Program& p) { return std::make_unique<frmDBMessEnv>(p.App(), p.EnvEditor(), FirstEnvironment(p)); }},
+     [](Program& p) { return std::make_unique<frmDBMessEnv>(p.App(), p.EnvEditor(), FirstRecord(p, QStringLiteral("Environment")));
+     }},
     {"frmConfirmEnv", Frame::Thin, Confirm<frmConfirmEnv>("ADD")},
     {"frmConfirmEnv", Frame::Thin, Confirm<frmConfirmEnv>("Rename Environment")},
     {"frmConfirmEnv", Frame::Thin, Confirm<frmConfirmEnv>("Change Environment")},
