@@ -39,25 +39,18 @@ std::optional<std::pair<quint64, quint64>> FileIdentity(const QString& file) {
   return std::pair<quint64, quint64>(static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino));
 }
 
-std::optional<QVariant> FieldAt(const QList<QVariant>& values, int position) {
-  if (position < 0 || position >= values.size()) return std::nullopt;
-  return values[position];
-}
-
-std::optional<QVariant> FieldNamed(const QStringList& names, const QList<QVariant>& values,
-                                   const QString& name) {
-  for (int i = 0; i < names.size(); ++i) {
-    if (names[i].compare(name, Qt::CaseInsensitive) == 0) return FieldAt(values, i);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<QVariant> StoredRecord::Field(int position) const { return FieldAt(Values, position); }
+std::optional<QVariant> StoredRecord::Field(int position) const {
+  if (position < 0 || position >= Values.size()) return std::nullopt;
+  return Values[position];
+}
 
 std::optional<QVariant> StoredRecord::Field(const QString& name) const {
-  return FieldNamed(FieldNames, Values, name);
+  for (int i = 0; i < FieldNames.size(); ++i) {
+    if (FieldNames[i].compare(name, Qt::CaseInsensitive) == 0) return Field(i);
+  }
+  return std::nullopt;
 }
 
 std::optional<RowId> FirstRowNamed(const QList<StoredName>& names, const QString& name,
@@ -149,54 +142,6 @@ QString DataConnection::QuotedTable() const {
       ->escapeIdentifier(table_, QSqlDriver::TableName);
 }
 
-bool DataConnection::Requery() {
-  rows_.clear();
-  fieldNames_.clear();
-  position_ = 0;
-  if (!CheckTable()) return false;
-
-  QString reason;
-  {
-    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(QuotedTable()))) {
-      const QSqlRecord record = query.record();
-      for (int i = 1; i < record.count(); ++i) fieldNames_ << record.fieldName(i);
-      while (query.next()) {
-        Row row;
-        row.RowId = query.value(0).toLongLong();
-        for (int i = 1; i < record.count(); ++i) row.Values << query.value(i);
-        rows_ << row;
-      }
-    }
-    if (query.lastError().isValid()) reason = ErrorText(query.lastError());
-  }
-  if (!reason.isEmpty()) {
-    rows_.clear();
-    fieldNames_.clear();
-    return ReadFailure(reason);
-  }
-  return true;
-}
-
-void DataConnection::MoveFirst() { position_ = 0; }
-
-void DataConnection::MoveNext() {
-  if (position_ < RecordCount()) ++position_;
-}
-
-bool DataConnection::Eof() const { return position_ >= RecordCount(); }
-
-std::optional<QVariant> DataConnection::Field(int position) const {
-  if (Eof()) return std::nullopt;
-  return FieldAt(rows_[position_].Values, position);
-}
-
-std::optional<QVariant> DataConnection::Field(const QString& name) const {
-  if (Eof()) return std::nullopt;
-  return FieldNamed(fieldNames_, rows_[position_].Values, name);
-}
-
 std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& fields) {
   QStringList tableColumns;
   QString reason;
@@ -225,13 +170,6 @@ std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& 
     columns << driver->escapeIdentifier(*match, QSqlDriver::FieldName);
   }
   return columns;
-}
-
-std::optional<DataConnection::Row> DataConnection::ReadRow(qint64 rowId) {
-  const auto record = ReadRecord(rowId);
-  if (!record) return std::nullopt;
-  if (fieldNames_.isEmpty()) fieldNames_ = record->FieldNames;
-  return Row{record->Row, record->Values};
 }
 
 std::optional<QList<StoredName>> DataConnection::ReadNames(const QString& nameField) {
@@ -355,31 +293,6 @@ bool DataConnection::Change(RowId row, const QList<FieldValue>& fields) {
 bool DataConnection::Remove(RowId row) {
   if (!CheckTable()) return false;
   return Write(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedTable()), {row}, true).has_value();
-}
-
-bool DataConnection::AddNew(const QList<FieldValue>& fields) {
-  const auto row = Add(fields);
-  if (!row) return false;
-  if (const auto added = ReadRow(*row)) rows_ << *added;
-  error_.clear();
-  return true;
-}
-
-bool DataConnection::EditCurrent(const QList<FieldValue>& fields) {
-  error_.clear();
-  if (Eof()) return Fail(QStringLiteral("There is no current record to change."));
-  const qint64 rowId = rows_[position_].RowId;
-  if (!Change(rowId, fields)) return false;
-  if (const auto row = ReadRow(rowId)) rows_[position_] = *row;
-  return true;
-}
-
-bool DataConnection::DeleteCurrent() {
-  error_.clear();
-  if (Eof()) return Fail(QStringLiteral("There is no current record to delete."));
-  if (!Remove(rows_[position_].RowId)) return false;
-  rows_.removeAt(position_);
-  return true;
 }
 
 }  // namespace kestrin

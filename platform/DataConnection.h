@@ -66,7 +66,7 @@ class DataConnection {
   // exist more than once in a run.
   static QString UniqueName(const QString& prefix);
 
-  // Names the database file and the table; the next Requery reads them.
+  // Names the database file and the table that the next requests use.
   // The table name is one of the program's own identifiers.
   void Bind(const QString& databaseFile, const QString& table);
   const QString& DatabaseFile() const { return file_; }
@@ -87,44 +87,10 @@ class DataConnection {
   bool Change(RowId row, const QList<FieldValue>& fields);
   bool Remove(RowId row);
 
-  // Reads the bound table afresh in table order and moves to the first record.
-  // False, with Error() set, when the file or the table cannot be read; the
-  // recordset is then empty.
-  bool Requery();
-
-  // Moving. Past the last record (Eof) there is no current record.
-  void MoveFirst();
-  void MoveNext();
-  bool Eof() const;
-  int RecordCount() const { return static_cast<int>(rows_.size()); }
-  int Position() const { return position_; }
-
-  // The field names of the last re-query, in table order.
-  const QStringList& FieldNames() const { return fieldNames_; }
-
-  // A field of the current record, by position (0 is the first field) or by
-  // name (letter case ignored). nullopt when there is no current record or no
-  // such field; a null QVariant when the field holds no value.
-  std::optional<QVariant> Field(int position) const;
-  std::optional<QVariant> Field(const QString& name) const;
-
-  // Writes, each in one transaction. On failure nothing is written, Error()
-  // says why and the recordset is as before. A new record joins the end of the
-  // recordset and leaves the position where it was; a changed record is read
-  // back; after a deletion the position stands on the record that followed.
-  bool AddNew(const QList<FieldValue>& fields);
-  bool EditCurrent(const QList<FieldValue>& fields);
-  bool DeleteCurrent();
-
   // Why the last operation that failed did so; empty after a success.
   const QString& Error() const { return error_; }
 
  private:
-  struct Row {
-    qint64 RowId = 0;
-    QList<QVariant> Values;
-  };
-
   bool Open();
   void Close();
   // Records the failure and closes the connection, so the next request opens
@@ -134,7 +100,6 @@ class DataConnection {
   bool CheckTable();
   // The quoted table columns of the fields, matched without regard to letter case.
   std::optional<QStringList> ColumnNames(const QList<FieldValue>& fields);
-  std::optional<Row> ReadRow(qint64 rowId);
   // Runs one statement in its own transaction; the row it inserted (0 for other statements).
   std::optional<RowId> Write(const QString& statement, const QList<QVariant>& values, bool oneRow);
   QString QuotedTable() const;
@@ -145,9 +110,6 @@ class DataConnection {
   QString openFile_;
   // The identity (device, inode) of the file that is open.
   std::pair<quint64, quint64> openIdentity_{0, 0};
-  QStringList fieldNames_;
-  QList<Row> rows_;
-  int position_ = 0;
   QString error_;
 };
 
