@@ -68,22 +68,11 @@ QList<StoredName> ListOrder(const QList<StoredName>& names) {
   return listed;
 }
 
-std::optional<RowId> RowOfName(const QList<StoredName>& names, const QString& name,
-                               std::optional<RowId> recordOnShow) {
-  if (recordOnShow) {
-    for (const StoredName& stored : names) {
-      if (stored.Row == *recordOnShow && stored.Name == name) return stored.Row;
-    }
-  }
-  if (const auto exact = FirstRowNamed(names, name, Qt::CaseSensitive)) return exact;
-  return FirstRowNamed(names, name, Qt::CaseInsensitive);
-}
-
 NameSearch SearchName(DataConnection& table, const std::string& databaseFile, const QString& name,
                       std::optional<RowId> recordOnShow) {
   const auto names = ReadNames(table, databaseFile);
   if (!names) return {std::nullopt, table.Error()};
-  const auto row = RowOfName(*names, name, recordOnShow);
+  const auto row = RowForName(*names, name, recordOnShow, Qt::CaseInsensitive);
   if (!row) return {};
   auto record = table.ReadRecord(*row);
   if (!record) return {std::nullopt, table.Error()};

@@ -64,14 +64,6 @@ std::optional<StoredRecord> ReadRecord(DataConnection& table, const std::string&
 // without a name are left out.
 QList<StoredName> ListOrder(const QList<StoredName>& names);
 
-// The record a name search stops at: the record on show when it bears name
-// exactly (the user works on that very record, a duplicate included), else
-// the first record bearing name exactly, else the first whose name equals it
-// with letter case ignored, in table order; nullopt when none does. So of two
-// names that differ only in letter case, the one typed is the one found.
-std::optional<RowId> RowOfName(const QList<StoredName>& names, const QString& name,
-                               std::optional<RowId> recordOnShow);
-
 // What a name search of the table found: the record, or nothing when no
 // record has the name, or the reason the table could not be read.
 struct NameSearch {

@@ -622,7 +622,7 @@ void frmChemProp::cmdDBDel_Click() {
 }
 
 // The stored record of the editor's name, letter case ignored, the record on
-// show and then the name as typed coming first (chemicals::RowOfName). A
+// show and then the name as typed coming first (RowForName). A
 // table that cannot be read gives no answer, only its reason.
 chemicals::NameSearch frmChemProp::Search_DB() {
   SimState& sim = app_.State.Sim;

@@ -1,7 +1,5 @@
 #include "environment/EnvironmentLookup.h"
 
-#include <algorithm>
-
 #include "environment/EnvironmentRecord.h"
 
 namespace kestrin {
@@ -25,12 +23,7 @@ EnvironmentLookup FindEnvironment(DataConnection& data, const QString& name, Qt:
                                   std::optional<RowId> shown) {
   const auto names = ReadEnvironmentNames(data);
   if (!names) return {};
-  if (shown) {
-    const auto stored = std::find_if(names->cbegin(), names->cend(),
-                                     [&](const StoredName& candidate) { return candidate.Row == *shown; });
-    if (stored != names->cend() && FirstRowNamed({*stored}, name, sensitivity)) return ReadRow(data, shown);
-  }
-  return ReadRow(data, FirstRowNamed(*names, name, sensitivity));
+  return ReadRow(data, RowForName(*names, name, shown, sensitivity));
 }
 
 QString StoredText(const StoredRecord& record, int position) {

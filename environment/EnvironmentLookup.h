@@ -23,9 +23,9 @@ struct EnvironmentLookup {
 // The names of every record in table order, with their rows.
 std::optional<QList<StoredName>> ReadEnvironmentNames(DataConnection& data);
 
-// The record that name stands for: the record in row shown (the one the
-// editor shows) when its name equals name, else the first record in table
-// order whose name does, letter case compared as sensitivity says.
+// The record that name stands for (RowForName), shown being the row of the
+// record the editor shows; with Qt::CaseSensitive only a record of exactly
+// that name.
 EnvironmentLookup FindEnvironment(DataConnection& data, const QString& name, Qt::CaseSensitivity sensitivity,
                                   std::optional<RowId> shown = std::nullopt);
 

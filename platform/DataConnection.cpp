@@ -63,6 +63,18 @@ std::optional<RowId> FirstRowNamed(const QList<StoredName>& names, const QString
   return std::nullopt;
 }
 
+std::optional<RowId> RowForName(const QList<StoredName>& names, const QString& name,
+                                std::optional<RowId> onShow, Qt::CaseSensitivity sensitivity) {
+  if (onShow) {
+    for (const StoredName& stored : names) {
+      if (stored.Row == *onShow && stored.Name == name) return stored.Row;
+    }
+  }
+  if (const auto exact = FirstRowNamed(names, name, Qt::CaseSensitive)) return exact;
+  if (sensitivity == Qt::CaseSensitive) return std::nullopt;
+  return FirstRowNamed(names, name, Qt::CaseInsensitive);
+}
+
 DataConnection::DataConnection(QString connectionName) : connectionName_(std::move(connectionName)) {}
 
 DataConnection::~DataConnection() {

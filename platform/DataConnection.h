@@ -54,6 +54,13 @@ struct StoredRecord {
 std::optional<RowId> FirstRowNamed(const QList<StoredName>& names, const QString& name,
                                    Qt::CaseSensitivity sensitivity);
 
+// The record that a name, typed or shown, stands for: the record on show when
+// it bears the name exactly, else the first record that bears it exactly,
+// else (letter case ignored) the first that bears it in any letter case. So
+// a name reaches its own record even where letter-case twins are stored.
+std::optional<RowId> RowForName(const QList<StoredName>& names, const QString& name,
+                                std::optional<RowId> onShow, Qt::CaseSensitivity sensitivity);
+
 class DataConnection {
  public:
   // connectionName must be unique among the connections alive at the same time.

@@ -308,6 +308,26 @@ TEST_F(DatabaseFaultTest, ChangeAndDeleteActOnThePickedLetterCaseTwin) {
   EXPECT_EQ(Table().size(), 8u);
 }
 
+// A twin's name typed in over another record reaches that twin, not the
+// first record of the name in another letter case.
+TEST_F(DatabaseFaultTest, ATwinsNameTypedInAndSavedChangesThatTwinOnly) {
+  CopyRecord("Default 1", "Toluene Lake", 26, "0.0300");
+  CopyRecord("Default 1", "toluene lake", 26, "0.0400");
+  OpenEditor();
+  const StoredTexts twin = Stored("Toluene Lake");
+  Pick("Default 2");
+  TypeName("toluene lake");
+  SetText("txtLipid", "0.06");
+  QueueConflict([](frmDBMessEnv& conflict) {
+    conflict.optSave[0]->setChecked(true);
+    conflict.cmdOK->click();
+  });
+  QueueConfirm([](frmConfirmEnv& confirm) { confirm.cmdDB_OK->click(); });
+  editor_->cmdSave->click();
+  EXPECT_EQ(Stored("toluene lake")[26], "0.0600");
+  EXPECT_EQ(Stored("Toluene Lake"), twin);
+}
+
 TEST_F(DatabaseFaultTest, EveryOneOfTwoSameNamesCanBePickedAndDeleted) {
   CopyRecord("Default 1", "Twin", 26, "0.0300");
   CopyRecord("Default 1", "Twin", 26, "0.0400");

@@ -102,6 +102,28 @@ TEST_F(DataConnectionTest, LetterCaseTwinsAreEachReachedByTheirOwnRow) {
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT * FROM Chemicals WHERE rowid = ?"), {upper}), upperBefore);
 }
 
+TEST(RowForName, TheRecordOnShowThenTheExactNameThenAnyLetterCase) {
+  const QList<StoredName> names = {{1, QStringLiteral("Toluene")}, {2, std::nullopt}, {3, QStringLiteral("toluene")},
+                                   {4, QStringLiteral("Toluene")}, {5, QStringLiteral("TOLUENE")}};
+  struct Case {
+    const char* name;
+    std::optional<RowId> onShow;
+    Qt::CaseSensitivity sensitivity;
+    std::optional<RowId> found;
+  };
+  const Case cases[] = {
+      {"Toluene", std::nullopt, Qt::CaseInsensitive, 1},  // the first of the exact name
+      {"Toluene", 4, Qt::CaseInsensitive, 4},             // the duplicate on show
+      {"toluene", 1, Qt::CaseInsensitive, 3},             // a twin typed over another record
+      {"tOLUENE", 5, Qt::CaseInsensitive, 1},             // no exact name: the first in any case
+      {"tOLUENE", std::nullopt, Qt::CaseSensitive, std::nullopt},
+      {"TOLUENE", 1, Qt::CaseSensitive, 5},
+      {"Benzene", 1, Qt::CaseInsensitive, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RowForName(names, QString::fromUtf8(c.name), c.onShow, c.sensitivity), c.found) << c.name;
+}
+
 TEST_F(DataConnectionTest, AWriteTheTableRefusesIsReportedAndChangesNothing) {
   for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
     db.Exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON Chemicals "
