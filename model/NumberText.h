@@ -9,21 +9,40 @@
 namespace kestrin {
 
 // Narrowing that maps values beyond the target's range to infinity (a plain
-// cast of such a value is undefined behaviour). The limits are MAX plus half
-// an ulp: from there on, rounding to nearest gives infinity.
+// cast of such a value is undefined behaviour). Nearly every value lies within
+// the range, and one test on the magnitude lets it straight through to the
+// cast; any other value (and NaN) is first replaced by the one that it rounds
+// to, which the cast then keeps.
+long double RoundBeyondFloat(long double value);
+long double RoundBeyondDouble(long double value);
+
 inline float NarrowToFloat(long double value) {
-  constexpr long double overflow = 0x1.ffffffp+127L;
-  if (value >= overflow) return __builtin_huge_valf();
-  if (value <= -overflow) return -__builtin_huge_valf();
+  if (!(__builtin_fabsl(value) <= __FLT_MAX__)) [[unlikely]]
+    value = RoundBeyondFloat(value);
   return static_cast<float>(value);
 }
 
 inline double NarrowToDouble(long double value) {
-  constexpr long double overflow = 0x1.fffffffffffff8p+1023L;
-  if (value >= overflow) return __builtin_huge_val();
-  if (value <= -overflow) return -__builtin_huge_val();
+  if (!(__builtin_fabsl(value) <= __DBL_MAX__)) [[unlikely]]
+    value = RoundBeyondDouble(value);
   return static_cast<double>(value);
 }
+
+// The same narrowing, stored into its target: the model's every result. The
+// x87 store instruction rounds to nearest and gives infinity beyond the range
+// (the IEEE 754 conversion), so it needs no test at all; it is the instruction
+// that the cast of an in-range value compiles to, so the bits are the same.
+#if defined(__x86_64__) || defined(__i386__)
+inline void StoreNarrowed(float& target, long double value) {
+  asm("fstps %0" : "=m"(target) : "t"(value) : "st");
+}
+inline void StoreNarrowed(double& target, long double value) {
+  asm("fstpl %0" : "=m"(target) : "t"(value) : "st");
+}
+#else
+inline void StoreNarrowed(float& target, long double value) { target = NarrowToFloat(value); }
+inline void StoreNarrowed(double& target, long double value) { target = NarrowToDouble(value); }
+#endif
 
 // printf's %.7G: the plain text of a single ("1E+11", "1E-05", "0.1234568").
 std::string PlainSingle(float value);
