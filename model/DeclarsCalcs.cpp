@@ -365,10 +365,12 @@ Balance AirAndSoilTerms(const SimulationState& s) {
   return b;
 }
 
-void SetPhaseFugacities(SimulationState& s, int compartment) {
+// The last step of either solution: each phase takes its compartment's
+// fugacity, and each intermedia pair its transfer rates.
+void StorePhaseFugacitiesAndTransferRates(SimulationState& s) {
   auto& f = s.FugConcAmount;
-  for (const auto& phase : kPhases)
-    if (phase[0] == compartment) f.FugPhase[phase[0]][phase[1]] = f.Fug[compartment];
+  for (const auto& phase : kPhases) f.FugPhase[phase[0]][phase[1]] = f.Fug[phase[0]];
+  for (int n = 1; n <= 7; ++n) StoreTransferRate(s, kPairs[n][0], kPairs[n][1]);
 }
 
 }  // namespace
@@ -392,8 +394,7 @@ void SolveFourCompartments(SimulationState& s) {
   Store(fug[1], b.Takes(1) ? (L(J[2]) * fug[2] + J[1]) / J[3] : 0);
   Store(fug[3], b.Takes(3) ? (L(fug[1]) * DI[1][3] + EM[3]) / DT[3] : 0);
   Store(fug[4], b.Takes(4) ? (L(DI[2][4]) * fug[2] + EM[4]) / DT[4] : 0);
-  for (int c = 1; c <= 4; ++c) SetPhaseFugacities(s, c);
-  for (int n = 1; n <= 7; ++n) StoreTransferRate(s, kPairs[n][0], kPairs[n][1]);
+  StorePhaseFugacitiesAndTransferRates(s);
 }
 
 void SolveNoWater(SimulationState& s) {
@@ -407,8 +408,7 @@ void SolveNoWater(SimulationState& s) {
   // Water and sediment do not exist: nothing of an earlier run stays there.
   fug[2] = 0;
   fug[4] = 0;
-  for (int c = 1; c <= 4; ++c) SetPhaseFugacities(s, c);
-  for (int n = 1; n <= 7; ++n) StoreTransferRate(s, kPairs[n][0], kPairs[n][1]);
+  StorePhaseFugacitiesAndTransferRates(s);
 }
 
 void CalcAmounts(SimulationState& s) {

@@ -2,6 +2,8 @@
 // Number texts shared by the model, every window, the report and the export file.
 // Every text rounds the exact binary value, ties to even (printf's rules).
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,21 +19,22 @@ long double RoundBeyondFloat(long double value);
 long double RoundBeyondDouble(long double value);
 
 inline float NarrowToFloat(long double value) {
-  if (!(__builtin_fabsl(value) <= __FLT_MAX__)) [[unlikely]]
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) [[unlikely]]
     value = RoundBeyondFloat(value);
   return static_cast<float>(value);
 }
 
 inline double NarrowToDouble(long double value) {
-  if (!(__builtin_fabsl(value) <= __DBL_MAX__)) [[unlikely]]
+  if (!(std::fabs(value) <= std::numeric_limits<double>::max())) [[unlikely]]
     value = RoundBeyondDouble(value);
   return static_cast<double>(value);
 }
 
-// The same narrowing, stored into its target: the model's every result. The
-// x87 store instruction rounds to nearest and gives infinity beyond the range
-// (the IEEE 754 conversion), so it needs no test at all; it is the instruction
-// that the cast of an in-range value compiles to, so the bits are the same.
+// The same narrowing, stored straight into its target: every result of the
+// model. The x87 store rounds to nearest, ties to even, and gives infinity
+// from the largest finite number plus half an ulp on (IEEE 754's conversion,
+// NaN kept), so it needs no test; for a value within the range it is the very
+// instruction that the cast compiles to, so the bits are the cast's.
 #if defined(__x86_64__) || defined(__i386__)
 inline void StoreNarrowed(float& target, long double value) {
   asm("fstps %0" : "=m"(target) : "t"(value) : "st");
