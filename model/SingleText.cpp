@@ -1,7 +1,8 @@
 // The plain text of a single, printf's %.7G, written without printf: the
 // transfer half-times are written on every Compute. The seven digits are the
 // exact binary value rounded to nearest, ties to even, computed in 128-bit
-// integers, so the text is printf's to the last character.
+// integers, so the text is printf's to the last character (but for -0, which
+// is "0" as zero is).
 
 #include <array>
 #include <bit>
@@ -130,7 +131,7 @@ std::string PlainSingle(float value) {
 
   // The buffers are longer than any text, so that every copy can move a
   // whole block of eight characters and only the pointer counts.
-  char digits[16];
+  char digits[16] = {};
   WriteSevenDigits(digits, seven.digits);
   int count = 7;
   while (digits[count - 1] == '0') --count;
