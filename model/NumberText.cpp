@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -19,6 +20,29 @@ std::string Printf(const char* format, double value) {
 }  // namespace
 
 namespace kestrin {
+
+namespace {
+
+// Rounding to nearest beyond the largest finite number: up to half an ulp
+// above it the value rounds down to it; from there on, to infinity.
+template <typename T>
+long double RoundBeyond(long double value, long double overflow) {
+  constexpr long double largest = std::numeric_limits<T>::max();
+  constexpr long double infinity = std::numeric_limits<T>::infinity();
+  if (value >= overflow) return infinity;
+  if (value <= -overflow) return -infinity;
+  if (value > largest) return largest;
+  if (value < -largest) return -largest;
+  return value;  // NaN
+}
+
+}  // namespace
+
+long double RoundBeyondFloat(long double value) { return RoundBeyond<float>(value, 0x1.ffffffp+127L); }
+
+long double RoundBeyondDouble(long double value) {
+  return RoundBeyond<double>(value, 0x1.fffffffffffff8p+1023L);
+}
 
 namespace {
 
@@ -41,26 +65,18 @@ std::optional<double> ReadRadixInteger(const std::string& digits, int radix) {
 
 }  // namespace
 
-namespace {
-
-// printf's %.NG through std::to_chars, which follows the same rules and is
-// many times faster (the transfer half-times are written on every Compute).
-std::string GeneralForm(double value, int precision) {
+// printf's %.15G through std::to_chars, which follows the same rules and is
+// many times faster.
+std::string PlainDouble(double value) {
   if (value == 0) return "0";
   char buffer[64];
   const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
   std::string text(buffer, result.ptr);
   for (char& c : text)
     if (c == 'e') c = 'E';
   return text;
 }
-
-}  // namespace
-
-std::string PlainSingle(float value) { return GeneralForm(static_cast<double>(value), 7); }
-
-std::string PlainDouble(double value) { return GeneralForm(value, 15); }
 
 std::string FormatHashThreeDecimals(float value) {
   std::string text = Printf("%.3f", static_cast<double>(value));

@@ -2,6 +2,8 @@
 // Number texts shared by the model, every window, the report and the export file.
 // Every text rounds the exact binary value, ties to even (printf's rules).
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,21 +11,41 @@
 namespace kestrin {
 
 // Narrowing that maps values beyond the target's range to infinity (a plain
-// cast of such a value is undefined behaviour). The limits are MAX plus half
-// an ulp: from there on, rounding to nearest gives infinity.
+// cast of such a value is undefined behaviour). Nearly every value lies within
+// the range, and one test on the magnitude lets it straight through to the
+// cast; any other value (and NaN) is first replaced by the one that it rounds
+// to, which the cast then keeps.
+long double RoundBeyondFloat(long double value);
+long double RoundBeyondDouble(long double value);
+
 inline float NarrowToFloat(long double value) {
-  constexpr long double overflow = 0x1.ffffffp+127L;
-  if (value >= overflow) return __builtin_huge_valf();
-  if (value <= -overflow) return -__builtin_huge_valf();
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) [[unlikely]]
+    value = RoundBeyondFloat(value);
   return static_cast<float>(value);
 }
 
 inline double NarrowToDouble(long double value) {
-  constexpr long double overflow = 0x1.fffffffffffff8p+1023L;
-  if (value >= overflow) return __builtin_huge_val();
-  if (value <= -overflow) return -__builtin_huge_val();
+  if (!(std::fabs(value) <= std::numeric_limits<double>::max())) [[unlikely]]
+    value = RoundBeyondDouble(value);
   return static_cast<double>(value);
 }
+
+// The same narrowing, stored straight into its target: every result of the
+// model. The x87 store rounds to nearest, ties to even, and gives infinity
+// from the largest finite number plus half an ulp on (IEEE 754's conversion,
+// NaN kept), so it needs no test; for a value within the range it is the very
+// instruction that the cast compiles to, so the bits are the cast's.
+#if defined(__x86_64__) || defined(__i386__)
+inline void StoreNarrowed(float& target, long double value) {
+  asm("fstps %0" : "=m"(target) : "t"(value) : "st");
+}
+inline void StoreNarrowed(double& target, long double value) {
+  asm("fstpl %0" : "=m"(target) : "t"(value) : "st");
+}
+#else
+inline void StoreNarrowed(float& target, long double value) { target = NarrowToFloat(value); }
+inline void StoreNarrowed(double& target, long double value) { target = NarrowToDouble(value); }
+#endif
 
 // printf's %.7G: the plain text of a single ("1E+11", "1E-05", "0.1234568").
 std::string PlainSingle(float value);

@@ -66,6 +66,8 @@ frmSplash::frmSplash(ShowMain showMain, QWidget* parent)
   SplashTimer = new QTimer(this);
   SplashTimer->setObjectName(QStringLiteral("SplashTimer"));
   SplashTimer->setInterval(3000);
+  // Qt's default coarse timer may fire up to 5 % early or late.
+  SplashTimer->setTimerType(Qt::PreciseTimer);
   SplashTimer->setSingleShot(true);
   connect(SplashTimer, &QTimer::timeout, this, &frmSplash::SplashTimer_Timer);
   SplashTimer->start();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "model/NumberText.h"
@@ -141,7 +144,39 @@ TEST(NumericTest, EveryNumericTextReadsTheSameByBothRules) {
     EXPECT_EQ(LocaleNumber(text).value(), LeadingNumber(text).value()) << text;
 }
 
-TEST(Narrowing, BeyondTheFloatRangeIsInfinity) {
+// The narrowing as it was first written: two tests on the value, then the
+// cast; a value from the largest finite number plus half an ulp on is infinity.
+float ReferenceFloat(long double value) {
+  if (value >= 0x1.ffffffp+127L) return std::numeric_limits<float>::infinity();
+  if (value <= -0x1.ffffffp+127L) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
+
+double ReferenceDouble(long double value) {
+  if (value >= 0x1.fffffffffffff8p+1023L) return std::numeric_limits<double>::infinity();
+  if (value <= -0x1.fffffffffffff8p+1023L) return -std::numeric_limits<double>::infinity();
+  return static_cast<double>(value);
+}
+
+// Every way of narrowing gives the reference's bits (NaN included).
+void ExpectNarrowedLikeReference(long double value) {
+  const float f = ReferenceFloat(value);
+  const double d = ReferenceDouble(value);
+  float storedFloat = 0;
+  double storedDouble = 0;
+  StoreNarrowed(storedFloat, value);
+  StoreNarrowed(storedDouble, value);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(NarrowToFloat(value)), std::bit_cast<std::uint32_t>(f))
+      << std::hexfloat << value;
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(storedFloat), std::bit_cast<std::uint32_t>(f))
+      << std::hexfloat << value;
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(NarrowToDouble(value)), std::bit_cast<std::uint64_t>(d))
+      << std::hexfloat << value;
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(storedDouble), std::bit_cast<std::uint64_t>(d))
+      << std::hexfloat << value;
+}
+
+TEST(Narrowing, BeyondTheRangeIsInfinity) {
   EXPECT_EQ(NarrowToFloat(1e39L), std::numeric_limits<float>::infinity());
   EXPECT_EQ(NarrowToFloat(-1e39L), -std::numeric_limits<float>::infinity());
   EXPECT_EQ(NarrowToFloat(static_cast<long double>(std::numeric_limits<float>::max())),
@@ -149,6 +184,38 @@ TEST(Narrowing, BeyondTheFloatRangeIsInfinity) {
   EXPECT_EQ(NarrowToFloat(0.1L), 0.1f);
   EXPECT_EQ(NarrowToDouble(1e400L), std::numeric_limits<double>::infinity());
   EXPECT_TRUE(std::isnan(NarrowToFloat(std::nanl(""))));
+}
+
+TEST(Narrowing, BoundariesGiveTheReferenceBits) {
+  constexpr long double kFloatMax = std::numeric_limits<float>::max();
+  constexpr long double kDoubleMax = std::numeric_limits<double>::max();
+  constexpr long double kFloatHalfway = 0x1.ffffffp+127L;
+  constexpr long double kDoubleHalfway = 0x1.fffffffffffff8p+1023L;
+  const long double inf = std::numeric_limits<long double>::infinity();
+  for (long double edge : {kFloatMax, kFloatHalfway, kDoubleMax, kDoubleHalfway,
+                           static_cast<long double>(std::numeric_limits<float>::min()),
+                           static_cast<long double>(std::numeric_limits<float>::denorm_min()),
+                           static_cast<long double>(std::numeric_limits<double>::denorm_min()),
+                           std::numeric_limits<long double>::max(), 1.0L, 0.0L, inf}) {
+    for (long double value : {edge, std::nextafter(edge, 0.0L), std::nextafter(edge, inf)}) {
+      ExpectNarrowedLikeReference(value);
+      ExpectNarrowedLikeReference(-value);
+    }
+  }
+  ExpectNarrowedLikeReference(std::nanl(""));
+  ExpectNarrowedLikeReference(-std::nanl(""));
+}
+
+TEST(Narrowing, RandomValuesGiveTheReferenceBits) {
+  // Random 64-bit significands at exponents across and beyond both ranges.
+  std::mt19937_64 random(20261216);
+  std::uniform_int_distribution<int> exponents(-1200, 1200);
+  for (int i = 0; i < 1000000; ++i) {
+    const auto significand = static_cast<long double>(random() | (1ull << 63)) * 0x1p-63L;
+    const long double value = std::ldexp(significand, exponents(random));
+    ExpectNarrowedLikeReference(i % 2 ? value : -value);
+    if (HasFailure()) return;
+  }
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   });
   splash.show();
   EXPECT_EQ(splash.SplashTimer->interval(), 3000);
+  EXPECT_EQ(splash.SplashTimer->timerType(), Qt::PreciseTimer);
   EXPECT_TRUE(splash.SplashTimer->isActive());
   EXPECT_TRUE(PointerIsBusy());
   EXPECT_EQ(main, nullptr);
