@@ -1,6 +1,5 @@
 #include "chemical/ChemicalsTable.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "model/NumberText.h"
@@ -54,18 +53,6 @@ std::optional<QList<StoredName>> ReadNames(DataConnection& table, const std::str
 std::optional<StoredRecord> ReadRecord(DataConnection& table, const std::string& databaseFile, RowId row) {
   Bind(table, databaseFile);
   return table.ReadRecord(row);
-}
-
-QList<StoredName> ListOrder(const QList<StoredName>& names) {
-  QList<StoredName> listed;
-  listed.reserve(names.size());
-  for (const StoredName& name : names) {
-    if (name.Name) listed << name;
-  }
-  std::stable_sort(listed.begin(), listed.end(), [](const StoredName& a, const StoredName& b) {
-    return a.Name->compare(*b.Name, Qt::CaseInsensitive) < 0;
-  });
-  return listed;
 }
 
 NameSearch SearchName(DataConnection& table, const std::string& databaseFile, const QString& name,

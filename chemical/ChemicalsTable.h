@@ -58,12 +58,6 @@ void Bind(DataConnection& table, const std::string& databaseFile);
 std::optional<QList<StoredName>> ReadNames(DataConnection& table, const std::string& databaseFile);
 std::optional<StoredRecord> ReadRecord(DataConnection& table, const std::string& databaseFile, RowId row);
 
-// The names in the order of the editor's list: alphabetical with letter case
-// ignored (as QString::compare folds it), a name after the names it equals,
-// so that names equal but for letter case keep their table order. Records
-// without a name are left out.
-QList<StoredName> ListOrder(const QList<StoredName>& names);
-
 // What a name search of the table found: the record, or nothing when no
 // record has the name, or the reason the table could not be read.
 struct NameSearch {

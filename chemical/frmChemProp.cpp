@@ -23,6 +23,7 @@
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/ModalRunner.h"
+#include "platform/NameList.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
@@ -206,22 +207,10 @@ void frmChemProp::ShowTypeFrame(int type) {
   FrameType3->setVisible(type == 3);
 }
 
-// The list keeps itself in alphabetical order, letter case ignored, a name
-// after the names it equals; each entry remembers its record's row. The
-// name box keeps its text.
+// Each entry of the list remembers its record's row; the name box keeps its text.
 void frmChemProp::FillNameList(const QList<StoredName>& names) {
-  const QList<StoredName> listed = chemicals::ListOrder(names);
-  QStringList texts;
-  texts.reserve(listed.size());
-  listRows_.clear();
-  listRows_.reserve(listed.size());
-  for (const StoredName& name : listed) {
-    texts << *name.Name;
-    listRows_ << name.Row;
-  }
   const QString nameText = cbochemname->currentText();
-  cbochemname->clear();
-  cbochemname->addItems(texts);
+  listRows_ = kestrin::FillNameList(*cbochemname, names);
   cbochemname->setEditText(nameText);
 }
 

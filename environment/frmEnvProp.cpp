@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 #include <vector>
 
 #include "environment/EnvironmentChecks.h"
@@ -26,6 +25,7 @@
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
+#include "platform/NameList.h"
 #include "platform/ModalRunner.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
@@ -196,27 +196,10 @@ DataConnection& frmEnvProp::BoundTable() {
   return dbKestrin;
 }
 
+// Each entry of the list remembers its record's row; the name box keeps its text.
 void frmEnvProp::FillNameList(const QList<StoredName>& names) {
-  // Sorted once, letter case ignored; equal names keep their table order,
-  // as a list that takes each name after the names it equals.
-  std::vector<StoredName> sorted;
-  sorted.reserve(static_cast<std::size_t>(names.size()));
-  for (const StoredName& name : names)
-    if (name.Name) sorted.push_back(name);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const StoredName& a, const StoredName& b) {
-    return a.Name->compare(*b.Name, Qt::CaseInsensitive) < 0;
-  });
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(sorted.size()));
-  listRows_.clear();
-  listRows_.reserve(static_cast<qsizetype>(sorted.size()));
-  for (const StoredName& name : sorted) {
-    texts << *name.Name;
-    listRows_ << name.Row;
-  }
   const QString text = cboEnvName->currentText();
-  cboEnvName->clear();
-  cboEnvName->addItems(texts);
+  listRows_ = kestrin::FillNameList(*cboEnvName, names);
   // Filling an empty list selects its first item; the name box keeps its text.
   cboEnvName->setCurrentIndex(-1);
   cboEnvName->setEditText(text);
