@@ -14,15 +14,18 @@ fuzz_build="${KESTRIN_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 fuzz_seconds=60
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev llvm-14 pkg-config
+  cmake ninja-build g++ clang pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev qt6-svg-dev libgl-dev
   fonts-liberation poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# The sanitizer and fuzz runtimes, and the symbolizer that names the lines of
+# a sanitizer's report: needed by the tests only.
+test_packages=(libclang-rt-14-dev llvm-14)
 
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -66,12 +69,12 @@ fuzz_rtf() {
 
 case "${1:-}" in
   run)
-    install_missing
+    install_missing "${packages[@]}"
     build_all
     exec "$build/bin/kestrin"
     ;;
   test)
-    install_missing
+    install_missing "${packages[@]}" "${test_packages[@]}"
     build_all
     run_tests "$build"
     test_sanitized
