@@ -12,5 +12,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 scratch=${3:-$(mktemp -d)}
 mkdir -p "$scratch"
 echo "scratch corpus: $scratch"
-ASAN_OPTIONS=detect_container_overflow=0 LSAN_OPTIONS=suppressions="$here/lsan.supp" "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+ASAN_OPTIONS=detect_container_overflow=0 LSAN_OPTIONS=suppressions="$here/../scripts/lsan.supp" "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
   -max_len=16384 -dict="$here/rtf.dict" "$scratch" "$here/../tests/platform/rtf-corpus" "$here/../HelpFile"

@@ -90,7 +90,7 @@ void frmChartPrint::FormLoad(bool printDate) {
   for (std::size_t i = 0; i < ChartZq.size(); ++i) {
     QChart* chart = BuildChart(kOptions[i], s);
     UseCompactLabels(*chart);
-    ChartZq[i]->setChart(chart);
+    ShowChart(*ChartZq[i], chart);
   }
 }
 

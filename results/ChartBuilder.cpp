@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QFontMetricsF>
 #include <QLegend>
 #include <QPieSeries>
@@ -144,6 +145,12 @@ std::array<double, 4> ChartValues(ChartOption option, const SimulationState& s) 
 
 QChart* BuildChart(ChartOption option, const SimulationState& s) {
   return option == ChartOption::Percent ? PieChart(s) : BarChart(option, s);
+}
+
+void ShowChart(QChartView& view, QChart* chart) {
+  QChart* previous = view.chart();
+  view.setChart(chart);
+  delete previous;
 }
 
 void UseCompactLabels(QChart& chart) {

@@ -10,6 +10,7 @@
 #include "model/SimulationState.h"
 
 class QChart;
+class QChartView;
 
 namespace kestrin {
 
@@ -37,6 +38,11 @@ std::array<double, 4> ChartValues(ChartOption option, const SimulationState& s);
 // its legend of shares for Percent; title and value-axis title in Times New Roman
 // 14 point, the value-axis title shown but empty.
 QChart* BuildChart(ChartOption option, const SimulationState& s);
+
+// Shows the chart in the view, which owns it from then on, and deletes the
+// chart shown before: QChartView::setChart leaves that one (also the empty
+// chart every new view starts with) to its caller.
+void ShowChart(QChartView& view, QChart* chart);
 
 // Fits a chart into a quarter of a printed page: smaller axis, slice and
 // legend labels and thin margins, so that every category and legend entry

@@ -66,9 +66,7 @@ void frmCharts::OptResult_Click(int index) {
   QChartView* shown = ChartZq[pie ? 1 : 0];
   ChartZq[pie ? 0 : 1]->hide();
   shown->show();
-  QChart* previous = shown->chart();
-  shown->setChart(BuildChart(static_cast<ChartOption>(index), app_.State));
-  delete previous;
+  ShowChart(*shown, BuildChart(static_cast<ChartOption>(index), app_.State));
 }
 
 void frmCharts::cmd_OK_Click() { done(QDialog::Accepted); }

@@ -302,7 +302,7 @@ void frmResults::LoadGrdIndDVal() {
                        {11, "Water to sediment deposition", d.DWatSed_Depos},
                        {12, "Sediment to water resuspension", d.DSedWat_Resusp}};
 
-  auto fill = [this](Grid& g, int rows, int cols, const auto& table) {
+  auto fill = [](Grid& g, int rows, int cols, const auto& table) {
     SetUpGrid(g, rows, cols, {2400, 1000});
     SizeGrid(g, g.ColWidth(1) + g.ColWidth(0));
     AlignColumns(g, 1, 1);

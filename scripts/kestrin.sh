@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Set-up, build and start or test Kestrin on Debian 12.
 #   scripts/kestrin.sh run    install what is missing, build, start the program
-#   scripts/kestrin.sh test   install what is missing, build, run every test headless
+#   scripts/kestrin.sh test   install what is missing, build, run every test headless;
+#                             then again built with clang under AddressSanitizer,
+#                             LeakSanitizer and UndefinedBehaviorSanitizer, and the
+#                             RTF reader's fuzz target for 60 seconds
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KESTRIN_BUILD_DIR:-$here/build}"
+sanitize_build="${KESTRIN_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
+fuzz_build="${KESTRIN_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+fuzz_seconds=60
 
 packages=(
   cmake ninja-build g++ clang pkg-config
@@ -13,10 +19,13 @@ packages=(
   fonts-liberation poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# The sanitizer and fuzz runtimes, and the symbolizer that names the lines of
+# a sanitizer's report: needed by the tests only.
+test_packages=(libclang-rt-14-dev llvm-14)
 
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -32,17 +41,44 @@ build_all() {
   cmake --build "$build" --parallel
 }
 
+run_tests() {
+  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+}
+
+# Every finding stops the test that made it; the leaks that are not ours are
+# listed, each with its reason, in scripts/lsan.supp.
+export_sanitizer_options() {
+  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
+}
+
+test_sanitized() {
+  cmake -S "$here" -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKESTRIN_SANITIZE=ON
+  cmake --build "$sanitize_build" --parallel
+  (export_sanitizer_options && run_tests "$sanitize_build")
+}
+
+# New inputs collect in the fuzz build's own corpus, crash inputs in its folder.
+fuzz_rtf() {
+  cmake -S "$here/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
+  cmake --build "$fuzz_build" --parallel
+  (cd "$fuzz_build" && sh "$here/fuzz/run.sh" "$fuzz_build/rtf_fuzz" "$fuzz_seconds" "$fuzz_build/corpus")
+}
+
 case "${1:-}" in
   run)
-    install_missing
+    install_missing "${packages[@]}"
     build_all
     exec "$build/bin/kestrin"
     ;;
   test)
-    install_missing
+    install_missing "${packages[@]}" "${test_packages[@]}"
     build_all
-    cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+    run_tests "$build"
+    test_sanitized
+    fuzz_rtf
     ;;
   *)
     echo "usage: $0 run|test" >&2

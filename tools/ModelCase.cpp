@@ -1,6 +1,9 @@
 // model-case [--export FILE] CASE.json [MORE.json ...]: runs the cases in
 // order on one state, as one program session would, and prints the whole
 // state as JSON; with --export it also writes the simulation's export file.
+// As Compute does, it checks the results: when a value is not a finite number
+// it still prints the state, names those values on standard error, writes no
+// export file (the program offers none for such a run) and exits with 3.
 
 #include <cstdio>
 #include <cstring>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "CaseFile.h"
+#include "NonFiniteValues.h"
 #include "StateJson.h"
 #include "report/ExportFile.h"
 
@@ -54,13 +58,19 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!exportFile.empty()) {
+  const std::vector<std::string> nonFinite = kestrin::NonFiniteValues(state);
+  if (!exportFile.empty() && nonFinite.empty()) {
     QString reason;
     if (!kestrin::SaveFile(state, QString::fromStdString(exportFile), reason)) {
       std::cerr << "model-case: " << exportFile << ": " << reason.toStdString() << '\n';
       return 1;
     }
   }
-  std::cout << kestrin::StateToJson(state);
-  return 0;
+  std::cout << kestrin::StateToJson(state) << std::flush;
+  if (nonFinite.empty()) return 0;
+  std::cerr << "model-case: The model could not compute finite results for these inputs.\n"
+            << "model-case: not finite:\n";
+  for (const std::string& value : nonFinite) std::cerr << "  " << value << '\n';
+  if (!exportFile.empty()) std::cerr << "model-case: " << exportFile << ": not written\n";
+  return 3;
 }

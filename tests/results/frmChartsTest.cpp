@@ -9,6 +9,7 @@
 #include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValueAxis>
@@ -155,6 +156,20 @@ TEST(ChartBuilder, OptionsGiveTheirTitlesAndValues) {
     std::unique_ptr<QChart> chart(BuildChart(chartOption, s));
     EXPECT_EQ(chart->title(), QString::fromUtf8(option.title));
   }
+}
+
+// A view owns the chart it shows; the one it showed before is deleted.
+TEST(ChartBuilder, ShowChartDeletesTheChartShownBefore) {
+  const SimulationState s = ComputedState("type2");
+  QChartView view;
+  QPointer<QChart> empty = view.chart();
+  ShowChart(view, BuildChart(ChartOption::Fugacity, s));
+  EXPECT_TRUE(empty.isNull());
+  QPointer<QChart> bars = view.chart();
+  QChart* pie = BuildChart(ChartOption::Percent, s);
+  ShowChart(view, pie);
+  EXPECT_TRUE(bars.isNull());
+  EXPECT_EQ(view.chart(), pie);
 }
 
 }  // namespace
