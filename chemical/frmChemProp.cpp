@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "chemical/ChemicalChecks.h"
 #include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalsTable.h"
 #include "chemical/DatabaseFaults.h"
@@ -43,7 +44,10 @@ QString DegreeCelsius(const AppContext& app) {
 }  // namespace
 
 frmChemProp::frmChemProp(AppContext& app, QWidget* parent)
-    : QDialog(parent), dBKestrin(DataConnection::UniqueName(QStringLiteral("frmChemProp"))), app_(app) {
+    : QDialog(parent),
+      dBKestrin(DataConnection::UniqueName(QStringLiteral("frmChemProp"))),
+      fields_(ChemicalFields::Variant::Editor, app.State.Texts, PrevHL),
+      app_(app) {
   setObjectName(QStringLiteral("frmChemProp"));
   app_.State.Sim.DBAction.clear();
   app_.State.Sim.ErrFlag = False;
@@ -96,72 +100,21 @@ void frmChemProp::BuildControls() {
   Label3 = MakeLabel(QStringLiteral("Chemical Type"), Frame2, 360, 255);
   Label4 = MakeLabel(QStringLiteral("5"), Frame2, 2565, 240, 600);
   Label4->setObjectName(QStringLiteral("Label4"));
-  Label6 = MakeLabel(QStringLiteral("Molar Mass (g/mol)"), Frame2, 360, 750);
-  Text1 = MakeBox(QStringLiteral("Text1"), Frame2, 2505, 720);
-  Label7 = MakeLabel(QStringLiteral("label7"), Frame2, 360, 1125, 2100);
-  Label7->setObjectName(QStringLiteral("Label7"));
-  Text2 = MakeBox(QStringLiteral("Text2"), Frame2, 2505, 1095);
-
-  FrameType1 = new QGroupBox(QStringLiteral("Partitioning Data for Type 1"), this);
-  FrameType1->setObjectName(QStringLiteral("FrameType1"));
-  PlaceTwips(*FrameType1, 240, 2640, 4215, 3255);
-  FrameType2 = new QGroupBox(QStringLiteral("Partition Coefficients for Type 2"), this);
-  FrameType2->setObjectName(QStringLiteral("FrameType2"));
-  PlaceTwips(*FrameType2, 240, 2640, 4215, 3735);
-  FrameType3 = new QGroupBox(QStringLiteral("Partition Coefficients for Type 3"), this);
-  FrameType3->setObjectName(QStringLiteral("FrameType3"));
-  PlaceTwips(*FrameType3, 240, 2640, 4215, 3735);
-
-  const std::array<const char*, 4> type1Captions = {"water solubility g/m3", "Vapour Pressure (Pa)", "Log Kow",
-                                                    "melt point (C)"};
-  const std::array<const char*, 4> type1Names = {"Label8", "Label9", "Label10", "Label26"};
-  for (int k = 0; k < 4; ++k) {
-    type1Labels[k] = MakeLabel(QString::fromLatin1(type1Captions[k]), FrameType1, 240, 830 + 480 * k, 2600);
-    type1Labels[k]->setObjectName(QLatin1String(type1Names[k]));
-    txtChemT1Data[k] = MakeBox(Indexed("txtChemT1Data", k), FrameType1, 2880, 800 + 480 * k);
-  }
-  const std::array<const char*, 6> type2Captions = {
-      "Air-Water (dimensionless ratio)", "Soil Solids-Water  (L/kg)", "Sediment Solids-Water  (L/kg)",
-      "Suspended Particles-Water  (L/kg)", "Fish-Water  (L/kg)", "Aerosol-Water (dimensionless ratio)"};
-  const std::array<const char*, 6> type3Captions = {"Water-Air", "Soil Solids-Air", "Sediment Solids-Air",
-                                                    "Suspended Particles-Air", "Fish-Air", "Aerosol-Air"};
-  for (int k = 0; k < 6; ++k) {
-    type2Labels[k] = MakeLabel(QString::fromLatin1(type2Captions[k]), FrameType2, 240, 510 + 480 * k, 2600);
-    type2Labels[k]->setObjectName(QStringLiteral("Label%1").arg(12 + k));
-    txtChemT2Data[k] = MakeBox(Indexed("txtChemT2Data", k), FrameType2, 2880, 480 + 480 * k);
-    type3Labels[k] = MakeLabel(QString::fromLatin1(type3Captions[k]), FrameType3, 240, 510 + 480 * k, 2600);
-    type3Labels[k]->setObjectName(QStringLiteral("Label%1").arg(18 + k));
-    txtChemT3Data[k] = MakeBox(Indexed("txtChemT3Data", k), FrameType3, 2880, 480 + 480 * k);
-  }
-  Label25 = MakeLabel(QStringLiteral("Note that all values are dimensionless"), FrameType3, 120, 3360, 3975);
-  Label25->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  for (QGroupBox* frame : {FrameType1, FrameType2, FrameType3}) {
-    frame->setFont(DialogFont(true));
-    for (QWidget* child : frame->findChildren<QWidget*>()) child->setFont(DialogFont());
-    frame->hide();
-  }
-
-  Frame1 = new QGroupBox(QStringLiteral("Reaction Half-lives (h)"), this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setFont(DialogFont(true));
-  PlaceTwips(*Frame1, 4680, 840, 4080, 3840);
-  const std::array<const char*, 8> halfLifeCaptions = {"",         "Air (gaseous)",       "Water (no sus. part.)",
-                                                       "Soil",     "Sediment",            "Suspended Particles",
-                                                       "Fish",     "Aerosol"};
-  for (int i = 1; i <= 7; ++i) {
-    const int top = 360 + 480 * (i - 1);
-    halfLifeLabels[i] = MakeLabel(QString::fromLatin1(halfLifeCaptions[i]), Frame1, 120, top + 30, 1650);
-    halfLifeLabels[i]->setObjectName(QStringLiteral("Label%1").arg(27 + i));
-    txtHL[i] = MakeBox(Indexed("txtHL", i), Frame1, 1800, top, 960);
-    chkHL[i] = new OrvikCheckBox(Frame1);
-    chkHL[i]->setObjectName(Indexed("chkHL", i));
-    PlaceTwips(*chkHL[i], 2880, top + 15, 255, 255);
-    lblNegligible[i] = MakeLabel(QStringLiteral("Negligible"), Frame1, 3120, top + 30, 900);
-    lblNegligible[i]->setObjectName(Indexed("lblNegligible", i));
-    connect(&EntryOf(txtHL[i]), &EntryField::Changed, this, [this, i] { txtHL_Change(i); });
-    connect(chkHL[i], &OrvikCheckBox::Click, this, [this, i] { chkHL_Click(i); });
-  }
-  for (QWidget* child : Frame1->findChildren<QWidget*>()) child->setFont(DialogFont());
+  fields_.BuildPropertyRows(*Frame2);
+  fields_.BuildFrames(*this);
+  Text1 = fields_.molarMass;
+  Label7 = fields_.temperatureLabel;
+  Text2 = fields_.temperature;
+  FrameType1 = fields_.typeFrames[1];
+  FrameType2 = fields_.typeFrames[2];
+  FrameType3 = fields_.typeFrames[3];
+  type1Labels = fields_.type1Labels;
+  txtChemT1Data = fields_.type1Boxes;
+  txtChemT2Data = fields_.type2Boxes;
+  txtChemT3Data = fields_.type3Boxes;
+  txtHL = fields_.halfLives;
+  chkHL = fields_.negligible;
+  for (int i = 1; i <= 7; ++i) connect(chkHL[i], &OrvikCheckBox::Click, this, [this, i] { chkHL_Click(i); });
 
   frDatabase = new QGroupBox(QStringLiteral("Database Operations"), this);
   frDatabase->setObjectName(QStringLiteral("frDatabase"));
@@ -200,12 +153,7 @@ int frmChemProp::CurrentType() const {
   return 0;
 }
 
-void frmChemProp::ShowTypeFrame(int type) {
-  if (type < 1 || type > 3) return;
-  FrameType1->setVisible(type == 1);
-  FrameType2->setVisible(type == 2);
-  FrameType3->setVisible(type == 3);
-}
+void frmChemProp::ShowTypeFrame(int type) { fields_.ShowTypeFrame(type); }
 
 // Each entry of the list remembers its record's row; the name box keeps its text.
 void frmChemProp::FillNameList(const QList<StoredName>& names) {
@@ -317,7 +265,7 @@ void frmChemProp::ShowRecord(const StoredRecord& record, RecordDisplay display) 
       fill(txtChemT3Data, chemicals::kType3Fields);
       break;
     default:
-      for (QGroupBox* frame : {FrameType1, FrameType2, FrameType3}) frame->hide();
+      fields_.HideTypeFrames();
       break;
   }
   // Only exactly 1E+11 is ticked after a reload; the change handling ticked
@@ -468,82 +416,7 @@ void frmChemProp::CheckFields() {
     return;
   }
 
-  if (!CheckNumberField(s, EntryOf(Text1))) return;
-  if (s.Sim.CheckValue == 0) {
-    ShowFieldError(s, EntryOf(Text1), ErrMsgs::TitleZero, ErrMsgs::MsgZero, style, true);
-    return;
-  }
-  if (LocaleNumber(Text1->text().toStdString()).value_or(0) < 0) {
-    ShowFieldError(s, EntryOf(Text1), ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, style, true);
-    return;
-  }
-
-  if (!CheckNumberField(s, EntryOf(Text2))) return;
-  if (s.Sim.CheckValue <= chemicals::kAbsoluteZeroCelsius) {
-    ShowFieldError(s, EntryOf(Text2), ErrMsgs::TitleBounds, ErrMsgs::MsgAbsoluteZero, style, true);
-    return;
-  }
-
-  switch (CurrentType()) {
-    case 1:
-      for (int k = 0; k < 4; ++k) {
-        EntryField& box = EntryOf(txtChemT1Data[k]);
-        if (!CheckNumberField(s, box)) return;
-        const double value = s.Sim.CheckValue;
-        if (k <= 1 && value < 0) {
-          ShowFieldError(s, box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, style, true);
-          return;
-        }
-        if (k <= 1 && value == 0) {
-          ShowFieldError(s, box, ErrMsgs::TitleZero, ErrMsgs::MsgZero, style, true);
-          return;
-        }
-        if (k == 2 && (value < -3 || value > 12)) {
-          ShowFieldError(s, box, ErrMsgs::TitleBounds, ErrMsgs::MsgLogKow, style, true);
-          return;
-        }
-      }
-      break;
-    case 2:
-      for (int k = 0; k < 6; ++k) {
-        if (!CheckTypeBox(txtChemT2Data[k], k == 0)) return;
-      }
-      break;
-    case 3:
-      for (int k = 0; k < 6; ++k) {
-        if (!CheckTypeBox(txtChemT3Data[k], k == 0)) return;
-      }
-      break;
-  }
-
-  for (int i = 1; i <= 7; ++i) {
-    EntryField& box = EntryOf(txtHL[i]);
-    if (!CheckNumberField(s, box)) return;
-    if (s.Sim.CheckValue < 0) {
-      ShowFieldError(s, box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, style, true);
-      return;
-    }
-    if (s.Sim.CheckValue == 0) {
-      ShowFieldError(s, box, ErrMsgs::TitleZero, ErrMsgs::MsgHalfLife, ErrMsgs::StyleInformation, true);
-      return;
-    }
-  }
-}
-
-// A box of type 2 or 3: a number, not negative, and not 0 unless mayBeZero.
-bool frmChemProp::CheckTypeBox(QLineEdit* box, bool mayBeZero) {
-  SimulationState& s = app_.State;
-  EntryField& field = EntryOf(box);
-  if (!CheckNumberField(s, field)) return false;
-  if (s.Sim.CheckValue < 0) {
-    ShowFieldError(s, field, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, ErrMsgs::StyleExclamation, true);
-    return false;
-  }
-  if (!mayBeZero && s.Sim.CheckValue == 0) {
-    ShowFieldError(s, field, ErrMsgs::TitleZero, ErrMsgs::MsgZero, ErrMsgs::StyleExclamation, true);
-    return false;
-  }
-  return true;
+  ChemicalChecks(s, fields_, ChemicalChecks::Rules::Editor).Run(CurrentType());
 }
 
 void frmChemProp::cmdSave_Click() {
@@ -670,12 +543,7 @@ void frmChemProp::RecordPreviousValues() {
   for (int i = 1; i <= 7; ++i) PrevHL[i] = chkHL[i]->Value() == 1 ? QString() : txtHL[i]->text();
 }
 
-// A half-life of 1E+11 or more ticks its box; below that the box is
-// unticked and the text is the one an untick will write back.
-void frmChemProp::txtHL_Change(int i) {
-  FollowHalfLifeText(*txtHL[i], *chkHL[i], PrevHL[i]);
-}
-
+// A tick keeps the text it replaces, whatever its value, for the untick.
 void frmChemProp::chkHL_Click(int i) {
   if (chkHL[i]->Value() == 1) {
     PrevHL[i] = txtHL[i]->text();
@@ -722,60 +590,9 @@ bool frmChemProp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Up and Down walk the fields in screen order: name, molar mass, data
-// temperature, the current type's boxes, the half-lives, Save. A target that
-// cannot take the focus is skipped and the key does nothing.
+// temperature, the current type's boxes, the half-lives, Save.
 bool frmChemProp::MoveFocusByKey(QObject* field, int key) {
-  const bool up = key == Qt::Key_Up;
-  const int type = CurrentType();
-  auto firstOfType = [&]() -> QWidget* {
-    switch (type) {
-      case 1: return txtChemT1Data[0];
-      case 2: return txtChemT2Data[0];
-      case 3: return txtChemT3Data[0];
-      default: return nullptr;
-    }
-  };
-  auto lastOfType = [&]() -> QWidget* {
-    switch (type) {
-      case 1: return txtChemT1Data[3];
-      case 2: return txtChemT2Data[5];
-      case 3: return txtChemT3Data[5];
-      default: return nullptr;
-    }
-  };
-
-  QWidget* target = nullptr;
-  bool known = false;
-  if (field == Text1) {
-    known = true;
-    target = up ? static_cast<QWidget*>(cbochemname) : Text2;
-  } else if (field == Text2) {
-    known = true;
-    target = up ? Text1 : firstOfType();
-  }
-  for (int k = 0; k < 4 && !known; ++k) {
-    if (field != txtChemT1Data[k]) continue;
-    known = true;
-    if (up) target = k == 0 ? static_cast<QWidget*>(Text2) : txtChemT1Data[k - 1];
-    else target = k == 3 ? static_cast<QWidget*>(txtHL[1]) : txtChemT1Data[k + 1];
-  }
-  for (const auto* boxes : {&txtChemT2Data, &txtChemT3Data}) {
-    for (int k = 0; k < 6 && !known; ++k) {
-      if (field != (*boxes)[k]) continue;
-      known = true;
-      if (up) target = k == 0 ? static_cast<QWidget*>(Text2) : (*boxes)[k - 1];
-      else target = k == 5 ? static_cast<QWidget*>(txtHL[1]) : (*boxes)[k + 1];
-    }
-  }
-  for (int i = 1; i <= 7 && !known; ++i) {
-    if (field != txtHL[i]) continue;
-    known = true;
-    if (up) target = i == 1 ? lastOfType() : txtHL[i - 1];
-    else target = i == 7 ? static_cast<QWidget*>(cmdSave) : txtHL[i + 1];
-  }
-  if (!known) return false;
-  if (target != nullptr && target->isEnabled() && target->isVisibleTo(this)) target->setFocus(Qt::OtherFocusReason);
-  return true;
+  return fields_.MoveFocusByKey(field, key, CurrentType(), *cbochemname, *cmdSave, *this);
 }
 
 void frmChemProp::PrevValuesChem() {
@@ -818,7 +635,7 @@ void frmChemProp::PrevValuesChem() {
       ShowTypeFrame(3);
       for (int k = 0; k < 6; ++k) SetBoxText(txtChemT3Data[k], RestoredText(prev.ChemT3Data[k]));
     } else {
-      for (QGroupBox* frame : {FrameType1, FrameType2, FrameType3}) frame->hide();
+      fields_.HideTypeFrames();
     }
     SetNormalPointer();
   };

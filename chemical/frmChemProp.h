@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+#include "chemical/ChemicalFields.h"
 #include "chemical/ChemicalsTable.h"
 #include "platform/DataConnection.h"
 #include "shell/AppContext.h"
@@ -71,7 +72,6 @@ class frmChemProp : public QDialog {
   QGroupBox* Frame2;
   QLabel* Label3;
   QLabel* Label4;  // the chemical type as a text: "1", "2" or "3"
-  QLabel* Label6;
   QLineEdit* Text1;  // molar mass
   QLabel* Label7;
   QLineEdit* Text2;  // data temperature
@@ -82,14 +82,8 @@ class frmChemProp : public QDialog {
   std::array<QLineEdit*, 6> txtChemT2Data{};
   std::array<QLineEdit*, 6> txtChemT3Data{};
   std::array<QLabel*, 4> type1Labels{};  // Label8, Label9, Label10, Label26
-  std::array<QLabel*, 6> type2Labels{};  // Label12 .. Label17
-  std::array<QLabel*, 6> type3Labels{};  // Label18 .. Label23
-  QLabel* Label25;
-  QGroupBox* Frame1;
-  std::array<QLabel*, 8> halfLifeLabels{};  // 1..7: Label28 .. Label34
-  std::array<QLineEdit*, 8> txtHL{};        // 1..7
-  std::array<OrvikCheckBox*, 8> chkHL{};    // 1..7
-  std::array<QLabel*, 8> lblNegligible{};   // 1..7
+  std::array<QLineEdit*, 8> txtHL{};      // 1..7
+  std::array<OrvikCheckBox*, 8> chkHL{};  // 1..7
   QGroupBox* frDatabase;
   QPushButton* cmdSave;
   QPushButton* cmdDBDel;
@@ -128,16 +122,17 @@ class frmChemProp : public QDialog {
   void cmdSave_Click();
   void cmdDBDel_Click();
   void CheckFields();
-  bool CheckTypeBox(QLineEdit* box, bool mayBeZero);
   chemicals::NameSearch Search_DB();
   void CompareFields(const StoredRecord& stored);
   void RecordPreviousValues();
-  void txtHL_Change(int i);
   void chkHL_Click(int i);
   bool MoveFocusByKey(QObject* field, int key);
   int CurrentType() const;
   void FillNameList(const QList<StoredName>& names);
 
+  // The entry fields it shares with the new-chemical dialog; the controls
+  // above name them.
+  ChemicalFields fields_;
   AppContext& app_;
   // The row of each entry of the name list, in list order.
   QList<RowId> listRows_;

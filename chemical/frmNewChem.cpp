@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "chemical/ChemicalChecks.h"
 #include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalsTable.h"
 #include "chemical/OrvikCheckBox.h"
 #include "chemical/frmChemProp.h"
-#include "model/NumberText.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/MousePointer.h"
@@ -24,16 +24,13 @@
 
 namespace kestrin {
 
-namespace {
-
-double LeadingValue(const QLineEdit* box) { return Val(box->text().toStdString()); }
-
-}  // namespace
-
-frmNewChem::frmNewChem(AppContext& app, frmChemProp& editor) : QDialog(&editor), app_(app), editor_(editor) {
+frmNewChem::frmNewChem(AppContext& app, frmChemProp& editor)
+    : QDialog(&editor),
+      fields_(ChemicalFields::Variant::NewChemical, app.State.Texts, PrevHL),
+      app_(app),
+      editor_(editor) {
   SetBusyPointer();
   setObjectName(QStringLiteral("frmNewChem"));
-  const QString degreeC = QString::fromStdString(app_.State.Texts.DegreeSign) + QStringLiteral("C)");
 
   lblTitle = new TitleBand(QStringLiteral("frmNewChem"), QStringLiteral("New Chemical"), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -55,62 +52,23 @@ frmNewChem::frmNewChem(AppContext& app, frmChemProp& editor) : QDialog(&editor),
     PlaceTwips(*options[n], 1080 + 960 * n, 240, 900, 255);
     connect(options[n], &QRadioButton::clicked, this, [this, n] { ChooseType(n + 1); });
   }
-  lblMolarMass = MakeLabel(QStringLiteral("Molar Mass (g/mol)"), Frame2, 240, 720);
-  txtMolarMass = MakeBox(QStringLiteral("txtMolarMass"), Frame2, 2880, 600);
-  lblTemperature = MakeLabel(QStringLiteral("Data Temperature (") + degreeC, Frame2, 240, 1110);
-  lblTemperature->setObjectName(QStringLiteral("lblTemperature"));
-  txtChemTemperature = MakeBox(QStringLiteral("txtChemTemperature"), Frame2, 2880, 1080);
-
-  Frame1 = AddFrame(*this, QStringLiteral("Frame1"), QStringLiteral("Partitioning Data for Type 1"), 240,
-                    2640, 4215, 3255);
-  Frame3 = AddFrame(*this, QStringLiteral("Frame3"), QStringLiteral("Partition Coefficients for Type 2"), 240,
-                     2640, 4215, 3735);
-  Frame4 = AddFrame(*this, QStringLiteral("Frame4"), QStringLiteral("Partition Coefficients for Type 3"), 240,
-                     2640, 4215, 3735);
-  const std::array<QString, 4> type1Captions = {
-      QStringLiteral("Water Solubility (g/m") + QString::fromStdString(app_.State.Texts.SuperscriptThree) +
-          QStringLiteral(")"),
-      QStringLiteral("Vapour Pressure (Pa)"), QStringLiteral("log Kow"), QStringLiteral("Melting Point  (") + degreeC};
-  const std::array<const char*, 4> type1Names = {"Label7", "Label8", "Label9", "Label4"};
-  const std::array<int, 4> type1Rows = {630, 1200, 1800, 2400};
-  for (int k = 0; k < 4; ++k) {
-    type1Labels[k] = MakeLabel(type1Captions[k], Frame1, 240, type1Rows[k] + 30, 2600);
-    type1Labels[k]->setObjectName(QLatin1String(type1Names[k]));
-    txtChemT1Data[k] = MakeBox(Indexed("txtChemT1Data", k), Frame1, 2880, type1Rows[k]);
-  }
-  const std::array<const char*, 6> type2Captions = {
-      "Air-Water (dimensionless ratio)", "Soil Solids-Water  (L/kg)", "Sediment Solids-Water  (L/kg)",
-      "Suspended Particles-Water  (L/kg)", "Fish-Water  (L/kg)", "Aerosol-Water (dimensionless ratio)"};
-  const std::array<const char*, 6> type3Captions = {"Water-Air", "Soil Solids-Air", "Sediment Solids-Air",
-                                                    "Suspended Particles-Air", "Fish-Air", "Aerosol-Air"};
-  for (int k = 0; k < 6; ++k) {
-    MakeLabel(QString::fromLatin1(type2Captions[k]), Frame3, 240, 510 + 480 * k, 2600);
-    txtChemT2Data[k] = MakeBox(Indexed("txtChemT2Data", k), Frame3, 2880, 480 + 480 * k);
-    MakeLabel(QString::fromLatin1(type3Captions[k]), Frame4, 240, 510 + 480 * k, 2600);
-    txtChemT3Data[k] = MakeBox(Indexed("txtChemT3Data", k), Frame4, 2880, 480 + 480 * k);
-  }
-  MakeLabel(QStringLiteral("Note that all values are dimensionless"), Frame4, 120, 3360, 3975)
-      ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-  Frame5 = AddFrame(*this, QStringLiteral("Frame5"), QStringLiteral("Reaction Half-lives (h)"), 4680, 840,
-                    4080, 3840);
-  const std::array<const char*, 8> halfLifeCaptions = {"",         "Air (gaseous)",       "Water (no susp. part.)",
-                                                       "Soil",     "Sediment",            "Suspended Particles",
-                                                       "Fish",     "Aerosol"};
-  for (int i = 1; i <= 7; ++i) {
-    const int top = 360 + 480 * (i - 1);
-    MakeLabel(QString::fromLatin1(halfLifeCaptions[i]), Frame5, 120, top + 30, 1650);
-    txtHL[i] = MakeBox(Indexed("txtHL", i), Frame5, 1800, top, 960);
-    chkHL[i] = new OrvikCheckBox(Frame5);
-    chkHL[i]->setObjectName(Indexed("chkHL", i));
-    PlaceTwips(*chkHL[i], 2880, top + 15, 255, 255);
-    MakeLabel(QStringLiteral("Negligible"), Frame5, 3120, top + 30, 900)->setObjectName(Indexed("lblNegligible", i));
-    connect(&EntryOf(txtHL[i]), &EntryField::Changed, this, [this, i] { txtHL_Change(i); });
-    connect(chkHL[i], &OrvikCheckBox::Click, this, [this, i] { chkHL_Click(i); });
-  }
-  for (QGroupBox* frame : {Frame2, Frame1, Frame3, Frame4, Frame5})
-    for (QWidget* child : frame->findChildren<QWidget*>()) child->setFont(DialogFont());
-  for (QGroupBox* frame : {Frame1, Frame3, Frame4}) frame->hide();
+  fields_.BuildPropertyRows(*Frame2);
+  fields_.BuildFrames(*this);
+  txtMolarMass = fields_.molarMass;
+  lblTemperature = fields_.temperatureLabel;
+  txtChemTemperature = fields_.temperature;
+  Frame1 = fields_.typeFrames[1];
+  Frame3 = fields_.typeFrames[2];
+  Frame4 = fields_.typeFrames[3];
+  Frame5 = fields_.halfLifeFrame;
+  type1Labels = fields_.type1Labels;
+  txtChemT1Data = fields_.type1Boxes;
+  txtChemT2Data = fields_.type2Boxes;
+  txtChemT3Data = fields_.type3Boxes;
+  txtHL = fields_.halfLives;
+  chkHL = fields_.negligible;
+  for (int i = 1; i <= 7; ++i) connect(chkHL[i], &OrvikCheckBox::Click, this, [this, i] { chkHL_Click(i); });
+  for (QWidget* child : Frame2->findChildren<QWidget*>()) child->setFont(DialogFont());
 
   cmdNC_OK = AddButton(*this, QStringLiteral("cmdNC_OK"), QStringLiteral("O&K"), 5520, 6000, 975,
                        kButtonHeight, true);
@@ -152,9 +110,7 @@ int frmNewChem::ChosenType() const {
 }
 
 void frmNewChem::ChooseType(int type) {
-  Frame1->setVisible(type == 1);
-  Frame3->setVisible(type == 2);
-  Frame4->setVisible(type == 3);
+  fields_.ShowTypeFrame(type);
   Frame5->setVisible(true);
   cmdNC_OK->setEnabled(true);
   Text1->setFocus();
@@ -195,101 +151,7 @@ void frmNewChem::CheckErr() {
     ShowFieldError(s, EntryOf(Text1), ErrMsgs::TitleIncomplete, ErrMsgs::MsgIncomplete, style, false);
     return;
   }
-  EntryField& molarMass = EntryOf(txtMolarMass);
-  if (!CheckNumberField(s, molarMass)) return;
-  if (s.Sim.CheckValue == 0) {
-    ShowFieldError(s, molarMass, ErrMsgs::TitleZero, ErrMsgs::MsgZero, style, true);
-    return;
-  }
-  if (s.Sim.CheckValue < 0) {
-    ShowFieldError(s, molarMass, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, style, true);
-    return;
-  }
-  EntryField& temperature = EntryOf(txtChemTemperature);
-  if (!CheckNumberField(s, temperature)) return;
-  if (s.Sim.CheckValue <= chemicals::kAbsoluteZeroCelsius) {
-    ShowFieldError(s, temperature, ErrMsgs::TitleBounds, ErrMsgs::MsgAbsoluteZero, style, true);
-    return;
-  }
-  switch (ChosenType()) {
-    case 1:
-      if (!CheckErrT1()) return;
-      break;
-    case 2:
-      if (!CheckErrT23(txtChemT2Data, false)) return;
-      break;
-    case 3:
-      if (!CheckErrT23(txtChemT3Data, true)) return;
-      break;
-    default:
-      break;
-  }
-  CheckErrHLife();
-}
-
-// Type 1 in three passes: the number check of all four boxes, then the sign
-// rules of solubility and vapour pressure, then the range of log Kow.
-bool frmNewChem::CheckErrT1() {
-  SimulationState& s = app_.State;
-  const int style = ErrMsgs::StyleExclamation;
-  for (QLineEdit* box : txtChemT1Data) {
-    if (!CheckNumberField(s, EntryOf(box))) return false;
-  }
-  for (int k = 0; k <= 1; ++k) {
-    const double value = LeadingValue(txtChemT1Data[k]);
-    if (value == 0) {
-      ShowFieldError(s, EntryOf(txtChemT1Data[k]), ErrMsgs::TitleZero, ErrMsgs::MsgZero, style, true);
-      return false;
-    }
-    if (value < 0) {
-      ShowFieldError(s, EntryOf(txtChemT1Data[k]), ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, style, true);
-      return false;
-    }
-  }
-  const double logKow = LeadingValue(txtChemT1Data[2]);
-  if (logKow < -3 || logKow > 12) {
-    ShowFieldError(s, EntryOf(txtChemT1Data[2]), ErrMsgs::TitleBounds, ErrMsgs::MsgLogKow, style, true);
-    return false;
-  }
-  return true;
-}
-
-// Types 2 and 3 box by box: a number, not negative, not 0 but for box 0. The
-// type-3 sign is read by the locale conversion of the whole text.
-bool frmNewChem::CheckErrT23(const std::array<QLineEdit*, 6>& boxes, bool signByLocale) {
-  SimulationState& s = app_.State;
-  const int style = ErrMsgs::StyleExclamation;
-  for (int k = 0; k < 6; ++k) {
-    EntryField& box = EntryOf(boxes[k]);
-    if (!CheckNumberField(s, box)) return false;
-    const double sign = signByLocale ? LocaleNumber(boxes[k]->text().toStdString()).value_or(0) : s.Sim.CheckValue;
-    if (sign < 0) {
-      ShowFieldError(s, box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, style, true);
-      return false;
-    }
-    if (k > 0 && s.Sim.CheckValue == 0) {
-      ShowFieldError(s, box, ErrMsgs::TitleZero, ErrMsgs::MsgZero, style, true);
-      return false;
-    }
-  }
-  return true;
-}
-
-bool frmNewChem::CheckErrHLife() {
-  SimulationState& s = app_.State;
-  for (int i = 1; i <= 7; ++i) {
-    EntryField& box = EntryOf(txtHL[i]);
-    if (!CheckNumberField(s, box)) return false;
-    if (s.Sim.CheckValue < 0) {
-      ShowFieldError(s, box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, ErrMsgs::StyleExclamation, true);
-      return false;
-    }
-    if (s.Sim.CheckValue == 0) {
-      ShowFieldError(s, box, ErrMsgs::TitleZero, ErrMsgs::MsgHalfLife, ErrMsgs::StyleInformation, true);
-      return false;
-    }
-  }
-  return true;
+  ChemicalChecks(s, fields_, ChemicalChecks::Rules::NewChemical).Run(ChosenType());
 }
 
 // The typed texts go into the editor as if typed there; the editor's own
@@ -314,10 +176,6 @@ void frmNewChem::UpdateChemProp() {
   }
 }
 
-void frmNewChem::txtHL_Change(int i) {
-  FollowHalfLifeText(*txtHL[i], *chkHL[i], PrevHL[i]);
-}
-
 // Here an untick also moves the focus, to the box's own half-life.
 void frmNewChem::chkHL_Click(int i) {
   if (chkHL[i]->Value() == 1) {
@@ -337,51 +195,15 @@ bool frmNewChem::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-// Up and Down walk the fields; a target that cannot take the focus (OK while
-// no type is chosen) leaves the focus where it is.
+// Up and Down walk the fields from the name box; a target that cannot take
+// the focus (OK while no type is chosen) leaves the focus where it is.
 bool frmNewChem::MoveFocusByKey(QObject* field, int key) {
-  const bool up = key == Qt::Key_Up;
-  const int type = ChosenType();
-  QWidget* firstOfType = type == 1 ? static_cast<QWidget*>(txtChemT1Data[0])
-                         : type == 2 ? txtChemT2Data[0]
-                         : type == 3 ? txtChemT3Data[0]
-                                     : nullptr;
-  QWidget* lastOfType = type == 1 ? static_cast<QWidget*>(txtChemT1Data[3])
-                        : type == 2 ? txtChemT2Data[5]
-                        : type == 3 ? txtChemT3Data[5]
-                                    : nullptr;
-  QWidget* target = nullptr;
-  bool known = true;
   if (field == Text1) {
-    target = up ? static_cast<QWidget*>(cmdNC_Canc) : txtMolarMass;
-  } else if (field == txtMolarMass) {
-    target = up ? Text1 : txtChemTemperature;
-  } else if (field == txtChemTemperature) {
-    target = up ? txtMolarMass : firstOfType;
-  } else {
-    known = false;
-    auto walk = [&](const auto& boxes) {
-      const int last = static_cast<int>(boxes.size()) - 1;
-      for (int k = 0; k <= last; ++k) {
-        if (field != boxes[k]) continue;
-        known = true;
-        if (up) target = k == 0 ? static_cast<QWidget*>(txtChemTemperature) : boxes[k - 1];
-        else target = k == last ? static_cast<QWidget*>(txtHL[1]) : boxes[k + 1];
-      }
-    };
-    walk(txtChemT1Data);
-    walk(txtChemT2Data);
-    walk(txtChemT3Data);
-    for (int i = 1; i <= 7 && !known; ++i) {
-      if (field != txtHL[i]) continue;
-      known = true;
-      if (up) target = i == 1 ? lastOfType : txtHL[i - 1];
-      else target = i == 7 ? static_cast<QWidget*>(cmdNC_OK) : txtHL[i + 1];
-    }
+    QWidget* target = key == Qt::Key_Up ? static_cast<QWidget*>(cmdNC_Canc) : txtMolarMass;
+    if (target->isEnabled() && target->isVisibleTo(this)) target->setFocus(Qt::OtherFocusReason);
+    return true;
   }
-  if (!known) return false;
-  if (target != nullptr && target->isEnabled() && target->isVisibleTo(this)) target->setFocus(Qt::OtherFocusReason);
-  return true;
+  return fields_.MoveFocusByKey(field, key, ChosenType(), *Text1, *cmdNC_OK, *this);
 }
 
 }  // namespace kestrin

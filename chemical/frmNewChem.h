@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "chemical/ChemicalFields.h"
 #include "shell/AppContext.h"
 
 class QGroupBox;
@@ -37,7 +38,6 @@ class frmNewChem : public QDialog {
   QRadioButton* optType1;
   QRadioButton* optType2;
   QRadioButton* optType3;
-  QLabel* lblMolarMass;
   QLineEdit* txtMolarMass;
   QLabel* lblTemperature;
   QLineEdit* txtChemTemperature;
@@ -68,14 +68,13 @@ class frmNewChem : public QDialog {
   void cmdNC_Canc_Click();
   void cmdNC_Help_Click();
   void CheckErr();
-  bool CheckErrT1();
-  bool CheckErrT23(const std::array<QLineEdit*, 6>& boxes, bool signByLocale);
-  bool CheckErrHLife();
   void UpdateChemProp();
-  void txtHL_Change(int i);
   void chkHL_Click(int i);
   bool MoveFocusByKey(QObject* field, int key);
 
+  // The entry fields it shares with the chemical editor; the controls above
+  // name them.
+  ChemicalFields fields_;
   AppContext& app_;
   frmChemProp& editor_;
 };

@@ -1,0 +1,48 @@
+#pragma once
+// The input checks of the shared chemical fields, in their order: molar mass,
+// data temperature, the partitioning data of the chosen type, the seven
+// half-lives. Each reports the first fault it finds (the box highlighted and,
+// but for an empty box, emptied; the message; the focus; ErrFlag set) and
+// tests nothing more. None of them clears ErrFlag.
+
+#include "model/SimulationState.h"
+
+class QLineEdit;
+class QString;
+
+namespace kestrin {
+
+class ChemicalFields;
+
+class ChemicalChecks {
+ public:
+  // The two dialogs word the same rules in their own order:
+  // - the editor reads the molar mass's sign from the whole text, and checks
+  //   each type-1 box in full before the next one, the sign before the zero;
+  // - the New Chemical dialog checks every type-1 box for a number before the
+  //   sign, zero and log Kow rules, the zero before the sign, and reads the
+  //   type-3 sign from the whole text.
+  enum class Rules { Editor, NewChemical };
+
+  ChemicalChecks(SimulationState& state, const ChemicalFields& fields, Rules rules);
+
+  // Every check of the fields in order, the partitioning data of type 1, 2 or
+  // 3 (none for any other type). True when all pass.
+  bool Run(int type);
+
+ private:
+  bool CheckMolarMass();
+  bool CheckTemperature();
+  bool CheckType1Editor();
+  bool CheckType1NewChemical();
+  // A box of type 2 or 3: a number, not negative, and not 0 but for box 0.
+  bool CheckType23(QLineEdit* const* boxes, bool signByLocale);
+  bool CheckHalfLives();
+  bool Fault(QLineEdit* box, const QString& title, const QString& message);
+
+  SimulationState& state_;
+  const ChemicalFields& fields_;
+  const Rules rules_;
+};
+
+}  // namespace kestrin
