@@ -34,10 +34,10 @@ bool ChemicalChecks::Run(int type) {
       if (!(editor ? CheckType1Editor() : CheckType1NewChemical())) return false;
       break;
     case 2:
-      if (!CheckType23(fields_.type2Boxes.data(), false)) return false;
+      if (!CheckType23(fields_.type2Boxes, false)) return false;
       break;
     case 3:
-      if (!CheckType23(fields_.type3Boxes.data(), !editor)) return false;
+      if (!CheckType23(fields_.type3Boxes, !editor)) return false;
       break;
     default:
       break;
@@ -93,7 +93,7 @@ bool ChemicalChecks::CheckType1NewChemical() {
   return true;
 }
 
-bool ChemicalChecks::CheckType23(QLineEdit* const* boxes, bool signByLocale) {
+bool ChemicalChecks::CheckType23(const std::array<QLineEdit*, 6>& boxes, bool signByLocale) {
   for (int k = 0; k < 6; ++k) {
     QLineEdit* box = boxes[k];
     if (!CheckNumberField(state_, EntryOf(box))) return false;

@@ -5,6 +5,8 @@
 // but for an empty box, emptied; the message; the focus; ErrFlag set) and
 // tests nothing more. None of them clears ErrFlag.
 
+#include <array>
+
 #include "model/SimulationState.h"
 
 class QLineEdit;
@@ -36,7 +38,7 @@ class ChemicalChecks {
   bool CheckType1Editor();
   bool CheckType1NewChemical();
   // A box of type 2 or 3: a number, not negative, and not 0 but for box 0.
-  bool CheckType23(QLineEdit* const* boxes, bool signByLocale);
+  bool CheckType23(const std::array<QLineEdit*, 6>& boxes, bool signByLocale);
   bool CheckHalfLives();
   bool Fault(QLineEdit* box, const QString& title, const QString& message);
 

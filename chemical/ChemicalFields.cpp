@@ -39,19 +39,51 @@ struct Layout {
   int FirstHalfLifeLabelNumber;  // Label28 .. Label34; 0: unnamed
 };
 
-constexpr Layout kEditorLayout = {
-    360,  750, 1125, 2100, 2505, 720, 1095, "Text1", "Label7", "Text2",
-    {nullptr, "FrameType1", "FrameType2", "FrameType3"},
-    {800, 1280, 1760, 2240},
-    {"Label8", "Label9", "Label10", "Label26"},
-    12,   18,  "Frame1", "Water (no sus. part.)", 28};
+constexpr Layout kEditorLayout = {.PropertyLabelLeft = 360,
+                                  .MolarMassLabelTop = 750,
+                                  .TemperatureLabelTop = 1125,
+                                  .TemperatureLabelWidth = 2100,
+                                  .PropertyBoxLeft = 2505,
+                                  .MolarMassBoxTop = 720,
+                                  .TemperatureBoxTop = 1095,
+                                  .MolarMassBoxName = "Text1",
+                                  .TemperatureLabelName = "Label7",
+                                  .TemperatureBoxName = "Text2",
+                                  .TypeFrameNames = {nullptr, "FrameType1", "FrameType2", "FrameType3"},
+                                  .Type1BoxTops = {800, 1280, 1760, 2240},
+                                  .Type1LabelNames = {"Label8", "Label9", "Label10", "Label26"},
+                                  .Type2FirstLabelNumber = 12,
+                                  .Type3FirstLabelNumber = 18,
+                                  .HalfLifeFrameName = "Frame1",
+                                  .WaterHalfLifeCaption = "Water (no sus. part.)",
+                                  .FirstHalfLifeLabelNumber = 28};
 
-constexpr Layout kNewChemicalLayout = {
-    240,  720, 1110, 0, 2880, 600, 1080, "txtMolarMass", "lblTemperature", "txtChemTemperature",
-    {nullptr, "Frame1", "Frame3", "Frame4"},
-    {630, 1200, 1800, 2400},
-    {"Label7", "Label8", "Label9", "Label4"},
-    0,    0,   "Frame5", "Water (no susp. part.)", 0};
+constexpr Layout kNewChemicalLayout = {.PropertyLabelLeft = 240,
+                                       .MolarMassLabelTop = 720,
+                                       .TemperatureLabelTop = 1110,
+                                       .TemperatureLabelWidth = 0,
+                                       .PropertyBoxLeft = 2880,
+                                       .MolarMassBoxTop = 600,
+                                       .TemperatureBoxTop = 1080,
+                                       .MolarMassBoxName = "txtMolarMass",
+                                       .TemperatureLabelName = "lblTemperature",
+                                       .TemperatureBoxName = "txtChemTemperature",
+                                       .TypeFrameNames = {nullptr, "Frame1", "Frame3", "Frame4"},
+                                       .Type1BoxTops = {630, 1200, 1800, 2400},
+                                       .Type1LabelNames = {"Label7", "Label8", "Label9", "Label4"},
+                                       .Type2FirstLabelNumber = 0,
+                                       .Type3FirstLabelNumber = 0,
+                                       .HalfLifeFrameName = "Frame5",
+                                       .WaterHalfLifeCaption = "Water (no susp. part.)",
+                                       .FirstHalfLifeLabelNumber = 0};
+
+const Layout& LayoutOf(ChemicalFields::Variant variant) {
+  return variant == ChemicalFields::Variant::Editor ? kEditorLayout : kNewChemicalLayout;
+}
+
+QString DegreeCelsius(const ProgTexts& texts) {
+  return QString::fromStdString(texts.DegreeSign) + QStringLiteral("C)");
+}
 
 QString LabelName(int firstNumber, int offset) {
   return firstNumber > 0 ? QStringLiteral("Label%1").arg(firstNumber + offset) : QString();
@@ -63,12 +95,11 @@ ChemicalFields::ChemicalFields(Variant variant, const ProgTexts& texts, std::arr
     : variant_(variant), texts_(texts), untickTexts_(untickTexts) {}
 
 void ChemicalFields::BuildPropertyRows(QGroupBox& frame) {
-  const Layout& at = variant_ == Variant::Editor ? kEditorLayout : kNewChemicalLayout;
-  const QString degreeCelsius = QString::fromStdString(texts_.DegreeSign) + QStringLiteral("C)");
+  const Layout& at = LayoutOf(variant_);
   // The editor writes its temperature caption when it shows a record.
   const QString temperatureCaption = variant_ == Variant::Editor
                                          ? QStringLiteral("label7")
-                                         : QStringLiteral("Data Temperature (") + degreeCelsius;
+                                         : QStringLiteral("Data Temperature (") + DegreeCelsius(texts_);
   molarMassLabel = MakeLabel(QStringLiteral("Molar Mass (g/mol)"), &frame, at.PropertyLabelLeft, at.MolarMassLabelTop);
   molarMass = MakeBox(QLatin1String(at.MolarMassBoxName), &frame, at.PropertyBoxLeft, at.MolarMassBoxTop);
   temperatureLabel = MakeLabel(temperatureCaption, &frame, at.PropertyLabelLeft, at.TemperatureLabelTop,
@@ -83,7 +114,7 @@ void ChemicalFields::BuildFrames(QDialog& dialog) {
 }
 
 void ChemicalFields::BuildTypeFrames(QDialog& dialog) {
-  const Layout& at = variant_ == Variant::Editor ? kEditorLayout : kNewChemicalLayout;
+  const Layout& at = LayoutOf(variant_);
   const std::array<const char*, 4> frameCaptions = {nullptr, "Partitioning Data for Type 1",
                                                     "Partition Coefficients for Type 2",
                                                     "Partition Coefficients for Type 3"};
@@ -94,7 +125,6 @@ void ChemicalFields::BuildTypeFrames(QDialog& dialog) {
 
   // The editor writes its solubility and melting point captions when it
   // shows a record of type 1.
-  const QString degreeCelsius = QString::fromStdString(texts_.DegreeSign) + QStringLiteral("C)");
   const std::array<QString, 4> type1Captions =
       variant_ == Variant::Editor
           ? std::array<QString, 4>{QStringLiteral("water solubility g/m3"), QStringLiteral("Vapour Pressure (Pa)"),
@@ -102,7 +132,7 @@ void ChemicalFields::BuildTypeFrames(QDialog& dialog) {
           : std::array<QString, 4>{QStringLiteral("Water Solubility (g/m") +
                                        QString::fromStdString(texts_.SuperscriptThree) + QStringLiteral(")"),
                                    QStringLiteral("Vapour Pressure (Pa)"), QStringLiteral("log Kow"),
-                                   QStringLiteral("Melting Point  (") + degreeCelsius};
+                                   QStringLiteral("Melting Point  (") + DegreeCelsius(texts_)};
   for (int k = 0; k < 4; ++k) {
     type1Labels[k] = MakeLabel(type1Captions[k], typeFrames[1], 240, at.Type1BoxTops[k] + 30, 2600);
     type1Labels[k]->setObjectName(QLatin1String(at.Type1LabelNames[k]));
@@ -130,7 +160,7 @@ void ChemicalFields::BuildTypeFrames(QDialog& dialog) {
 }
 
 void ChemicalFields::BuildHalfLives(QDialog& dialog) {
-  const Layout& at = variant_ == Variant::Editor ? kEditorLayout : kNewChemicalLayout;
+  const Layout& at = LayoutOf(variant_);
   halfLifeFrame = AddFrame(dialog, QLatin1String(at.HalfLifeFrameName), QStringLiteral("Reaction Half-lives (h)"),
                            4680, 840, 4080, 3840);
   const std::array<const char*, 8> captions = {"",     "Air (gaseous)",       at.WaterHalfLifeCaption,
