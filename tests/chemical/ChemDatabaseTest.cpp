@@ -404,7 +404,7 @@ TEST_F(DatabaseTest, HelpOfTheConfirmationGreysItsBandAndFillsItAfresh) {
   modals.QueueAs<frmConfirmChem>([this](frmConfirmChem& d) {
     modals.QueueAs<HelpViewerDialog>([&d, this](HelpViewerDialog& viewer) {
       EXPECT_TRUE(d.lblTitle->IsGrey());
-      EXPECT_EQ(app.State.Sim.HelpTopic, "DBCONFIRMCHEM");
+      EXPECT_EQ(viewer.Topic(), QStringLiteral("DBCONFIRMCHEM"));
       db.Exec(QStringLiteral("UPDATE Chemicals SET MW = 207 WHERE ChemName = 'Lead'"));
       viewer.CloseViewer();
     });
