@@ -65,7 +65,7 @@ frmChemProp::frmChemProp(AppContext& app, QWidget* parent)
 }
 
 void frmChemProp::BuildControls() {
-  lblTitle = new TitleBand(QStringLiteral("frmChemProp"), QStringLiteral("Chemical Properties"), this);
+  lblTitle = new TitleBand(QStringLiteral("Chemical Properties"), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, -15, 0, 9045, 255);
 
@@ -384,10 +384,8 @@ void frmChemProp::cdmCPCanc_Click() {
 }
 
 void frmChemProp::cmdCPHelp_Click() {
-  lblTitle->SetGrey();
   cmdCPOK->setFocus();
-  app_.State.Sim.HelpTopic = "CHEMPROP";
-  ShowHelp(app_, HelpViewer::Large, this);
+  ShowHelp(QStringLiteral("CHEMPROP"), lblTitle, this);
 }
 
 void frmChemProp::cmdNewChem_Click() {

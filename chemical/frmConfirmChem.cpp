@@ -46,7 +46,7 @@ QVariant Number(const QLabel* label) { return Val(label->text().toStdString()); 
 frmConfirmChem::frmConfirmChem(AppContext& app, frmChemProp& editor, std::optional<StoredRecord> stored)
     : QDialog(&editor), app_(app), editor_(editor), stored_(std::move(stored)) {
   setObjectName(QStringLiteral("frmConfirmChem"));
-  lblTitle = new TitleBand(QStringLiteral("frmConfirmChem"), QString(), this);
+  lblTitle = new TitleBand(QString(), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, -15, 0, 8970, 255);
 
@@ -390,10 +390,8 @@ void frmConfirmChem::cmdDB_Canc_Click() {
 }
 
 void frmConfirmChem::cmdDB_Help_Click() {
-  lblTitle->SetGrey();
   cmdDB_OK->setFocus();
-  app_.State.Sim.HelpTopic = "DBCONFIRMCHEM";
-  ShowHelp(app_, HelpViewer::Small, this);
+  ShowHelp(QStringLiteral("DBCONFIRMCHEM"), lblTitle, this);
   FormSettings();
 }
 

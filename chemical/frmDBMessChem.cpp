@@ -27,7 +27,7 @@ frmDBMessChem::frmDBMessChem(AppContext& app, frmChemProp& editor, StoredRecord 
     : QDialog(&editor), app_(app), editor_(editor), stored_(std::move(stored)) {
   SetBusyPointer();
   setObjectName(QStringLiteral("frmDBMessChem"));
-  lblTitle = new TitleBand(QStringLiteral("frmDBMessChem"), QStringLiteral("Chemical Database Message"), this);
+  lblTitle = new TitleBand(QStringLiteral("Chemical Database Message"), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, 0, 5655, 255);
 
@@ -139,10 +139,8 @@ void frmDBMessChem::cmdCancel_Click() {
 }
 
 void frmDBMessChem::cmdHelp_Click() {
-  lblTitle->SetGrey();
   cmdOK->setFocus();
-  app_.State.Sim.HelpTopic = "DBMESSCHEM";
-  ShowHelp(app_, HelpViewer::Large, this);
+  ShowHelp(QStringLiteral("DBMESSCHEM"), lblTitle, this);
 }
 
 }  // namespace kestrin

@@ -32,7 +32,7 @@ frmNewChem::frmNewChem(AppContext& app, frmChemProp& editor)
   SetBusyPointer();
   setObjectName(QStringLiteral("frmNewChem"));
 
-  lblTitle = new TitleBand(QStringLiteral("frmNewChem"), QStringLiteral("New Chemical"), this);
+  lblTitle = new TitleBand(QStringLiteral("New Chemical"), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, 0, 9360, 255);
 
@@ -138,9 +138,7 @@ void frmNewChem::cmdNC_Canc_Click() {
 }
 
 void frmNewChem::cmdNC_Help_Click() {
-  lblTitle->SetGrey();
-  app_.State.Sim.HelpTopic = "NEWCHEM";
-  ShowHelp(app_, HelpViewer::Large, this);
+  ShowHelp(QStringLiteral("NEWCHEM"), lblTitle, this);
 }
 
 // The checks in their order; the first fault ends them with ErrFlag set.

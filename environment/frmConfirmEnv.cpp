@@ -76,7 +76,7 @@ frmConfirmEnv::frmConfirmEnv(AppContext& app, frmEnvProp& editor, std::optional<
     : QDialog(parent), app_(app), editor_(editor), stored_(std::move(stored)) {
   setObjectName(QStringLiteral("frmConfirmEnv"));
 
-  lblTitle = new TitleBand(QStringLiteral("frmConfirmEnv"), QString(), this);
+  lblTitle = new TitleBand(QString(), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, -90, 0, 9330, 255);
 
@@ -513,10 +513,8 @@ void frmConfirmEnv::cmdDB_Canc_Click() {
 }
 
 void frmConfirmEnv::cmdDB_Help_Click() {
-  lblTitle->SetGrey();
   cmdDB_OK->setFocus();
-  app_.State.Sim.HelpTopic = "DBCONFIRMENV";
-  ShowHelp(app_, HelpViewer::Small, this);
+  ShowHelp(QStringLiteral("DBCONFIRMENV"), lblTitle, this);
 }
 
 }  // namespace kestrin

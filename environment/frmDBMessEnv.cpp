@@ -28,7 +28,7 @@ frmDBMessEnv::frmDBMessEnv(AppContext& app, frmEnvProp& editor, StoredRecord sto
     : QDialog(parent), app_(app), editor_(editor), stored_(std::move(stored)) {
   setObjectName(QStringLiteral("frmDBMessEnv"));
 
-  lblTitle = new TitleBand(QStringLiteral("frmDBMessEnv"), QStringLiteral("Environment Database Message"), this);
+  lblTitle = new TitleBand(QStringLiteral("Environment Database Message"), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, 0, 5655, 255);
 
@@ -133,10 +133,8 @@ void frmDBMessEnv::cmdCancel_Click() {
 }
 
 void frmDBMessEnv::cmdHelp_Click() {
-  lblTitle->SetGrey();
   cmdOK->setFocus();
-  app_.State.Sim.HelpTopic = "DBMESSENV";
-  ShowHelp(app_, HelpViewer::Large, this);
+  ShowHelp(QStringLiteral("DBMESSENV"), lblTitle, this);
 }
 
 }  // namespace kestrin

@@ -58,7 +58,7 @@ frmEnvProp::frmEnvProp(AppContext& app, QWidget* parent)
       app_(app) {
   setObjectName(QStringLiteral("frmEnvProp"));
 
-  lblTitle = new TitleBand(QStringLiteral("frmEnvProp"), QStringLiteral("Environmental Properties"), this);
+  lblTitle = new TitleBand(QStringLiteral("Environmental Properties"), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, 0, 8880, 255);
 
@@ -427,10 +427,8 @@ void frmEnvProp::cmdEP_Canc_Click() {
 }
 
 void frmEnvProp::cmdEP_Help_Click() {
-  lblTitle->SetGrey();
   cmdEP_OK->setFocus();
-  app_.State.Sim.HelpTopic = "ENVPROP";
-  ShowHelp(app_, HelpViewer::Large, this);
+  ShowHelp(QStringLiteral("ENVPROP"), lblTitle, this);
 }
 
 void frmEnvProp::cmdSave_Click() {

@@ -31,7 +31,7 @@ frmNewEP::frmNewEP(AppContext& app, frmEnvProp& editor, QWidget* parent)
     : QDialog(parent), app_(app), editor_(editor) {
   setObjectName(QStringLiteral("frmNewEP"));
 
-  lblTitle = new TitleBand(QStringLiteral("frmNewEP"), QStringLiteral("New Environmental Properties"), this);
+  lblTitle = new TitleBand(QStringLiteral("New Environmental Properties"), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, 0, 8940, 255);
 
@@ -124,10 +124,8 @@ void frmNewEP::cmdEP_Canc_Click() {
 }
 
 void frmNewEP::cmdEP_Help_Click() {
-  lblTitle->SetGrey();
   cmdEP_OK->setFocus();
-  app_.State.Sim.HelpTopic = "NEWENV";
-  ShowHelp(app_, HelpViewer::Large, this);
+  ShowHelp(QStringLiteral("NEWENV"), lblTitle, this);
 }
 
 }  // namespace kestrin

@@ -1,24 +1,13 @@
 #include "platform/TitleBand.h"
 
-#include <QHash>
 #include <QPalette>
 
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 namespace kestrin {
-namespace {
 
-QHash<QString, TitleBand*>& Registry() {
-  static QHash<QString, TitleBand*> registry;
-  return registry;
-}
-
-}  // namespace
-
-TitleBand::TitleBand(const QString& formName, const QString& caption, QWidget* parent,
-                     double points)
-    : QLabel(caption, parent), formName_(formName) {
+TitleBand::TitleBand(const QString& caption, QWidget* parent, double points) : QLabel(caption, parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignCenter);
   setFont(VbFont(QStringLiteral("MS Sans Serif"), points, true));
@@ -27,12 +16,6 @@ TitleBand::TitleBand(const QString& formName, const QString& caption, QWidget* p
   palette.setColor(QPalette::WindowText, Qt::white);
   setPalette(palette);
   SetNormal();
-  Registry().insert(formName_, this);
-}
-
-TitleBand::~TitleBand() {
-  auto it = Registry().find(formName_);
-  if (it != Registry().end() && it.value() == this) Registry().erase(it);
 }
 
 void TitleBand::SetGrey() { SetBackColor(VbColor(kGreyBandColor)); }
@@ -47,12 +30,6 @@ void TitleBand::SetBackColor(const QColor& color) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, color);
   setPalette(palette);
-}
-
-TitleBand* TitleBand::Find(const QString& formName) { return Registry().value(formName, nullptr); }
-
-void TitleBand::Restore(const QString& formName) {
-  if (TitleBand* band = Find(formName)) band->SetNormal();
 }
 
 }  // namespace kestrin

@@ -41,7 +41,7 @@ constexpr int kHeightTwips = 5550;
 frmPrint::frmPrint(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
   setObjectName(QStringLiteral("frmPrint"));
 
-  lblTitle = new TitleBand(QStringLiteral("frmPrint"), QStringLiteral("Print Simulation"), this);
+  lblTitle = new TitleBand(QStringLiteral("Print Simulation"), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, 0, 6495, 255);
 
@@ -176,10 +176,8 @@ void frmPrint::cmdPS_Canc_Click() {
 }
 
 void frmPrint::cmdPS_Help_Click() {
-  lblTitle->SetGrey();
   cmdPS_Print->setFocus();
-  app_.State.Sim.HelpTopic = "PRINT";
-  ShowHelp(app_, HelpViewer::Large, this);
+  ShowHelp(QStringLiteral("PRINT"), lblTitle, this);
 }
 
 }  // namespace kestrin

@@ -20,7 +20,7 @@ frmCharts::frmCharts(AppContext& app, QWidget* parent) : QDialog(parent), app_(a
   setObjectName(QStringLiteral("frmCharts"));
   setFont(DialogFont());
 
-  lblTitle = new TitleBand(QStringLiteral("frmCharts"), QStringLiteral("Charts"), this);
+  lblTitle = new TitleBand(QStringLiteral("Charts"), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, 0, 9735, 255);
 
@@ -72,10 +72,8 @@ void frmCharts::OptResult_Click(int index) {
 void frmCharts::cmd_OK_Click() { done(QDialog::Accepted); }
 
 void frmCharts::cmd_Help_Click() {
-  lblTitle->SetGrey();
   cmd_OK->setFocus();
-  app_.State.Sim.HelpTopic = "CHARTS";
-  ShowHelp(app_, HelpViewer::Small, this);
+  ShowHelp(QStringLiteral("CHARTS"), lblTitle, this);
 }
 
 }  // namespace kestrin

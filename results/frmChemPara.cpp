@@ -45,7 +45,7 @@ frmChemPara::frmChemPara(AppContext& app, QWidget* parent) : QDialog(parent), ap
   setObjectName(QStringLiteral("frmChemPara"));
   setFont(DialogFont());
 
-  lblTitle = new TitleBand(QStringLiteral("frmChemPara"), QStringLiteral("Chemical Parameters"), this);
+  lblTitle = new TitleBand(QStringLiteral("Chemical Parameters"), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, 0, 6720, 255);
 
@@ -273,10 +273,8 @@ void frmChemPara::cmdCP_OK_Click() {
 }
 
 void frmChemPara::cmdCP_Help_Click() {
-  lblTitle->SetGrey();
   cmdCP_OK->setFocus();
-  app_.State.Sim.HelpTopic = "CHEMPARA";
-  ShowHelp(app_, HelpViewer::Large, this);
+  ShowHelp(QStringLiteral("CHEMPARA"), lblTitle, this);
 }
 
 }  // namespace kestrin

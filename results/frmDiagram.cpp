@@ -59,9 +59,8 @@ void frmDiagram::cmdDiag_OK_Click() {
 }
 
 void frmDiagram::cmdDiag_Help_Click() {
-  app_.State.Sim.HelpTopic = "DIAG";
   cmdDiag_OK->setFocus();
-  ShowHelp(app_, HelpViewer::Small, this);
+  ShowHelp(QStringLiteral("DIAG"), nullptr, this);
 }
 
 }  // namespace kestrin

@@ -29,8 +29,7 @@ frmEnvParam::frmEnvParam(AppContext& app, QWidget* parent) : QDialog(parent), ap
   setObjectName(QStringLiteral("frmEnvParam"));
   setFont(DialogFont());
 
-  lblTitle =
-      new TitleBand(QStringLiteral("frmEnvParam"), QStringLiteral("Environmental Parameters "), this);
+  lblTitle = new TitleBand(QStringLiteral("Environmental Parameters "), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, -15, 9510, 255);
 
@@ -223,10 +222,8 @@ void frmEnvParam::cmdEP_OK_Click() {
 }
 
 void frmEnvParam::cmdEP_Help_Click() {
-  lblTitle->SetGrey();
   cmdEP_OK->setFocus();
-  app_.State.Sim.HelpTopic = "ENVPARA";
-  ShowHelp(app_, HelpViewer::Small, this);
+  ShowHelp(QStringLiteral("ENVPARA"), lblTitle, this);
 }
 
 }  // namespace kestrin

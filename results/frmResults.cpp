@@ -48,7 +48,7 @@ frmResults::frmResults(AppContext& app, QWidget* parent) : QDialog(parent), app_
   setObjectName(QStringLiteral("frmResults"));
   setFont(DialogFont());
 
-  lblTitle = new TitleBand(QStringLiteral("frmResults"), QStringLiteral("Kestrin  Results "), this);
+  lblTitle = new TitleBand(QStringLiteral("Kestrin  Results "), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, 0, -15, 9075, 255);
 
@@ -484,10 +484,8 @@ void frmResults::cmdRE_OK_Click() {
 }
 
 void frmResults::cmdRE_Help_Click() {
-  lblTitle->SetGrey();
   cmdRE_OK->setFocus();
-  app_.State.Sim.HelpTopic = "RESULTS";
-  ShowHelp(app_, HelpViewer::Large, this);
+  ShowHelp(QStringLiteral("RESULTS"), lblTitle, this);
 }
 
 }  // namespace kestrin

@@ -1,8 +1,7 @@
 #pragma once
 // The help keys: for each, the viewer that shows it, its help file under the
-// program folder, the title the viewer shows and the form whose title band
-// the viewer gives back its normal colour when it closes. Keys are compared
-// exactly, letter case included.
+// program folder and the title the viewer shows. Keys are compared exactly,
+// letter case included.
 
 #include <QString>
 #include <span>
@@ -17,9 +16,8 @@ enum class HelpViewer {
 struct HelpTopicEntry {
   const char* Key;
   HelpViewer Viewer;
-  const char* File;      // under the program folder: "/HelpFile/SimID.rtf"
-  const char* Title;     // the viewer's title band
-  const char* BandForm;  // the form whose title band is set back; "" for none
+  const char* File;   // under the program folder: "/HelpFile/SimID.rtf"
+  const char* Title;  // the viewer's title band
 };
 
 std::span<const HelpTopicEntry> HelpTopicTable();

@@ -59,8 +59,7 @@ frmAbout::frmAbout(AppContext& app, QWidget* parent) : QDialog(parent), app_(app
 
 void frmAbout::NewFeatures_Click() {
   cmdClose->setFocus();
-  app_.State.Sim.HelpTopic = "NEWFEAT";
-  ShowHelp(app_, HelpViewer::Large, this);
+  ShowHelp(QStringLiteral("NEWFEAT"), nullptr, this);
 }
 
 void frmAbout::cmdClose_Click() {

@@ -55,7 +55,7 @@ frmCalcs::frmCalcs(AppContext&, QWidget* parent) : QDialog(parent) {
   SetBusyPointer();
   setObjectName(QStringLiteral("frmCalcs"));
 
-  Label1 = new TitleBand(QStringLiteral("frmCalcs"), QStringLiteral("Kestrin Model Calculations"), this);
+  Label1 = new TitleBand(QStringLiteral("Kestrin Model Calculations"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   PlaceTwips(*Label1, 0, 0, 9525, 255);
 

@@ -45,7 +45,7 @@ frmEmis::frmEmis(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) 
   SetBusyPointer();
   setObjectName(QStringLiteral("frmEmis"));
 
-  lblTitle = new TitleBand(QStringLiteral("frmEmis"), QStringLiteral("Emissions and Inflows"), this);
+  lblTitle = new TitleBand(QStringLiteral("Emissions and Inflows"), this);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   PlaceTwips(*lblTitle, -15, 0, 4785, 255);
 
@@ -175,10 +175,8 @@ void frmEmis::cmdE_DefEmissVal_Click() {
 }
 
 void frmEmis::cmdE_Help_Click() {
-  lblTitle->SetGrey();
   cmdE_OK->setFocus();
-  app_.State.Sim.HelpTopic = "EMISSIONS";
-  ShowHelp(app_, HelpViewer::Small, this);
+  ShowHelp(QStringLiteral("EMISSIONS"), lblTitle, this);
 }
 
 void frmEmis::SetFormValues_EM() {

@@ -1,6 +1,7 @@
 #include "shell/frmHelp.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -15,23 +16,27 @@
 
 namespace kestrin {
 
-void ShowHelp(AppContext& app, HelpViewer which, QWidget* parent) {
-  if (which == HelpViewer::Small) {
-    frmHelp2 viewer(app, parent);
+void ShowHelp(const QString& topic, TitleBand* band, QWidget* parent) {
+  // The asking window may be unloaded while the viewer shows; the band goes with it.
+  const QPointer<TitleBand> asking(band);
+  if (asking) asking->SetGrey();
+  if (FindHelpTopic(HelpViewer::Large, topic)) {
+    frmHelp3 viewer(topic, parent);
     RunModal(viewer);
   } else {
-    frmHelp3 viewer(app, parent);
+    frmHelp2 viewer(topic, parent);
     RunModal(viewer);
   }
+  if (asking) asking->SetNormal();
 }
 
-HelpViewerDialog::HelpViewerDialog(AppContext& app, HelpViewer viewer, const Layout& layout,
+HelpViewerDialog::HelpViewerDialog(const QString& topic, HelpViewer viewer, const Layout& layout,
                                    QWidget* parent)
-    : QDialog(parent), app_(app), viewer_(viewer) {
+    : QDialog(parent), topic_(topic), viewer_(viewer) {
   SetBusyPointer();
   setObjectName(viewer == HelpViewer::Small ? "frmHelp2" : "frmHelp3");
 
-  Label1 = new TitleBand(objectName(), QString(), this, 9.75);
+  Label1 = new TitleBand(QString(), this, 9.75);
   Label1->setObjectName("Label1");
   PlaceTwips(*Label1, 0, layout.BandTop, layout.BandWidth, 255);
 
@@ -60,7 +65,7 @@ HelpViewerDialog::HelpViewerDialog(AppContext& app, HelpViewer viewer, const Lay
 }
 
 void HelpViewerDialog::SetFile() {
-  const HelpTopicEntry* topic = FindHelpTopic(viewer_, QString::fromStdString(app_.State.Sim.HelpTopic));
+  const HelpTopicEntry* topic = FindHelpTopic(viewer_, topic_);
   if (!topic) return;
   Label1->setText(QString::fromLatin1(topic->Title));
   const QString path = ProgramPath(QString::fromLatin1(topic->File));
@@ -69,23 +74,10 @@ void HelpViewerDialog::SetFile() {
   RichTextBox1->moveCursor(QTextCursor::Start);  // the text opens at its top
 }
 
-void HelpViewerDialog::ResetColour() {
-  SetBusyPointer();
-  const HelpTopicEntry* topic = FindHelpTopic(viewer_, QString::fromStdString(app_.State.Sim.HelpTopic));
-  // The asking form may be gone (New Simulation unloads the input dialogs):
-  // the registry then has no band of that name and nothing is set back.
-  if (topic && *topic->BandForm) TitleBand::Restore(QString::fromLatin1(topic->BandForm));
-  SetNormalPointer();
-}
+void HelpViewerDialog::CloseViewer() { accept(); }
 
-void HelpViewerDialog::CloseViewer() {
-  ResetColour();
-  accept();
-  app_.State.Sim.HelpTopic.clear();
-}
-
-frmHelp2::frmHelp2(AppContext& app, QWidget* parent)
-    : HelpViewerDialog(app, HelpViewer::Small,
+frmHelp2::frmHelp2(const QString& topic, QWidget* parent)
+    : HelpViewerDialog(topic, HelpViewer::Small,
                        {.WidthTwips = 6405, .HeightTwips = 4710,
                         .BandTop = 0, .BandWidth = 6375,
                         .TextHeight = 3855, .TextWidth = 6375,
@@ -95,8 +87,8 @@ frmHelp2::frmHelp2(AppContext& app, QWidget* parent)
                         .CloseFont = VbFont("MS Sans Serif", 9.75, true)},
                        parent) {}
 
-frmHelp3::frmHelp3(AppContext& app, QWidget* parent)
-    : HelpViewerDialog(app, HelpViewer::Large,
+frmHelp3::frmHelp3(const QString& topic, QWidget* parent)
+    : HelpViewerDialog(topic, HelpViewer::Large,
                        {.WidthTwips = 9030, .HeightTwips = 6360,
                         .BandTop = -15, .BandWidth = 9015,
                         .TextHeight = 5490, .TextWidth = 9000,

@@ -1,16 +1,14 @@
 #pragma once
 // The two help viewers, the small frmHelp2 and the large frmHelp3. A Help
-// button greys its own title band, puts its key into app.State.Sim.HelpTopic
-// and calls ShowHelp. The viewer shows the key's title and help file; its
-// Close (also Enter, Esc and the window manager's close) gives the title band
-// of the form that the key names its normal colour again, unloads the viewer
-// and empties the key. A key that the viewer does not know shows nothing and
-// sets nothing back.
+// button calls ShowHelp with its key and its window's title band. The viewer
+// shows the key's title and help file; its Close (also Enter, Esc and the
+// window manager's close) unloads it. A key that the viewer does not know
+// shows nothing.
 
 #include <QDialog>
 #include <QFont>
+#include <QString>
 
-#include "shell/AppContext.h"
 #include "shell/HelpTopics.h"
 
 class QPushButton;
@@ -20,9 +18,11 @@ namespace kestrin {
 
 class TitleBand;
 
-// Shows the small or the large viewer modally for the key already in
-// app.State.Sim.HelpTopic; returns when the viewer has closed.
-void ShowHelp(AppContext& app, HelpViewer which, QWidget* parent);
+// Shows the viewer whose rows hold topic (the small one for a key in neither)
+// modally over parent and returns when it has closed. band, the asking
+// window's title band (nullptr for a window without one), is grey while the
+// viewer shows and has its normal colour again afterwards.
+void ShowHelp(const QString& topic, TitleBand* band, QWidget* parent);
 
 // What both viewers share; they differ only in size and fonts.
 class HelpViewerDialog : public QDialog {
@@ -30,9 +30,9 @@ class HelpViewerDialog : public QDialog {
 
  public:
   HelpViewer Viewer() const { return viewer_; }
+  const QString& Topic() const { return topic_; }
 
-  // Close: sets the asking form's title band back, unloads the viewer and
-  // empties the help key.
+  // Close: unloads the viewer.
   void CloseViewer();
 
  protected:
@@ -46,13 +46,12 @@ class HelpViewerDialog : public QDialog {
     QFont CloseFont;
   };
 
-  HelpViewerDialog(AppContext& app, HelpViewer viewer, const Layout& layout, QWidget* parent);
+  HelpViewerDialog(const QString& topic, HelpViewer viewer, const Layout& layout, QWidget* parent);
 
  private:
   void SetFile();
-  void ResetColour();
 
-  AppContext& app_;
+  const QString topic_;
   const HelpViewer viewer_;
   TitleBand* Label1;
   QTextEdit* RichTextBox1;
@@ -63,14 +62,14 @@ class frmHelp2 : public HelpViewerDialog {
   Q_OBJECT
 
  public:
-  explicit frmHelp2(AppContext& app, QWidget* parent = nullptr);
+  explicit frmHelp2(const QString& topic, QWidget* parent = nullptr);
 };
 
 class frmHelp3 : public HelpViewerDialog {
   Q_OBJECT
 
  public:
-  explicit frmHelp3(AppContext& app, QWidget* parent = nullptr);
+  explicit frmHelp3(const QString& topic, QWidget* parent = nullptr);
 };
 
 }  // namespace kestrin

@@ -353,10 +353,7 @@ void frmMain::cmdCalcs_Click() { ShowAndUnload<frmCalcs>(app_, this); }
 
 void frmMain::cmdAbout_Click() { ShowAndUnload<frmAbout>(app_, this); }
 
-void frmMain::cmdHelp_Click() {
-  app_.State.Sim.HelpTopic = "MAIN";
-  ShowHelp(app_, HelpViewer::Large, this);
-}
+void frmMain::cmdHelp_Click() { ShowHelp(QStringLiteral("MAIN"), nullptr, this); }
 
 void frmMain::cmdNewSm_Click() {
   const QString text = QStringLiteral(

@@ -16,7 +16,7 @@ frmUseID::frmUseID(AppContext& app, QWidget* parent) : QDialog(parent), app_(app
   SetBusyPointer();
   setObjectName(QStringLiteral("frmUseID"));
 
-  lblUseID = new TitleBand(QStringLiteral("frmUseID"), QStringLiteral("Simulation ID"), this);
+  lblUseID = new TitleBand(QStringLiteral("Simulation ID"), this);
   lblUseID->setObjectName(QStringLiteral("lblUseID"));
   PlaceTwips(*lblUseID, 0, 0, 5175, 255);
 
@@ -62,10 +62,8 @@ void frmUseID::cmdUI_OK_Click() {
 }
 
 void frmUseID::cmdUI_Help_Click() {
-  lblUseID->SetGrey();
   cmdUI_OK->setFocus();
-  app_.State.Sim.HelpTopic = "USERID";
-  ShowHelp(app_, HelpViewer::Small, this);
+  ShowHelp(QStringLiteral("USERID"), lblUseID, this);
 }
 
 }  // namespace kestrin

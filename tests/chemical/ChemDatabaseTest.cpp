@@ -208,6 +208,26 @@ TEST_F(DatabaseTest, CancelOrNoChoiceInTheConflictDialogAsksNothingMore) {
   EXPECT_EQ(editor->txtHL[1]->text(), QStringLiteral("171"));
 }
 
+TEST_F(DatabaseTest, HelpOfTheConflictDialogGreysOnlyItsOwnBandWhileTheViewerShows) {
+  editor->txtHL[1]->setText(QStringLiteral("171"));
+  modals.QueueAs<frmDBMessChem>([this](frmDBMessChem& d) {
+    modals.QueueAs<HelpViewerDialog>([&d, this](HelpViewerDialog& viewer) {
+      EXPECT_EQ(viewer.Topic(), QStringLiteral("DBMESSCHEM"));
+      EXPECT_TRUE(d.lblTitle->IsGrey());
+      EXPECT_TRUE(editor->lblTitle->IsGrey());
+      viewer.CloseViewer();
+    });
+    d.cmdHelp->click();
+    EXPECT_FALSE(d.lblTitle->IsGrey());
+    EXPECT_TRUE(editor->lblTitle->IsGrey());
+    EXPECT_EQ(d.focusWidget(), d.cmdOK);
+    d.cmdCancel->click();
+  });
+  editor->cmdSave->click();
+  EXPECT_EQ(modals.Shown(), (std::vector<QString>{"kestrin::frmDBMessChem", "kestrin::frmHelp3"}));
+  EXPECT_EQ(modals.LeftOpen(), 0);
+}
+
 TEST_F(DatabaseTest, DeleteOfAnUnchangedStoredChemicalPreviewsTheStoredRecordAndRemovesIt) {
   Pick(QStringLiteral("Pyrene"));
   ConfirmWith(QStringLiteral("Chemical Database Deletion"), [](frmConfirmChem& d) {
@@ -404,7 +424,7 @@ TEST_F(DatabaseTest, HelpOfTheConfirmationGreysItsBandAndFillsItAfresh) {
   modals.QueueAs<frmConfirmChem>([this](frmConfirmChem& d) {
     modals.QueueAs<HelpViewerDialog>([&d, this](HelpViewerDialog& viewer) {
       EXPECT_TRUE(d.lblTitle->IsGrey());
-      EXPECT_EQ(app.State.Sim.HelpTopic, "DBCONFIRMCHEM");
+      EXPECT_EQ(viewer.Topic(), QStringLiteral("DBCONFIRMCHEM"));
       db.Exec(QStringLiteral("UPDATE Chemicals SET MW = 207 WHERE ChemName = 'Lead'"));
       viewer.CloseViewer();
     });

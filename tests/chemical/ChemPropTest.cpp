@@ -487,7 +487,7 @@ TEST_F(EditorTest, HelpGreysTheBandAndTheViewerGivesItBack) {
   OpenEditor();
   modals.QueueAs<HelpViewerDialog>([this](HelpViewerDialog& viewer) {
     EXPECT_TRUE(editor->lblTitle->IsGrey());
-    EXPECT_EQ(app.State.Sim.HelpTopic, "CHEMPROP");
+    EXPECT_EQ(viewer.Topic(), QStringLiteral("CHEMPROP"));
     viewer.CloseViewer();
   });
   editor->cmdCPHelp->click();

@@ -16,6 +16,7 @@
 #include "model/HandOver.h"
 #include "platform/TitleBand.h"
 #include "shell/ErrMsgs.h"
+#include "shell/frmHelp.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -140,6 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
         NewChemFault{"ZeroHalfLife", 2, [](frmNewChem& d) { d.txtHL[4]->setText("0"); },
                      [](frmNewChem& d) { return d.txtHL[4]; }, TitleZero, MsgHalfLife, 64, false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(NewChemTest, HelpGreysItsBandWhileTheLargeViewerShows) {
+  bool grey = false;
+  modals.QueueAs<HelpViewerDialog>([&](HelpViewerDialog& viewer) {
+    EXPECT_EQ(viewer.Topic(), QStringLiteral("NEWCHEM"));
+    grey = dialog->lblTitle->IsGrey();
+    viewer.CloseViewer();
+  });
+  dialog->cmdNC_Help->click();
+  EXPECT_EQ(modals.Shown(), std::vector<QString>{"kestrin::frmHelp3"});
+  EXPECT_TRUE(grey);
+  EXPECT_FALSE(dialog->lblTitle->IsGrey());
+}
 
 TEST_F(NewChemTest, AfterTheEmptyBoxIsFilledTheNextOkReportsTheZero) {
   FillValid(*dialog, 1);

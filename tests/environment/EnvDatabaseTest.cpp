@@ -124,6 +124,34 @@ TEST_F(DatabaseTest, SavingAStoredEnvironmentUnchangedIsRefused) {
   EXPECT_EQ(Table(), before);
 }
 
+TEST_F(DatabaseTest, HelpOfTheConflictDialogGreysOnlyItsOwnBandWhileTheViewerShows) {
+  OpenEditor();
+  AddLakeside();
+  SetText("txtScavenging", "3E+05");
+  const size_t shownBefore = dialogs_.Shown().size();
+  bool ownGrey = false, editorGrey = false;
+  QString topic;
+  QueueConflict([&](frmDBMessEnv& conflict) {
+    dialogs_.QueueAs<HelpViewerDialog>([&](HelpViewerDialog& viewer) {
+      topic = viewer.Topic();
+      ownGrey = conflict.lblTitle->IsGrey();
+      editorGrey = editor_->lblTitle->IsGrey();
+      viewer.CloseViewer();
+    });
+    conflict.cmdHelp->click();
+    EXPECT_FALSE(conflict.lblTitle->IsGrey());
+    EXPECT_EQ(conflict.focusWidget(), conflict.cmdOK);
+    conflict.cmdCancel->click();
+  });
+  editor_->cmdSave->click();
+  EXPECT_EQ(topic, "DBMESSENV");
+  EXPECT_TRUE(ownGrey);
+  EXPECT_TRUE(editorGrey);
+  EXPECT_EQ(std::vector<QString>(dialogs_.Shown().begin() + shownBefore, dialogs_.Shown().end()),
+            (std::vector<QString>{"kestrin::frmDBMessEnv", "kestrin::frmHelp3"}));
+  EXPECT_EQ(dialogs_.LeftOpen(), 0);
+}
+
 TEST_F(DatabaseTest, ChangeRewritesTheRecordUnderTheTypedLetterCase) {
   OpenEditor();
   AddLakeside();

@@ -216,8 +216,9 @@ TEST_F(EnvironmentTest, HelpGreysTheBandWhileTheViewerIsUp) {
   std::string key;
   dialogs_.Queue([&](QDialog& viewer) {
     grey = editor_->lblTitle->IsGrey();
-    key = app_.State.Sim.HelpTopic;
-    dynamic_cast<HelpViewerDialog&>(viewer).CloseViewer();
+    auto& help = dynamic_cast<HelpViewerDialog&>(viewer);
+    key = help.Topic().toStdString();
+    help.CloseViewer();
   });
   editor_->cmdEP_Help->click();
   EXPECT_TRUE(grey);

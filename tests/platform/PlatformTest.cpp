@@ -82,19 +82,16 @@ TEST(EntryField, EditableComboBoxBehavesAsABox) {
   EXPECT_FALSE(field.IsFault());
 }
 
-TEST(TitleBand, RegisteredByFormNameUntilDestroyed) {
+TEST(TitleBand, GreyAndNormalColours) {
   QWidget form;
-  {
-    TitleBand band(QStringLiteral("frmTestBand"), QStringLiteral("Band"), &form);
-    EXPECT_EQ(band.BackColor(), QColor(0, 64, 64));
-    band.SetGrey();
-    EXPECT_EQ(band.BackColor(), QColor(128, 128, 128));
-    EXPECT_EQ(TitleBand::Find(QStringLiteral("frmTestBand")), &band);
-    TitleBand::Restore(QStringLiteral("frmTestBand"));
-    EXPECT_FALSE(band.IsGrey());
-  }
-  EXPECT_EQ(TitleBand::Find(QStringLiteral("frmTestBand")), nullptr);
-  TitleBand::Restore(QStringLiteral("frmTestBand"));  // nothing to restore, no crash
+  TitleBand band(QStringLiteral("Band"), &form);
+  EXPECT_EQ(band.BackColor(), QColor(0, 64, 64));
+  band.SetGrey();
+  EXPECT_EQ(band.BackColor(), QColor(128, 128, 128));
+  EXPECT_TRUE(band.IsGrey());
+  band.SetNormal();
+  EXPECT_FALSE(band.IsGrey());
+  EXPECT_EQ(band.BackColor(), QColor(0, 64, 64));
 }
 
 // A dialog with an OK (the default button) and a Cancel, or OK as its only

@@ -29,6 +29,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TitleBand.h"
 #include "report/frmPrint.h"
+#include "shell/frmHelp.h"
 
 namespace kestrin::test {
 namespace {
@@ -276,9 +277,9 @@ TEST_F(PrintDialog, HelpGreysTheBandAndShowsThePrintHelp) {
   bool bandWasGrey = false;
   std::string topic;
   Open(dialog, [&](frmPrint& d) {
-    script_.Queue([&](QDialog&) {
+    script_.Queue([&](QDialog& viewer) {
       bandWasGrey = d.lblTitle->IsGrey();
-      topic = app_.State.Sim.HelpTopic;
+      topic = dynamic_cast<HelpViewerDialog&>(viewer).Topic().toStdString();
     });
     d.cmdPS_Help->click();
     EXPECT_EQ(d.focusWidget(), d.cmdPS_Print);

@@ -69,8 +69,10 @@ TEST(OutputHelp, HelpShowsTheWindowsViewerAndGivesTheBandBack) {
     std::string keyWhileUp;
     script.Queue([&](QDialog& viewer) {
       greyWhileUp = band && band->IsGrey();
-      keyWhileUp = context.App.State.Sim.HelpTopic;
-      if (auto* helpViewer = dynamic_cast<HelpViewerDialog*>(&viewer)) helpViewer->CloseViewer();
+      if (auto* helpViewer = dynamic_cast<HelpViewerDialog*>(&viewer)) {
+        keyWhileUp = helpViewer->Topic().toStdString();
+        helpViewer->CloseViewer();
+      }
     });
     help->click();
 

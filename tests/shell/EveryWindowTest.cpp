@@ -95,9 +95,8 @@ std::unique_ptr<QWidget> Own(Program& p) {
 }
 
 template <typename W>
-std::unique_ptr<QWidget> Viewer(Program& p, const char* key) {
-  p.App().State.Sim.HelpTopic = key;
-  return std::make_unique<W>(p.App());
+std::unique_ptr<QWidget> Viewer(const char* key) {
+  return std::make_unique<W>(QString::fromLatin1(key));
 }
 
 // The first stored record of a table, as an editor's search hands it on.
@@ -133,8 +132,8 @@ const Window kWindows[] = {
     {"frmEmis", Frame::Thin, Own<frmEmis>},
     {"frmAbout", Frame::Thin, Own<frmAbout>},
     {"frmCalcs", Frame::Thin, Own<frmCalcs>},
-    {"frmHelp2", Frame::Thin, [](Program& p) { return Viewer<frmHelp2>(p, "EMISSIONS"); }},
-    {"frmHelp3", Frame::Thin, [](Program& p) { return Viewer<frmHelp3>(p, "MAIN"); }},
+    {"frmHelp2", Frame::Thin, [](Program&) { return Viewer<frmHelp2>("EMISSIONS"); }},
+    {"frmHelp3", Frame::Thin, [](Program&) { return Viewer<frmHelp3>("MAIN"); }},
     {"frmChemProp", Frame::Thin, Own<frmChemProp>},
     {"frmNewChem", Frame::Thin,
      [](Program& p) { return std::make_unique<frmNewChem>(p.App(), p.ChemEditor()); }},

@@ -41,7 +41,7 @@ TEST_F(HelpButtons, SimulationIdGreysItsBandForTheSmallViewer) {
   frmUseID dialog(app);
   dialog.show();
   script.QueueAs<frmHelp2>([&](frmHelp2& viewer) {
-    seen.key = app.State.Sim.HelpTopic;
+    seen.key = viewer.Topic().toStdString();
     seen.bandGrey = dialog.lblUseID->IsGrey();
     viewer.CloseViewer();
   });
@@ -58,7 +58,7 @@ TEST_F(HelpButtons, EmissionsGreysItsBandForTheSmallViewer) {
   frmEmis dialog(app);
   dialog.show();
   script.QueueAs<frmHelp2>([&](frmHelp2& viewer) {
-    seen.key = app.State.Sim.HelpTopic;
+    seen.key = viewer.Topic().toStdString();
     seen.bandGrey = dialog.lblTitle->IsGrey();
     viewer.CloseViewer();
   });
@@ -73,7 +73,7 @@ TEST_F(HelpButtons, NewFeaturesShowsTheLargeViewerAndGreysNothing) {
   frmAbout dialog(app);
   dialog.show();
   script.QueueAs<frmHelp3>([&](frmHelp3& viewer) {
-    seen.key = app.State.Sim.HelpTopic;
+    seen.key = viewer.Topic().toStdString();
     viewer.CloseViewer();
   });
   dialog.NewFeatures->click();

@@ -31,7 +31,7 @@ struct ExpectedTopic {
   HelpViewer Viewer;
   QString File;
   QString Title;
-  QString BandForm;  // empty: the asking window has no title band
+  QString BandForm;  // the asking window; empty: it has no title band
 };
 
 // Written out here, apart from the program's table, so a slip in either shows.
@@ -60,9 +60,13 @@ HelpViewer Other(HelpViewer viewer) {
   return viewer == HelpViewer::Small ? HelpViewer::Large : HelpViewer::Small;
 }
 
-std::unique_ptr<HelpViewerDialog> MakeViewer(AppContext& app, HelpViewer viewer) {
-  if (viewer == HelpViewer::Small) return std::make_unique<frmHelp2>(app);
-  return std::make_unique<frmHelp3>(app);
+std::unique_ptr<HelpViewerDialog> MakeViewer(const std::string& key, HelpViewer viewer) {
+  if (viewer == HelpViewer::Small) return std::make_unique<frmHelp2>(QString::fromStdString(key));
+  return std::make_unique<frmHelp3>(QString::fromStdString(key));
+}
+
+const char* ClassOf(HelpViewer viewer) {
+  return viewer == HelpViewer::Small ? "kestrin::frmHelp2" : "kestrin::frmHelp3";
 }
 
 QString TitleOf(const QDialog& viewer) { return viewer.findChild<QLabel*>("Label1")->text(); }
@@ -87,44 +91,42 @@ class HelpViewerTest : public ::testing::Test {
     file.write("{\\rtf1\\ansi " + text.toLatin1() + "}");
   }
 
-  // A window with a greyed title band registered under the form's name.
-  std::unique_ptr<QWidget> AskingWindow(const QString& formName) {
+  // A window with a title band, named after the form it stands for.
+  static std::unique_ptr<QWidget> AskingWindow(const QString& formName) {
     auto window = std::make_unique<QWidget>();
-    auto* band = new TitleBand(formName, formName, window.get());
-    band->SetGrey();
+    window->setObjectName(formName);
+    new TitleBand(formName, window.get());
     return window;
   }
 
-  static bool IsGrey(const QString& formName) { return TitleBand::Find(formName)->IsGrey(); }
+  static TitleBand* BandOf(const QWidget& window) { return window.findChild<TitleBand*>(); }
 
-  // Shows the viewer through ShowHelp for the key and closes it by the action.
-  void ShowAndClose(const std::string& key, HelpViewer viewer,
-                    const std::function<void(QDialog&)>& close) {
-    app_.State.Sim.HelpTopic = key;
+  // Shows the help of key through ShowHelp with the band, expects the viewer
+  // of that class and closes it by the action.
+  static void ShowAndClose(const std::string& key, TitleBand* band, HelpViewer expected,
+                           const std::function<void(QDialog&)>& close) {
     ModalScript script;
     script.Queue(close);
-    ShowHelp(app_, viewer, nullptr);
+    ShowHelp(QString::fromStdString(key), band, nullptr);
     EXPECT_EQ(script.LeftOpen(), 0);
     ASSERT_EQ(script.Shown().size(), 1u);
-    EXPECT_EQ(script.Shown()[0], viewer == HelpViewer::Small ? "kestrin::frmHelp2" : "kestrin::frmHelp3");
+    EXPECT_EQ(script.Shown()[0], ClassOf(expected));
   }
 
   static void ClickClose(QDialog& viewer) { CloseOf(viewer)->click(); }
 
   QTemporaryDir folder_;
   ProgramFolderOverride programFolder_{folder_.path()};
-  AppContext app_;
 };
 
 TEST_F(HelpViewerTest, EveryKeyShowsItsTitleAndFileInItsOwnViewerOnly) {
   for (const ExpectedTopic& topic : kExpected) {
     SCOPED_TRACE(topic.Key);
-    app_.State.Sim.HelpTopic = topic.Key;
-    const auto viewer = MakeViewer(app_, topic.Viewer);
+    const auto viewer = MakeViewer(topic.Key, topic.Viewer);
     EXPECT_EQ(TitleOf(*viewer), topic.Title);
     EXPECT_EQ(TextOf(*viewer), "file " + topic.File);
 
-    const auto other = MakeViewer(app_, Other(topic.Viewer));
+    const auto other = MakeViewer(topic.Key, Other(topic.Viewer));
     EXPECT_EQ(TitleOf(*other), "");
     EXPECT_EQ(TextOf(*other), "");
   }
@@ -138,52 +140,69 @@ TEST_F(HelpViewerTest, TheProgramTableMatches) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(QString(entry->File), "/HelpFile/" + topic.File);
     EXPECT_EQ(QString(entry->Title), topic.Title);
-    EXPECT_EQ(QString(entry->BandForm), topic.BandForm);
     EXPECT_EQ(FindHelpTopic(Other(topic.Viewer), QString::fromStdString(topic.Key)), nullptr);
   }
 }
 
-TEST_F(HelpViewerTest, CloseSetsBackOnlyTheBandOfTheKeysFormAndEmptiesTheKey) {
+TEST_F(HelpViewerTest, TheBandGivenIsGreyWhileTheViewerShowsAndOnlyItIsSetBack) {
   std::vector<std::unique_ptr<QWidget>> windows;
   for (const ExpectedTopic& topic : kExpected)
     if (!topic.BandForm.isEmpty()) windows.push_back(AskingWindow(topic.BandForm));
 
   for (const ExpectedTopic& topic : kExpected) {
     SCOPED_TRACE(topic.Key);
-    for (const auto& window : windows) window->findChild<TitleBand*>()->SetGrey();
-    ShowAndClose(topic.Key, topic.Viewer, ClickClose);
-    EXPECT_EQ(app_.State.Sim.HelpTopic, "");
+    TitleBand* asking = nullptr;
     for (const auto& window : windows) {
-      const TitleBand* band = window->findChild<TitleBand*>();
-      EXPECT_EQ(band->IsGrey(), band->FormName() != topic.BandForm) << band->FormName().toStdString();
+      BandOf(*window)->SetGrey();
+      if (window->objectName() == topic.BandForm) asking = BandOf(*window);
     }
+    if (asking) asking->SetNormal();
+    bool greyWhileUp = false;
+    ShowAndClose(topic.Key, asking, topic.Viewer, [&](QDialog& viewer) {
+      EXPECT_EQ(dynamic_cast<HelpViewerDialog&>(viewer).Topic().toStdString(), topic.Key);
+      greyWhileUp = asking && asking->IsGrey();
+      ClickClose(viewer);
+    });
+    EXPECT_EQ(greyWhileUp, asking != nullptr);
+    for (const auto& window : windows)
+      EXPECT_EQ(BandOf(*window)->IsGrey(), BandOf(*window) != asking) << window->objectName().toStdString();
   }
 }
 
 TEST_F(HelpViewerTest, UnknownKeyLoadsNothingAndSetsNothingBack) {
   const auto emis = AskingWindow("frmEmis");
   const auto results = AskingWindow("frmResults");
+  BandOf(*emis)->SetGrey();
+  BandOf(*results)->SetGrey();
+  const auto loadsNothing = [](QDialog& viewer) {
+    EXPECT_EQ(TitleOf(viewer), "");
+    EXPECT_EQ(TextOf(viewer), "");
+  };
+  // Keys in neither table show the small viewer, empty.
+  for (const std::string key : {"emissions", "", "NOSUCHKEY"}) {
+    SCOPED_TRACE(key);
+    ShowAndClose(key, nullptr, HelpViewer::Small, [&](QDialog& viewer) {
+      loadsNothing(viewer);
+      ClickClose(viewer);
+    });
+    EXPECT_TRUE(BandOf(*emis)->IsGrey());
+    EXPECT_TRUE(BandOf(*results)->IsGrey());
+  }
+  // A viewer given the other viewer's key shows nothing either.
   struct Case {
     std::string Key;
     HelpViewer Viewer;
   };
-  for (const Case& c : {Case{"emissions", HelpViewer::Small}, Case{"EMISSIONS", HelpViewer::Large},
-                        Case{"RESULTS", HelpViewer::Small}, Case{"DIAG", HelpViewer::Large},
-                        Case{"", HelpViewer::Small}, Case{"NOSUCHKEY", HelpViewer::Large}}) {
+  for (const Case& c : {Case{"EMISSIONS", HelpViewer::Large}, Case{"RESULTS", HelpViewer::Small},
+                        Case{"DIAG", HelpViewer::Large}, Case{"NOSUCHKEY", HelpViewer::Large}}) {
     SCOPED_TRACE(c.Key);
-    ShowAndClose(c.Key, c.Viewer, [](QDialog& viewer) {
-      EXPECT_EQ(TitleOf(viewer), "");
-      EXPECT_EQ(TextOf(viewer), "");
-      ClickClose(viewer);
-    });
-    EXPECT_EQ(app_.State.Sim.HelpTopic, "");
-    EXPECT_TRUE(IsGrey("frmEmis"));
-    EXPECT_TRUE(IsGrey("frmResults"));
+    loadsNothing(*MakeViewer(c.Key, c.Viewer));
   }
 }
 
 TEST_F(HelpViewerTest, EnterEscAndTheWindowsCloseActAsClose) {
   const auto chem = AskingWindow("frmChemProp");
+  TitleBand* band = BandOf(*chem);
   const std::function<void(QDialog&)> closers[] = {
       [](QDialog& viewer) { QTest::keyClick(&viewer, Qt::Key_Return); },
       [](QDialog& viewer) { QTest::keyClick(&viewer, Qt::Key_Escape); },
@@ -195,36 +214,33 @@ TEST_F(HelpViewerTest, EnterEscAndTheWindowsCloseActAsClose) {
   };
   for (const auto& close : closers) {
     SCOPED_TRACE(&close - closers);
-    TitleBand::Find("frmChemProp")->SetGrey();
-    ShowAndClose("CHEMPROP", HelpViewer::Large, close);
-    EXPECT_EQ(app_.State.Sim.HelpTopic, "");
-    EXPECT_FALSE(IsGrey("frmChemProp"));
+    ShowAndClose("CHEMPROP", band, HelpViewer::Large, close);
+    EXPECT_FALSE(band->IsGrey());
   }
 }
 
 TEST_F(HelpViewerTest, ClosingAfterTheAskingWindowWasUnloadedIsHarmless) {
-  AskingWindow("frmEnvProp").reset();  // New Simulation unloaded the editor
-  EXPECT_EQ(TitleBand::Find("frmEnvProp"), nullptr);
-  ShowAndClose("ENVPROP", HelpViewer::Large, ClickClose);
-  EXPECT_EQ(app_.State.Sim.HelpTopic, "");
+  auto editor = AskingWindow("frmEnvProp");
+  ShowAndClose("ENVPROP", BandOf(*editor), HelpViewer::Large, [&](QDialog& viewer) {
+    editor.reset();  // New Simulation unloaded the editor
+    ClickClose(viewer);
+  });
 
-  // The editor loaded afresh registers its new band, which the viewer finds.
+  // The editor loaded afresh has its new band, which the viewer greys and sets back.
   const auto reloaded = AskingWindow("frmEnvProp");
-  ShowAndClose("ENVPROP", HelpViewer::Large, ClickClose);
-  EXPECT_FALSE(IsGrey("frmEnvProp"));
+  ShowAndClose("ENVPROP", BandOf(*reloaded), HelpViewer::Large, ClickClose);
+  EXPECT_FALSE(BandOf(*reloaded)->IsGrey());
 }
 
 TEST_F(HelpViewerTest, EveryOpeningReadsTheFileAfresh) {
-  app_.State.Sim.HelpTopic = "EMISSIONS";
-  EXPECT_EQ(TextOf(frmHelp2(app_)), "file Emis.rtf");
+  EXPECT_EQ(TextOf(frmHelp2("EMISSIONS")), "file Emis.rtf");
   WriteHelpFile("Emis.rtf", "changed");
-  EXPECT_EQ(TextOf(frmHelp2(app_)), "changed");
+  EXPECT_EQ(TextOf(frmHelp2("EMISSIONS")), "changed");
 }
 
 TEST_F(HelpViewerTest, MissingFileKeepsTheTitleAndSaysSo) {
   ASSERT_TRUE(QFile::remove(folder_.path() + "/HelpFile/Print.rtf"));
-  app_.State.Sim.HelpTopic = "PRINT";
-  const frmHelp3 viewer(app_);
+  const frmHelp3 viewer("PRINT");
   EXPECT_EQ(TitleOf(viewer), "Help  -  Print Simulation");
   EXPECT_TRUE(TextOf(viewer).contains("could not be read")) << TextOf(viewer).toStdString();
   EXPECT_TRUE(TextOf(viewer).contains("Print.rtf"));
@@ -232,7 +248,7 @@ TEST_F(HelpViewerTest, MissingFileKeepsTheTitleAndSaysSo) {
 
 TEST_F(HelpViewerTest, CloseIsTheDefaultButtonAndTheTextIsReadOnly) {
   for (HelpViewer which : {HelpViewer::Small, HelpViewer::Large}) {
-    const auto viewer = MakeViewer(app_, which);
+    const auto viewer = MakeViewer("", which);
     EXPECT_TRUE(CloseOf(*viewer)->isDefault());
     EXPECT_EQ(CloseOf(*viewer)->text(), "C&lose");
     EXPECT_TRUE(viewer->findChild<QTextEdit*>("RichTextBox1")->isReadOnly());

@@ -618,7 +618,7 @@ TEST_F(MainWindow, HelpShowsTheGeneralTextInTheLargeViewer) {
   ModalScript script;
   std::string key;
   script.QueueAs<frmHelp3>([&](frmHelp3& viewer) {
-    key = main->App().State.Sim.HelpTopic;
+    key = viewer.Topic().toStdString();
     viewer.CloseViewer();
   });
   main->cmdHelp->click();
