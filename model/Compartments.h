@@ -37,6 +37,16 @@ struct Medium {
 
 inline constexpr const char* kCompartmentNames[5] = {"", "Air", "Water", "Soil", "Sediment"};
 
+// The names of the media 1..7 in the parameter tables.
+inline constexpr const char* kMediumNames[8] = {"",
+                                                "Air (gaseous)",
+                                                "Water (no susp. part.)",
+                                                "Soil",
+                                                "Sediment",
+                                                "Suspended Particles",
+                                                "Fish",
+                                                "Aerosol"};
+
 // The compartment that holds each medium 1..7.
 inline constexpr int kCompartmentOfMedium[8] = {0,
                                                 Compartment::Air,

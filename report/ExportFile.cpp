@@ -123,11 +123,8 @@ class ExportWriter {
     Line();
     Line("Half-lives");
     Line(",h,d");
-    static const char* const kMedia[] = {"",      "Air (gaseous),",        "Water (no susp. part.),",
-                                         "Soil,", "Sediment,",             "Suspended Particles,",
-                                         "Fish,", "Aerosol,"};
-    for (int k = 1; k <= 7; ++k)
-      Line(kMedia[k] + Raw(cp.HL[k]) + "," + Raw(pa.HL_d[k]));
+    for (int k = Medium::Air; k <= Medium::Aerosol; ++k)
+      Line(std::string(kMediumNames[k]) + "," + Raw(cp.HL[k]) + "," + Raw(pa.HL_d[k]));
     Empty(2);
   }
 

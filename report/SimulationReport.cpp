@@ -238,18 +238,12 @@ void SimulationReport::PartitionCoefficients() {
 }
 
 void SimulationReport::HalfLives() {
-  static const char* const kMedia[] = {"",
-                                       "Air (gaseous)",
-                                       "Water (no susp. part.)",
-                                       "Bulk Soil",
-                                       "Bulk Sediment",
-                                       "Suspended Particles",
-                                       "Fish",
-                                       "Aerosol"};
   ReportTable t;
   t.Row(QString(), {{39, QStringLiteral("h")}, {60, QStringLiteral("d")}});
-  for (int m = 1; m <= 7; ++m)
-    t.Row(QString::fromLatin1(kMedia[m]),
+  for (int m = Medium::Air; m <= Medium::Aerosol; ++m)
+    // The report calls the soil and sediment media "Bulk Soil" and "Bulk Sediment".
+    t.Row((m == Medium::Soil || m == Medium::Sediment ? QStringLiteral("Bulk ") : QString()) +
+              QString::fromLatin1(kMediumNames[m]),
           {{39, F(s_.ChemProp.HL[m]), kItalic}, {60, F(s_.ChemPara.HL_d[m])}});
   Print(t);
 }
