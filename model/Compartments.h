@@ -3,6 +3,8 @@
 // that every window, the export file and the report show for the
 // compartments, their phases and media, and the intermedia pairs.
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace kestrin {
@@ -108,6 +110,24 @@ inline constexpr CompartmentRow kCompartmentRows[14] = {
 // The rows of the loss tables (reaction and advection): the bulk rows and
 // the phases that are media of their own, in table order.
 inline constexpr bool IsLossRow(const CompartmentRow& row) { return row.IsBulk() || row.medium != 0; }
+
+// A (compartment, phase) pair.
+struct PhaseIndex {
+  int compartment;
+  int phase;
+};
+
+// The phases whose row has `entered` set, numbered 1..N in table order; a
+// count other than N does not compile.
+template <std::size_t N>
+constexpr std::array<PhaseIndex, N + 1> PhasesWhere(bool CompartmentRow::*entered) {
+  std::array<PhaseIndex, N + 1> phases{};
+  std::size_t n = 0;
+  for (const CompartmentRow& row : kCompartmentRows)
+    if (row.*entered) phases.at(++n) = {row.compartment, row.phase};
+  if (n != N) throw "the table has another number of such phases";
+  return phases;
+}
 
 // How a table writes its row captions: a bulk row is `bulkLead` + name + ":"
 // + gap + "Bulk" (air has a gap of its own in the printed forms), a phase row
