@@ -39,6 +39,22 @@ struct Medium {
 
 inline constexpr const char* kCompartmentNames[5] = {"", "Air", "Water", "Soil", "Sediment"};
 
+// Transport velocities 1..12, in the order of the environment editor's boxes.
+struct Velocity {
+  static constexpr int AirWaterAirSide = 1;
+  static constexpr int AirWaterWaterSide = 2;
+  static constexpr int Rain = 3;
+  static constexpr int AerosolDryDeposition = 4;
+  static constexpr int SoilAirPhaseDiffusion = 5;
+  static constexpr int SoilWaterPhaseDiffusion = 6;
+  static constexpr int SoilAirBoundaryLayer = 7;
+  static constexpr int SedimentWater = 8;
+  static constexpr int SedimentDeposition = 9;
+  static constexpr int SedimentResuspension = 10;
+  static constexpr int SoilWaterRunoff = 11;
+  static constexpr int SoilSolidsRunoff = 12;
+};
+
 // The names of the media 1..7 in the parameter tables.
 inline constexpr const char* kMediumNames[8] = {"",
                                                 "Air (gaseous)",

@@ -24,6 +24,7 @@ float F(LD x) { return kestrin::NarrowToFloat(x); }
 using C = kestrin::Compartment;
 using P = kestrin::Phase;
 using M = kestrin::Medium;
+using V = kestrin::Velocity;
 using kestrin::kCompartmentOfMedium;
 using kestrin::kCompartmentRows;
 using kestrin::kTransferPairs;
@@ -192,7 +193,7 @@ void CalcVolumes(SimulationState& s) {
 
   Store(e.Area[C::Soil], L(e.Area[C::Air]) - e.Area[C::Water]);
   e.Area[C::Sediment] = e.Area[C::Water];
-  for (int c = 1; c <= 4; ++c) Store(v[c], L(e.Depth[c]) * e.Area[c]);
+  for (int c = C::Air; c <= C::Sediment; ++c) Store(v[c], L(e.Depth[c]) * e.Area[c]);
   Store(VF[C::Air][P::Air], 1 - L(VF[C::Air][P::Solids]));
   Store(VF[C::Water][P::Water], 1 - L(VF[C::Water][P::Solids]) - VF[C::Water][P::Fish]);
   // The remainders again at full precision, not from the stored fractions.
@@ -249,7 +250,7 @@ void CalcInputs(SimulationState& s) {
   const float mw = s.ChemProp.MW;
   em.TotEmis_mol = 0;
   em.TotEmis_kg = 0;
-  for (int c = 1; c <= 4; ++c) {
+  for (int c = C::Air; c <= C::Sediment; ++c) {
     Store(em.EmisRate_mol[c], L(em.EmisRate[c]) * kGramsPerKilogram / mw);
     Store(em.TotEmis_mol, L(em.TotEmis_mol) + em.EmisRate_mol[c]);
     Store(em.TotEmis_kg, L(em.TotEmis_kg) + em.EmisRate[c]);
@@ -258,7 +259,7 @@ void CalcInputs(SimulationState& s) {
   Store(em.AdvConc_mol[C::Water], L(kGramsPerCubicMetrePerNanogramPerLitre) * em.AdvConc[C::Water] / mw);
   Store(em.AdvConc_kg[C::Air], L(em.AdvConc[C::Air]) * kKilogramsPerNanogram);
   Store(em.AdvConc_kg[C::Water], L(em.AdvConc[C::Water]) * kKilogramsPerCubicMetrePerNanogramPerLitre);
-  for (int k = 1; k <= 2; ++k) {
+  for (int k = C::Air; k <= C::Water; ++k) {
     Store(em.InflowRate_mol[k], L(em.AdvConc_mol[k]) * s.EnvPara.AdvFlowBulk[k]);
     Store(em.InflowRate_kg[k], L(mw) * em.InflowRate_mol[k] / kGramsPerKilogram);
   }
@@ -275,24 +276,24 @@ void CalcTransferD(SimulationState& s) {
   const auto& TV = s.EnvProp.TransVel;
   const float scav = s.EnvProp.Scavenging;
 
-  Store(d.DAirWat_AirSide, L(A[C::Water]) * TV[1] * Z[C::Air][P::Air]);
-  Store(d.DAirWat_WatSide, L(A[C::Water]) * TV[2] * Z[C::Water][P::Water]);
+  Store(d.DAirWat_AirSide, L(A[C::Water]) * TV[V::AirWaterAirSide] * Z[C::Air][P::Air]);
+  Store(d.DAirWat_WatSide, L(A[C::Water]) * TV[V::AirWaterWaterSide] * Z[C::Water][P::Water]);
   Store(d.DAirWat_Overall, (Z[C::Air][P::Air] != 0 && d.DAirWat_AirSide != 0 && d.DAirWat_WatSide != 0)
                                ? 1 / (1 / L(d.DAirWat_WatSide) + 1 / L(d.DAirWat_AirSide))
                                : 0);
-  Store(d.DRainWat, L(A[C::Water]) * TV[3] * Z[C::Water][P::Water]);
-  Store(d.DAerWat_Dry, L(VF[C::Air][P::Solids]) * A[C::Water] * TV[4] * Z[C::Air][P::Solids]);
-  Store(d.DAerWat_Wet, L(VF[C::Air][P::Solids]) * A[C::Water] * TV[3] * Z[C::Air][P::Solids] * scav);
+  Store(d.DRainWat, L(A[C::Water]) * TV[V::Rain] * Z[C::Water][P::Water]);
+  Store(d.DAerWat_Dry, L(VF[C::Air][P::Solids]) * A[C::Water] * TV[V::AerosolDryDeposition] * Z[C::Air][P::Solids]);
+  Store(d.DAerWat_Wet, L(VF[C::Air][P::Solids]) * A[C::Water] * TV[V::Rain] * Z[C::Air][P::Solids] * scav);
   Store(d.DAerWat_Total, L(d.DAerWat_Wet) + d.DAerWat_Dry);
   Store(DI[C::Water][C::Air], L(d.DAirWat_Overall));
   Store(DI[C::Air][C::Water], L(d.DAerWat_Total) + d.DAirWat_Overall + d.DRainWat);
 
-  Store(d.DSoilAir_Boundary, L(A[C::Soil]) * TV[7] * Z[C::Air][P::Air]);
-  Store(d.DSoilAir_AirPhase, L(A[C::Soil]) * TV[5] * Z[C::Air][P::Air]);
-  Store(d.DSoilAir_WatPhase, L(A[C::Soil]) * TV[6] * Z[C::Water][P::Water]);
-  Store(d.DRainSoil, L(A[C::Soil]) * TV[3] * Z[C::Water][P::Water]);
-  Store(d.DAerSoil_Dry, L(VF[C::Air][P::Solids]) * A[C::Soil] * TV[4] * Z[C::Air][P::Solids]);
-  Store(d.DAerSoil_Wet, L(VF[C::Air][P::Solids]) * A[C::Soil] * TV[3] * Z[C::Air][P::Solids] * scav);
+  Store(d.DSoilAir_Boundary, L(A[C::Soil]) * TV[V::SoilAirBoundaryLayer] * Z[C::Air][P::Air]);
+  Store(d.DSoilAir_AirPhase, L(A[C::Soil]) * TV[V::SoilAirPhaseDiffusion] * Z[C::Air][P::Air]);
+  Store(d.DSoilAir_WatPhase, L(A[C::Soil]) * TV[V::SoilWaterPhaseDiffusion] * Z[C::Water][P::Water]);
+  Store(d.DRainSoil, L(A[C::Soil]) * TV[V::Rain] * Z[C::Water][P::Water]);
+  Store(d.DAerSoil_Dry, L(VF[C::Air][P::Solids]) * A[C::Soil] * TV[V::AerosolDryDeposition] * Z[C::Air][P::Solids]);
+  Store(d.DAerSoil_Wet, L(VF[C::Air][P::Solids]) * A[C::Soil] * TV[V::Rain] * Z[C::Air][P::Solids] * scav);
   Store(d.DAerSoil_Total, L(d.DAerSoil_Wet) + d.DAerSoil_Dry);
   const LD soilPhases = L(d.DSoilAir_WatPhase) + d.DSoilAir_AirPhase;
   Store(d.DSoilAir_Overall, (Z[C::Air][P::Air] != 0 && d.DSoilAir_Boundary != 0 && F(soilPhases) != 0)
@@ -301,14 +302,14 @@ void CalcTransferD(SimulationState& s) {
   Store(DI[C::Soil][C::Air], L(d.DSoilAir_Overall));
   Store(DI[C::Air][C::Soil], L(d.DSoilAir_Overall) + d.DRainSoil + d.DAerSoil_Total);
 
-  Store(d.DWatSed_Diff, L(A[C::Water]) * TV[8] * Z[C::Water][P::Water]);
-  Store(d.DWatSed_Depos, L(A[C::Water]) * TV[9] * Z[C::Water][P::Solids]);
-  Store(d.DSedWat_Resusp, L(A[C::Sediment]) * TV[10] * Z[C::Sediment][P::Solids]);
+  Store(d.DWatSed_Diff, L(A[C::Water]) * TV[V::SedimentWater] * Z[C::Water][P::Water]);
+  Store(d.DWatSed_Depos, L(A[C::Water]) * TV[V::SedimentDeposition] * Z[C::Water][P::Solids]);
+  Store(d.DSedWat_Resusp, L(A[C::Sediment]) * TV[V::SedimentResuspension] * Z[C::Sediment][P::Solids]);
   Store(DI[C::Water][C::Sediment], L(d.DWatSed_Depos) + d.DWatSed_Diff);
   Store(DI[C::Sediment][C::Water], L(d.DSedWat_Resusp) + d.DWatSed_Diff);
 
-  Store(d.DRunoff_Water, L(A[C::Soil]) * TV[11] * Z[C::Water][P::Water]);
-  Store(d.DRunoff_Solids, L(A[C::Soil]) * TV[12] * Z[C::Soil][P::Solids]);
+  Store(d.DRunoff_Water, L(A[C::Soil]) * TV[V::SoilWaterRunoff] * Z[C::Water][P::Water]);
+  Store(d.DRunoff_Solids, L(A[C::Soil]) * TV[V::SoilSolidsRunoff] * Z[C::Soil][P::Solids]);
   Store(DI[C::Soil][C::Water], L(d.DRunoff_Solids) + d.DRunoff_Water);
 }
 
@@ -321,7 +322,7 @@ void CalcReactAdvD(SimulationState& s) {
   const auto& flow = s.EnvPara.AdvFlow;
   auto& rc = d.RateConst;
 
-  for (int k = 1; k <= 7; ++k) Store(rc[k], L(kLn2) / s.ChemProp.HL[k]);
+  for (int k = M::Air; k <= M::Aerosol; ++k) Store(rc[k], L(kLn2) / s.ChemProp.HL[k]);
 
   Store(d.DReact[M::Air], L(PV[C::Air][P::Air]) * Z[C::Air][P::Air] * rc[M::Air]);
   Store(d.DAdv[M::Air], L(Z[C::Air][P::Air]) * flow[M::Air]);
@@ -348,8 +349,8 @@ void CalcReactAdvD(SimulationState& s) {
   d.DAdvBulk[C::Sediment] = d.DAdv[M::Sediment];
 
   auto& im = s.Intermedia;
-  for (int i = 1; i <= 4; ++i) {
-    for (int j = 1; j <= 4; ++j) {
+  for (int i = C::Air; i <= C::Sediment; ++i) {
+    for (int j = C::Air; j <= C::Sediment; ++j) {
       // A compartment without capacity (bulk Z of 0) has no equivalent flow.
       Store(im.EquivFlow[i][j], zb[i] != 0 ? L(im.DInter[i][j]) / zb[i] : 0);
       Store(im.HTInter_h[i][j],
@@ -447,7 +448,7 @@ void CalcAmounts(SimulationState& s) {
   const float mw = s.ChemProp.MW;
 
   f.TotAmount_mol = 0;
-  for (int c = 1; c <= 4; ++c) {
+  for (int c = C::Air; c <= C::Sediment; ++c) {
     Store(f.Conc_mol[c], L(zb[c]) * f.Fug[c]);
     Store(f.Amount_mol[c], L(v[c]) * f.Conc_mol[c]);
     Store(f.Amount_kg[c], L(mw) * f.Amount_mol[c] / kGramsPerKilogram);
@@ -455,8 +456,8 @@ void CalcAmounts(SimulationState& s) {
     Store(f.Conc_ug[c], L(f.Conc_g[c]) * kMicrogramsPerGramPerGramPerKilogram / s.EnvPara.BulkDensity[c]);
     Store(f.TotAmount_mol, L(f.TotAmount_mol) + f.Amount_mol[c]);
   }
-  for (int c = 1; c <= 4; ++c) {
-    for (int p = 1; p <= 4; ++p) {
+  for (int c = C::Air; c <= C::Sediment; ++c) {
+    for (int p = P::Air; p <= P::Fish; ++p) {
       if (Dn[c][p] == 0) continue;
       Store(f.ConcPhase_mol[c][p], L(Z[c][p]) * f.FugPhase[c][p]);
       Store(f.AmountPhase_mol[c][p], L(PV[c][p]) * f.ConcPhase_mol[c][p]);
@@ -465,13 +466,13 @@ void CalcAmounts(SimulationState& s) {
       Store(f.ConcPhase_ug[c][p], L(f.ConcPhase_g[c][p]) * kMicrogramsPerGramPerGramPerKilogram / Dn[c][p]);
     }
   }
-  for (int c = 1; c <= 4; ++c) Store(s.ZValue.VZ[c], L(v[c]) * zb[c]);
+  for (int c = C::Air; c <= C::Sediment; ++c) Store(s.ZValue.VZ[c], L(v[c]) * zb[c]);
   const bool anyAmount = f.TotAmount_mol != 0;
-  for (int c = 1; c <= 4; ++c)
-    for (int p = 1; p <= 4; ++p)
+  for (int c = C::Air; c <= C::Sediment; ++c)
+    for (int p = P::Air; p <= P::Fish; ++p)
       Store(f.AmountPhase_pct[c][p],
             anyAmount ? L(f.AmountPhase_mol[c][p]) * kPercent / f.TotAmount_mol : 0);
-  for (int c = 1; c <= 4; ++c)
+  for (int c = C::Air; c <= C::Sediment; ++c)
     Store(f.Amount_pct[c], anyAmount ? L(f.Amount_mol[c]) * kPercent / f.TotAmount_mol : 0);
   Store(f.TotAmount_kg, L(mw) * f.TotAmount_mol / kGramsPerKilogram);
 }
@@ -483,7 +484,7 @@ void CalcLossRates(SimulationState& s) {
   const float mw = s.ChemProp.MW;
 
   r.TotReact_mol = r.TotAdv_mol = r.TotReact_kg = r.TotAdv_kg = r.TotLoss_mol = r.TotLoss_kg = 0;
-  for (int c = 1; c <= 4; ++c) {
+  for (int c = C::Air; c <= C::Sediment; ++c) {
     Store(r.ReactRateBulk_mol[c], L(d.DReactBulk[c]) * fug[c]);
     Store(r.ReactRateBulk_kg[c], L(mw) * r.ReactRateBulk_mol[c] / kGramsPerKilogram);
     Store(r.AdvRateBulk_mol[c], L(d.DAdvBulk[c]) * fug[c]);
@@ -493,22 +494,22 @@ void CalcLossRates(SimulationState& s) {
     Store(r.TotReact_kg, L(r.TotReact_kg) + r.ReactRateBulk_kg[c]);
     Store(r.TotAdv_kg, L(r.TotAdv_kg) + r.AdvRateBulk_kg[c]);
   }
-  for (int k = 1; k <= 7; ++k)
+  for (int k = M::Air; k <= M::Aerosol; ++k)
     Store(r.ReactRate_mol[k], L(d.DReact[k]) * fug[kCompartmentOfMedium[k]]);
-  for (int k = 1; k <= 7; ++k)
+  for (int k = M::Air; k <= M::Aerosol; ++k)
     Store(r.AdvRate_mol[k], L(d.DAdv[k]) * fug[kCompartmentOfMedium[k]]);
-  for (int k = 1; k <= 7; ++k) {
+  for (int k = M::Air; k <= M::Aerosol; ++k) {
     Store(r.AdvRate_kg[k], L(mw) * r.AdvRate_mol[k] / kGramsPerKilogram);
     Store(r.ReactRate_kg[k], L(mw) * r.ReactRate_mol[k] / kGramsPerKilogram);
   }
   Store(r.TotLoss_mol, L(r.TotAdv_mol) + r.TotReact_mol);
   Store(r.TotLoss_kg, L(mw) * r.TotLoss_mol / kGramsPerKilogram);
   const bool anyLoss = r.TotLoss_mol != 0;
-  for (int k = 1; k <= 7; ++k) {
+  for (int k = M::Air; k <= M::Aerosol; ++k) {
     Store(r.ReactPct[k], anyLoss ? L(r.ReactRate_mol[k]) * kPercent / r.TotLoss_mol : 0);
     Store(r.AdvPct[k], anyLoss ? L(r.AdvRate_mol[k]) * kPercent / r.TotLoss_mol : 0);
   }
-  for (int c = 1; c <= 4; ++c) {
+  for (int c = C::Air; c <= C::Sediment; ++c) {
     Store(r.ReactPctBulk[c], anyLoss ? L(r.ReactRateBulk_mol[c]) * kPercent / r.TotLoss_mol : 0);
     Store(r.AdvPctBulk[c], anyLoss ? L(r.AdvRateBulk_mol[c]) * kPercent / r.TotLoss_mol : 0);
   }
@@ -524,8 +525,8 @@ void CalcResidenceTimes(SimulationState& s) {
 }
 
 void ConvertUnits(SimulationState& s) {
-  for (int k = 1; k <= 7; ++k) Store(s.ChemPara.HL_d[k], L(s.ChemProp.HL[k]) / kHoursPerDay);
-  for (int c = 1; c <= 4; ++c) Store(s.EnvPara.AdvResTime_d[c], L(s.EnvProp.AdvResTime[c]) / kHoursPerDay);
+  for (int k = M::Air; k <= M::Aerosol; ++k) Store(s.ChemPara.HL_d[k], L(s.ChemProp.HL[k]) / kHoursPerDay);
+  for (int c = C::Air; c <= C::Sediment; ++c) Store(s.EnvPara.AdvResTime_d[c], L(s.EnvProp.AdvResTime[c]) / kHoursPerDay);
   auto& t = s.ResTime;
   Store(t.ResTimeReact_d, L(t.ResTimeReact_h) / kHoursPerDay);
   Store(t.ResTimeAdv_d, L(t.ResTimeAdv_h) / kHoursPerDay);
@@ -534,14 +535,14 @@ void ConvertUnits(SimulationState& s) {
   for (int n = 1; n <= 7; ++n)
     im.HTInter_d[n] = kestrin::PlainSingle(
         F(L(im.HTInter_h[kTransferPairs[n - 1].from][kTransferPairs[n - 1].to]) / kHoursPerDay));
-  for (int n = 1; n <= 12; ++n) Store(s.EnvPara.TransVel_my[n], L(s.EnvProp.TransVel[n]) * kHoursPerYear);
+  for (int n = V::AirWaterAirSide; n <= V::SoilSolidsRunoff; ++n) Store(s.EnvPara.TransVel_my[n], L(s.EnvProp.TransVel[n]) * kHoursPerYear);
 }
 
 void CalcDiagramValues(SimulationState& s) {
   auto& dg = s.Diagram;
   Store(dg.Conc_ng[C::Air], L(kNanogramsPerGram) * s.FugConcAmount.Conc_g[C::Air]);
   Store(dg.Conc_ng[C::Water], L(kNanogramsPerLitrePerGramPerCubicMetre) * s.FugConcAmount.Conc_g[C::Water]);
-  for (int c = 1; c <= 4; ++c) Store(dg.Fug_uPa[c], L(kMicropascalsPerPascal) * s.FugConcAmount.Fug[c]);
+  for (int c = C::Air; c <= C::Sediment; ++c) Store(dg.Fug_uPa[c], L(kMicropascalsPerPascal) * s.FugConcAmount.Fug[c]);
 }
 
 namespace {
