@@ -37,6 +37,7 @@ struct Medium {
   static constexpr int Aerosol = 7;
 };
 
+// The compartments' names as the tables write them.
 inline constexpr const char* kCompartmentNames[5] = {"", "Air", "Water", "Soil", "Sediment"};
 
 // Transport velocities 1..12, in the order of the environment editor's boxes.
