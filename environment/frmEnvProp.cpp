@@ -19,6 +19,7 @@
 #include "environment/frmConfirmEnv.h"
 #include "environment/frmDBMessEnv.h"
 #include "environment/frmNewEP.h"
+#include "model/Compartments.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
 #include "platform/DialogChrome.h"
@@ -250,10 +251,10 @@ void frmEnvProp::SetFormValues(const StoredRecord& record) {
   for (int i = 1; i <= 8; ++i) show(t.txtVolFract[i], 6 + i);
 
   auto& density = app_.State.EnvProp.Density;
-  density[2][2] = kWaterDensity;
+  density[Compartment::Water][Phase::Water] = kWaterDensity;
   const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
   const QString air = Utf8(AirDensityLabel(app_.State));
-  const QString water = Utf8(PlainSingle(density[2][2]));
+  const QString water = Utf8(PlainSingle(density[Compartment::Water][Phase::Water]));
   t.lblNote->setText(QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
                      air + QStringLiteral(" kg/m") + cubed + QStringLiteral(" and ") +
                      QStringLiteral("'pure' water has a density of ") + water + QStringLiteral(" kg/m") + cubed);

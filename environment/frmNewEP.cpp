@@ -12,6 +12,7 @@
 #include "environment/EnvironmentTabs.h"
 #include "environment/FormParts.h"
 #include "environment/frmEnvProp.h"
+#include "model/Compartments.h"
 #include "model/NumberText.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
@@ -75,7 +76,7 @@ void frmNewEP::Form_Load() {
   const auto& density = app_.State.EnvProp.Density;
   SSTab1->lblAreaHeading->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
   SSTab1->lblNote->setText(QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
-                           Utf8(FormatHashThreeDecimals(density[1][1])) + QStringLiteral(" kg/m") + cubed +
+                           Utf8(FormatHashThreeDecimals(density[Compartment::Air][Phase::Air])) + QStringLiteral(" kg/m") + cubed +
                            QStringLiteral(" and ") + QStringLiteral("'pure' water has a density of ") +
                            Utf8(PlainSingle(kWaterDensity)) + QStringLiteral(" kg/m") + cubed);
   for (QLabel* label : SSTab1->lblAirDens) label->setText(QStringLiteral("-"));

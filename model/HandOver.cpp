@@ -36,30 +36,31 @@ void AcceptChemical(SimulationState& s, const ChemicalInput& in) {
 }
 
 std::string AirDensityLabel(const SimulationState& s) {
-  return FormatHashThreeDecimals(s.EnvProp.Density[1][1]);
+  return FormatHashThreeDecimals(s.EnvProp.Density[Compartment::Air][Phase::Air]);
 }
 
 void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in,
                        const std::string& airDensityLabel, const std::string& waterDensityLabel) {
   auto& e = s.EnvProp;
   s.Sim.CurrentEnvName = in.Name;
-  e.Area[1] = NarrowToFloat(in.Area[1]);
-  e.Area[2] = NarrowToFloat(in.Area[2]);
+  e.Area[Compartment::Air] = NarrowToFloat(in.Area[Compartment::Air]);
+  e.Area[Compartment::Water] = NarrowToFloat(in.Area[Compartment::Water]);
   for (int c = 1; c <= 4; ++c) e.Depth[c] = NarrowToFloat(in.Depth[c]);
   for (int n = 1; n <= 8; ++n)
-    e.VolFract[kEnteredVolFract[n][0]][kEnteredVolFract[n][1]] = NarrowToFloat(in.VolFract[n]);
+    e.VolFract[kEnteredVolFract[n].compartment][kEnteredVolFract[n].phase] = NarrowToFloat(in.VolFract[n]);
   const float air = NarrowToFloat(Val(airDensityLabel));
   const float water = NarrowToFloat(Val(waterDensityLabel));
-  e.Density[1][1] = air;
-  e.Density[3][1] = air;
-  e.Density[2][2] = water;
-  e.Density[3][2] = water;
-  e.Density[4][2] = water;
+  e.Density[Compartment::Air][Phase::Air] = air;
+  e.Density[Compartment::Soil][Phase::Air] = air;
+  e.Density[Compartment::Water][Phase::Water] = water;
+  e.Density[Compartment::Soil][Phase::Water] = water;
+  e.Density[Compartment::Sediment][Phase::Water] = water;
   for (int n = 1; n <= 5; ++n)
-    e.Density[kEnteredDensity[n][0]][kEnteredDensity[n][1]] = NarrowToFloat(in.Density[n]);
-  for (int k = 3; k <= 5; ++k) e.OrgCarb[k] = NarrowToFloat(in.OrgCarb[k]);
+    e.Density[kEnteredDensity[n].compartment][kEnteredDensity[n].phase] = NarrowToFloat(in.Density[n]);
+  for (int k = Medium::Soil; k <= Medium::Particles; ++k) e.OrgCarb[k] = NarrowToFloat(in.OrgCarb[k]);
   e.Lipid = NarrowToFloat(in.Lipid);
-  for (int c : {1, 2, 4}) e.AdvResTime[c] = NarrowToFloat(in.AdvResTime[c]);
+  for (int c : {Compartment::Air, Compartment::Water, Compartment::Sediment})
+    e.AdvResTime[c] = NarrowToFloat(in.AdvResTime[c]);
   for (int n = 1; n <= 12; ++n) e.TransVel[n] = in.TransVel[n];
   e.Scavenging = NarrowToFloat(in.Scavenging);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "model/Compartments.h"
 #include "model/SimulationState.h"
 
 namespace kestrin {
@@ -43,10 +44,10 @@ struct EnvironmentInput {
   double Scavenging = 0;
 };
 
-// The (compartment, phase) of each entered volume fraction and density, in box order.
-inline constexpr int kEnteredVolFract[9][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 4}, {3, 1},
-                                               {3, 2}, {3, 3}, {4, 2}, {4, 3}};
-inline constexpr int kEnteredDensity[6][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 4}, {3, 3}, {4, 3}};
+// The (compartment, phase) of each entered volume fraction 1..8 and density
+// 1..5: the editor's boxes follow the order of the compartment table.
+inline constexpr auto kEnteredVolFract = PhasesWhere<8>(&CompartmentRow::enteredFraction);
+inline constexpr auto kEnteredDensity = PhasesWhere<5>(&CompartmentRow::enteredDensity);
 
 // The texts of the editor's air-density labels: the density of air with "#.###".
 std::string AirDensityLabel(const SimulationState& s);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/Compartments.h"
 #include "model/NumberText.h"
 #include "platform/WholeFile.h"
 #include "report/ComputedValues.h"
@@ -11,6 +12,11 @@
 namespace kestrin {
 
 namespace {
+
+// The row captions of the compartment tables: "Air:  Bulk", "       Aerosol".
+constexpr RowCaptionStyle kRowCaptions{"", "  ", "       "};
+// The loss tables start their bulk rows with a blank.
+constexpr RowCaptionStyle kLossRowCaptions{" ", "  ", "       "};
 
 // Raw numbers are written in their plain text, the 44 values of the organic
 // carbon, advection and mass-balance blocks through the display formatter.
@@ -117,11 +123,8 @@ class ExportWriter {
     Line();
     Line("Half-lives");
     Line(",h,d");
-    static const char* const kMedia[] = {"",      "Air (gaseous),",        "Water (no susp. part.),",
-                                         "Soil,", "Sediment,",             "Suspended Particles,",
-                                         "Fish,", "Aerosol,"};
-    for (int k = 1; k <= 7; ++k)
-      Line(kMedia[k] + Raw(cp.HL[k]) + "," + Raw(pa.HL_d[k]));
+    for (int k = Medium::Air; k <= Medium::Aerosol; ++k)
+      Line(std::string(kMediumNames[k]) + "," + Raw(cp.HL[k]) + "," + Raw(pa.HL_d[k]));
     Empty(2);
   }
 
@@ -143,31 +146,26 @@ class ExportWriter {
     Line(",Area,Depth,Volume,Volume,Density");
     Line(",m" + Sq() + ",m,Fraction,m" + Cube() + ",kg/m" + Cube());
 
-    const auto bulk = [&](const char* label, int c) {
+    const auto bulk = [&](const std::string& label, int c) {
       Line(label + Raw(ep.Area[c]) + "," + Raw(ep.Depth[c]) + ",-," + Raw(ea.Volume[c]) + "," +
            Raw(ea.BulkDensity[c]));
     };
-    const auto phase = [&](const char* label, int c, int p) {
+    const auto phase = [&](const std::string& label, int c, int p) {
       Line(label + Raw(ea.PhaseVolume[c][p]) + "," + Raw(ep.Density[c][p]));
     };
-    const auto fraction = [&](const char* label, int c, int p) {
+    const auto fraction = [&](const std::string& label, int c, int p) {
       Line(label + Raw(VolumeFraction(s_, c, p)) + "," + Raw(ea.PhaseVolume[c][p]) + "," +
            Raw(ep.Density[c][p]));
     };
-    bulk("Air:  Bulk,", 1);
-    phase("       Air Vapour,-,-,-,", 1, 1);
-    fraction("       Aerosol,-,-,", 1, 3);
-    bulk("Water: Bulk,", 2);
-    phase("       Water,-,-,-,", 2, 2);
-    fraction("       Susp. Particles,-,-,", 2, 3);
-    fraction("       Fish,-,-,", 2, 4);
-    bulk("Soil: Bulk,", 3);
-    fraction("       Air,-,-,", 3, 1);
-    fraction("       Water,-,-,", 3, 2);
-    fraction("       Solids,-,-,", 3, 3);
-    bulk("Sediment: Bulk,", 4);
-    fraction("       Water,-,-,", 4, 2);
-    fraction("       Solids,-,-,", 4, 3);
+    for (const CompartmentRow& row : kCompartmentRows) {
+      const std::string label = RowCaption(row, kRowCaptions) + ",";
+      if (row.IsBulk())
+        bulk(label, row.compartment);
+      else if (row.enteredFraction)
+        fraction(label + "-,-,", row.compartment, row.phase);
+      else
+        phase(label + "-,-,-,", row.compartment, row.phase);
+    }
     Empty(2);
 
     Line("Organic Carbon and Advection");
@@ -242,9 +240,8 @@ class ExportWriter {
       Line(",Fugacity,VZ");
       Line(",Pa,mol/Pa");
     }
-    static const char* const kCompartments[] = {"", "Air,", "Water,", "Soil,", "Sediment,"};
-    for (int c = 1; c <= 4; ++c)
-      Line(kCompartments[c] + Raw(s_.FugConcAmount.Fug[c]) + "," + Raw(s_.ZValue.VZ[c]));
+    for (int c = Compartment::Air; c <= Compartment::Sediment; ++c)
+      Line(std::string(kCompartmentNames[c]) + "," + Raw(s_.FugConcAmount.Fug[c]) + "," + Raw(s_.ZValue.VZ[c]));
     Empty(2);
   }
 
@@ -260,31 +257,24 @@ class ExportWriter {
       Line(",mol/m" + Cube() + ".Pa,mol,kg,%,mol/m" + Cube() + ",g/m" + Cube() + ",ug/g");
     Line();
 
-    const auto bulk = [&](const char* label, int c) {
+    const auto bulk = [&](const std::string& label, int c) {
       Line(label + Raw(z.Zbulk[c]) + "," + Raw(fa.Amount_mol[c]) + "," + Raw(fa.Amount_kg[c]) + "," +
            Raw(fa.Amount_pct[c]) + "," + Raw(fa.Conc_mol[c]) + "," + Raw(fa.Conc_g[c]) + "," +
            Raw(fa.Conc_ug[c]));
     };
-    const auto phase = [&](const char* label, int c, int p) {
+    const auto phase = [&](const std::string& label, int c, int p) {
       Line(label + Raw(z.Zphase[c][p]) + "," + Raw(fa.AmountPhase_mol[c][p]) + "," +
            Raw(fa.AmountPhase_kg[c][p]) + "," + Raw(fa.AmountPhase_pct[c][p]) + "," +
            Raw(fa.ConcPhase_mol[c][p]) + "," + Raw(fa.ConcPhase_g[c][p]) + "," +
            Raw(fa.ConcPhase_ug[c][p]));
     };
-    bulk("Air:  Bulk,", 1);
-    phase("       Air Vapour,", 1, 1);
-    phase("       Aerosol,", 1, 3);
-    bulk("Water: Bulk,", 2);
-    phase("       Water,", 2, 2);
-    phase("       Susp. Particles,", 2, 3);
-    phase("       Fish,", 2, 4);
-    bulk("Soil: Bulk,", 3);
-    phase("       Air,", 3, 1);
-    phase("       Water,", 3, 2);
-    phase("       Solids,", 3, 3);
-    bulk("Sediment: Bulk,", 4);
-    phase("       Water,", 4, 2);
-    phase("       Solids,", 4, 3);
+    for (const CompartmentRow& row : kCompartmentRows) {
+      const std::string label = RowCaption(row, kRowCaptions) + ",";
+      if (row.IsBulk())
+        bulk(label, row.compartment);
+      else
+        phase(label, row.compartment, row.phase);
+    }
   }
 
   void Advection() {
@@ -301,24 +291,25 @@ class ExportWriter {
     else
       Line(",hours,days,m" + Cube() + "/h,mol/Pa.h,kg/h,mol/h,Losses");
 
-    const auto bulk = [&](const char* label, int c) {
+    const auto bulk = [&](const std::string& label, int c) {
       Line(label + Raw(ep.AdvResTime[c]) + "," + Raw(ea.AdvResTime_d[c]) + "," +
            Raw(ea.AdvFlowBulk[c]) + "," + Raw(dv.DAdvBulk[c]) + "," + Raw(lr.AdvRateBulk_kg[c]) +
            "," + Raw(lr.AdvRateBulk_mol[c]) + "," + Raw(lr.AdvPctBulk[c]));
     };
-    const auto medium = [&](const char* label, int k) {
+    const auto medium = [&](const std::string& label, int k) {
       Line(label + Raw(ea.AdvFlow[k]) + "," + Raw(dv.DAdv[k]) + "," + Raw(lr.AdvRate_kg[k]) + "," +
            Raw(lr.AdvRate_mol[k]) + "," + Raw(lr.AdvPct[k]));
     };
-    bulk(" Air:  Bulk,", 1);
-    medium("       Air Vapour,-,-,", 1);
-    medium("       Aerosol,-,-,", 7);
-    bulk(" Water: Bulk,", 2);
-    medium("       Water,-,-,", 2);
-    medium("       Susp. Particles,-,-,", 5);
-    medium("       Fish,-,-,", 6);
-    Line(" Soil: Bulk,-,-,-,-,-,-,-");
-    bulk(" Sediment: Bulk,", 4);
+    for (const CompartmentRow& row : kCompartmentRows) {
+      if (!IsLossRow(row)) continue;
+      const std::string label = RowCaption(row, kLossRowCaptions) + ",";
+      if (row.compartment == Compartment::Soil)
+        Line(label + "-,-,-,-,-,-,-");  // soil has no advection
+      else if (row.IsBulk())
+        bulk(label, row.compartment);
+      else
+        medium(label + "-,-,", row.medium);
+    }
     Line(" TOTAL,,,,," + Raw(lr.TotAdv_kg) + "," + Raw(lr.TotAdv_mol) + "," +
          Raw(ShareOfLoss(s_, lr.TotAdv_kg)));
   }
@@ -344,19 +335,20 @@ class ExportWriter {
     const auto halfLife = [&](int k) {
       return Raw(cp.HL[k]) + "," + Raw(pa.HL_d[k]) + "," + Raw(dv.RateConst[k]) + ",";
     };
-    const auto medium = [&](const char* label, int k) {
+    const auto medium = [&](const std::string& label, int k) {
       Line(label + halfLife(k) + Raw(dv.DReact[k]) + "," + Raw(lr.ReactRate_kg[k]) + "," +
            Raw(lr.ReactRate_mol[k]) + "," + Raw(lr.ReactPct[k]) + ",");
     };
-    Line(" Air:  Bulk,-,-,-," + bulkValues(1));
-    medium("       Air Vapour,", 1);
-    medium("       Aerosol,", 7);
-    Line(" Water: Bulk,-,-,-," + bulkValues(2));
-    medium("       Water,", 2);
-    medium("       Susp. Particles,", 5);
-    medium("       Fish,", 6);
-    Line(" Soil: Bulk," + halfLife(3) + bulkValues(3));
-    Line(" Sediment: Bulk," + halfLife(4) + bulkValues(4));
+    for (const CompartmentRow& row : kCompartmentRows) {
+      if (!IsLossRow(row)) continue;
+      const std::string label = RowCaption(row, kLossRowCaptions) + ",";
+      if (!row.IsBulk())
+        medium(label, row.medium);
+      else if (row.medium != 0)  // soil and sediment are media of their own
+        Line(label + halfLife(row.medium) + bulkValues(row.compartment));
+      else
+        Line(label + "-,-,-," + bulkValues(row.compartment));
+    }
     Line(" TOTAL,,,,," + Raw(lr.TotReact_kg) + "," + Raw(lr.TotReact_mol) + "," +
          Raw(ShareOfLoss(s_, lr.TotReact_kg)));
   }
@@ -371,16 +363,11 @@ class ExportWriter {
     else
       Line(",h,d,m" + Cube() + "/h,mol/Pa.h,kg/h,mol/h");
 
-    struct Transfer {
-      const char* label;
-      int from, to;
-    };
-    static const Transfer kTransfers[] = {
-        {"Air to water,", 1, 2},  {"Air to soil,", 1, 3},   {"Water to air,", 2, 1},
-        {"Water to sediments,", 2, 4}, {"Soil to air,", 3, 1}, {"Soil to water,", 3, 2},
-        {"Sediment to water,", 4, 2}};
     for (int n = 1; n <= 7; ++n) {
-      const auto& [label, i, j] = kTransfers[n - 1];
+      const auto& [i, j, caption] = kTransferPairs[n - 1];
+      // The file writes the water-to-sediment pair in the plural.
+      const std::string label =
+          std::string(caption) + (i == Compartment::Water && j == Compartment::Sediment ? "s," : ",");
       // The first row's D value follows a comma and a blank.
       const char* beforeD = n == 1 ? ", " : ",";
       Line(label + Raw(im.HTInter_h[i][j]) + "," + im.HTInter_d[n] + "," + Raw(im.EquivFlow[i][j]) +

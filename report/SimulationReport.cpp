@@ -1,5 +1,6 @@
 #include "report/SimulationReport.h"
 
+#include "model/Compartments.h"
 #include "platform/PrinterSurface.h"
 #include "platform/TextWrap.h"
 #include "report/ComputedValues.h"
@@ -15,6 +16,15 @@ constexpr double kLeftMargin = 500;
 constexpr double kPageTop = 1000;
 constexpr int kPageLabelColumn = 116;
 constexpr bool kItalic = true;
+
+// The row captions of the compartment tables ("Air:  Bulk", "       Aerosol");
+// the advection and reaction tables start their bulk rows with a blank.
+constexpr RowCaptionStyle kRowCaptions{"", "  ", "       "};
+constexpr RowCaptionStyle kLossRowCaptions{" ", "  ", "       "};
+
+QString Caption(const CompartmentRow& row, const RowCaptionStyle& style) {
+  return QString::fromStdString(RowCaption(row, style));
+}
 
 // The form of most numbers of the report: the display formatter, with the
 // value in the precision the state holds it.
@@ -228,18 +238,12 @@ void SimulationReport::PartitionCoefficients() {
 }
 
 void SimulationReport::HalfLives() {
-  static const char* const kMedia[] = {"",
-                                       "Air (gaseous)",
-                                       "Water (no susp. part.)",
-                                       "Bulk Soil",
-                                       "Bulk Sediment",
-                                       "Suspended Particles",
-                                       "Fish",
-                                       "Aerosol"};
   ReportTable t;
   t.Row(QString(), {{39, QStringLiteral("h")}, {60, QStringLiteral("d")}});
-  for (int m = 1; m <= 7; ++m)
-    t.Row(QString::fromLatin1(kMedia[m]),
+  for (int m = Medium::Air; m <= Medium::Aerosol; ++m)
+    // The report calls the soil and sediment media "Bulk Soil" and "Bulk Sediment".
+    t.Row((m == Medium::Soil || m == Medium::Sediment ? QStringLiteral("Bulk ") : QString()) +
+              QString::fromLatin1(kMediumNames[m]),
           {{39, F(s_.ChemProp.HL[m]), kItalic}, {60, F(s_.ChemPara.HL_d[m])}});
   Print(t);
 }
@@ -268,40 +272,35 @@ void SimulationReport::PrintEnvProp() {
   dimensions.EmptyLine();
 
   // Air and water areas are typed, soil and sediment areas derived from them.
-  const auto bulk = [&](const char* label, int c) {
-    const bool typedArea = c <= 2;
-    dimensions.Row(QString::fromLatin1(label), {{30, F(ep.Area[c]), typedArea},
+  const auto bulk = [&](const QString& label, int c) {
+    const bool typedArea = c <= Compartment::Water;
+    dimensions.Row(label, {{30, F(ep.Area[c]), typedArea},
                                                 {43, F(ep.Depth[c]), kItalic},
                                                 {56, dash},
                                                 {69, F(ea.Volume[c])},
                                                 {84, F(ea.BulkDensity[c])}});
   };
-  const auto phase = [&](const char* label, int c, int p, bool typedDensity) {
-    dimensions.Row(QString::fromLatin1(label), {{30, dash},
+  const auto phase = [&](const QString& label, int c, int p, bool typedDensity) {
+    dimensions.Row(label, {{30, dash},
                                                 {43, dash},
                                                 {56, F(VolumeFraction(s_, c, p)), kItalic},
                                                 {69, F(ea.PhaseVolume[c][p])},
                                                 {84, F(ep.Density[c][p]), typedDensity}});
   };
-  const auto phaseWithoutFraction = [&](const char* label, int c, int p) {
+  const auto phaseWithoutFraction = [&](const QString& label, int c, int p) {
     dimensions.Row(
-        QString::fromLatin1(label),
+        label,
         {{30, dash}, {43, dash}, {56, dash}, {69, F(ea.PhaseVolume[c][p])}, {84, F(ep.Density[c][p])}});
   };
-  bulk("Air:  Bulk", 1);
-  phaseWithoutFraction("       Air Vapour", 1, 1);
-  phase("       Aerosol", 1, 3, kItalic);
-  bulk("Water: Bulk", 2);
-  phaseWithoutFraction("       Water", 2, 2);
-  phase("       Susp. Particles", 2, 3, kItalic);
-  phase("       Fish", 2, 4, kItalic);
-  bulk("Soil: Bulk", 3);
-  phase("       Air", 3, 1, false);
-  phase("       Water", 3, 2, false);
-  phase("       Solids", 3, 3, kItalic);
-  bulk("Sediment: Bulk", 4);
-  phase("       Water", 4, 2, false);
-  phase("       Solids", 4, 3, kItalic);
+  for (const CompartmentRow& row : kCompartmentRows) {
+    const QString label = Caption(row, kRowCaptions);
+    if (row.IsBulk())
+      bulk(label, row.compartment);
+    else if (row.enteredFraction)
+      phase(label, row.compartment, row.phase, row.enteredDensity);
+    else
+      phaseWithoutFraction(label, row.compartment, row.phase);
+  }
   Print(dimensions);
   EmptyLines(1);
 
@@ -423,9 +422,8 @@ void SimulationReport::PrintFugacity() {
   t.Row(QString(), {{25, name}, {41, QStringLiteral(" VZ")}});
   t.Row(QString(), {{25, aquivalence ? QStringLiteral("mol/m") + cube : QStringLiteral("   Pa")},
                     {41, aquivalence ? QStringLiteral("m") + cube : QStringLiteral("mol/Pa")}});
-  static const char* const kCompartments[] = {"", "Air", "Water", "Soil", "Sediment"};
-  for (int c = 1; c <= 4; ++c)
-    t.Row(QString::fromLatin1(kCompartments[c]),
+  for (int c = Compartment::Air; c <= Compartment::Sediment; ++c)
+    t.Row(QString::fromLatin1(kCompartmentNames[c]),
           {{25, F(s_.FugConcAmount.Fug[c])}, {41, F(s_.ZValue.VZ[c])}});
   Print(t);
   EmptyLines(1);
@@ -455,8 +453,8 @@ void SimulationReport::PrintPhaseProp() {
             {102, QStringLiteral("g/m") + cube},
             {114, Utf8(s_.Texts.MicroSign) + QStringLiteral("g/g")}});
 
-  const auto bulk = [&](const char* label, int c) {
-    t.Row(QString::fromLatin1(label), {{32, F(z.Zbulk[c])},
+  const auto bulk = [&](const QString& label, int c) {
+    t.Row(label, {{32, F(z.Zbulk[c])},
                                        {46, F(fa.Amount_mol[c])},
                                        {60, F(fa.Amount_kg[c])},
                                        {74, F(fa.Amount_pct[c])},
@@ -464,8 +462,8 @@ void SimulationReport::PrintPhaseProp() {
                                        {102, F(fa.Conc_g[c])},
                                        {114, F(fa.Conc_ug[c])}});
   };
-  const auto phase = [&](const char* label, int c, int p) {
-    t.Row(QString::fromLatin1(label), {{32, F(z.Zphase[c][p])},
+  const auto phase = [&](const QString& label, int c, int p) {
+    t.Row(label, {{32, F(z.Zphase[c][p])},
                                        {46, F(fa.AmountPhase_mol[c][p])},
                                        {60, F(fa.AmountPhase_kg[c][p])},
                                        {74, F(fa.AmountPhase_pct[c][p])},
@@ -473,20 +471,12 @@ void SimulationReport::PrintPhaseProp() {
                                        {102, F(fa.ConcPhase_g[c][p])},
                                        {114, F(fa.ConcPhase_ug[c][p])}});
   };
-  bulk("Air:  Bulk", 1);
-  phase("       Air Vapour", 1, 1);
-  phase("       Aerosol", 1, 3);
-  bulk("Water: Bulk", 2);
-  phase("       Water", 2, 2);
-  phase("       Susp. Particles", 2, 3);
-  phase("       Fish", 2, 4);
-  bulk("Soil: Bulk", 3);
-  phase("       Air", 3, 1);
-  phase("       Water", 3, 2);
-  phase("       Solids", 3, 3);
-  bulk("Sediment: Bulk", 4);
-  phase("       Water", 4, 2);
-  phase("       Solids", 4, 3);
+  for (const CompartmentRow& row : kCompartmentRows) {
+    if (row.IsBulk())
+      bulk(Caption(row, kRowCaptions), row.compartment);
+    else
+      phase(Caption(row, kRowCaptions), row.compartment, row.phase);
+  }
   Print(t);
   EmptyLines(1);
 }
@@ -522,8 +512,8 @@ ReportTable SimulationReport::AdvectionTable() const {
             {89, QStringLiteral(" mol/h")},
             {102, QStringLiteral("Losses")}});
 
-  const auto bulk = [&](const char* label, int c) {
-    t.Row(QString::fromLatin1(label), {{28, F(ep.AdvResTime[c]), kItalic},
+  const auto bulk = [&](const QString& label, int c) {
+    t.Row(label, {{28, F(ep.AdvResTime[c]), kItalic},
                                        {40, F(ea.AdvResTime_d[c])},
                                        {52, F(ea.AdvFlowBulk[c])},
                                        {64, F(dv.DAdvBulk[c])},
@@ -531,8 +521,8 @@ ReportTable SimulationReport::AdvectionTable() const {
                                        {89, F(lr.AdvRateBulk_mol[c])},
                                        {102, F(lr.AdvPctBulk[c])}});
   };
-  const auto medium = [&](const char* label, int k) {
-    t.Row(QString::fromLatin1(label), {{28, dash},
+  const auto medium = [&](const QString& label, int k) {
+    t.Row(label, {{28, dash},
                                        {40, dash},
                                        {52, F(ea.AdvFlow[k])},
                                        {64, F(dv.DAdv[k])},
@@ -540,16 +530,16 @@ ReportTable SimulationReport::AdvectionTable() const {
                                        {89, F(lr.AdvRate_mol[k])},
                                        {102, F(lr.AdvPct[k])}});
   };
-  bulk(" Air:  Bulk", 1);
-  medium("       Air Vapour", 1);
-  medium("       Aerosol", 7);
-  bulk(" Water: Bulk", 2);
-  medium("       Water", 2);
-  medium("       Susp. Particles", 5);
-  medium("       Fish", 6);
-  t.Row(QStringLiteral(" Soil: Bulk"),
-        {{28, dash}, {40, dash}, {52, dash}, {64, dash}, {77, dash}, {89, dash}, {102, dash}});
-  bulk(" Sediment: Bulk", 4);
+  for (const CompartmentRow& row : kCompartmentRows) {
+    if (!IsLossRow(row)) continue;
+    const QString label = Caption(row, kLossRowCaptions);
+    if (row.compartment == Compartment::Soil)  // soil has no advection
+      t.Row(label, {{28, dash}, {40, dash}, {52, dash}, {64, dash}, {77, dash}, {89, dash}, {102, dash}});
+    else if (row.IsBulk())
+      bulk(label, row.compartment);
+    else
+      medium(label, row.medium);
+  }
   t.Row(QStringLiteral(" TOTAL"),
         {{77, F(lr.TotAdv_kg)}, {89, F(lr.TotAdv_mol)}, {102, F(ShareOfLoss(s_, lr.TotAdv_kg))}});
   return t;
@@ -577,8 +567,8 @@ ReportTable SimulationReport::ReactionTable() const {
             {89, QStringLiteral(" mol/h")},
             {102, QStringLiteral("Losses")}});
 
-  const auto airOrWaterBulk = [&](const char* label, int c) {
-    t.Row(QString::fromLatin1(label), {{28, dash},
+  const auto airOrWaterBulk = [&](const QString& label, int c) {
+    t.Row(label, {{28, dash},
                                        {40, dash},
                                        {52, dash},
                                        {64, F(dv.DReactBulk[c])},
@@ -586,8 +576,8 @@ ReportTable SimulationReport::ReactionTable() const {
                                        {89, F(lr.ReactRateBulk_mol[c])},
                                        {102, F(lr.ReactPctBulk[c])}});
   };
-  const auto medium = [&](const char* label, int k) {
-    t.Row(QString::fromLatin1(label), {{28, F(cp.HL[k]), kItalic},
+  const auto medium = [&](const QString& label, int k) {
+    t.Row(label, {{28, F(cp.HL[k]), kItalic},
                                        {40, F(pa.HL_d[k])},
                                        {52, F(dv.RateConst[k])},
                                        {64, F(dv.DReact[k])},
@@ -597,24 +587,25 @@ ReportTable SimulationReport::ReactionTable() const {
   };
   // Soil and sediment have no phase rows here: their bulk rows carry the
   // half-lives and rate constants of their media.
-  const auto soilOrSedimentBulk = [&](const char* label, int c) {
-    t.Row(QString::fromLatin1(label), {{28, F(cp.HL[c]), kItalic},
-                                       {40, F(pa.HL_d[c])},
-                                       {52, F(dv.RateConst[c])},
+  const auto soilOrSedimentBulk = [&](const QString& label, int c, int k) {
+    t.Row(label, {{28, F(cp.HL[k]), kItalic},
+                                       {40, F(pa.HL_d[k])},
+                                       {52, F(dv.RateConst[k])},
                                        {64, F(dv.DReactBulk[c])},
                                        {77, F(lr.ReactRateBulk_kg[c])},
                                        {89, F(lr.ReactRateBulk_mol[c])},
                                        {102, F(lr.ReactPctBulk[c])}});
   };
-  airOrWaterBulk(" Air:  Bulk", 1);
-  medium("       Air Vapour", 1);
-  medium("       Aerosol", 7);
-  airOrWaterBulk(" Water: Bulk", 2);
-  medium("       Water", 2);
-  medium("       Susp. Particles", 5);
-  medium("       Fish", 6);
-  soilOrSedimentBulk(" Soil: Bulk", 3);
-  soilOrSedimentBulk(" Sediment: Bulk", 4);
+  for (const CompartmentRow& row : kCompartmentRows) {
+    if (!IsLossRow(row)) continue;
+    const QString label = Caption(row, kLossRowCaptions);
+    if (!row.IsBulk())
+      medium(label, row.medium);
+    else if (row.medium != 0)
+      soilOrSedimentBulk(label, row.compartment, row.medium);
+    else
+      airOrWaterBulk(label, row.compartment);
+  }
   t.Row(QStringLiteral(" TOTAL"),
         {{77, F(lr.TotReact_kg)}, {89, F(lr.TotReact_mol)}, {102, F(ShareOfLoss(s_, lr.TotReact_kg))}});
   return t;
@@ -657,17 +648,9 @@ void SimulationReport::PrintIntermedia() {
             {88, QStringLiteral("kg/h")},
             {102, QStringLiteral("mol/h")}});
 
-  struct Transfer {
-    const char* Label;
-    int From, To;
-  };
-  static const Transfer kTransfers[] = {{"Air to water", 1, 2},      {"Air to soil", 1, 3},
-                                        {"Water to air", 2, 1},      {"Water to sediment", 2, 4},
-                                        {"Soil to air", 3, 1},       {"Soil to water", 3, 2},
-                                        {"Sediment to water", 4, 2}};
   for (int n = 1; n <= 7; ++n) {
-    const auto& [label, i, j] = kTransfers[n - 1];
-    t.Row(QString::fromLatin1(label), {{32, F(im.HTInter_h[i][j])},
+    const auto& [i, j, caption] = kTransferPairs[n - 1];
+    t.Row(QString::fromLatin1(caption), {{32, F(im.HTInter_h[i][j])},
                                        {46, F(im.HTInter_d[n])},
                                        {60, F(im.EquivFlow[i][j])},
                                        {74, F(im.DInter[i][j])},

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Compartments.h"
 #include "model/NumberText.h"
 #include "platform/Fonts.h"
 #include "results/NumberForms.h"
@@ -127,13 +128,15 @@ QString ChartTitle(ChartOption option, const SimulationState& s) {
 
 QStringList PieLegendEntries(const SimulationState& s) {
   QStringList entries = ChartCompartments();
-  for (int i = 1; i <= 4; ++i)
+  for (int i = Compartment::Air; i <= Compartment::Sediment; ++i)
     entries[i - 1] += QStringLiteral(": ") + Formatted(s.FugConcAmount.Amount_pct[i]) + QStringLiteral(" %");
   return entries;
 }
 
 QStringList ChartCompartments() {
-  return {QStringLiteral("Air"), QStringLiteral("Water"), QStringLiteral("Soil"), QStringLiteral("Sediment")};
+  QStringList names;
+  for (int c = Compartment::Air; c <= Compartment::Sediment; ++c) names << QLatin1String(kCompartmentNames[c]);
+  return names;
 }
 
 std::array<double, 4> ChartValues(ChartOption option, const SimulationState& s) {

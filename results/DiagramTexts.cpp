@@ -1,5 +1,6 @@
 #include "results/DiagramTexts.h"
 
+#include "model/Compartments.h"
 #include "results/NumberForms.h"
 
 namespace kestrin {
@@ -21,11 +22,10 @@ DiagramTexts MakeDiagramTexts(const SimulationState& s) {
   d.Conc[0] = "Conc = " + Formatted(s.Diagram.Conc_ng[1]) + " ng/m" + Utf8(s.Texts.SuperscriptThree);
   d.Conc[1] = "Conc = " + Formatted(s.Diagram.Conc_ng[2]) + " ng/L";
   // Soil and sediment show their solids, converted from ug/g to ng/g.
-  d.Conc[2] = "Conc = " + Formatted(f.ConcPhase_ug[3][3] * 1000) + " ng/g solids";
-  d.Conc[3] = "Conc = " + Formatted(f.ConcPhase_ug[4][3] * 1000) + " ng/g solids";
-  constexpr int transfers[7][2] = {{1, 2}, {1, 3}, {2, 1}, {2, 4}, {3, 1}, {3, 2}, {4, 2}};
+  d.Conc[2] = "Conc = " + Formatted(f.ConcPhase_ug[Compartment::Soil][Phase::Solids] * 1000) + " ng/g solids";
+  d.Conc[3] = "Conc = " + Formatted(f.ConcPhase_ug[Compartment::Sediment][Phase::Solids] * 1000) + " ng/g solids";
   for (int n = 0; n < 7; ++n)
-    d.TransRate[n] = Formatted(s.Intermedia.TransRate_kg[transfers[n][0]][transfers[n][1]]);
+    d.TransRate[n] = Formatted(s.Intermedia.TransRate_kg[kTransferPairs[n].from][kTransferPairs[n].to]);
   d.AdvAir = Formatted(l.AdvRateBulk_kg[1]);
   d.ReactAir = Formatted(l.ReactRateBulk_kg[1]);
   d.AdvWat = Formatted(l.AdvRateBulk_kg[2]);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <initializer_list>
 
+#include "model/Compartments.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -258,10 +259,8 @@ void frmChemPara::LoadGrdHL() {
   AlignColumns(g, 1, 2);
   g.SetText(0, 1, QStringLiteral("           h"));
   g.SetText(0, 2, QStringLiteral("             d"));
-  const char* media[] = {"",     "Air (gaseous)",       "Water (no susp. part.)", "Soil",
-                         "Sediment", "Suspended Particles", "Fish",                   "Aerosol"};
-  for (int k = 1; k <= 7; ++k) {
-    g.SetText(k, 0, QLatin1String(media[k]));
+  for (int k = Medium::Air; k <= Medium::Aerosol; ++k) {
+    g.SetText(k, 0, QLatin1String(kMediumNames[k]));
     g.SetText(k, 1, Formatted(hl[k]));
     g.SetText(k, 2, Formatted(days[k]));
   }

@@ -3,7 +3,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <string>
 
+#include "model/Compartments.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -22,6 +25,20 @@ namespace kestrin {
 namespace {
 
 enum Tab { kDimensions, kOrgCarbon, kTransport };
+
+// The dimensions table lines its captions up: a bulk row " Air:   Bulk",
+// " Water: Bulk" (the compartment's name and colon padded to seven places),
+// the air and water phases indented by eight blanks, the soil and sediment
+// phases by seven.
+std::string DimensionCaption(const CompartmentRow& row) {
+  if (!row.IsBulk()) {
+    const bool airOrWater = row.compartment <= Compartment::Water;
+    return std::string(airOrWater ? 8 : 7, ' ') + row.name;
+  }
+  std::string head = std::string(row.name) + ":";
+  head.resize(std::max<std::size_t>(head.size() + 1, 7), ' ');
+  return " " + head + "Bulk";
+}
 
 }  // namespace
 
@@ -110,34 +127,35 @@ void frmEnvParam::LoadGrdEnvProp() {
 
   const QString dash = QStringLiteral("-");
   // A bulk row: area, depth, no fraction, volume, bulk density.
-  auto bulk = [&](int row, const char* label, int c) {
-    const QString cells[] = {QLatin1String(label), Formatted(e.Area[c]), Formatted(e.Depth[c]), dash,
+  auto bulk = [&](int row, const std::string& label, int c) {
+    const QString cells[] = {QString::fromStdString(label), Formatted(e.Area[c]), Formatted(e.Depth[c]), dash,
                              Formatted(p.Volume[c]), Formatted(p.BulkDensity[c])};
     for (int col = 0; col <= 5; ++col) g.SetText(row, col, cells[col]);
   };
   // A phase row: its fraction (given as text), phase volume and density.
-  auto phase = [&](int row, const char* label, int c, int ph, const QString& fraction) {
-    const QString cells[] = {QLatin1String(label), dash, dash, fraction, Formatted(p.PhaseVolume[c][ph]),
+  auto phase = [&](int row, const std::string& label, int c, int ph, const QString& fraction) {
+    const QString cells[] = {QString::fromStdString(label), dash, dash, fraction, Formatted(p.PhaseVolume[c][ph]),
                              Formatted(e.Density[c][ph])};
     for (int col = 0; col <= 5; ++col) g.SetText(row, col, cells[col]);
   };
   // Without water the water phases' fractions show 0, whatever is stored.
-  auto waterFraction = [&](int ph) { return p.Volume[2] == 0 ? QStringLiteral("0") : Formatted(e.VolFract[2][ph]); };
+  auto waterFraction = [&](int ph) {
+    return p.Volume[Compartment::Water] == 0 ? QStringLiteral("0") : Formatted(e.VolFract[Compartment::Water][ph]);
+  };
 
-  bulk(2, " Air:   Bulk", 1);
-  phase(3, "        Air Vapour", 1, 1, dash);
-  phase(4, "        Aerosol", 1, 3, Formatted(e.VolFract[1][3]));
-  bulk(5, " Water: Bulk", 2);
-  phase(6, "        Water", 2, 2, dash);
-  phase(7, "        Susp. Particles", 2, 3, waterFraction(3));
-  phase(8, "        Fish", 2, 4, waterFraction(4));
-  bulk(9, " Soil:  Bulk", 3);
-  phase(10, "       Air", 3, 1, Formatted(e.VolFract[3][1]));
-  phase(11, "       Water", 3, 2, Formatted(e.VolFract[3][2]));
-  phase(12, "       Solids", 3, 3, Formatted(e.VolFract[3][3]));
-  bulk(13, " Sediment: Bulk", 4);
-  phase(14, "       Water", 4, 2, Formatted(e.VolFract[4][2]));
-  phase(15, "       Solids", 4, 3, Formatted(e.VolFract[4][3]));
+  for (int i = 0; i < 14; ++i) {
+    const CompartmentRow& r = kCompartmentRows[i];
+    const int row = 2 + i;
+    const std::string label = DimensionCaption(r);
+    if (r.IsBulk())
+      bulk(row, label, r.compartment);
+    else if (!r.enteredFraction)
+      phase(row, label, r.compartment, r.phase, dash);
+    else if (r.compartment == Compartment::Water)
+      phase(row, label, r.compartment, r.phase, waterFraction(r.phase));
+    else
+      phase(row, label, r.compartment, r.phase, Formatted(e.VolFract[r.compartment][r.phase]));
+  }
 }
 
 void frmEnvParam::LoadGrdOCadvect() {
@@ -176,12 +194,12 @@ void frmEnvParam::LoadGrdOCadvect() {
   SizeGrid(times, 3000);
   times.SetText(0, 1, QStringLiteral("         h"));
   times.SetText(0, 2, QStringLiteral("            d"));
-  const char* names[] = {"", " Air", " Water", " Soil", " Sediment"};
-  for (int c = 1; c <= 4; ++c) {
-    times.SetText(c, 0, QLatin1String(names[c]));
+  for (int c = Compartment::Air; c <= Compartment::Sediment; ++c) {
+    times.SetText(c, 0, " " + QLatin1String(kCompartmentNames[c]));
     // Soil has no advection.
-    times.SetText(c, 1, c == 3 ? QStringLiteral("-") : Formatted(e.AdvResTime[c]));
-    times.SetText(c, 2, c == 3 ? QStringLiteral("-") : Formatted(p.AdvResTime_d[c]));
+    const bool soil = c == Compartment::Soil;
+    times.SetText(c, 1, soil ? QStringLiteral("-") : Formatted(e.AdvResTime[c]));
+    times.SetText(c, 2, soil ? QStringLiteral("-") : Formatted(p.AdvResTime_d[c]));
   }
 }
 

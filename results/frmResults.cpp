@@ -3,7 +3,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <vector>
 
+#include "model/Compartments.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -22,19 +24,18 @@ namespace {
 
 enum Tab { kMassBalance, kFugacity, kPhaseProperties, kAdvection, kReaction, kIntermedia, kDValues };
 
-// The row labels of the reaction and advection tables.
-constexpr const char* kLossRowLabels[] = {
-    "Air: Bulk",           "    Air Vapour", "    Aerosol", "Water: Bulk",    "    Water",
-    "    Susp. Particles", "    Fish",       "Soil: Bulk",  "Sediment: Bulk", "TOTAL"};
+// The row captions of the phase table ("Air: Bulk", "     Aerosol") and of
+// the reaction and advection tables ("    Aerosol").
+constexpr RowCaptionStyle kPhaseRowCaptions{"", " ", "     "};
+constexpr RowCaptionStyle kLossRowCaptions{"", " ", "    "};
 
-// A row of the reaction or advection table: a bulk compartment (medium 0) or
-// a medium of one.
-struct LossRow {
-  int compartment;
-  int medium;
-};
-constexpr LossRow kLossRows[] = {{1, 0}, {1, 1}, {1, 7}, {2, 0}, {2, 2},
-                                 {2, 5}, {2, 6}, {3, 0}, {4, 0}};
+// The rows of the reaction and advection tables, in their order; a TOTAL row follows.
+std::vector<CompartmentRow> LossRows() {
+  std::vector<CompartmentRow> rows;
+  for (const CompartmentRow& row : kCompartmentRows)
+    if (IsLossRow(row)) rows.push_back(row);
+  return rows;
+}
 
 // The share of the total loss that a total in kg/h stands for, 0 when
 // nothing is lost.
@@ -141,15 +142,15 @@ void frmResults::LoadGrdEmisInflo() {
   rates.SetText(0, 0, QStringLiteral("Emission Rate"));
   rates.SetText(0, 1, QStringLiteral("         kg/h"));
   rates.SetText(0, 2, QStringLiteral("        mol/h"));
-  const char* compartments[] = {"", "  Air", "  Water", "  Soil", "  Sediment"};
-  for (int i = 1; i <= 4; ++i) {
-    rates.SetText(i, 0, QLatin1String(compartments[i]));
+  const auto compartment = [](int c) { return "  " + QLatin1String(kCompartmentNames[c]); };
+  for (int i = Compartment::Air; i <= Compartment::Sediment; ++i) {
+    rates.SetText(i, 0, compartment(i));
     rates.SetText(i, 1, Formatted(s.Emis.EmisRate[i]));
     rates.SetText(i, 2, Formatted(s.Emis.EmisRate_mol[i]));
   }
   rates.SetText(5, 0, QStringLiteral("Inflow Rate"));
   for (int i = 1; i <= 2; ++i) {
-    rates.SetText(5 + i, 0, QLatin1String(compartments[i]));
+    rates.SetText(5 + i, 0, compartment(i));
     rates.SetText(5 + i, 1, Formatted(s.Emis.InflowRate_kg[i]));
     rates.SetText(5 + i, 2, Formatted(s.Emis.InflowRate_mol[i]));
   }
@@ -163,7 +164,7 @@ void frmResults::LoadGrdEmisInflo() {
   SizeGrid(conc, 4100);
   const QString units[] = {" ng/m" + cube, QStringLiteral(" ng/L")};
   for (int i = 1; i <= 2; ++i) {
-    conc.SetText(i - 1, 0, i == 1 ? QStringLiteral("Air") : QStringLiteral("Water"));
+    conc.SetText(i - 1, 0, QLatin1String(kCompartmentNames[i]));
     conc.SetText(i - 1, 1, Formatted(s.Emis.AdvConc[i]));
     conc.SetText(i - 1, 2, units[i - 1]);
     conc.SetText(i - 1, 3, Formatted(s.Emis.AdvConc_kg[i]));
@@ -209,8 +210,8 @@ void frmResults::LoadGrdFugacity() {
   g.SetText(1, 1, aquivalence ? "mol/m" + cube : QStringLiteral("Pa"));
   g.SetText(1, 2, aquivalence ? "(m" + cube + ")" : QStringLiteral("mol/Pa"));
   g.SetText(0, 2, QStringLiteral("VZ"));
-  const char* compartments[] = {"", "Air", "Water", "Soil", "Sediment"};
-  for (int c = 1; c <= 4; ++c) g.SetText(c + 1, 0, QLatin1String(compartments[c]));
+  for (int c = Compartment::Air; c <= Compartment::Sediment; ++c)
+    g.SetText(c + 1, 0, QLatin1String(kCompartmentNames[c]));
   for (int c = 1; c <= 4; ++c) {
     g.SetText(c + 1, 1, Formatted(s.FugConcAmount.Fug[c]));
     g.SetText(c + 1, 2, Formatted(s.ZValue.VZ[c]));
@@ -239,24 +240,15 @@ void frmResults::LoadGrdPPC() {
   }
 
   // Each row shows a compartment (phase 0) or one of its phases.
-  struct Row {
-    const char* label;
-    int c;
-    int p;
-  };
-  static constexpr Row rows[] = {
-      {"Air: Bulk", 1, 0},      {"     Air Vapour", 1, 1},      {"     Aerosol", 1, 3},
-      {"Water: Bulk", 2, 0},    {"     Water", 2, 2},           {"     Susp. Particles", 2, 3},
-      {"     Fish", 2, 4},      {"Soil: Bulk", 3, 0},           {"     Air", 3, 1},
-      {"     Water", 3, 2},     {"     Solids", 3, 3},          {"Sediment: Bulk", 4, 0},
-      {"     Water", 4, 2},     {"     Solids", 4, 3}};
-  for (int i = 0; i < 14; ++i) g.SetText(2 + i, 0, QLatin1String(rows[i].label));
+  const auto& rows = kCompartmentRows;
+  for (int i = 0; i < 14; ++i)
+    g.SetText(2 + i, 0, QString::fromStdString(RowCaption(rows[i], kPhaseRowCaptions)));
 
   const auto& f = s.FugConcAmount;
   for (int i = 0; i < 14; ++i) {
     const int row = 2 + i;
-    const int c = rows[i].c;
-    const int p = rows[i].p;
+    const int c = rows[i].compartment;
+    const int p = rows[i].phase;
     if (p == 0) {
       const QString cells[] = {Formatted(s.ZValue.Zbulk[c]), Formatted(f.Amount_mol[c]),
                                Formatted(f.Amount_kg[c]),    Formatted(f.Amount_pct[c]),
@@ -339,20 +331,11 @@ void frmResults::LoadGrdIntermedia() {
     g.SetText(2, col, units[col - 1]);
   }
 
-  struct Transfer {
-    const char* label;
-    int from;
-    int to;
-  };
-  static constexpr Transfer transfers[] = {
-      {"  Air to water", 1, 2},  {"  Air to soil", 1, 3},   {"  Water to air", 2, 1},
-      {"  Water to sediment", 2, 4}, {"  Soil to air", 3, 1}, {"  Soil to water", 3, 2},
-      {"  Sediment to water", 4, 2}};
   const auto& m = s.Intermedia;
   for (int n = 1; n <= 7; ++n) {
-    const Transfer& t = transfers[n - 1];
+    const TransferPair& t = kTransferPairs[n - 1];
     const int row = n + 2;
-    g.SetText(row, 0, QLatin1String(t.label));
+    g.SetText(row, 0, "  " + QLatin1String(t.caption));
     g.SetText(row, 1, Formatted(m.HTInter_h[t.from][t.to]));
     g.SetText(row, 2, Formatted(m.HTInter_d[n]));
     g.SetText(row, 3, Formatted(m.EquivFlow[t.from][t.to]));
@@ -384,23 +367,26 @@ void frmResults::LoadGrdReaction() {
     g.SetText(0, col, heads[col - 1]);
     g.SetText(1, col, units[col - 1]);
   }
-  for (int i = 0; i < 10; ++i) g.SetText(2 + i, 0, QLatin1String(kLossRowLabels[i]));
+  const std::vector<CompartmentRow> rows = LossRows();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    g.SetText(2 + static_cast<int>(i), 0, QString::fromStdString(RowCaption(rows[i], kLossRowCaptions)));
+  g.SetText(11, 0, QStringLiteral("TOTAL"));
 
   const auto& hl = s.ChemProp.HL;
   const auto& hlDays = s.ChemPara.HL_d;
   const auto& d = s.DValue;
   const auto& l = s.LossRate;
-  for (int i = 0; i < 9; ++i) {
-    const int row = 2 + i;
-    const int c = kLossRows[i].compartment;
-    const int k = kLossRows[i].medium;
-    if (k == 0) {
-      // Soil and sediment are media 3 and 4 too: their bulk rows show the
-      // medium's half-lives and rate constant.
-      const bool ownMedium = c == 3 || c == 4;
-      g.SetText(row, 1, ownMedium ? Formatted(hl[c]) : QStringLiteral("-"));
-      g.SetText(row, 2, ownMedium ? Formatted(hlDays[c]) : QStringLiteral("-"));
-      g.SetText(row, 3, ownMedium ? Formatted(d.RateConst[c]) : QStringLiteral("-"));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = 2 + static_cast<int>(i);
+    const int c = rows[i].compartment;
+    const int k = rows[i].medium;
+    if (rows[i].IsBulk()) {
+      // Soil and sediment are media too: their bulk rows show the medium's
+      // half-lives and rate constant.
+      const bool ownMedium = k != 0;
+      g.SetText(row, 1, ownMedium ? Formatted(hl[k]) : QStringLiteral("-"));
+      g.SetText(row, 2, ownMedium ? Formatted(hlDays[k]) : QStringLiteral("-"));
+      g.SetText(row, 3, ownMedium ? Formatted(d.RateConst[k]) : QStringLiteral("-"));
       g.SetText(row, 4, Formatted(d.DReactBulk[c]));
       g.SetText(row, 5, Formatted(l.ReactRateBulk_kg[c]));
       g.SetText(row, 6, Formatted(l.ReactRateBulk_mol[c]));
@@ -441,21 +427,24 @@ void frmResults::LoadGrdAdvection() {
     g.SetText(0, col, heads[col - 1]);
     g.SetText(1, col, units[col - 1]);
   }
-  for (int i = 0; i < 10; ++i) g.SetText(2 + i, 0, QLatin1String(kLossRowLabels[i]));
+  const std::vector<CompartmentRow> rows = LossRows();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    g.SetText(2 + static_cast<int>(i), 0, QString::fromStdString(RowCaption(rows[i], kLossRowCaptions)));
+  g.SetText(11, 0, QStringLiteral("TOTAL"));
 
   const auto& e = s.EnvProp;
   const auto& ep = s.EnvPara;
   const auto& d = s.DValue;
   const auto& l = s.LossRate;
   const QString dash = QStringLiteral("-");
-  for (int i = 0; i < 9; ++i) {
-    const int row = 2 + i;
-    const int c = kLossRows[i].compartment;
-    const int k = kLossRows[i].medium;
-    if (c == 3) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = 2 + static_cast<int>(i);
+    const int c = rows[i].compartment;
+    const int k = rows[i].medium;
+    if (c == Compartment::Soil) {
       // Soil has no advection.
       for (int col = 1; col <= 7; ++col) g.SetText(row, col, dash);
-    } else if (k == 0) {
+    } else if (rows[i].IsBulk()) {
       g.SetText(row, 1, Formatted(e.AdvResTime[c]));
       g.SetText(row, 2, Formatted(ep.AdvResTime_d[c]));
       g.SetText(row, 3, Formatted(ep.AdvFlowBulk[c]));

@@ -74,9 +74,9 @@ std::optional<ModelCase> ReadCaseFile(const std::string& path, std::string& erro
   en.Area[2] = area[2];
   ReadArray(env, "Depth", en.Depth);
   for (int n = 1; n <= 8; ++n)
-    en.VolFract[n] = Element(env, "VolFract", kEnteredVolFract[n][0], kEnteredVolFract[n][1]);
+    en.VolFract[n] = Element(env, "VolFract", kEnteredVolFract[n].compartment, kEnteredVolFract[n].phase);
   for (int n = 1; n <= 5; ++n)
-    en.Density[n] = Element(env, "Density", kEnteredDensity[n][0], kEnteredDensity[n][1]);
+    en.Density[n] = Element(env, "Density", kEnteredDensity[n].compartment, kEnteredDensity[n].phase);
   std::array<double, 8> orgCarb{};
   ReadArray(env, "OrgCarb", orgCarb);
   for (int k = 3; k <= 5; ++k) en.OrgCarb[k] = orgCarb[k];
