@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QComboBox>
 #include <QPushButton>
 
 #include <memory>
 
+#include "EditorBench.h"
 #include "LargeDatabase.h"
 #include "chemical/frmChemProp.h"
 #include "common/RecordingMainWindow.h"
@@ -32,13 +32,7 @@ struct ChemicalEditorContext {
     return *editor;
   }
 
-  // A pick in the name list, as a click on the entry does.
-  void Pick(const QString& name) {
-    QComboBox* box = editor->cbochemname;
-    const int index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
+  void Pick(const QString& name) { PickInList(*editor->cbochemname, name); }
 
   AppContext app;
   test::RecordingMainWindow steps;
@@ -50,15 +44,9 @@ struct ChemicalEditorContext {
 const QString kFirstPick = QStringLiteral("Toluene 9992");
 const QString kSecondPick = QStringLiteral("Benzene 5001");
 
-void BM_ChemicalEditorFirstOpen(benchmark::State& state) {
-  ChemicalEditorContext context;
-  for (auto _ : state) {
-    frmChemProp editor(context.app);
-    editor.show();
-    benchmark::DoNotOptimize(editor);
-  }
-}
-BENCHMARK(BM_ChemicalEditorFirstOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorFirstOpen<frmChemProp, ChemicalEditorContext>)
+    ->Name("BM_ChemicalEditorFirstOpen")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ChemicalEditorPick(benchmark::State& state) {
   ChemicalEditorContext context;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "EditorBench.h"
 #include "LargeDatabase.h"
 #include "common/RecordingMainWindow.h"
 #include "environment/EnvironmentTabs.h"
@@ -36,26 +37,14 @@ struct EnvironmentEditorContext {
   ModalScript dialogs;
 };
 
-// A choice in the name list, as a click on an item makes it.
-void Pick(frmEnvProp& editor, const QString& name) {
-  const int index = editor.cboEnvName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (index < 0) throw std::runtime_error("no item " + name.toStdString());
-  editor.cboEnvName->setCurrentIndex(index);
-  emit editor.cboEnvName->activated(index);
-}
+void Pick(frmEnvProp& editor, const QString& name) { PickInList(*editor.cboEnvName, name); }
 
 // A name from the end of the list, so that no search is short.
 const QString kLateName = QStringLiteral("Vrelle Environment 9994");
 
-void BM_EnvironmentEditorFirstOpen(benchmark::State& state) {
-  EnvironmentEditorContext context;
-  for (auto _ : state) {
-    frmEnvProp editor(context.app);
-    editor.show();
-    benchmark::DoNotOptimize(editor);
-  }
-}
-BENCHMARK(BM_EnvironmentEditorFirstOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorFirstOpen<frmEnvProp, EnvironmentEditorContext>)
+    ->Name("BM_EnvironmentEditorFirstOpen")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EnvironmentEditorPick(benchmark::State& state) {
   EnvironmentEditorContext context;

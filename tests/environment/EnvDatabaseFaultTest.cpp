@@ -21,12 +21,6 @@
 namespace kestrin::testing {
 namespace {
 
-QStringList ListItems(const QComboBox& combo) {
-  QStringList items;
-  for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
-  return items;
-}
-
 class DatabaseFaultTest : public EnvironmentTest {
  protected:
   void SetUp() override {

@@ -12,12 +12,6 @@
 namespace kestrin::testing {
 namespace {
 
-QStringList ListItems(const QComboBox& combo) {
-  QStringList items;
-  for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
-  return items;
-}
-
 // The list as it was built before: each name in table order put after every
 // name it equals or follows, letter case ignored.
 QStringList InsertedOneByOne(const QStringList& tableOrder) {

@@ -16,12 +16,6 @@ namespace {
 const QStringList kShipped = {"Default 1", "Default 2", "Default 3", "Vrelle Environment",
                               "KVZ - standard environment", "Tarnmoor Lake Region"};
 
-QStringList ListItems(const QComboBox& combo) {
-  QStringList items;
-  for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
-  return items;
-}
-
 TEST_F(EnvironmentTest, LoadShowsTheFirstRecordAndSortedList) {
   OpenEditor();
   EXPECT_EQ(Name(), "Default 1");

@@ -32,6 +32,13 @@ namespace kestrin::testing {
 
 using test::RecordingMainWindow;
 
+// The entries of a name list, in the list's order.
+inline QStringList ListItems(const QComboBox& combo) {
+  QStringList items;
+  for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
+  return items;
+}
+
 // One stored record: its forty texts in table order (a field without a
 // value as an empty text).
 using StoredTexts = QStringList;
