@@ -47,17 +47,19 @@ bool ChemicalChecks::Run(int type) {
 
 bool ChemicalChecks::CheckMolarMass() {
   QLineEdit* box = fields_.molarMass;
-  if (!CheckNumberField(state_, EntryOf(box))) return false;
-  if (state_.Sim.CheckValue == 0) return Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero);
-  const double sign = rules_ == Rules::Editor ? LocaleSign(box) : state_.Sim.CheckValue;
+  const std::optional<double> number = CheckNumberField(state_, EntryOf(box));
+    if (!number) return false;
+  if (*number == 0) return Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero);
+  const double sign = rules_ == Rules::Editor ? LocaleSign(box) : *number;
   if (sign < 0) return Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative);
   return true;
 }
 
 bool ChemicalChecks::CheckTemperature() {
   QLineEdit* box = fields_.temperature;
-  if (!CheckNumberField(state_, EntryOf(box))) return false;
-  if (state_.Sim.CheckValue <= chemicals::kAbsoluteZeroCelsius)
+  const std::optional<double> number = CheckNumberField(state_, EntryOf(box));
+    if (!number) return false;
+  if (*number <= chemicals::kAbsoluteZeroCelsius)
     return Fault(box, ErrMsgs::TitleBounds, ErrMsgs::MsgAbsoluteZero);
   return true;
 }
@@ -67,8 +69,9 @@ bool ChemicalChecks::CheckTemperature() {
 bool ChemicalChecks::CheckType1Editor() {
   for (int k = 0; k < 4; ++k) {
     QLineEdit* box = fields_.type1Boxes[k];
-    if (!CheckNumberField(state_, EntryOf(box))) return false;
-    const double value = state_.Sim.CheckValue;
+    const std::optional<double> number = CheckNumberField(state_, EntryOf(box));
+    if (!number) return false;
+    const double value = *number;
     if (k <= 1 && value < 0) return Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative);
     if (k <= 1 && value == 0) return Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero);
     if (k == 2 && (value < -3 || value > 12)) return Fault(box, ErrMsgs::TitleBounds, ErrMsgs::MsgLogKow);
@@ -96,10 +99,11 @@ bool ChemicalChecks::CheckType1NewChemical() {
 bool ChemicalChecks::CheckType23(const std::array<QLineEdit*, 6>& boxes, bool signByLocale) {
   for (int k = 0; k < 6; ++k) {
     QLineEdit* box = boxes[k];
-    if (!CheckNumberField(state_, EntryOf(box))) return false;
-    const double sign = signByLocale ? LocaleSign(box) : state_.Sim.CheckValue;
+    const std::optional<double> number = CheckNumberField(state_, EntryOf(box));
+    if (!number) return false;
+    const double sign = signByLocale ? LocaleSign(box) : *number;
     if (sign < 0) return Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative);
-    if (k > 0 && state_.Sim.CheckValue == 0) return Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero);
+    if (k > 0 && *number == 0) return Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero);
   }
   return true;
 }
@@ -107,9 +111,10 @@ bool ChemicalChecks::CheckType23(const std::array<QLineEdit*, 6>& boxes, bool si
 bool ChemicalChecks::CheckHalfLives() {
   for (int i = 1; i <= 7; ++i) {
     QLineEdit* box = fields_.halfLives[i];
-    if (!CheckNumberField(state_, EntryOf(box))) return false;
-    if (state_.Sim.CheckValue < 0) return Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative);
-    if (state_.Sim.CheckValue == 0) {
+    const std::optional<double> number = CheckNumberField(state_, EntryOf(box));
+    if (!number) return false;
+    if (*number < 0) return Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative);
+    if (*number == 0) {
       ShowFieldError(state_, EntryOf(box), ErrMsgs::TitleZero, ErrMsgs::MsgHalfLife, ErrMsgs::StyleInformation,
                      true);
       return false;

@@ -21,6 +21,7 @@
 #include "chemical/frmNewChem.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
+#include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/ModalRunner.h"
@@ -179,8 +180,7 @@ bool frmChemProp::LoadTable(bool showFirstRecord) {
   if (!names || (showFirstRecord && !names->isEmpty() && !first)) {
     listStale_ = true;
     SetNormalPointer();
-    ShowMessageRecorded(app_.State,
-                        dBKestrin.Error() +
+    ShowMessage(dBKestrin.Error() +
                             QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
                                            "can still be typed with \"New Chemical\"."),
                         ErrMsgs::StyleExclamation, kDatabaseTitle);
@@ -296,12 +296,11 @@ void frmChemProp::cbochemname_Click(int index) {
   SetNormalPointer();
   SetNameText(nameOnShow_);
   if (read.Failed()) {
-    ReportDatabaseFault(app_.State, kDatabaseTitle,
+    ReportDatabaseFault(kDatabaseTitle,
                         QStringLiteral("The chemical \"%1\" could not be read from the Chemical Database.").arg(name),
                         read.Failure, kValuesKept);
   } else {
-    ShowMessageRecorded(app_.State,
-                        QStringLiteral("The chemical \"%1\" is no longer in the Chemical Database; the list of "
+    ShowMessage(QStringLiteral("The chemical \"%1\" is no longer in the Chemical Database; the list of "
                                        "stored chemicals was read again.\r\n\r\n")
                                 .arg(name) +
                             kValuesKept,
@@ -403,7 +402,7 @@ void frmChemProp::CheckFields() {
   // Without a type no partitioning data are shown, and none could be handed
   // over or stored.
   if (CurrentType() == 0) {
-    ShowMessageRecorded(s, ErrMsgs::MsgNoType, style, ErrMsgs::TitleNoType);
+    ShowMessage(ErrMsgs::MsgNoType, style, ErrMsgs::TitleNoType);
     cmdNewChem->setFocus();
     s.Sim.ErrFlag = True;
     return;
@@ -427,14 +426,14 @@ void frmChemProp::cmdSave_Click() {
     const chemicals::NameSearch search = Search_DB();
     if (search.Failed()) {
       SetNormalPointer();
-      ReportDatabaseFault(app_.State, kDatabaseTitle,
+      ReportDatabaseFault(kDatabaseTitle,
                           QStringLiteral("The chemical \"%1\" could not be saved.").arg(cbochemname->currentText()),
                           search.Failure, kNothingWritten);
     } else if (search.Found) {
       CompareFields(*search.Found);
       if (sim.RecMatches == True) {
         SetNormalPointer();
-        ShowMessageRecorded(app_.State, ErrMsgs::MsgChemExists, ErrMsgs::StyleExclamation,
+        ShowMessage(ErrMsgs::MsgChemExists, ErrMsgs::StyleExclamation,
                             ErrMsgs::TitleCannotSaveChem);
         sim.DBAction.clear();
       } else {
@@ -460,12 +459,12 @@ void frmChemProp::cmdDBDel_Click() {
   SimState& sim = app_.State.Sim;
   sim.DBAction.clear();
   if (CurrentType() == 0) {
-    ShowMessageRecorded(app_.State, ErrMsgs::MsgNoType, ErrMsgs::StyleExclamation, ErrMsgs::TitleNoType);
+    ShowMessage(ErrMsgs::MsgNoType, ErrMsgs::StyleExclamation, ErrMsgs::TitleNoType);
     return;
   }
   const chemicals::NameSearch search = Search_DB();
   if (search.Failed()) {
-    ReportDatabaseFault(app_.State, kDatabaseTitle,
+    ReportDatabaseFault(kDatabaseTitle,
                         QStringLiteral("The chemical \"%1\" could not be deleted.").arg(cbochemname->currentText()),
                         search.Failure, kNothingWritten);
     return;

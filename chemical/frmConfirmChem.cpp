@@ -14,6 +14,7 @@
 #include "chemical/DatabaseFaults.h"
 #include "chemical/frmChemProp.h"
 #include "model/NumberText.h"
+#include "platform/MessageBoxes.h"
 #include "platform/DataConnection.h"
 #include "platform/DialogChrome.h"
 #include "platform/MousePointer.h"
@@ -336,7 +337,7 @@ void frmConfirmChem::cmdDB_OK_Click() {
   if (failure) {
     // Nothing was written: the editor keeps what the user typed.
     SetNormalPointer();
-    ReportDatabaseFault(app_.State, lblTitle->text(),
+    ReportDatabaseFault(lblTitle->text(),
                         QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database.")
                             .arg(lblChemName->text(), operation),
                         *failure, kNothingWritten);
@@ -360,7 +361,7 @@ void frmConfirmChem::ReloadEditor(const std::string& action, const QString& oper
   if (action == "DELETE_SIM") {
     announce = [this] {
       SetNormalPointer();
-      ShowMessageRecorded(app_.State, QStringLiteral("The original values for this chemical will now be displayed."),
+      ShowMessage(QStringLiteral("The original values for this chemical will now be displayed."),
                           ErrMsgs::StyleExclamation, QStringLiteral("Changes Reversed"));
       SetBusyPointer();
     };
@@ -368,14 +369,14 @@ void frmConfirmChem::ReloadEditor(const std::string& action, const QString& oper
   if (editor_.Reload(rowToShow, announce)) return;
   SetNormalPointer();
   if (action == "DELETE_SIM") {
-    ReportDatabaseFault(app_.State, kDatabaseTitle,
+    ReportDatabaseFault(kDatabaseTitle,
                         QStringLiteral("The stored values of the chemical \"%1\" could not be read from the "
                                        "Chemical Database.")
                             .arg(name),
                         editor_.dBKestrin.Error(), kValuesKept);
     return;
   }
-  ReportDatabaseFault(app_.State, kDatabaseTitle,
+  ReportDatabaseFault(kDatabaseTitle,
                       QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of stored "
                                      "chemicals could not be read again.")
                           .arg(name, operation),

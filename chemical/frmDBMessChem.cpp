@@ -12,6 +12,7 @@
 #include "chemical/DatabaseFaults.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
+#include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/ModalRunner.h"
 #include "platform/MousePointer.h"
@@ -90,7 +91,7 @@ void frmDBMessChem::RefuseNewName(const QString& text, const QString& title) {
   QPalette palette = txtNewNm->palette();
   palette.setColor(QPalette::Base, VbColor(kErrorBackColor));
   txtNewNm->setPalette(palette);
-  ShowMessageRecorded(app_.State, text, ErrMsgs::StyleExclamation, title);
+  ShowMessage(text, ErrMsgs::StyleExclamation, title);
   txtNewNm->setFocus();
 }
 
@@ -110,7 +111,7 @@ void frmDBMessChem::cmdOK_Click() {
     sim.NameFound = False;
     const auto names = chemicals::ReadNames(editor_.dBKestrin, sim.DBName);
     if (!names) {
-      ReportDatabaseFault(app_.State, kDatabaseTitle,
+      ReportDatabaseFault(kDatabaseTitle,
                           QStringLiteral("The new name \"%1\" could not be checked against the Chemical Database.")
                               .arg(newName),
                           editor_.dBKestrin.Error(), kNothingWritten);

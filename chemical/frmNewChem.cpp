@@ -13,6 +13,7 @@
 #include "chemical/ChemicalsTable.h"
 #include "chemical/OrvikCheckBox.h"
 #include "chemical/frmChemProp.h"
+#include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/MousePointer.h"
@@ -125,7 +126,7 @@ void frmNewChem::cmdNC_OK_Click() {
     UpdateChemProp();
     accept();
     SetNormalPointer();
-    ShowMessageRecorded(app_.State, ErrMsgs::MsgAddChemPermanently, ErrMsgs::StyleInformation,
+    ShowMessage(ErrMsgs::MsgAddChemPermanently, ErrMsgs::StyleInformation,
                         ErrMsgs::TitleSaveToDB);
   }
   SetNormalPointer();

@@ -5,6 +5,7 @@
 
 #include "environment/EnvironmentTabs.h"
 #include "model/NumberText.h"
+#include "platform/MessageBoxes.h"
 #include "platform/EntryField.h"
 #include "shell/ErrMsgs.h"
 #include "shell/FieldChecks.h"
@@ -30,7 +31,7 @@ EntryField& EnvironmentChecks::Entry(const QLineEdit* box) const { return tabs_.
 
 double EnvironmentChecks::ValueOf(const QLineEdit* box) const { return Val(box->text().toStdString()); }
 
-bool EnvironmentChecks::NumberTest(QLineEdit* box, int tab) {
+std::optional<double> EnvironmentChecks::NumberTest(QLineEdit* box, int tab) {
   ShowPage showPage;
   if (tab >= 0) showPage = [this, tab] { tabs_.setCurrentIndex(tab); };
   return CheckNumberField(state_, Entry(box), showPage);
@@ -53,12 +54,13 @@ void EnvironmentChecks::SumFault(std::initializer_list<int> group, int focus) {
 void EnvironmentChecks::ErrorCheckArea() {
   for (int i = 1; i <= 2; ++i) {
     QLineEdit* box = tabs_.txtArea[i];
-    if (!NumberTest(box, kTabDimensions)) return;
-    if (state_.Sim.CheckValue < 0) {
+    const std::optional<double> number = NumberTest(box, kTabDimensions);
+    if (!number) return;
+    if (*number < 0) {
       Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, kTabDimensions);
       return;
     }
-    if (i == 1 && state_.Sim.CheckValue == 0) {
+    if (i == 1 && *number == 0) {
       Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero, kTabDimensions);
       return;
     }
@@ -67,7 +69,7 @@ void EnvironmentChecks::ErrorCheckArea() {
     // This fault alone shows its message before the highlight, and turns no tab.
     EntryField& water = Entry(tabs_.txtArea[2]);
     water.SetText(QString());
-    ShowMessageRecorded(state_, ErrMsgs::MsgWaterArea, ErrMsgs::StyleExclamation, ErrMsgs::TitleBounds);
+    ShowMessage(ErrMsgs::MsgWaterArea, ErrMsgs::StyleExclamation, ErrMsgs::TitleBounds);
     water.SetFault();
     water.SetFocus();
     state_.Sim.ErrFlag = True;
@@ -81,8 +83,9 @@ void EnvironmentChecks::ErrorCheckTabVol() {
   auto& area = state_.EnvProp.Area;
   for (int d = 1; d <= 4; ++d) {
     QLineEdit* box = tabs_.txtDepth[d];
-    if (!NumberTest(box, kTabDimensions)) return;
-    if (state_.Sim.CheckValue < 0) {
+    const std::optional<double> number = NumberTest(box, kTabDimensions);
+    if (!number) return;
+    if (*number < 0) {
       Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, kTabDimensions);
       return;
     }
@@ -103,8 +106,9 @@ void EnvironmentChecks::ErrorCheckTabVol() {
 
   for (int i = 1; i <= 8; ++i) {
     QLineEdit* box = tabs_.txtVolFract[i];
-    if (!NumberTest(box, kTabDimensions)) return;
-    const double value = state_.Sim.CheckValue;
+    const std::optional<double> number = NumberTest(box, kTabDimensions);
+    if (!number) return;
+    const double value = *number;
     if (value < 0 || value > 1) {
       Fault(box, ErrMsgs::TitleBounds, ErrMsgs::MsgZeroToOne, kTabDimensions);
       return;
@@ -130,12 +134,13 @@ void EnvironmentChecks::ErrorCheckTabVol() {
 void EnvironmentChecks::ErrorCheckTabDens() {
   for (int i = 1; i <= 5; ++i) {
     QLineEdit* box = tabs_.txtDensity[i];
-    if (!NumberTest(box, kTabDensities)) return;
-    if (state_.Sim.CheckValue == 0) {
+    const std::optional<double> number = NumberTest(box, kTabDensities);
+    if (!number) return;
+    if (*number == 0) {
       Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero, kTabDensities);
       return;
     }
-    if (state_.Sim.CheckValue < 0) {
+    if (*number < 0) {
       Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, kTabDensities);
       return;
     }
@@ -144,8 +149,9 @@ void EnvironmentChecks::ErrorCheckTabDens() {
 
 void EnvironmentChecks::ErrorCheckTabOrgCarb() {
   auto fraction = [this](QLineEdit* box, const QString& message) {
-    if (!NumberTest(box, kTabOrgCarb)) return false;
-    const double value = state_.Sim.CheckValue;
+    const std::optional<double> number = NumberTest(box, kTabOrgCarb);
+    if (!number) return false;
+    const double value = *number;
     if (value < 0 || value > 1) {
       Fault(box, ErrMsgs::TitleNotValid, message, kTabOrgCarb);
       return false;
@@ -158,12 +164,13 @@ void EnvironmentChecks::ErrorCheckTabOrgCarb() {
 
   for (int c : {1, 2, 4}) {
     QLineEdit* box = tabs_.txtResTimeH[c];
-    if (!NumberTest(box, kTabOrgCarb)) return;
-    if (state_.Sim.CheckValue == 0) {
+    const std::optional<double> number = NumberTest(box, kTabOrgCarb);
+    if (!number) return;
+    if (*number == 0) {
       Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgResTime, kTabOrgCarb);
       return;
     }
-    if (state_.Sim.CheckValue < 0) {
+    if (*number < 0) {
       Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, kTabOrgCarb);
       return;
     }
@@ -173,8 +180,9 @@ void EnvironmentChecks::ErrorCheckTabOrgCarb() {
 void EnvironmentChecks::ErrorCheckTabTransVel() {
   for (int i = 1; i <= 12; ++i) {
     QLineEdit* box = tabs_.txtTransVelocities[i];
-    if (!NumberTest(box, kTabTransVel)) return;
-    if (state_.Sim.CheckValue < 0) {
+    const std::optional<double> number = NumberTest(box, kTabTransVel);
+    if (!number) return;
+    if (*number < 0) {
       Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, kTabTransVel);
       return;
     }
@@ -182,8 +190,9 @@ void EnvironmentChecks::ErrorCheckTabTransVel() {
 
   // The scavenging ratio's faults turn no tab; the caller shows its tab.
   QLineEdit* box = tabs_.txtScavenging;
-  if (!NumberTest(box, -1)) return;
-  double value = state_.Sim.CheckValue;
+  const std::optional<double> number = NumberTest(box, -1);
+    if (!number) return;
+  double value = *number;
   if (rules_ == Rules::Editor) value = LocaleNumber(box->text().toStdString()).value_or(value);
   if (value < 0) Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, -1);
 }

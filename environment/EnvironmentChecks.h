@@ -6,6 +6,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 #include "model/SimulationState.h"
 
@@ -52,7 +53,7 @@ class EnvironmentChecks {
  private:
   bool Failed() const { return state_.Sim.ErrFlag == True; }
   // The general number test of one box; tab < 0: no tab is turned.
-  bool NumberTest(QLineEdit* box, int tab);
+  std::optional<double> NumberTest(QLineEdit* box, int tab);
   // A field rule's fault: text cleared, highlight, tab, message, focus, ErrFlag.
   void Fault(QLineEdit* box, const QString& title, const QString& message, int tab);
   void SumFault(std::initializer_list<int> group, int focus);

@@ -17,6 +17,7 @@
 #include "environment/FormParts.h"
 #include "environment/frmEnvProp.h"
 #include "model/NumberText.h"
+#include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/MousePointer.h"
@@ -415,8 +416,7 @@ void frmConfirmEnv::cmdDB_OK_Click() {
 bool frmConfirmEnv::RefuseReserved(const QString& verb) {
   if (!IsReservedEnvironmentInAnyCase(name_)) return false;
   SetNormalPointer();
-  ShowMessageRecorded(app_.State,
-                      QStringLiteral("\"%1\" is one of the environments supplied with the program\r\n"
+  ShowMessage(QStringLiteral("\"%1\" is one of the environments supplied with the program\r\n"
                                      "and cannot be %2. Nothing has been written.")
                           .arg(name_, verb),
                       ErrMsgs::StyleExclamation, lblTitle->text());
@@ -430,14 +430,13 @@ bool frmConfirmEnv::RefuseFractions() {
   // The stored texts keep three significant digits; fractions that add up
   // only before that rounding would fail their own check when shown again.
   SetNormalPointer();
-  ShowMessageRecorded(app_.State, ErrMsgs::MsgVolFract, ErrMsgs::StyleExclamation, ErrMsgs::TitleBounds);
+  ShowMessage(ErrMsgs::MsgVolFract, ErrMsgs::StyleExclamation, ErrMsgs::TitleBounds);
   return true;
 }
 
 bool frmConfirmEnv::ReportFailure(const QString& verb) {
   SetNormalPointer();
-  ShowMessageRecorded(app_.State,
-                      QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n%3")
+  ShowMessage(QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n%3")
                           .arg(name_, verb, editor_.dbKestrin.Error()),
                       ErrMsgs::StyleExclamation, lblTitle->text());
   return false;
@@ -457,8 +456,7 @@ bool frmConfirmEnv::StoredRecordStillThere(const QString& verb) {
   // another program) is not the record the user chose.
   if (SameEnvironmentName(StoredText(*now, 0), StoredText(*stored_, 0))) return true;
   SetNormalPointer();
-  ShowMessageRecorded(app_.State,
-                      QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n"
+  ShowMessage(QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n"
                                      "The record is no longer in the table.")
                           .arg(name_, verb),
                       ErrMsgs::StyleExclamation, lblTitle->text());
@@ -500,7 +498,7 @@ bool frmConfirmEnv::RestoreStoredValues() {
                                     .arg(name_));
     return false;
   }
-  ShowMessageRecorded(app_.State, QStringLiteral("The original values for this environment will now be displayed."),
+  ShowMessage(QStringLiteral("The original values for this environment will now be displayed."),
                       ErrMsgs::StyleExclamation, QStringLiteral("Changes Reversed"));
   editor_.ApplyReload(*reload);
   return true;

@@ -12,6 +12,7 @@
 #include "environment/FormParts.h"
 #include "environment/frmConfirmEnv.h"
 #include "environment/frmEnvProp.h"
+#include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/ModalRunner.h"
@@ -123,7 +124,7 @@ void frmDBMessEnv::RefuseNewName(const QString& title, const QString& message) {
   QPalette palette = txtNewNm->palette();
   palette.setColor(QPalette::Base, VbColor(kErrorBackColor));
   txtNewNm->setPalette(palette);
-  ShowMessageRecorded(app_.State, message, ErrMsgs::StyleExclamation, title);
+  ShowMessage(message, ErrMsgs::StyleExclamation, title);
   txtNewNm->setFocus();
 }
 

@@ -235,7 +235,7 @@ void frmEnvProp::ApplyReload(const Reload& reload) {
 
 void frmEnvProp::ReportDatabaseFault(const QString& what) {
   SetNormalPointer();
-  ShowMessageRecorded(app_.State, what + QStringLiteral("\r\n") + dbKestrin.Error(), ErrMsgs::StyleExclamation,
+  ShowMessage(what + QStringLiteral("\r\n") + dbKestrin.Error(), ErrMsgs::StyleExclamation,
                       QStringLiteral("Environment Database"));
 }
 
@@ -305,8 +305,7 @@ void frmEnvProp::cboEnvName_Click(int index) {
       if (!row) {
         cboEnvName->setEditText(nameBeforePick_);
         SetNormalPointer();
-        ShowMessageRecorded(
-            app_.State, QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
+        ShowMessage(QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
             ErrMsgs::StyleExclamation, QStringLiteral("Environment Database"));
         return;
       }
@@ -366,7 +365,7 @@ bool frmEnvProp::RefuseReservedName() {
 bool frmEnvProp::NameIsEmpty() {
   if (!cboEnvName->currentText().isEmpty()) return false;
   nameField_->SetFault();
-  ShowMessageRecorded(app_.State, ErrMsgs::MsgIncomplete, ErrMsgs::StyleExclamation, ErrMsgs::TitleIncomplete);
+  ShowMessage(ErrMsgs::MsgIncomplete, ErrMsgs::StyleExclamation, ErrMsgs::TitleIncomplete);
   nameField_->SetFocus();
   SetNormalPointer();
   app_.State.Sim.ErrFlag = True;
@@ -451,7 +450,7 @@ void frmEnvProp::cmdSave_Click() {
   }
   if (found.Record) {
     if (BoxesMatch(*found.Record)) {
-      ShowMessageRecorded(app_.State, ErrMsgs::MsgEnvExists, ErrMsgs::StyleExclamation,
+      ShowMessage(ErrMsgs::MsgEnvExists, ErrMsgs::StyleExclamation,
                           ErrMsgs::TitleCannotSaveEnv);
     } else {
       app_.State.Sim.DBAction = "SAVE";

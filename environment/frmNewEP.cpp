@@ -14,6 +14,7 @@
 #include "environment/frmEnvProp.h"
 #include "model/Compartments.h"
 #include "model/NumberText.h"
+#include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
@@ -88,7 +89,7 @@ void frmNewEP::Form_Load() {
 void frmNewEP::ErrorCheckName() {
   if (!txtNewEnv->text().isEmpty()) return;
   nameField_->SetFault();
-  ShowMessageRecorded(app_.State, ErrMsgs::MsgIncomplete, ErrMsgs::StyleExclamation, ErrMsgs::TitleIncomplete);
+  ShowMessage(ErrMsgs::MsgIncomplete, ErrMsgs::StyleExclamation, ErrMsgs::TitleIncomplete);
   nameField_->SetFocus();
   app_.State.Sim.ErrFlag = True;
 }
@@ -106,7 +107,7 @@ void frmNewEP::cmdEP_OK_Click() {
     editor_.lblTitle->SetNormal();
     UpdateEnvProp();
     done(QDialog::Accepted);
-    ShowMessageRecorded(app_.State, ErrMsgs::MsgAddEnvPermanently, ErrMsgs::StyleInformation, ErrMsgs::TitleSaveToDB);
+    ShowMessage(ErrMsgs::MsgAddEnvPermanently, ErrMsgs::StyleInformation, ErrMsgs::TitleSaveToDB);
   }
   SetNormalPointer();
 }

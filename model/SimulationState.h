@@ -206,7 +206,6 @@ struct SimState {
   std::string SimComments;
   std::string CurrentChemName;
   std::string CurrentEnvName;
-  std::string HelpTopic;
   std::string DBAction;
   std::string NewRecordName;
   std::string DBName;
@@ -216,8 +215,6 @@ struct SimState {
   Flag NameFound = False;
   Flag RecMatches = False;
   Flag ErrFlag = False;
-  double CheckValue = 0;
-  std::string MsgAnswer;
 };
 
 // Program texts, set once at start-up.

@@ -163,7 +163,7 @@ void frmPrint::cmdPS_Print_Click() {
   SetNormalPointer();
   if (failed) return;
   if (!anyTicked) {
-    sim.MsgAnswer = std::to_string(ShowMessage(kPrintSelectionText, kStyleExclamation, kPrintSelectionTitle));
+    ShowMessage(kPrintSelectionText, kStyleExclamation, kPrintSelectionTitle);
     return;
   }
   done(QDialog::Accepted);

@@ -15,35 +15,28 @@ constexpr double kLargestMagnitude = 3E+38;
 
 }  // namespace
 
-int ShowMessageRecorded(SimulationState& state, const QString& text, int style,
-                        const QString& title) {
-  const int answer = ShowMessage(text, style, title);
-  state.Sim.MsgAnswer = std::to_string(answer);
-  return answer;
-}
-
-bool CheckNumberField(SimulationState& state, EntryField& field, const ShowPage& showPage) {
+std::optional<double> CheckNumberField(SimulationState& state, EntryField& field,
+                                       const ShowPage& showPage) {
   const std::string text = field.Text().toStdString();
   if (text.empty()) {
     ShowFieldError(state, field, ErrMsgs::TitleIncomplete, ErrMsgs::MsgIncomplete,
                    ErrMsgs::StyleExclamation, false, showPage);
-    return false;
+    return std::nullopt;
   }
   if (!IsNumeric(text)) {
     ShowFieldError(state, field, ErrMsgs::TitleNonNumeric, ErrMsgs::MsgNonNumeric,
                    ErrMsgs::StyleExclamation, true, showPage);
-    return false;
+    return std::nullopt;
   }
   const std::optional<double> value = LeadingNumber(text);
-  if (value) state.Sim.CheckValue = *value;
   const double magnitude = value ? std::fabs(*value) : 0.0;
   if (!value || (magnitude != 0.0 &&
                  (magnitude > kLargestMagnitude || magnitude < kSmallestMagnitude))) {
     ShowFieldError(state, field, ErrMsgs::TitleBounds, ErrMsgs::MsgExponent,
                    ErrMsgs::StyleExclamation, true);
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return value;
 }
 
 void ShowFieldError(SimulationState& state, EntryField& field, const QString& title,
@@ -53,7 +46,7 @@ void ShowFieldError(SimulationState& state, EntryField& field, const QString& ti
   if (clearText) field.SetText(QString());
   field.SetFault();
   if (showPage) showPage();
-  ShowMessageRecorded(state, message, style, title);
+  ShowMessage(message, style, title);
   field.SetFocus();
   state.Sim.ErrFlag = True;
 }
@@ -63,7 +56,7 @@ void ShowGroupError(SimulationState& state, const std::vector<EntryField*>& grou
                     const ShowPage& showPage) {
   for (EntryField* field : group) field->SetFault();
   if (showPage) showPage();
-  ShowMessageRecorded(state, message, ErrMsgs::StyleExclamation, title);
+  ShowMessage(message, ErrMsgs::StyleExclamation, title);
   if (focus != nullptr) focus->SetFocus();
   state.Sim.ErrFlag = True;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The shared fault reporting of the input checks: the number check of one
 // field, the fault steps on one field and on a group of fields, and the
-// message box whose answer is kept in MsgAnswer.
+// message that reports them.
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/SimulationState.h"
@@ -16,17 +17,14 @@ namespace kestrin {
 // dialog has no pages or the fault does not turn them.
 using ShowPage = std::function<void()>;
 
-// Shows a message box and keeps its answer in Sim.MsgAnswer as decimal text.
-int ShowMessageRecorded(SimulationState& state, const QString& text, int style,
-                        const QString& title);
-
 // The number check of one field: not empty, numeric, readable, and 0 or of
-// magnitude from 3E-38 to 3E+38. On a pass, Sim.CheckValue holds the field's
-// leading number and the result is true. On a fault, the fault is reported
-// through ShowFieldError (the text is kept only when it was empty) and the
-// result is false: the caller ends its check. showPage runs for the
+// magnitude from 3E-38 to 3E+38. On a pass the result is the field's leading
+// number. On a fault, the fault is reported through ShowFieldError (the text
+// is kept only when it was empty) and the result is empty: the caller ends
+// its check. showPage runs for the
 // incomplete and the non-numeric fault, not for the bounds fault.
-bool CheckNumberField(SimulationState& state, EntryField& field, const ShowPage& showPage = {});
+std::optional<double> CheckNumberField(SimulationState& state, EntryField& field,
+                                       const ShowPage& showPage = {});
 
 // The fault steps on one field, in order: clear the text (unless keepText),
 // highlight the field, turn its page, show the message and keep the answer,

@@ -138,8 +138,9 @@ void frmEmis::cmdE_OK_Click() {
 void frmEmis::CheckErr_EM() {
   SimulationState& state = app_.State;
   for (EntryField* box : Boxes()) {
-    if (!CheckNumberField(state, *box)) return;
-    if (state.Sim.CheckValue < 0) {
+    const std::optional<double> number = CheckNumberField(state, *box);
+    if (!number) return;
+    if (*number < 0) {
       ShowFieldError(state, *box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative,
                      ErrMsgs::StyleExclamation, true);
       return;

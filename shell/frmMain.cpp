@@ -327,7 +327,7 @@ void frmMain::cmdRunSm_Click() {
   if (DeclarsCalcs::HasNonFiniteResults(app_.State)) {
     DisableOutputs();
     SetNormalPointer();
-    ShowMessageRecorded(app_.State, ErrMsgs::MsgNotFinite, kStyleExclamation, ErrMsgs::TitleNotFinite);
+    ShowMessage(ErrMsgs::MsgNotFinite, kStyleExclamation, ErrMsgs::TitleNotFinite);
     return;
   }
   EnableOutputs();
@@ -361,7 +361,7 @@ void frmMain::cmdNewSm_Click() {
       "forms resetting to their default values\r\n"
       "in order to begin a new simulation.\r\n"
       "Select \"OK\" to proceed.");
-  if (ShowMessageRecorded(app_.State, text, kStyleQuestion, QStringLiteral(" New Simulation ")) !=
+  if (ShowMessage(text, kStyleQuestion, QStringLiteral(" New Simulation ")) !=
       kAnswerOK) {
     cmdPrint->setFocus();
     return;
@@ -384,7 +384,7 @@ void frmMain::cmdNewSm_Click() {
 }
 
 void frmMain::cmdQuit_Click() {
-  if (ShowMessageRecorded(app_.State, QStringLiteral(" Do you wish to exit the Kestrin Program? "),
+  if (ShowMessage(QStringLiteral(" Do you wish to exit the Kestrin Program? "),
                           kStyleQuestion, QStringLiteral(" Program Exit ")) == kAnswerOK)
     EndProgram();
 }

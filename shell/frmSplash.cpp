@@ -22,7 +22,6 @@ void ProgInitialize(SimulationState& state) {
   state.Sim.DBName = ProgramFolder().toStdString() + "/DataFile/Zqdata.db";
   state.Sim.RecordPrev = False;
   state.Sim.RestorePrev = False;
-  state.Sim.HelpTopic.clear();
   state.Sim.DBAction.clear();
   state.Sim.SimFileNo = 1;
 }

@@ -174,7 +174,6 @@ TEST_P(EditorCheckTest, TheFirstFaultIsReportedOnItsFieldAndOkIsRefused) {
   EXPECT_EQ(EntryOf(field).Text(), c.TextAfter);
   EXPECT_EQ(Focused(), field);
   EXPECT_EQ(app.State.Sim.ErrFlag, True);
-  EXPECT_EQ(app.State.Sim.MsgAnswer, "1");
   EXPECT_TRUE(editor->isVisible());
   EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 0);
   EXPECT_EQ(app.State.Sim.CurrentChemName, "");

@@ -496,7 +496,6 @@ TEST_F(ConfirmationTest, HelpGreysOnlyItsOwnBand) {
   EXPECT_TRUE(editorGrey);
   EXPECT_FALSE(confirm->lblTitle->IsGrey());
   EXPECT_TRUE(editor_->lblTitle->IsGrey());
-  EXPECT_EQ(app_.State.Sim.HelpTopic, "");
 }
 
 }  // namespace

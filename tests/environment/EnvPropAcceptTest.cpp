@@ -225,7 +225,6 @@ TEST_F(EnvironmentTest, HelpGreysTheBandWhileTheViewerIsUp) {
   EXPECT_EQ(key, "ENVPROP");
   EXPECT_EQ(dialogs_.Shown(), std::vector<QString>{"kestrin::frmHelp3"});
   EXPECT_FALSE(editor_->lblTitle->IsGrey());
-  EXPECT_EQ(app_.State.Sim.HelpTopic, "");
   EXPECT_EQ(FocusName(), "cmdEP_OK");
 }
 

@@ -89,7 +89,6 @@ TEST_F(PrintDialog, NothingTickedAsksForASelectionAndPrintsNothing) {
   EXPECT_EQ(messages_.Last().Text, "Please select the information to be printed.");
   EXPECT_EQ(messages_.Last().Title, "Print Selection Required");
   EXPECT_EQ(messages_.Last().Style, 48);
-  EXPECT_EQ(app_.State.Sim.MsgAnswer, "1");
   EXPECT_EQ(target.JobsBegun(), 0);
   EXPECT_EQ(script_.LeftOpen(), 1);  // the dialog stayed open
   EXPECT_TRUE(main_.focused.empty());

@@ -82,7 +82,6 @@ TEST(OutputHelp, HelpShowsTheWindowsViewerAndGivesTheBandBack) {
     if (band) {
       EXPECT_FALSE(band->IsGrey());
     }
-    EXPECT_EQ(context.App.State.Sim.HelpTopic, "");
     EXPECT_EQ(window->focusWidget(), ok);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(context.Steps.focused.empty());

@@ -49,7 +49,7 @@ struct NumberCase {
   const QString* title;    // nullptr: passes
   const QString* message;
   std::string textAfter;
-  double value;            // CheckValue when it passes
+  double value;            // the number read when it passes
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text.substr(0, 24) << '"'; }
@@ -64,16 +64,16 @@ TEST_P(NumberCheck, FaultTitleTextAndValue) {
   SimulationState state;
   ScriptedMessages messages;
 
-  const bool passed = CheckNumberField(state, field);
+  const std::optional<double> number = CheckNumberField(state, field);
 
   if (c.title == nullptr) {
-    EXPECT_TRUE(passed);
+    ASSERT_TRUE(number.has_value());
     EXPECT_EQ(messages.Count(), 0);
-    EXPECT_EQ(state.Sim.CheckValue, c.value);
+    EXPECT_EQ(*number, c.value);
     EXPECT_EQ(state.Sim.ErrFlag, False);
     EXPECT_FALSE(field.IsFault());
   } else {
-    EXPECT_FALSE(passed);
+    EXPECT_FALSE(number.has_value());
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Last().Title, *c.title);
     EXPECT_EQ(messages.Last().Text, *c.message);
@@ -142,7 +142,6 @@ TEST(ShowFieldError, ClearsThenHighlightsThenAsksThenFocusesThenFlags) {
   EXPECT_TRUE(field.IsFault());
   EXPECT_EQ(FocusOf(window), edit);
   EXPECT_EQ(state.Sim.ErrFlag, True);
-  EXPECT_EQ(state.Sim.MsgAnswer, "1");
 }
 
 TEST(ShowFieldError, PageTurnsBetweenHighlightAndMessage) {

@@ -49,7 +49,6 @@ TEST_F(HelpButtons, SimulationIdGreysItsBandForTheSmallViewer) {
   EXPECT_EQ(seen.key, "USERID");
   EXPECT_TRUE(seen.bandGrey);
   EXPECT_FALSE(dialog.lblUseID->IsGrey());
-  EXPECT_EQ(app.State.Sim.HelpTopic, "");
   EXPECT_EQ(FocusOf(dialog), dialog.cmdUI_OK);
   EXPECT_EQ(script.LeftOpen(), 0);
 }

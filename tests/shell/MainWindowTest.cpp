@@ -502,7 +502,6 @@ TEST_F(MainWindow, NewSimulationWithOkStartsTheStepsAgainAndKeepsTheState) {
             "forms resetting to their default values\r\n"
             "in order to begin a new simulation.\r\n"
             "Select \"OK\" to proceed.");
-  EXPECT_EQ(main->App().State.Sim.MsgAnswer, "1");
   EXPECT_EQ(EnabledControls(*main), kAtStart);
   for (int step = 1; step <= 4; ++step) EXPECT_FALSE(main->StepIconVisible(step)) << step;
   EXPECT_EQ(main->EmisDialog(), nullptr);
@@ -527,7 +526,6 @@ TEST_F(MainWindow, NewSimulationWithCancelOnlyMovesTheFocus) {
   main->cmdRunSm->click();
   messages.QueueAnswer(kAnswerCancel);
   main->cmdNewSm->click();
-  EXPECT_EQ(main->App().State.Sim.MsgAnswer, "2");
   EXPECT_EQ(EnabledControls(*main), kAfterCompute);
   EXPECT_TRUE(main->StepIconVisible(4));
   EXPECT_EQ(FocusOf(*main), main->cmdPrint);
@@ -541,12 +539,10 @@ TEST_F(MainWindow, QuitAsksAndEndsOnlyOnOk) {
   EXPECT_EQ(messages.Last().Text, QStringLiteral(" Do you wish to exit the Kestrin Program? "));
   EXPECT_EQ(messages.Last().Title, QStringLiteral(" Program Exit "));
   EXPECT_EQ(messages.Last().Style, 33);
-  EXPECT_EQ(main->App().State.Sim.MsgAnswer, "2");
   EXPECT_TRUE(main->isVisible());
 
   messages.QueueAnswer(kAnswerOK);
   main->cmdQuit->click();
-  EXPECT_EQ(main->App().State.Sim.MsgAnswer, "1");
   EXPECT_FALSE(main->isVisible());
 }
 
