@@ -9,10 +9,10 @@
 
 #include "EditorBench.h"
 #include "LargeDatabase.h"
-#include "chemical/frmChemProp.h"
-#include "common/RecordingMainWindow.h"
+#include "chemical/ChemicalEditor.h"
+#include "support/RecordingMainWindow.h"
 #include "platform/MessageBoxes.h"
-#include "shell/AppContext.h"
+#include "common/WindowContext.h"
 
 namespace kestrin::bench {
 namespace {
@@ -26,25 +26,25 @@ struct ChemicalEditorContext {
   }
 
   // An editor opened once, as the main window's first opening does.
-  frmChemProp& OpenEditor() {
-    editor = std::make_unique<frmChemProp>(app);
+  ChemicalEditor& OpenEditor() {
+    editor = std::make_unique<ChemicalEditor>(app);
     editor->show();
     return *editor;
   }
 
   void Pick(const QString& name) { PickInList(*editor->cbochemname, name); }
 
-  AppContext app;
+  WindowContext app;
   test::RecordingMainWindow steps;
   ScriptedMessages messages;
-  std::unique_ptr<frmChemProp> editor;
+  std::unique_ptr<ChemicalEditor> editor;
 };
 
 // Two names far apart in the table and in the list.
 const QString kFirstPick = QStringLiteral("Toluene 9992");
 const QString kSecondPick = QStringLiteral("Benzene 5001");
 
-BENCHMARK(BM_EditorFirstOpen<frmChemProp, ChemicalEditorContext>)
+BENCHMARK(BM_EditorFirstOpen<ChemicalEditor, ChemicalEditorContext>)
     ->Name("BM_ChemicalEditorFirstOpen")
     ->Unit(benchmark::kMillisecond);
 

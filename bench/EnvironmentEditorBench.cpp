@@ -11,14 +11,14 @@
 
 #include "EditorBench.h"
 #include "LargeDatabase.h"
-#include "common/RecordingMainWindow.h"
+#include "support/RecordingMainWindow.h"
 #include "environment/EnvironmentTabs.h"
-#include "environment/frmConfirmEnv.h"
-#include "environment/frmDBMessEnv.h"
-#include "environment/frmEnvProp.h"
+#include "environment/EnvironmentConfirmDialog.h"
+#include "environment/EnvironmentSaveConflictDialog.h"
+#include "environment/EnvironmentEditor.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
-#include "shell/AppContext.h"
+#include "common/WindowContext.h"
 
 namespace kestrin::bench {
 namespace {
@@ -31,24 +31,24 @@ struct EnvironmentEditorContext {
     app.State.EnvProp.Density[1][1] = 1.18512f;
     app.Main = &steps;
   }
-  AppContext app;
+  WindowContext app;
   test::RecordingMainWindow steps;
   ScriptedMessages messages;
   ModalScript dialogs;
 };
 
-void Pick(frmEnvProp& editor, const QString& name) { PickInList(*editor.cboEnvName, name); }
+void Pick(EnvironmentEditor& editor, const QString& name) { PickInList(*editor.cboEnvName, name); }
 
 // A name from the end of the list, so that no search is short.
 const QString kLateName = QStringLiteral("Vrelle Environment 9994");
 
-BENCHMARK(BM_EditorFirstOpen<frmEnvProp, EnvironmentEditorContext>)
+BENCHMARK(BM_EditorFirstOpen<EnvironmentEditor, EnvironmentEditorContext>)
     ->Name("BM_EnvironmentEditorFirstOpen")
     ->Unit(benchmark::kMillisecond);
 
 void BM_EnvironmentEditorPick(benchmark::State& state) {
   EnvironmentEditorContext context;
-  frmEnvProp editor(context.app);
+  EnvironmentEditor editor(context.app);
   editor.show();
   bool late = false;
   for (auto _ : state) {
@@ -60,7 +60,7 @@ BENCHMARK(BM_EnvironmentEditorPick)->Unit(benchmark::kMillisecond);
 
 void BM_EnvironmentEditorSaveUnchanged(benchmark::State& state) {
   EnvironmentEditorContext context;
-  frmEnvProp editor(context.app);
+  EnvironmentEditor editor(context.app);
   editor.show();
   Pick(editor, kLateName);
   for (auto _ : state) {
@@ -75,7 +75,7 @@ BENCHMARK(BM_EnvironmentEditorSaveUnchanged)->Unit(benchmark::kMillisecond);
 // confirmation's OK: the write and the reload of the list and the record.
 void BM_EnvironmentEditorChangeAndReload(benchmark::State& state) {
   EnvironmentEditorContext context;
-  frmEnvProp editor(context.app);
+  EnvironmentEditor editor(context.app);
   editor.show();
   Pick(editor, kLateName);
   // Each round stores a lipid fraction other than the one before, also
@@ -83,11 +83,11 @@ void BM_EnvironmentEditorChangeAndReload(benchmark::State& state) {
   static int round = 0;
   for (auto _ : state) {
     editor.SSTab1->txtLipid->setText(QString::number(0.01 + 0.0001 * (++round % 500), 'f', 4));
-    context.dialogs.QueueAs<frmDBMessEnv>([](frmDBMessEnv& conflict) {
+    context.dialogs.QueueAs<EnvironmentSaveConflictDialog>([](EnvironmentSaveConflictDialog& conflict) {
       conflict.optSave[0]->setChecked(true);
       conflict.cmdOK->click();
     });
-    context.dialogs.QueueAs<frmConfirmEnv>([](frmConfirmEnv& confirm) { confirm.cmdDB_OK->click(); });
+    context.dialogs.QueueAs<EnvironmentConfirmDialog>([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
     editor.cmdSave->click();
   }
   if (context.dialogs.Pending() != 0 || context.messages.Count() != 0 || editor.cboEnvName->currentText() != kLateName)

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CaseFile.h"
-#include "model/DeclarsCalcs.h"
+#include "model/MassBalance.h"
 #include "model/HandOver.h"
 
 namespace {
@@ -33,8 +33,8 @@ void BM_Step(benchmark::State& bench) {
 }  // namespace
 
 BENCHMARK(BM_Step<kestrin::Compute>)->Name("Compute");
-BENCHMARK(BM_Step<DeclarsCalcs::RunModel>)->Name("RunModel");
-BENCHMARK(BM_Step<DeclarsCalcs::ConvertUnits>)->Name("ConvertUnits");
-BENCHMARK(BM_Step<DeclarsCalcs::CalcDiagramValues>)->Name("CalcDiagramValues");
+BENCHMARK(BM_Step<kestrin::model::RunModel>)->Name("RunModel");
+BENCHMARK(BM_Step<kestrin::model::ConvertUnits>)->Name("ConvertUnits");
+BENCHMARK(BM_Step<kestrin::model::CalcDiagramValues>)->Name("CalcDiagramValues");
 
 BENCHMARK_MAIN();

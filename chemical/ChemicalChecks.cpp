@@ -6,8 +6,8 @@
 #include "chemical/ChemicalFields.h"
 #include "chemical/ChemicalsTable.h"
 #include "model/NumberText.h"
-#include "shell/ErrMsgs.h"
-#include "shell/FieldChecks.h"
+#include "common/Messages.h"
+#include "common/FieldChecks.h"
 
 namespace kestrin {
 
@@ -22,7 +22,7 @@ ChemicalChecks::ChemicalChecks(SimulationState& state, const ChemicalFields& fie
     : state_(state), fields_(fields), rules_(rules) {}
 
 bool ChemicalChecks::Fault(QLineEdit* box, const QString& title, const QString& message) {
-  ShowFieldError(state_, EntryOf(box), title, message, ErrMsgs::StyleExclamation, true);
+  ShowFieldError(state_, EntryOf(box), title, message, messages::StyleExclamation, true);
   return false;
 }
 
@@ -49,9 +49,9 @@ bool ChemicalChecks::CheckMolarMass() {
   QLineEdit* box = fields_.molarMass;
   const std::optional<double> number = CheckNumberField(state_, EntryOf(box));
     if (!number) return false;
-  if (*number == 0) return Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero);
+  if (*number == 0) return Fault(box, messages::TitleZero, messages::MsgZero);
   const double sign = rules_ == Rules::Editor ? LocaleSign(box) : *number;
-  if (sign < 0) return Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative);
+  if (sign < 0) return Fault(box, messages::TitleNegative, messages::MsgNegative);
   return true;
 }
 
@@ -60,7 +60,7 @@ bool ChemicalChecks::CheckTemperature() {
   const std::optional<double> number = CheckNumberField(state_, EntryOf(box));
     if (!number) return false;
   if (*number <= chemicals::kAbsoluteZeroCelsius)
-    return Fault(box, ErrMsgs::TitleBounds, ErrMsgs::MsgAbsoluteZero);
+    return Fault(box, messages::TitleBounds, messages::MsgAbsoluteZero);
   return true;
 }
 
@@ -72,9 +72,9 @@ bool ChemicalChecks::CheckType1Editor() {
     const std::optional<double> number = CheckNumberField(state_, EntryOf(box));
     if (!number) return false;
     const double value = *number;
-    if (k <= 1 && value < 0) return Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative);
-    if (k <= 1 && value == 0) return Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero);
-    if (k == 2 && (value < -3 || value > 12)) return Fault(box, ErrMsgs::TitleBounds, ErrMsgs::MsgLogKow);
+    if (k <= 1 && value < 0) return Fault(box, messages::TitleNegative, messages::MsgNegative);
+    if (k <= 1 && value == 0) return Fault(box, messages::TitleZero, messages::MsgZero);
+    if (k == 2 && (value < -3 || value > 12)) return Fault(box, messages::TitleBounds, messages::MsgLogKow);
   }
   return true;
 }
@@ -88,11 +88,11 @@ bool ChemicalChecks::CheckType1NewChemical() {
   }
   for (int k = 0; k <= 1; ++k) {
     const double value = LeadingValue(boxes[k]);
-    if (value == 0) return Fault(boxes[k], ErrMsgs::TitleZero, ErrMsgs::MsgZero);
-    if (value < 0) return Fault(boxes[k], ErrMsgs::TitleNegative, ErrMsgs::MsgNegative);
+    if (value == 0) return Fault(boxes[k], messages::TitleZero, messages::MsgZero);
+    if (value < 0) return Fault(boxes[k], messages::TitleNegative, messages::MsgNegative);
   }
   const double logKow = LeadingValue(boxes[2]);
-  if (logKow < -3 || logKow > 12) return Fault(boxes[2], ErrMsgs::TitleBounds, ErrMsgs::MsgLogKow);
+  if (logKow < -3 || logKow > 12) return Fault(boxes[2], messages::TitleBounds, messages::MsgLogKow);
   return true;
 }
 
@@ -102,8 +102,8 @@ bool ChemicalChecks::CheckType23(const std::array<QLineEdit*, 6>& boxes, bool si
     const std::optional<double> number = CheckNumberField(state_, EntryOf(box));
     if (!number) return false;
     const double sign = signByLocale ? LocaleSign(box) : *number;
-    if (sign < 0) return Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative);
-    if (k > 0 && *number == 0) return Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero);
+    if (sign < 0) return Fault(box, messages::TitleNegative, messages::MsgNegative);
+    if (k > 0 && *number == 0) return Fault(box, messages::TitleZero, messages::MsgZero);
   }
   return true;
 }
@@ -113,9 +113,9 @@ bool ChemicalChecks::CheckHalfLives() {
     QLineEdit* box = fields_.halfLives[i];
     const std::optional<double> number = CheckNumberField(state_, EntryOf(box));
     if (!number) return false;
-    if (*number < 0) return Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative);
+    if (*number < 0) return Fault(box, messages::TitleNegative, messages::MsgNegative);
     if (*number == 0) {
-      ShowFieldError(state_, EntryOf(box), ErrMsgs::TitleZero, ErrMsgs::MsgHalfLife, ErrMsgs::StyleInformation,
+      ShowFieldError(state_, EntryOf(box), messages::TitleZero, messages::MsgHalfLife, messages::StyleInformation,
                      true);
       return false;
     }

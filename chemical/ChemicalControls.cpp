@@ -5,7 +5,7 @@
 #include <QStyle>
 
 #include "chemical/ChemicalsTable.h"
-#include "chemical/OrvikCheckBox.h"
+#include "chemical/NegligibleCheckBox.h"
 #include "model/NumberText.h"
 #include "platform/EntryField.h"
 #include "platform/Twips.h"
@@ -54,7 +54,7 @@ void SetBoxText(QLineEdit* box, const QString& text) {
 
 EntryField& EntryOf(QWidget* box) { return *box->findChild<EntryField*>(QString(), Qt::FindDirectChildrenOnly); }
 
-void FollowHalfLifeText(const QLineEdit& box, OrvikCheckBox& tick, QString& untickText) {
+void FollowHalfLifeText(const QLineEdit& box, NegligibleCheckBox& tick, QString& untickText) {
   const QString text = box.text();
   if (Val(text.toStdString()) >= chemicals::kNegligibleHalfLife) {
     tick.SetValue(1);

@@ -13,7 +13,7 @@ class QWidget;
 namespace kestrin {
 
 class EntryField;
-class OrvikCheckBox;
+class NegligibleCheckBox;
 
 // A label at left, top; sized to its caption when no width is given.
 QLabel* MakeLabel(const QString& caption, QWidget* parent, int left, int top, int width = 0,
@@ -41,6 +41,6 @@ EntryField& EntryOf(QWidget* box);
 // What a half-life box's change does to its "negligible" tick: a half-life
 // of 1E+11 or more ticks it; below that it is unticked and the text is kept
 // as the one an untick writes back.
-void FollowHalfLifeText(const QLineEdit& box, OrvikCheckBox& tick, QString& untickText);
+void FollowHalfLifeText(const QLineEdit& box, NegligibleCheckBox& tick, QString& untickText);
 
 }  // namespace kestrin

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "chemical/ChemicalControls.h"
-#include "chemical/OrvikCheckBox.h"
+#include "chemical/NegligibleCheckBox.h"
 #include "model/SimulationState.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
@@ -171,7 +171,7 @@ void ChemicalFields::BuildHalfLives(QDialog& dialog) {
     halfLifeLabels[i] = MakeLabel(QString::fromLatin1(captions[i]), halfLifeFrame, 120, top + 30, 1650);
     halfLifeLabels[i]->setObjectName(LabelName(at.FirstHalfLifeLabelNumber, i - 1));
     halfLives[i] = MakeBox(Indexed("txtHL", i), halfLifeFrame, 1800, top, 960);
-    negligible[i] = new OrvikCheckBox(halfLifeFrame);
+    negligible[i] = new NegligibleCheckBox(halfLifeFrame);
     negligible[i]->setObjectName(Indexed("chkHL", i));
     PlaceTwips(*negligible[i], 2880, top + 15, 255, 255);
     negligibleLabels[i] = MakeLabel(QStringLiteral("Negligible"), halfLifeFrame, 3120, top + 30, 900);

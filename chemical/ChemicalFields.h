@@ -20,7 +20,7 @@ class QWidget;
 
 namespace kestrin {
 
-class OrvikCheckBox;
+class NegligibleCheckBox;
 struct ProgTexts;
 
 class ChemicalFields {
@@ -73,7 +73,7 @@ class ChemicalFields {
   QGroupBox* halfLifeFrame = nullptr;
   std::array<QLabel*, 8> halfLifeLabels{};     // 1..7
   std::array<QLineEdit*, 8> halfLives{};       // 1..7
-  std::array<OrvikCheckBox*, 8> negligible{};  // 1..7
+  std::array<NegligibleCheckBox*, 8> negligible{};  // 1..7
   std::array<QLabel*, 8> negligibleLabels{};   // 1..7
 
  private:

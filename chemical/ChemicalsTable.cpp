@@ -6,7 +6,7 @@
 
 namespace kestrin::chemicals {
 
-QString NegligibleText() { return QString::fromStdString(Module2::FormatNumber(kNegligibleHalfLife)); }
+QString NegligibleText() { return QString::fromStdString(FormatNumber(kNegligibleHalfLife)); }
 
 std::optional<QString> StoredText(const std::optional<QVariant>& value) {
   if (!value || value->isNull()) return std::nullopt;

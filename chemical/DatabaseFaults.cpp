@@ -1,6 +1,6 @@
 #include "chemical/DatabaseFaults.h"
 
-#include "shell/ErrMsgs.h"
+#include "common/Messages.h"
 #include "platform/MessageBoxes.h"
 
 namespace kestrin {
@@ -8,7 +8,7 @@ namespace kestrin {
 void ReportDatabaseFault(const QString& title, const QString& what,
                          const QString& reason, const QString& outcome) {
   const QString paragraph = QStringLiteral("\r\n\r\n");
-  ShowMessage(what + paragraph + reason + paragraph + outcome, ErrMsgs::StyleExclamation, title);
+  ShowMessage(what + paragraph + reason + paragraph + outcome, messages::StyleExclamation, title);
 }
 
 }  // namespace kestrin

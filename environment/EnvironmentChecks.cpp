@@ -7,8 +7,8 @@
 #include "model/NumberText.h"
 #include "platform/MessageBoxes.h"
 #include "platform/EntryField.h"
-#include "shell/ErrMsgs.h"
-#include "shell/FieldChecks.h"
+#include "common/Messages.h"
+#include "common/FieldChecks.h"
 
 namespace kestrin {
 
@@ -40,13 +40,13 @@ std::optional<double> EnvironmentChecks::NumberTest(QLineEdit* box, int tab) {
 void EnvironmentChecks::Fault(QLineEdit* box, const QString& title, const QString& message, int tab) {
   ShowPage showPage;
   if (tab >= 0) showPage = [this, tab] { tabs_.setCurrentIndex(tab); };
-  ShowFieldError(state_, Entry(box), title, message, ErrMsgs::StyleExclamation, true, showPage);
+  ShowFieldError(state_, Entry(box), title, message, messages::StyleExclamation, true, showPage);
 }
 
 void EnvironmentChecks::SumFault(std::initializer_list<int> group, int focus) {
   std::vector<EntryField*> fields;
   for (int i : group) fields.push_back(&Entry(tabs_.txtVolFract[i]));
-  ShowGroupError(state_, fields, ErrMsgs::TitleBounds, ErrMsgs::MsgVolFract,
+  ShowGroupError(state_, fields, messages::TitleBounds, messages::MsgVolFract,
                  focus > 0 ? &Entry(tabs_.txtVolFract[focus]) : nullptr,
                  [this] { tabs_.setCurrentIndex(kTabDimensions); });
 }
@@ -57,11 +57,11 @@ void EnvironmentChecks::ErrorCheckArea() {
     const std::optional<double> number = NumberTest(box, kTabDimensions);
     if (!number) return;
     if (*number < 0) {
-      Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, kTabDimensions);
+      Fault(box, messages::TitleNegative, messages::MsgNegative, kTabDimensions);
       return;
     }
     if (i == 1 && *number == 0) {
-      Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero, kTabDimensions);
+      Fault(box, messages::TitleZero, messages::MsgZero, kTabDimensions);
       return;
     }
   }
@@ -69,7 +69,7 @@ void EnvironmentChecks::ErrorCheckArea() {
     // This fault alone shows its message before the highlight, and turns no tab.
     EntryField& water = Entry(tabs_.txtArea[2]);
     water.SetText(QString());
-    ShowMessage(ErrMsgs::MsgWaterArea, ErrMsgs::StyleExclamation, ErrMsgs::TitleBounds);
+    ShowMessage(messages::MsgWaterArea, messages::StyleExclamation, messages::TitleBounds);
     water.SetFault();
     water.SetFocus();
     state_.Sim.ErrFlag = True;
@@ -86,7 +86,7 @@ void EnvironmentChecks::ErrorCheckTabVol() {
     const std::optional<double> number = NumberTest(box, kTabDimensions);
     if (!number) return;
     if (*number < 0) {
-      Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, kTabDimensions);
+      Fault(box, messages::TitleNegative, messages::MsgNegative, kTabDimensions);
       return;
     }
     if (rules_ != Rules::Editor) continue;
@@ -99,7 +99,7 @@ void EnvironmentChecks::ErrorCheckTabVol() {
       areaNotZero = (d == 3 ? area[3] : area[4]) != 0.0f;
     }
     if (areaNotZero && ValueOf(box) == 0) {
-      Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero, kTabDimensions);
+      Fault(box, messages::TitleZero, messages::MsgZero, kTabDimensions);
       return;
     }
   }
@@ -110,7 +110,7 @@ void EnvironmentChecks::ErrorCheckTabVol() {
     if (!number) return;
     const double value = *number;
     if (value < 0 || value > 1) {
-      Fault(box, ErrMsgs::TitleBounds, ErrMsgs::MsgZeroToOne, kTabDimensions);
+      Fault(box, messages::TitleBounds, messages::MsgZeroToOne, kTabDimensions);
       return;
     }
   }
@@ -137,11 +137,11 @@ void EnvironmentChecks::ErrorCheckTabDens() {
     const std::optional<double> number = NumberTest(box, kTabDensities);
     if (!number) return;
     if (*number == 0) {
-      Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgZero, kTabDensities);
+      Fault(box, messages::TitleZero, messages::MsgZero, kTabDensities);
       return;
     }
     if (*number < 0) {
-      Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, kTabDensities);
+      Fault(box, messages::TitleNegative, messages::MsgNegative, kTabDensities);
       return;
     }
   }
@@ -153,25 +153,25 @@ void EnvironmentChecks::ErrorCheckTabOrgCarb() {
     if (!number) return false;
     const double value = *number;
     if (value < 0 || value > 1) {
-      Fault(box, ErrMsgs::TitleNotValid, message, kTabOrgCarb);
+      Fault(box, messages::TitleNotValid, message, kTabOrgCarb);
       return false;
     }
     return true;
   };
   for (int k = 3; k <= 5; ++k)
-    if (!fraction(tabs_.txtOrgCarb[k], ErrMsgs::MsgOrgCarb)) return;
-  if (!fraction(tabs_.txtLipid, ErrMsgs::MsgLipid)) return;
+    if (!fraction(tabs_.txtOrgCarb[k], messages::MsgOrgCarb)) return;
+  if (!fraction(tabs_.txtLipid, messages::MsgLipid)) return;
 
   for (int c : {1, 2, 4}) {
     QLineEdit* box = tabs_.txtResTimeH[c];
     const std::optional<double> number = NumberTest(box, kTabOrgCarb);
     if (!number) return;
     if (*number == 0) {
-      Fault(box, ErrMsgs::TitleZero, ErrMsgs::MsgResTime, kTabOrgCarb);
+      Fault(box, messages::TitleZero, messages::MsgResTime, kTabOrgCarb);
       return;
     }
     if (*number < 0) {
-      Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, kTabOrgCarb);
+      Fault(box, messages::TitleNegative, messages::MsgNegative, kTabOrgCarb);
       return;
     }
   }
@@ -183,7 +183,7 @@ void EnvironmentChecks::ErrorCheckTabTransVel() {
     const std::optional<double> number = NumberTest(box, kTabTransVel);
     if (!number) return;
     if (*number < 0) {
-      Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, kTabTransVel);
+      Fault(box, messages::TitleNegative, messages::MsgNegative, kTabTransVel);
       return;
     }
   }
@@ -194,7 +194,7 @@ void EnvironmentChecks::ErrorCheckTabTransVel() {
     if (!number) return;
   double value = *number;
   if (rules_ == Rules::Editor) value = LocaleNumber(box->text().toStdString()).value_or(value);
-  if (value < 0) Fault(box, ErrMsgs::TitleNegative, ErrMsgs::MsgNegative, -1);
+  if (value < 0) Fault(box, messages::TitleNegative, messages::MsgNegative, -1);
 }
 
 bool EnvironmentChecks::RunTabChecks() {

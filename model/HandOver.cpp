@@ -1,6 +1,6 @@
 #include "model/HandOver.h"
 
-#include "model/DeclarsCalcs.h"
+#include "model/MassBalance.h"
 #include "model/NumberText.h"
 
 namespace kestrin {
@@ -32,7 +32,7 @@ void AcceptChemical(SimulationState& s, const ChemicalInput& in) {
     c.KFish_air = NarrowToFloat(in.KFish_air);
     c.Kaer_air = NarrowToFloat(in.Kaer_air);
   }
-  DeclarsCalcs::CalcAirDensity(s);
+  model::CalcAirDensity(s);
 }
 
 std::string AirDensityLabel(const SimulationState& s) {
@@ -72,9 +72,9 @@ void AcceptEmissions(SimulationState& s, const std::array<double, 5>& emisRate,
 }
 
 void Compute(SimulationState& s) {
-  DeclarsCalcs::RunModel(s);
-  DeclarsCalcs::ConvertUnits(s);
-  DeclarsCalcs::CalcDiagramValues(s);
+  model::RunModel(s);
+  model::ConvertUnits(s);
+  model::CalcDiagramValues(s);
 }
 
 }  // namespace kestrin

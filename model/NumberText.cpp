@@ -216,7 +216,7 @@ bool IsNumeric(std::string_view text) { return ScanDecimal(text).has_value(); }
 
 }  // namespace kestrin
 
-namespace Module2 {
+namespace kestrin {
 
 std::string FormatNumber(double value) {
   // The pattern is chosen first, then the value is rounded by it, so 9.996
@@ -249,4 +249,4 @@ std::string FormatNumber(const std::optional<double>& value) {
   return value ? FormatNumber(*value) : std::string();
 }
 
-}  // namespace Module2
+}  // namespace kestrin

@@ -77,7 +77,7 @@ std::optional<double> LocaleNumber(std::string_view text);
 
 }  // namespace kestrin
 
-namespace Module2 {
+namespace kestrin {
 
 // The display text of a number; the pattern is chosen by the value's range,
 // the bounds compared in double, so a single 0.01 shows as 1.00E-02 and a
@@ -91,4 +91,4 @@ std::string FormatNumber(const std::string& text);
 // A field that may be null: a null gives the empty text.
 std::string FormatNumber(const std::optional<double>& value);
 
-}  // namespace Module2
+}  // namespace kestrin

@@ -42,7 +42,7 @@ class ModalScript {
     });
   }
 
-  // The class names of the dialogs run, in order ("kestrin::frmUseID").
+  // The class names of the dialogs run, in order ("kestrin::SimulationIdDialog").
   const std::vector<QString>& Shown() const { return shown_; }
   int Pending() const { return static_cast<int>(actions_.size()); }
   int LeftOpen() const { return leftOpen_; }

@@ -29,11 +29,11 @@ ScreenSizeOverride::~ScreenSizeOverride() { injectedSize = previous_; }
 
 }  // namespace kestrin
 
-namespace Module2 {
+namespace kestrin {
 
 QString GetResolution() {
   const QSize size = kestrin::ScreenSize();
   return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-}  // namespace Module2
+}  // namespace kestrin

@@ -32,9 +32,9 @@ class ScreenSizeOverride {
 
 }  // namespace kestrin
 
-namespace Module2 {
+namespace kestrin {
 
 // The desktop size as text: width, a small "x", height ("1024x768").
 QString GetResolution();
 
-}  // namespace Module2
+}  // namespace kestrin

@@ -7,7 +7,7 @@
 #include "platform/WholeFile.h"
 #include "report/ComputedValues.h"
 #include "report/StampText.h"
-#include "results/OutputCaptions.h"
+#include "output/OutputCaptions.h"
 
 namespace kestrin {
 
@@ -23,7 +23,7 @@ constexpr RowCaptionStyle kLossRowCaptions{" ", "  ", "       "};
 std::string Raw(float value) { return PlainSingle(value); }
 std::string Raw(double value) { return PlainDouble(value); }
 template <typename T>
-std::string Fmt(T value) { return Module2::FormatNumber(value); }
+std::string Fmt(T value) { return FormatNumber(value); }
 
 class ExportWriter {
  public:

@@ -20,7 +20,7 @@ QString SaveFailedText(const QString& fileName, const QString& reason) {
       .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-void SaveToFile(AppContext& app, QWidget* parent) {
+void SaveToFile(WindowContext& app, QWidget* parent) {
   SimState& sim = app.State.Sim;
   if (sim.ErrFlag) {
     ShowMessage(kSaveCheckFailed, kStyleInformation, kSaveTitle);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "shell/AppContext.h"
+#include "common/WindowContext.h"
 
 class QWidget;
 
@@ -17,7 +17,7 @@ namespace kestrin {
 // counter (up to 32767) and gives "About ..." the focus. A cancelled dialog
 // ends it silently; a failed write is reported and leaves the counter and
 // the focus as they were.
-void SaveToFile(AppContext& app, QWidget* parent = nullptr);
+void SaveToFile(WindowContext& app, QWidget* parent = nullptr);
 
 // The texts of its message boxes, for the tests.
 extern const QString kSaveTitle;

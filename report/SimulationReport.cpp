@@ -5,8 +5,8 @@
 #include "platform/TextWrap.h"
 #include "report/ComputedValues.h"
 #include "report/StampText.h"
-#include "results/NumberForms.h"
-#include "results/OutputCaptions.h"
+#include "output/NumberForms.h"
+#include "output/OutputCaptions.h"
 
 namespace kestrin {
 

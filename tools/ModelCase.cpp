@@ -14,19 +14,10 @@
 #include "CaseFile.h"
 #include "NonFiniteValues.h"
 #include "StateJson.h"
+#include "model/ProgramTexts.h"
 #include "report/ExportFile.h"
 
 namespace {
-
-// The program texts that start-up sets and the export file prints.
-void SetProgramTexts(kestrin::ProgTexts& texts) {
-  texts.DegreeSign = "\u00B0";
-  texts.SuperscriptTwo = "\u00B2";
-  texts.SuperscriptThree = "\u00B3";
-  texts.MicroSign = "\u00B5";
-  texts.VersionText = "Version 2.80.1";
-  texts.ReleaseText = "Released July 2004.";
-}
 
 int Usage() {
   std::cerr << "usage: model-case [--export FILE] CASE.json [MORE.json ...]\n";
@@ -49,7 +40,7 @@ int main(int argc, char** argv) {
   if (cases.empty()) return Usage();
 
   kestrin::SimulationState state;
-  SetProgramTexts(state.Texts);
+  state.Texts = kestrin::model::StartupTexts();
   for (const std::string& path : cases) {
     std::string error;
     const auto modelCase = kestrin::ReadCaseFile(path, error);

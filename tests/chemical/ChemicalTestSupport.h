@@ -15,14 +15,14 @@
 #include <ostream>
 #include <vector>
 
-#include "chemical/OrvikCheckBox.h"
-#include "chemical/frmChemProp.h"
-#include "common/RecordingMainWindow.h"
+#include "chemical/NegligibleCheckBox.h"
+#include "chemical/ChemicalEditor.h"
+#include "support/RecordingMainWindow.h"
 #include "platform/DataConnectionTempDb.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
-#include "shell/AppContext.h"
+#include "common/WindowContext.h"
 
 // Texts in test failures as text.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -41,8 +41,8 @@ class ChemicalTest : public ::testing::Test {
   }
 
   // Loads the editor and shows it, as the main window's first opening does.
-  frmChemProp& OpenEditor() {
-    editor = std::make_unique<frmChemProp>(app);
+  ChemicalEditor& OpenEditor() {
+    editor = std::make_unique<ChemicalEditor>(app);
     editor->show();
     return *editor;
   }
@@ -113,11 +113,11 @@ class ChemicalTest : public ::testing::Test {
   }
 
   testing::TempDatabase db;
-  AppContext app;
+  WindowContext app;
   RecordingMainWindow steps;
   ScriptedMessages messages;
   ModalScript modals;
-  std::unique_ptr<frmChemProp> editor;
+  std::unique_ptr<ChemicalEditor> editor;
 };
 
 }  // namespace kestrin::chemtest

@@ -16,17 +16,17 @@
 #include <memory>
 #include <vector>
 
-#include "common/RecordingMainWindow.h"
+#include "support/RecordingMainWindow.h"
 #include "environment/EnvironmentRecord.h"
 #include "environment/EnvironmentTabs.h"
-#include "environment/frmEnvProp.h"
+#include "environment/EnvironmentEditor.h"
 #include "platform/DataConnection.h"
 #include "platform/DataConnectionTempDb.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
 #include "platform/TitleBand.h"
-#include "shell/AppContext.h"
+#include "common/WindowContext.h"
 
 namespace kestrin::testing {
 
@@ -56,7 +56,7 @@ class EnvironmentTest : public ::testing::Test {
 
   // Loads the editor and shows it as the main window does.
   void OpenEditor() {
-    editor_ = std::make_unique<frmEnvProp>(app_);
+    editor_ = std::make_unique<EnvironmentEditor>(app_);
     ShowEditor();
   }
 
@@ -174,11 +174,11 @@ class EnvironmentTest : public ::testing::Test {
 
   TempDatabase db_;
   const QString dbFile_ = db_.Path();
-  AppContext app_;
+  WindowContext app_;
   RecordingMainWindow steps_;
   ScriptedMessages messages_;
   ModalScript dialogs_;
-  std::unique_ptr<frmEnvProp> editor_;
+  std::unique_ptr<EnvironmentEditor> editor_;
 };
 
 }  // namespace kestrin::testing

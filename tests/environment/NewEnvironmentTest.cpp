@@ -4,11 +4,11 @@
 #include <QGroupBox>
 
 #include "EnvironmentFixture.h"
-#include "environment/frmNewEP.h"
+#include "environment/NewEnvironmentDialog.h"
 #include "model/HandOver.h"
 #include "platform/TitleBand.h"
-#include "shell/ErrMsgs.h"
-#include "shell/frmHelp.h"
+#include "common/Messages.h"
+#include "common/HelpViewer.h"
 
 namespace kestrin::testing {
 namespace {
@@ -24,7 +24,7 @@ class NewEnvironmentTest : public EnvironmentTest {
   void SetUp() override {
     EnvironmentTest::SetUp();
     OpenEditor();
-    dialog_ = std::make_unique<frmNewEP>(app_, *editor_);
+    dialog_ = std::make_unique<NewEnvironmentDialog>(app_, *editor_);
     editor_->lblTitle->SetGrey();
     dialog_->show();
     QApplication::setActiveWindow(dialog_.get());
@@ -35,7 +35,7 @@ class NewEnvironmentTest : public EnvironmentTest {
     dialog_->txtNewEnv->setText("Typed Valley");
     for (int n = 0; n < 39; ++n) NewTabs().ValueBoxes()[n]->setText(QString::fromLatin1(kTyped[n]));
   }
-  std::unique_ptr<frmNewEP> dialog_;
+  std::unique_ptr<NewEnvironmentDialog> dialog_;
 };
 
 TEST_F(NewEnvironmentTest, OpensEmptyOnTheFirstTab) {
@@ -62,7 +62,7 @@ TEST_F(NewEnvironmentTest, EmptyNameIsReportedAloneWithoutATab) {
   NewTabs().setCurrentIndex(kTabOrgCarb);
   dialog_->cmdEP_OK->click();
   ASSERT_EQ(messages_.Count(), 1);
-  EXPECT_EQ(messages_.Last().Title, ErrMsgs::TitleIncomplete);
+  EXPECT_EQ(messages_.Last().Title, messages::TitleIncomplete);
   EXPECT_EQ(NewTabs().currentIndex(), kTabOrgCarb);
   EXPECT_EQ(QApplication::focusWidget(), dialog_->txtNewEnv);
   for (QLineEdit* box : NewTabs().ValueBoxes()) EXPECT_FALSE(NewTabs().Entry(box).IsFault());
@@ -79,7 +79,7 @@ TEST_F(NewEnvironmentTest, BlankNamePassesAndTheAreasComeNext) {
   messages_.OnShow([&](const ShownMessage&) { tabAtMessage = NewTabs().currentIndex(); });
   dialog_->cmdEP_OK->click();
   ASSERT_EQ(messages_.Count(), 1);  // the area check runs twice, reports once
-  EXPECT_EQ(messages_.Last().Text, ErrMsgs::MsgWaterArea);
+  EXPECT_EQ(messages_.Last().Text, messages::MsgWaterArea);
   EXPECT_EQ(tabAtMessage, kTabTransVel);
   EXPECT_EQ(NewTabs().currentIndex(), kTabDimensions);
   EXPECT_EQ(QApplication::focusWidget(), NewTabs().txtArea[2]);
@@ -91,7 +91,7 @@ TEST_F(NewEnvironmentTest, AcceptsZeroDepthsThatTheEditorRefuses) {
   NewTabs().txtDepth[3]->setText("0");
   dialog_->cmdEP_OK->click();
   ASSERT_EQ(messages_.Count(), 1);
-  EXPECT_EQ(messages_.Last().Title, ErrMsgs::TitleSaveToDB);
+  EXPECT_EQ(messages_.Last().Title, messages::TitleSaveToDB);
   EXPECT_EQ(editor_->SSTab1->txtDepth[1]->text(), "0");
 }
 
@@ -104,8 +104,8 @@ TEST_F(NewEnvironmentTest, OkCopiesTheTextsAsTypedAndRunsASimulation) {
 
   EXPECT_FALSE(dialog_->isVisible());
   ASSERT_EQ(messages_.Count(), 1);
-  EXPECT_EQ(messages_.Last().Title, ErrMsgs::TitleSaveToDB);
-  EXPECT_EQ(messages_.Last().Text, ErrMsgs::MsgAddEnvPermanently);
+  EXPECT_EQ(messages_.Last().Title, messages::TitleSaveToDB);
+  EXPECT_EQ(messages_.Last().Text, messages::MsgAddEnvPermanently);
   EXPECT_EQ(messages_.Last().Style, 64);
   EXPECT_FALSE(editor_->lblTitle->IsGrey());
   EXPECT_EQ(Name(), "Typed Valley");
@@ -187,7 +187,7 @@ TEST_F(EnvironmentTest, NoteGivesWaterItsDensityAlsoWithoutAShownRecord) {
   app_.State.Sim.DBName = (db_.Folder() + "/absent.db").toStdString();
   OpenEditor();
   ASSERT_EQ(app_.State.EnvProp.Density[2][2], 0.0f);
-  frmNewEP dialog(app_, *editor_);
+  NewEnvironmentDialog dialog(app_, *editor_);
   EXPECT_TRUE(dialog.SSTab1->lblNote->text().endsWith(QString::fromUtf8("'pure' water has a density of 1000 kg/m\u00B3")))
       << dialog.SSTab1->lblNote->text().toStdString();
 }
@@ -195,7 +195,7 @@ TEST_F(EnvironmentTest, NoteGivesWaterItsDensityAlsoWithoutAShownRecord) {
 TEST_F(EnvironmentTest, NewEnvironmentButtonOpensTheDialogOverTheEditor) {
   OpenEditor();
   bool bandGrey = false;
-  dialogs_.QueueAs<frmNewEP>([&](frmNewEP& dialog) {
+  dialogs_.QueueAs<NewEnvironmentDialog>([&](NewEnvironmentDialog& dialog) {
     bandGrey = editor_->lblTitle->IsGrey();
     dialog.txtNewEnv->setText("Default 3");
     for (int n = 0; n < 39; ++n) dialog.SSTab1->ValueBoxes()[n]->setText(QString::fromLatin1(kTyped[n]));

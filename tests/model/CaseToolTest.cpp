@@ -15,7 +15,7 @@
 
 #include "CaseHelpers.h"
 #include "NonFiniteValues.h"
-#include "model/DeclarsCalcs.h"
+#include "model/MassBalance.h"
 
 namespace kestrin::test {
 namespace {
@@ -39,9 +39,9 @@ TEST(NonFiniteValues, AgreeWithComputesCheck) {
   for (const char* name : {"example-hcb.json", "no-water.json", "type2-kaw0-no-aerosol.json",
                            "type3.json", "emission-beyond-float.json"}) {
     const SimulationState s = RunCaseFile(name);
-    EXPECT_EQ(NonFiniteValues(s).empty(), !DeclarsCalcs::HasNonFiniteResults(s)) << name;
+    EXPECT_EQ(NonFiniteValues(s).empty(), !model::HasNonFiniteResults(s)) << name;
   }
-  EXPECT_TRUE(DeclarsCalcs::HasNonFiniteResults(RunCaseFile("emission-beyond-float.json")));
+  EXPECT_TRUE(model::HasNonFiniteResults(RunCaseFile("emission-beyond-float.json")));
 }
 
 struct ToolRun {

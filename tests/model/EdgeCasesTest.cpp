@@ -8,7 +8,7 @@
 #include <string>
 
 #include "CaseHelpers.h"
-#include "model/DeclarsCalcs.h"
+#include "model/MassBalance.h"
 #include "model/NumberText.h"
 
 namespace kestrin::test {
@@ -92,7 +92,7 @@ TEST(Partitioning, TypeThreeWithoutWaterAirPartitioningHasNoWaterZValue) {
   EXPECT_EQ(s.ZValue.Zphase[2][2], 0.0f);
   EXPECT_EQ(s.ZValue.Zphase[3][2], 0.0f);
   EXPECT_EQ(s.ZValue.Zphase[4][2], 0.0f);
-  EXPECT_FALSE(DeclarsCalcs::HasNonFiniteResults(s));
+  EXPECT_FALSE(model::HasNonFiniteResults(s));
 }
 
 TEST(ReactionAndTransfer, RateConstantsUseTheRoundedConstant) {
@@ -149,7 +149,7 @@ TEST(WithoutWater, TheBalanceMissesTheWaterEmissionsAndTheSoilRunoff) {
   const double runoff_kg = s.Intermedia.TransRate_kg[3][2];
   const double missing_kg = s.Emis.TotInput_kg - s.LossRate.TotLoss_kg;
   EXPECT_NEAR(missing_kg, s.Emis.EmisRate[2] + s.Emis.EmisRate[4] + runoff_kg, 1e-3);
-  EXPECT_EQ(Module2::FormatNumber(runoff_kg), "10.9");
+  EXPECT_EQ(FormatNumber(runoff_kg), "10.9");
 
   for (const char* help : {"/HelpFile/Results.rtf", "/HelpFile/Calcs.rtf"}) {
     std::ifstream file(std::string(KESTRIN_SOURCE_DIR) + help);
@@ -166,7 +166,7 @@ TEST(SoilWithoutArea, SoilDropsOutOfTheBalance) {
   EXPECT_GT(s.FugConcAmount.Fug[1], 0.0);
   EXPECT_GT(s.FugConcAmount.Fug[2], 0.0);
   EXPECT_EQ(s.Emis.TotEmis_kg, 400.0f);
-  EXPECT_FALSE(DeclarsCalcs::HasNonFiniteResults(s));
+  EXPECT_FALSE(model::HasNonFiniteResults(s));
 }
 
 TEST(NoInput, EveryResultIsZero) {
@@ -182,13 +182,13 @@ TEST(NoInput, EveryResultIsZero) {
     EXPECT_EQ(s.LossRate.ReactPctBulk[i], 0.0);
   }
   EXPECT_EQ(s.ResTime.ResTimeOverall_h, 0.0f);
-  EXPECT_FALSE(DeclarsCalcs::HasNonFiniteResults(s));
+  EXPECT_FALSE(model::HasNonFiniteResults(s));
 }
 
 TEST(AirDensity, FollowsTheDataTemperature) {
   SimulationState s;
   s.ChemProp.PropertyTemp = 25;
-  DeclarsCalcs::CalcAirDensity(s);
+  model::CalcAirDensity(s);
   EXPECT_EQ(s.ChemPara.PropertyTemp_K, 298.15f);
   EXPECT_NEAR(s.EnvProp.Density[1][1], 2938.425 / 8.314 / 298.15, 1e-6);
   EXPECT_EQ(AirDensityLabel(s), "1.185");
@@ -206,12 +206,12 @@ TEST(AirDensity, ANewChemicalWithoutANewEnvironmentKeepsTheSoilAirDensity) {
 
 TEST(FiniteCheck, FindsANonFiniteResult) {
   SimulationState s = RunCaseFile("example-hcb.json");
-  ASSERT_FALSE(DeclarsCalcs::HasNonFiniteResults(s));
+  ASSERT_FALSE(model::HasNonFiniteResults(s));
   s.FugConcAmount.ConcPhase_ug[2][3] = std::numeric_limits<double>::infinity();
-  EXPECT_TRUE(DeclarsCalcs::HasNonFiniteResults(s));
+  EXPECT_TRUE(model::HasNonFiniteResults(s));
   s = RunCaseFile("example-hcb.json");
   s.ResTime.ResTimeAdv_d = std::nanf("");
-  EXPECT_TRUE(DeclarsCalcs::HasNonFiniteResults(s));
+  EXPECT_TRUE(model::HasNonFiniteResults(s));
 }
 
 }  // namespace

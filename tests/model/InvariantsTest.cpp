@@ -8,7 +8,7 @@
 
 #include "CaseHelpers.h"
 #include "StateJson.h"
-#include "model/DeclarsCalcs.h"
+#include "model/MassBalance.h"
 
 namespace kestrin::test {
 namespace {
@@ -93,7 +93,7 @@ TEST_P(Invariants, DoublingTheInputsDoublesTheAmountsAndKeepsTheResidenceTimes) 
 
 TEST_P(Invariants, EveryResultIsFinite) {
   const SimulationState s = RunCaseFile(GetParam().file);
-  EXPECT_FALSE(DeclarsCalcs::HasNonFiniteResults(s));
+  EXPECT_FALSE(model::HasNonFiniteResults(s));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,7 +23,7 @@ struct DoubleText {
 class FormatDouble : public ::testing::TestWithParam<DoubleText> {};
 
 TEST_P(FormatDouble, PicksThePatternByRange) {
-  EXPECT_EQ(Module2::FormatNumber(GetParam().value), GetParam().text) << GetParam().value;
+  EXPECT_EQ(FormatNumber(GetParam().value), GetParam().text) << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,23 +44,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleText{1e-300, "1.00E-300"}));
 
 TEST(FormatNumber, ComparesASingleInItsOwnPrecision) {
-  EXPECT_EQ(Module2::FormatNumber(0.01f), "1.00E-02");
-  EXPECT_EQ(Module2::FormatNumber(0.01), "0.0100");
-  EXPECT_EQ(Module2::FormatNumber(0.1f), "0.100");
-  EXPECT_EQ(Module2::FormatNumber(1e11f), "1.00E+11");
+  EXPECT_EQ(FormatNumber(0.01f), "1.00E-02");
+  EXPECT_EQ(FormatNumber(0.01), "0.0100");
+  EXPECT_EQ(FormatNumber(0.1f), "0.100");
+  EXPECT_EQ(FormatNumber(1e11f), "1.00E+11");
 }
 
 TEST(FormatNumber, ReadsATextAsTheNumberItSpells) {
-  EXPECT_EQ(Module2::FormatNumber("12.5"), "12.5");
-  EXPECT_EQ(Module2::FormatNumber("0.01"), "0.0100");
-  EXPECT_EQ(Module2::FormatNumber(std::string("355.68")), "356");
-  EXPECT_EQ(Module2::FormatNumber("1E-05"), "1.00E-05");
+  EXPECT_EQ(FormatNumber("12.5"), "12.5");
+  EXPECT_EQ(FormatNumber("0.01"), "0.0100");
+  EXPECT_EQ(FormatNumber(std::string("355.68")), "356");
+  EXPECT_EQ(FormatNumber("1E-05"), "1.00E-05");
 }
 
 TEST(FormatNumber, ANullOrANonNumberGivesTheEmptyText) {
-  EXPECT_EQ(Module2::FormatNumber(std::optional<double>()), "");
-  EXPECT_EQ(Module2::FormatNumber(std::optional<double>(2.0)), "2.00");
-  EXPECT_EQ(Module2::FormatNumber(std::nan("")), "");
+  EXPECT_EQ(FormatNumber(std::optional<double>()), "");
+  EXPECT_EQ(FormatNumber(std::optional<double>(2.0)), "2.00");
+  EXPECT_EQ(FormatNumber(std::nan("")), "");
 }
 
 TEST(PlainTexts, SingleAndDoubleForms) {

@@ -216,10 +216,10 @@ TEST(DialogChrome, CentredOnTheDesktop) {
 TEST(Screen, ResolutionTextOfTheInjectedSize) {
   {
     const ScreenSizeOverride screen(QSize(1280, 1024));
-    EXPECT_EQ(Module2::GetResolution(), QStringLiteral("1280x1024"));
+    EXPECT_EQ(GetResolution(), QStringLiteral("1280x1024"));
     {
       const ScreenSizeOverride inner(QSize(640, 480));
-      EXPECT_EQ(Module2::GetResolution(), QStringLiteral("640x480"));
+      EXPECT_EQ(GetResolution(), QStringLiteral("640x480"));
     }
     EXPECT_EQ(ScreenSize(), QSize(1280, 1024));
   }

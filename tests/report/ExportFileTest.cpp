@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "StateFromJson.h"
+#include "support/StateFromJson.h"
 #include "report/ExportFile.h"
 
 namespace kestrin::test {

@@ -16,14 +16,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "ReportPdf.h"
-#include "StateFromJson.h"
+#include "support/ReportPdf.h"
+#include "support/StateFromJson.h"
 #include "platform/PrintTarget.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ProgramFolder.h"
-#include "report/frmChartPrint.h"
-#include "report/frmDiagPrt.h"
-#include "results/ChartBuilder.h"
+#include "report/ChartsPrintPage.h"
+#include "report/DiagramPrintPage.h"
+#include "output/ChartBuilder.h"
 
 namespace kestrin::test {
 namespace {
@@ -45,7 +45,7 @@ class PrintPages : public testing::Test {
 
   QTemporaryDir dir_;
   ProgramFolderOverride folder_;
-  AppContext app_;
+  WindowContext app_;
   int jobs_ = 0;
   QString lastPdf_;
 };
@@ -60,7 +60,7 @@ bool Inked(const QImage& page, const PdfItem& item) {
 }
 
 TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
-  frmDiagPrt page(app_, true);
+  DiagramPrintPage page(app_, true);
   EXPECT_TRUE(page.HasPicture());
   EXPECT_EQ(page.Label1->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
   EXPECT_EQ(page.Label19->text(), "Kestrin");
@@ -93,7 +93,7 @@ TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
 TEST_F(PrintPages, TheDiagramPageLeavesOutEmptyCommentsAndAnUntickedDate) {
   app_.State.Sim.SimComments.clear();
   app_.State.Sim.SimID.clear();
-  frmDiagPrt page(app_, false);
+  DiagramPrintPage page(app_, false);
   EXPECT_EQ(page.lblPrint[0]->text(), "Simulation Identifier:  ");
   EXPECT_EQ(page.lblPrint[1]->text(), "");
   EXPECT_TRUE(page.lblDate->isHidden());
@@ -104,7 +104,7 @@ TEST_F(PrintPages, TheDiagramPageLeavesOutEmptyCommentsAndAnUntickedDate) {
 }
 
 TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
-  frmChartPrint page(app_, true);
+  ChartsPrintPage page(app_, true);
   EXPECT_EQ(page.Label19[0]->text(), "Kestrin");
   EXPECT_EQ(page.Label19[1]->text(), "Version 2.80.1");
   EXPECT_EQ(page.lblPrint[0]->text(), "Simulation Identifier:  Phenol, run 2");
@@ -145,7 +145,7 @@ TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
 // begins its entry in the pie's legend, and each one is seen on the paper,
 // not only held in the PDF's text.
 TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
-  frmChartPrint page(app_, true);
+  ChartsPrintPage page(app_, true);
   const auto pages = PrintPage(page);
   ASSERT_EQ(pages.size(), 1u);
   const QImage image = DrawPdfPage(lastPdf_, 1);
@@ -164,7 +164,7 @@ TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
 
 TEST_F(PrintPages, TheChartPageLeavesOutEmptyCommentsAndAnUntickedDate) {
   app_.State.Sim.SimComments.clear();
-  frmChartPrint page(app_, false);
+  ChartsPrintPage page(app_, false);
   EXPECT_EQ(page.lblPrint[1]->text(), "");
   EXPECT_TRUE(page.lblDate->isHidden());
   const auto pages = PrintPage(page);
@@ -196,7 +196,7 @@ const char* const kLongComment =
 TEST_F(PrintPages, TheDiagramPageWrapsALongIdentifierWithinItsBox) {
   app_.State.Sim.SimID = kLongIdentifier;
   app_.State.Sim.SimComments = kLongComment;
-  frmDiagPrt page(app_, true);
+  DiagramPrintPage page(app_, true);
   for (const QLabel* label : page.lblPrint) {
     EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
     EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
@@ -210,7 +210,7 @@ TEST_F(PrintPages, TheDiagramPageWrapsALongIdentifierWithinItsBox) {
 TEST_F(PrintPages, TheChartPageWrapsALongIdentifierAndMakesRoomForIt) {
   app_.State.Sim.SimID = kLongIdentifier;
   app_.State.Sim.SimComments = kLongComment;
-  frmChartPrint page(app_, true);
+  ChartsPrintPage page(app_, true);
   for (const QLabel* label : page.lblPrint) EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
   EXPECT_EQ(Unwrapped(*page.lblPrint[0]), QStringLiteral("Simulation Identifier:  ") + kLongIdentifier);
   EXPECT_EQ(Unwrapped(*page.lblPrint[1]),
@@ -261,8 +261,8 @@ TEST_F(PrintPages, NoTwoTextsOfTheDiagramOrChartPageTouch) {
     if (wide) app_.State = WideNumbersState("type2-comments", 123456.0);
     app_.State.Sim.SimID = kLongIdentifier;
     app_.State.Sim.SimComments = kLongComment;
-    frmDiagPrt diagram(app_, true);
-    frmChartPrint charts(app_, true);
+    DiagramPrintPage diagram(app_, true);
+    ChartsPrintPage charts(app_, true);
     for (QWidget* page : {static_cast<QWidget*>(&diagram), static_cast<QWidget*>(&charts)}) {
       const std::string where = page->objectName().toStdString() + (wide ? " wide" : "");
       PrintPage(*page);
@@ -283,8 +283,8 @@ TEST_F(PrintPages, NoTwoTextsOfTheDiagramOrChartPageTouch) {
 // Both pages print at their size on the screen, 15 twips a pixel, from the
 // corner of the printable area: they fit on A4 and on Letter.
 TEST_F(PrintPages, ThePagesFitThePrintableArea) {
-  frmDiagPrt diagram(app_, true);
-  frmChartPrint charts(app_, true);
+  DiagramPrintPage diagram(app_, true);
+  ChartsPrintPage charts(app_, true);
   for (QWidget* page : {static_cast<QWidget*>(&diagram), static_cast<QWidget*>(&charts)}) {
     const auto pages = PrintPage(*page);
     ASSERT_EQ(pages.size(), 1u);

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ReportPdf.h"
-#include "StateFromJson.h"
+#include "support/ReportPdf.h"
+#include "support/StateFromJson.h"
 #include "platform/PrintTarget.h"
 #include "platform/PrinterSurface.h"
 #include "report/SimulationReport.h"

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
-#include "StateFromJson.h"
-#include "common/FileSizeLimit.h"
-#include "common/RecordingMainWindow.h"
+#include "support/StateFromJson.h"
+#include "support/FileSizeLimit.h"
+#include "support/RecordingMainWindow.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramFolder.h"
@@ -35,7 +35,7 @@ class SaveToFileTest : public testing::Test {
   ScriptedFileDialog dialog_;
   ScriptedMessages messages_;
   RecordingMainWindow main_;
-  AppContext app_;
+  WindowContext app_;
 };
 
 TEST_F(SaveToFileTest, ProposesSimAndTheCounterInTheProgramFolder) {

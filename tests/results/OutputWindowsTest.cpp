@@ -18,12 +18,12 @@
 #include "platform/Grid.h"
 #include "platform/TitleBand.h"
 #include "results/TabControl.h"
-#include "results/frmCharts.h"
-#include "results/frmChemPara.h"
-#include "results/frmDiagram.h"
-#include "results/frmEnvParam.h"
-#include "results/frmResults.h"
-#include "shell/frmHelp.h"
+#include "results/ChartsWindow.h"
+#include "results/ChemicalParametersWindow.h"
+#include "results/DiagramWindow.h"
+#include "results/EnvironmentParametersWindow.h"
+#include "results/ResultsWindow.h"
+#include "common/HelpViewer.h"
 
 namespace kestrin::test {
 namespace {
@@ -35,20 +35,20 @@ struct HelpCase {
   const char* okButton;
   const char* helpButton;
   bool hasBand;
-  std::function<std::unique_ptr<QDialog>(AppContext&)> make;
+  std::function<std::unique_ptr<QDialog>(WindowContext&)> make;
 };
 
 template <typename W>
-std::unique_ptr<QDialog> Make(AppContext& app) {
+std::unique_ptr<QDialog> Make(WindowContext& app) {
   return std::make_unique<W>(app);
 }
 
 const HelpCase kCases[] = {
-    {"frmResults", "RESULTS", "kestrin::frmHelp3", "cmdRE_OK", "cmdRE_Help", true, Make<frmResults>},
-    {"frmChemPara", "CHEMPARA", "kestrin::frmHelp3", "cmdCP_OK", "cmdCP_Help", true, Make<frmChemPara>},
-    {"frmEnvParam", "ENVPARA", "kestrin::frmHelp2", "cmdEP_OK", "cmdEP_Help", true, Make<frmEnvParam>},
-    {"frmCharts", "CHARTS", "kestrin::frmHelp2", "cmd_OK", "cmd_Help", true, Make<frmCharts>},
-    {"frmDiagram", "DIAG", "kestrin::frmHelp2", "cmdDiag_OK", "cmdDiag_Help", false, Make<frmDiagram>},
+    {"ResultsWindow", "RESULTS", "kestrin::LargeHelpViewer", "cmdRE_OK", "cmdRE_Help", true, Make<ResultsWindow>},
+    {"ChemicalParametersWindow", "CHEMPARA", "kestrin::LargeHelpViewer", "cmdCP_OK", "cmdCP_Help", true, Make<ChemicalParametersWindow>},
+    {"EnvironmentParametersWindow", "ENVPARA", "kestrin::SmallHelpViewer", "cmdEP_OK", "cmdEP_Help", true, Make<EnvironmentParametersWindow>},
+    {"ChartsWindow", "CHARTS", "kestrin::SmallHelpViewer", "cmd_OK", "cmd_Help", true, Make<ChartsWindow>},
+    {"DiagramWindow", "DIAG", "kestrin::SmallHelpViewer", "cmdDiag_OK", "cmdDiag_Help", false, Make<DiagramWindow>},
 };
 
 TEST(OutputHelp, HelpShowsTheWindowsViewerAndGivesTheBandBack) {
@@ -128,7 +128,7 @@ WayOut Leave(const HelpCase& c, Act act) {
 TEST(OutputWindows, EscapeAndCloseActAsOk) {
   for (const HelpCase& c : kCases) {
     SCOPED_TRACE(c.form);
-    const bool tables = std::string(c.form) != "frmCharts" && std::string(c.form) != "frmDiagram";
+    const bool tables = std::string(c.form) != "ChartsWindow" && std::string(c.form) != "DiagramWindow";
     const std::vector<const char*> focusable =
         tables ? std::vector<const char*>{"QPushButton", "QTabBar", "kestrin::Grid"}
                : std::vector<const char*>{"QPushButton"};

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "CaseFile.h"
-#include "common/RecordingMainWindow.h"
+#include "support/RecordingMainWindow.h"
 #include "model/NumberText.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "results/TabControl.h"
-#include "shell/AppContext.h"
+#include "common/WindowContext.h"
 
 namespace kestrin::test {
 
@@ -66,7 +66,7 @@ struct OutputContext {
     App.Main = &Steps;
   }
   RecordingMainWindow Steps;
-  AppContext App;
+  WindowContext App;
 };
 
 // The cells a grid should hold, by (row, column).
@@ -154,7 +154,7 @@ inline QString Q(const std::string& text) { return QString::fromStdString(text);
 // A number as the windows show it.
 template <typename T>
 QString F(const T& value) {
-  return QString::fromStdString(Module2::FormatNumber(value));
+  return QString::fromStdString(FormatNumber(value));
 }
 
 // The signs of the program texts.

@@ -1,0 +1,43 @@
+#pragma once
+// The splash window of start-up: it gives the program texts and the shared
+// requests their start values, stays up for 3000 ms, then hands the start
+// state to whoever shows the main window and closes itself.
+
+#include <QDialog>
+#include <functional>
+
+#include "model/SimulationState.h"
+
+class QGroupBox;
+class QLabel;
+class QTimer;
+
+namespace kestrin {
+
+class SplashScreen : public QDialog {
+  Q_OBJECT
+
+ public:
+  using ShowMain = std::function<void(SimulationState startState)>;
+
+  explicit SplashScreen(ShowMain showMain, QWidget* parent = nullptr);
+
+  // The timer's tick: shows the main window, closes the splash window and
+  // gives the pointer back.
+  void SplashTimer_Timer();
+
+  const SimulationState& StartState() const { return startState_; }
+
+  QGroupBox* Frame1;
+  QLabel* Label1;
+  QLabel* Image1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QTimer* SplashTimer;
+
+ private:
+  ShowMain showMain_;
+  SimulationState startState_;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,26 @@
+#pragma once
+// The Cancel snapshot: one section for each of the chemical editor, the
+// emissions dialog and the environment editor. It lives for the whole run and
+// is never cleared (New Simulation unloads the dialogs, not the snapshot).
+// Numbers are kept as singles; element 0 of every array is unused.
+
+#include <array>
+
+#include "common/ChemicalSnapshot.h"
+#include "common/EnvironmentSnapshot.h"
+
+namespace kestrin {
+
+// The emissions dialog's boxes.
+struct EmissionsSnapshot {
+  std::array<float, 5> EmisRate{};  // 1..4: into air, water, soil, sediment (kg/h)
+  std::array<float, 3> Conc{};      // 1 air (ng/m3), 2 water (ng/L)
+};
+
+struct CancelSnapshots {
+  ChemicalSnapshot Chem;
+  EmissionsSnapshot Emis;
+  EnvironmentSnapshot Env;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,17 @@
+#include "common/StartState.h"
+
+#include "model/ProgramTexts.h"
+#include "platform/ProgramFolder.h"
+
+namespace kestrin {
+
+void SetStartValues(SimulationState& state) {
+  state.Texts = model::StartupTexts();
+  state.Sim.DBName = ProgramFolder().toStdString() + "/DataFile/Zqdata.db";
+  state.Sim.RecordPrev = False;
+  state.Sim.RestorePrev = False;
+  state.Sim.DBAction.clear();
+  state.Sim.SimFileNo = 1;
+}
+
+}  // namespace kestrin

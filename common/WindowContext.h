@@ -1,0 +1,18 @@
+#pragma once
+// What every window of the program shares: the simulation state, the Cancel
+// snapshot and the main window's step protocol. The main window owns one; a
+// test builds its own with a recording MainWindowSteps.
+
+#include "model/SimulationState.h"
+#include "common/MainWindowSteps.h"
+#include "common/Snapshots.h"
+
+namespace kestrin {
+
+struct WindowContext {
+  SimulationState State;
+  CancelSnapshots Prev;
+  MainWindowSteps* Main = nullptr;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,33 @@
+#pragma once
+// The calculations text: HelpFile/Calcs.rtf under the program folder, read
+// afresh at each opening, and its Print, which prints the selection, or the
+// whole text when nothing is selected, as one job.
+
+#include <QDialog>
+
+#include "common/WindowContext.h"
+
+class QPushButton;
+class QTextEdit;
+
+namespace kestrin {
+
+class TitleBand;
+
+class CalculationsWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CalculationsWindow(WindowContext& app, QWidget* parent = nullptr);
+
+ private:
+  void cmdPrint_Click();
+  void cmdClose_Click();
+
+  TitleBand* Label1;
+  QTextEdit* RichTextBox1;
+  QPushButton* cmdClose;
+  QPushButton* cmdPrint;
+};
+
+}  // namespace kestrin

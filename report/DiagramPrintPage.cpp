@@ -1,0 +1,74 @@
+#include "report/DiagramPrintPage.h"
+
+#include <QDateTime>
+#include <QLabel>
+
+#include "platform/Controls.h"
+#include "platform/Pictures.h"
+#include "platform/TextWrap.h"
+#include "platform/Twips.h"
+#include "report/StampText.h"
+#include "output/DiagramTexts.h"
+#include "output/NumberForms.h"
+
+namespace kestrin {
+
+DiagramPrintPage::DiagramPrintPage(WindowContext& app, bool printDate, QWidget* parent)
+    : QDialog(parent), app_(app) {
+  setObjectName(QStringLiteral("DiagramPrintPage"));
+  UseWhitePage(*this);
+  setFixedSize(Twips(kDiagramWidthTwips), Twips(kDiagramHeightTwips));
+
+  constexpr auto left = Qt::AlignLeft;
+  constexpr auto centre = Qt::AlignHCenter;
+  BuildTitleLabels(*this,
+                   {{120, 0, 1080, 360, left}, {120, 360, 1245, 240, left}, {1320, 0, 6975, 345, centre}});
+  lblPrint[0] = NewDiagramLabel(*this, QStringLiteral("lblPrint(0)"), {120, 600, 1965, 615, left});
+  lblPrint[1] = NewDiagramLabel(*this, QStringLiteral("lblPrint(1)"), {120, 1200, 1605, 735, left});
+  lblDate = NewDiagramLabel(*this, QStringLiteral("lblDate"), {4440, 6000, 4335, 255, left});
+  lblDate->setAutoFillBackground(true);  // opaque white over the picture
+
+  // The values stand where the window has them, on the same picture at the
+  // same size; only the page's tighter block of totals has its own place.
+  DiagramValuePlaces places = ValuePlacesOnPicture();
+  places.Label8 = {1440, 4200, 2805, 2055, left};
+  BuildValueLabels(*this, places);
+
+  FormLoad(printDate);
+}
+
+void DiagramPrintPage::FormLoad(bool printDate) {
+  const SimulationState& s = app_.State;
+  ShowTexts(MakeDiagramTexts(s), s);
+  // A long identifier or comment wraps within its box, cut with "…" where
+  // the box is full.
+  ShowWrapped(*lblPrint[0], QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
+  ShowWrapped(*lblPrint[1], s.Sim.SimComments.empty()
+                                ? QString()
+                                : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
+  picture_.load(PicturePath(QStringLiteral("\\Images\\Zodozo.wmf")));
+
+  lblDate->setVisible(printDate);
+  if (printDate) {
+    const QDateTime now = QDateTime::currentDateTime();
+    lblDate->setText(QStringLiteral("Date: ") + DateText(now) + QStringLiteral(",  Time: ") +
+                     TimeText(now));
+  }
+
+  // The page's block of residence times and totals is tighter than the
+  // window's: no empty lines, and the units note broken after "and".
+  const auto& t = s.ResTime;
+  Label8->setText(QStringLiteral("Residence Time\n      Total = ") + Formatted(t.ResTimeOverall_h) +
+                  QStringLiteral(" h\n      Reaction = ") + Formatted(t.ResTimeReact_h) +
+                  QStringLiteral(" h\n      Advection = ") + Formatted(t.ResTimeAdv_h) +
+                  QStringLiteral(" h\nTotal Emissions = ") + Formatted(s.Emis.TotEmis_kg) +
+                  QStringLiteral(" kg/h\nTotal Mass = ") + Formatted(s.FugConcAmount.TotAmount_kg) +
+                  QStringLiteral(" kg\n      All emission, transfer, and\nloss rates have units of kg/h."));
+}
+
+void DiagramPrintPage::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  PaintPicture(*this, picture_);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,40 @@
+#pragma once
+// The diagram as a printed page: laid out like the diagram window on a white
+// page, with the simulation identifier, the additional information and, on
+// request, the date and time of printing. It is never shown: the print
+// dialog builds it and prints its image.
+
+#include <QDialog>
+#include <QSvgRenderer>
+#include <array>
+
+#include "output/DiagramLabels.h"
+#include "common/WindowContext.h"
+
+class QLabel;
+
+namespace kestrin {
+
+class DiagramPrintPage : public QDialog, public DiagramLabels {
+  Q_OBJECT
+
+ public:
+  // printDate: the print dialog's date-and-time tick.
+  DiagramPrintPage(WindowContext& app, bool printDate, QWidget* parent = nullptr);
+
+  bool HasPicture() const { return picture_.isValid(); }
+
+  std::array<QLabel*, 2> lblPrint;
+  QLabel* lblDate;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void FormLoad(bool printDate);
+
+  WindowContext& app_;
+  QSvgRenderer picture_;
+};
+
+}  // namespace kestrin

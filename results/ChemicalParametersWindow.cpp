@@ -1,0 +1,279 @@
+#include "results/ChemicalParametersWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <initializer_list>
+
+#include "model/Compartments.h"
+#include "platform/DialogChrome.h"
+#include "platform/Fonts.h"
+#include "platform/Grid.h"
+#include "platform/MousePointer.h"
+#include "platform/TitleBand.h"
+#include "platform/Twips.h"
+#include "results/GridSetup.h"
+#include "output/NumberForms.h"
+#include "results/OutputControls.h"
+#include "results/TabControl.h"
+#include "common/HelpViewer.h"
+
+namespace kestrin {
+
+namespace {
+
+enum Tab { kProperties, kCoefficients, kHalfLives };
+
+// The designed shape of a type grid before its loader sets it up.
+void DesignShape(Grid& grid) {
+  grid.SetRows(2);
+  grid.SetCols(2);
+  SizeGrid(grid, 2 * Grid::kDefaultColWidthTwips);
+}
+
+// Rows, columns and the widths of the first columns, then the grid's size.
+void Shape(Grid& g, int rows, int cols, std::initializer_list<int> widths, int width) {
+  g.SetRows(rows);
+  g.SetCols(cols);
+  int col = 0;
+  for (int w : widths) g.SetColWidth(col++, w);
+  SizeGrid(g, width);
+}
+
+}  // namespace
+
+ChemicalParametersWindow::ChemicalParametersWindow(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+  setObjectName(QStringLiteral("ChemicalParametersWindow"));
+  setFont(DialogFont());
+
+  lblTitle = new TitleBand(QStringLiteral("Chemical Parameters"), this);
+  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  PlaceTwips(*lblTitle, 0, 0, 6720, 255);
+
+  fmChemName = new QGroupBox(this);
+  fmChemName->setObjectName(QStringLiteral("fmChemName"));
+  PlaceTwips(*fmChemName, 240, 285, 4215, 500);
+  lblChemName = NewLabel(fmChemName, QStringLiteral("lblChemName"), Qt::AlignHCenter);
+  lblChemName->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  PlaceTwips(*lblChemName, 135, 165, 3960, 255);
+
+  SSTab1 = new TabControl(3, 375, this);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  PlaceTwips(*SSTab1, 240, 960, 6150, 4830);
+  SSTab1->SetCaption(kProperties, QStringLiteral("Partitioning Pr&operties"));
+  SSTab1->SetCaption(kCoefficients, QStringLiteral("Partition Co&efficients"));
+  SSTab1->SetCaption(kHalfLives, QStringLiteral("Half-&lives"));  // Alt+H is the Help button's
+
+  // Each grid is placed at its top left; its loader sets its size.
+  for (int i = 0; i < 2; ++i) grdChemProp[i] = NewGrid(nullptr, QStringLiteral("grdChemProp(%1)").arg(i));
+  SSTab1->Place(*grdChemProp[0], kProperties, 360, 1320, 1920, 480);
+  SSTab1->Place(*grdChemProp[1], kProperties, 1200, 1560, 1920, 480);
+  for (int i = 0; i < 3; ++i) GrdPartCoef[i] = NewGrid(nullptr, QStringLiteral("GrdPartCoef(%1)").arg(i));
+  SSTab1->Place(*GrdPartCoef[0], kCoefficients, 720, 1320, 1920, 480);
+  SSTab1->Place(*GrdPartCoef[1], kCoefficients, 720, 1320, 1920, 480);
+  SSTab1->Place(*GrdPartCoef[2], kCoefficients, 1200, 1320, 1920, 480);
+  grdHL = NewGrid(nullptr, QStringLiteral("grdHL"));
+  SSTab1->Place(*grdHL, kHalfLives, 1080, 1320, 1920, 480);
+  for (Grid* grid : {grdChemProp[0], grdChemProp[1], GrdPartCoef[0], GrdPartCoef[1], GrdPartCoef[2], grdHL})
+    DesignShape(*grid);
+
+  cmdCP_OK = NewButton(this, QStringLiteral("cmdCP_OK"), QStringLiteral("O&K"), 4200, 5940);
+  cmdCP_Help = NewButton(this, QStringLiteral("cmdCP_Help"), QStringLiteral("&Help"), 5400, 5940);
+  connect(cmdCP_OK, &QPushButton::clicked, this, &ChemicalParametersWindow::cmdCP_OK_Click);
+  connect(cmdCP_Help, &QPushButton::clicked, this, &ChemicalParametersWindow::cmdCP_Help_Click);
+
+  DialogChrome chrome;
+  chrome.WidthTwips = 6645;
+  chrome.HeightTwips = 6450;
+  chrome.DefaultButton = cmdCP_OK;
+  chrome.CloseButton = cmdCP_OK;
+  ApplyDialogChrome(*this, chrome);
+  FormLoad();
+}
+
+void ChemicalParametersWindow::FormLoad() {
+  SetBusyPointer();
+  for (Grid* grid : {grdChemProp[0], grdChemProp[1], GrdPartCoef[0], GrdPartCoef[1], GrdPartCoef[2], grdHL})
+    grid->SetBackColor(BackgroundBehind(*grid));
+  lblChemName->setText(Utf8(app_.State.Sim.CurrentChemName));
+
+  const float type = app_.State.ChemProp.ChemType;
+  if (type == 1.0f) {
+    grdChemProp[0]->show();
+    GrdPartCoef[0]->show();
+    grdChemProp[1]->hide();
+    GrdPartCoef[1]->hide();
+    GrdPartCoef[2]->hide();
+    LoadGrdChemProp_T1();
+    LoadGrdPartCoef_T1();
+  } else if (type == 2.0f) {
+    grdChemProp[0]->hide();
+    GrdPartCoef[0]->hide();
+    grdChemProp[1]->show();
+    GrdPartCoef[1]->show();
+    GrdPartCoef[2]->hide();
+    LoadGrdChemProp_T23();
+    LoadGrdPartCoef_T2();
+  } else if (type == 3.0f) {
+    grdChemProp[0]->hide();
+    GrdPartCoef[0]->hide();
+    GrdPartCoef[1]->hide();
+    grdChemProp[1]->show();
+    GrdPartCoef[2]->show();
+    LoadGrdChemProp_T23();
+    LoadGrdPartCoef_T3();
+  }
+  LoadGrdHL();
+  SSTab1->SetTab(kProperties);
+  SetNormalPointer();
+}
+
+void ChemicalParametersWindow::LoadGrdChemProp_T1() {
+  const SimulationState& s = app_.State;
+  const auto& c = s.ChemProp;
+  const auto& p = s.ChemPara;
+  const QString degreesC = "  " + Utf8(s.Texts.DegreeSign) + "C";
+  const QString cube = Utf8(s.Texts.SuperscriptThree);
+  Grid& g = *grdChemProp[0];
+  Shape(g, 12, 6, {2000, 900, 900, 900, 900}, 5600);
+
+  g.SetText(0, 0, QStringLiteral("Chemical Type"));
+  g.SetText(0, 1, Plain(c.ChemType));
+  g.SetText(2, 0, QStringLiteral("Molar Mass"));
+  g.SetText(2, 1, Plain(c.MW));
+  g.SetText(2, 2, QStringLiteral("  g/mol"));
+  g.SetText(3, 0, QStringLiteral("Data Temperature"));
+  g.SetText(3, 1, Plain(c.PropertyTemp));
+  g.SetText(3, 2, degreesC);
+  g.SetText(3, 3, Plain(p.PropertyTemp_K));
+  g.SetText(3, 4, QStringLiteral("   K"));
+  g.SetText(5, 0, QStringLiteral("Log Kow"));
+  g.SetText(5, 1, TwoDecimals(c.LogKow));
+  g.SetText(6, 0, QStringLiteral("Water Solubility"));
+  g.SetText(6, 1, Formatted(c.S));
+  g.SetText(6, 2, "  g/m" + cube);
+  g.SetText(6, 3, Formatted(p.S_mol));
+  g.SetText(6, 4, "  mol/m" + cube);
+  g.SetText(7, 0, QStringLiteral("Vapour Pressure"));
+  g.SetText(7, 1, Formatted(c.VP));
+  g.SetText(7, 2, QStringLiteral("  Pa"));
+  g.SetText(8, 0, QStringLiteral("   Melting Point"));
+  g.SetText(8, 1, Plain(c.MP));
+  g.SetText(8, 2, degreesC);
+  g.SetText(8, 3, Plain(p.MP_K));
+  g.SetText(8, 4, QStringLiteral("   K"));
+  g.SetText(9, 0, QStringLiteral("   Fugacity Ratio"));
+  g.SetText(9, 1, Formatted(p.FugRatio));
+  g.SetText(10, 0, QStringLiteral("   Sub-cooled Liquid VP"));
+  g.SetText(10, 1, Formatted(p.SubcoolVP));
+  g.SetText(10, 2, QStringLiteral("  Pa"));
+  g.SetText(11, 0, QStringLiteral("Henry's Law Constant"));
+  g.SetText(11, 1, Formatted(p.HenryConst));
+  g.SetText(11, 2, "  Pa.m" + cube + "/mol");
+}
+
+void ChemicalParametersWindow::LoadGrdChemProp_T23() {
+  const SimulationState& s = app_.State;
+  Grid& g = *grdChemProp[1];
+  g.SetRows(7);
+  g.SetCols(4);
+  for (int col = 0; col < 3; ++col) g.SetColWidth(col, col == 0 ? 1500 : 900);
+  // This grid's height is a fixed one rather than its rows' height.
+  g.SetWidth(3400);
+  g.SetHeight(7 * 250 - 100);
+
+  g.SetText(0, 0, QStringLiteral("Chemical Type"));
+  g.SetText(0, 1, Plain(s.ChemProp.ChemType));
+  g.SetText(2, 0, QStringLiteral("Molar Mass"));
+  g.SetText(2, 1, Plain(s.ChemProp.MW));
+  g.SetText(2, 2, QStringLiteral("  g/mol"));
+  g.SetText(4, 0, QStringLiteral("Data Temperature"));
+  g.SetText(4, 1, Plain(s.ChemProp.PropertyTemp));
+  g.SetText(4, 2, "  " + Utf8(s.Texts.DegreeSign) + "C");
+  g.SetText(5, 0, QStringLiteral("Data Temperature"));
+  g.SetText(5, 1, Plain(s.ChemPara.PropertyTemp_K));
+  g.SetText(5, 2, QStringLiteral("   K"));
+}
+
+void ChemicalParametersWindow::LoadGrdPartCoef_T1() {
+  const auto& c = app_.State.ChemProp;
+  const auto& p = app_.State.ChemPara;
+  Grid& g = *GrdPartCoef[0];
+  Shape(g, 10, 4, {2500, 1200, 1000}, 4700);
+  const QString none = QStringLiteral("        -");
+  g.SetText(0, 1, QStringLiteral("Dimensionless"));
+  g.SetText(0, 2, QStringLiteral("        L/kg"));
+  const QString rows[][3] = {
+      {"Log Octanol-Water (logKow)", TwoDecimals(c.LogKow), none},
+      {"Octanol-Water        (Kow)", Formatted(p.Kow), none},
+      {"Organic C-Water      (Koc)", QStringLiteral("    -"), Formatted(p.Koc)},
+      {"Air-Water                 (Kaw)", Formatted(c.Kaw), none},
+      {"Soil Solids-Water", Formatted(p.Ksoil_wat_dimless), Formatted(c.Ksoil_wat)},
+      {"Sediment Solids-Water", Formatted(p.Ksed_wat_dimless), Formatted(c.Ksed_wat)},
+      {"Suspended Particles-Water", Formatted(p.Kpart_wat_dimless), Formatted(c.Kpart_wat)},
+      {"Fish-Water                (Kfw)", Formatted(p.KFish_wat_T1), Formatted(c.BCF_Fish)},
+      {"Aerosol-Air                (Kqa)", Formatted(c.Kaer_air), none}};
+  for (int i = 0; i < 9; ++i)
+    for (int col = 0; col < 3; ++col) g.SetText(i + 1, col, rows[i][col]);
+}
+
+void ChemicalParametersWindow::LoadGrdPartCoef_T2() {
+  const auto& c = app_.State.ChemProp;
+  const auto& p = app_.State.ChemPara;
+  Grid& g = *GrdPartCoef[1];
+  Shape(g, 8, 4, {2500, 1200, 1000}, 4700);
+  const QString none = QStringLiteral("        -");
+  g.SetText(0, 1, QStringLiteral("Dimensionless"));
+  g.SetText(0, 2, QStringLiteral("        L/kg"));
+  const QString rows[][3] = {
+      {"Air-Water           (Kaw)", Formatted(c.Kaw), none},
+      {"Soil Solids-Water", Formatted(p.Ksoil_wat_dimless), Formatted(c.Ksoil_wat)},
+      {"Sediment Solids-Water", Formatted(p.Ksed_wat_dimless), Formatted(c.Ksed_wat)},
+      {"Suspended Particles-Water", Formatted(p.Kpart_wat_dimless), Formatted(c.Kpart_wat)},
+      {"Fish-Water         (Kfw)", Formatted(p.KFish_wat_dimless), Formatted(c.BCF_Fish)},
+      {"Aerosol-Water    (Kqw)", Formatted(c.Kaer_wat), none}};
+  for (int i = 0; i < 6; ++i)
+    for (int col = 0; col < 3; ++col) g.SetText(i + 1, col, rows[i][col]);
+}
+
+void ChemicalParametersWindow::LoadGrdPartCoef_T3() {
+  const auto& c = app_.State.ChemProp;
+  Grid& g = *GrdPartCoef[2];
+  Shape(g, 8, 3, {2500, 1200}, 3700);
+  g.SetText(0, 1, QStringLiteral("Dimensionless"));
+  const QString rows[][2] = {{"Water-Air", Formatted(c.KWat_air)},
+                             {"Soil Solids-Air", Formatted(c.Ksoil_air)},
+                             {"Sediment Solids-Air", Formatted(c.Ksed_air)},
+                             {"Suspended Particles-Air", Formatted(c.Kpart_air)},
+                             {"Fish-Air", Formatted(c.KFish_air)},
+                             {"Aerosol-Air  (Kqa)", Formatted(c.Kaer_air)}};
+  for (int i = 0; i < 6; ++i)
+    for (int col = 0; col < 2; ++col) g.SetText(i + 1, col, rows[i][col]);
+}
+
+void ChemicalParametersWindow::LoadGrdHL() {
+  const auto& hl = app_.State.ChemProp.HL;
+  const auto& days = app_.State.ChemPara.HL_d;
+  Grid& g = *grdHL;
+  Shape(g, 9, 4, {2000, 1000, 1000}, 4000);
+  AlignColumns(g, 1, 2);
+  g.SetText(0, 1, QStringLiteral("           h"));
+  g.SetText(0, 2, QStringLiteral("             d"));
+  for (int k = Medium::Air; k <= Medium::Aerosol; ++k) {
+    g.SetText(k, 0, QLatin1String(kMediumNames[k]));
+    g.SetText(k, 1, Formatted(hl[k]));
+    g.SetText(k, 2, Formatted(days[k]));
+  }
+}
+
+void ChemicalParametersWindow::cmdCP_OK_Click() {
+  done(QDialog::Accepted);
+  if (app_.Main) app_.Main->FocusButton(MainButton::EnvParam);
+}
+
+void ChemicalParametersWindow::cmdCP_Help_Click() {
+  cmdCP_OK->setFocus();
+  ShowHelp(QStringLiteral("CHEMPARA"), lblTitle, this);
+}
+
+}  // namespace kestrin

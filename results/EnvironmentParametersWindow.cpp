@@ -1,0 +1,247 @@
+#include "results/EnvironmentParametersWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <string>
+
+#include "model/Compartments.h"
+#include "platform/DialogChrome.h"
+#include "platform/Fonts.h"
+#include "platform/Grid.h"
+#include "platform/MousePointer.h"
+#include "platform/TitleBand.h"
+#include "platform/Twips.h"
+#include "results/GridSetup.h"
+#include "output/NumberForms.h"
+#include "output/OutputCaptions.h"
+#include "results/OutputControls.h"
+#include "results/TabControl.h"
+#include "common/HelpViewer.h"
+
+namespace kestrin {
+
+namespace {
+
+enum Tab { kDimensions, kOrgCarbon, kTransport };
+
+// The dimensions table lines its captions up: a bulk row " Air:   Bulk",
+// " Water: Bulk" (the compartment's name and colon padded to seven places),
+// the air and water phases indented by eight blanks, the soil and sediment
+// phases by seven.
+std::string DimensionCaption(const CompartmentRow& row) {
+  if (!row.IsBulk()) {
+    const bool airOrWater = row.compartment <= Compartment::Water;
+    return std::string(airOrWater ? 8 : 7, ' ') + row.name;
+  }
+  std::string head = std::string(row.name) + ":";
+  head.resize(std::max<std::size_t>(head.size() + 1, 7), ' ');
+  return " " + head + "Bulk";
+}
+
+}  // namespace
+
+EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+  setObjectName(QStringLiteral("EnvironmentParametersWindow"));
+  setFont(DialogFont());
+
+  lblTitle = new TitleBand(QStringLiteral("Environmental Parameters "), this);
+  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  PlaceTwips(*lblTitle, 0, -15, 9510, 255);
+
+  fmEnvName = new QGroupBox(this);
+  fmEnvName->setObjectName(QStringLiteral("fmEnvName"));
+  PlaceTwips(*fmEnvName, 5640, 360, 3615, 500);
+  lblEnvName = NewLabel(fmEnvName, QStringLiteral("lblEnvName"), Qt::AlignHCenter);
+  lblEnvName->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  PlaceTwips(*lblEnvName, 135, 180, 3375, 255);
+
+  SSTab1 = new TabControl(3, 375, this);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  PlaceTwips(*SSTab1, 150, 960, 9120, 5085);
+  SSTab1->SetCaption(kDimensions, QStringLiteral("D&imensions && Densities"));
+  SSTab1->SetCaption(kOrgCarbon, QStringLiteral("O&rg Carbon && Advection"));
+  SSTab1->SetCaption(kTransport, QStringLiteral("Transport &Velocities"));
+
+  // Each grid is placed at its top left; its loader sets its size.
+  grdDimensions = NewGrid(nullptr, QStringLiteral("grdDimensions"));
+  SSTab1->Place(*grdDimensions, kDimensions, 1440, 600, 6500, 3840);
+  for (int i = 0; i < 2; ++i) grdOCadvect[i] = NewGrid(nullptr, QStringLiteral("grdOCadvect(%1)").arg(i));
+  SSTab1->Place(*grdOCadvect[0], kOrgCarbon, 840, 1560, 3300, 1680);
+  SSTab1->Place(*grdOCadvect[1], kOrgCarbon, 5160, 1920, 3000, 1440);
+  for (int i = 0; i < 3; ++i) lblOCAdvect[i] = NewLabel(nullptr, QStringLiteral("lblOCAdvect(%1)").arg(i));
+  SSTab1->Place(*lblOCAdvect[0], kOrgCarbon, 840, 1080, 3300, 255);
+  SSTab1->Place(*lblOCAdvect[1], kOrgCarbon, 3240, 4680, 3300, 255);
+  SSTab1->Place(*lblOCAdvect[2], kOrgCarbon, 5160, 1560, 3000, 255);
+  grdTransVel = NewGrid(nullptr, QStringLiteral("grdTransVel"));
+  SSTab1->Place(*grdTransVel, kTransport, 2280, 720, 4600, 3120);
+  grdScavenging = NewGrid(nullptr, QStringLiteral("grdScavenging"));
+  SSTab1->Place(*grdScavenging, kTransport, 2745, 4200, 4000, 240);
+
+  cmdEP_OK = NewButton(this, QStringLiteral("cmdEP_OK"), QStringLiteral("O&K"), 7080, 6240);
+  cmdEP_Help = NewButton(this, QStringLiteral("cmdEP_Help"), QStringLiteral("&Help"), 8280, 6240);
+  connect(cmdEP_OK, &QPushButton::clicked, this, &EnvironmentParametersWindow::cmdEP_OK_Click);
+  connect(cmdEP_Help, &QPushButton::clicked, this, &EnvironmentParametersWindow::cmdEP_Help_Click);
+
+  DialogChrome chrome;
+  chrome.WidthTwips = 9495;
+  chrome.HeightTwips = 6705;
+  chrome.DefaultButton = cmdEP_OK;
+  chrome.CloseButton = cmdEP_OK;
+  ApplyDialogChrome(*this, chrome);
+  FormLoad();
+}
+
+void EnvironmentParametersWindow::FormLoad() {
+  SetBusyPointer();
+  lblEnvName->setText(Utf8(app_.State.Sim.CurrentEnvName));
+  for (Grid* grid : {grdDimensions, grdOCadvect[0], grdOCadvect[1], grdTransVel})
+    grid->SetBackColor(BackgroundBehind(*grid));
+  LoadGrdEnvProp();
+  LoadGrdOCadvect();
+  LoadGrdTransVel();
+  SSTab1->SetTab(kDimensions);
+  SetNormalPointer();
+}
+
+void EnvironmentParametersWindow::LoadGrdEnvProp() {
+  const SimulationState& s = app_.State;
+  const auto& e = s.EnvProp;
+  const auto& p = s.EnvPara;
+  const QString square = Utf8(s.Texts.SuperscriptTwo);
+  const QString cube = Utf8(s.Texts.SuperscriptThree);
+  Grid& g = *grdDimensions;
+  g.SetRows(16);
+  g.SetCols(7);
+  g.SetColWidth(0, 1500);
+  for (int col = 1; col <= 5; ++col) g.SetColWidth(col, 1000);
+  AlignColumns(g, 1, 5);
+  SizeGrid(g, 6500);
+
+  const QString heads[][5] = {
+      {"  Area", "    Depth", "  Volume", "    Volume", "       Density"},
+      {"   m" + square, "      m", "   Fractions", "     m" + cube, "        kg/m" + cube}};
+  for (int row = 0; row < 2; ++row)
+    for (int col = 1; col <= 5; ++col) g.SetText(row, col, heads[row][col - 1]);
+
+  const QString dash = QStringLiteral("-");
+  // A bulk row: area, depth, no fraction, volume, bulk density.
+  auto bulk = [&](int row, const std::string& label, int c) {
+    const QString cells[] = {QString::fromStdString(label), Formatted(e.Area[c]), Formatted(e.Depth[c]), dash,
+                             Formatted(p.Volume[c]), Formatted(p.BulkDensity[c])};
+    for (int col = 0; col <= 5; ++col) g.SetText(row, col, cells[col]);
+  };
+  // A phase row: its fraction (given as text), phase volume and density.
+  auto phase = [&](int row, const std::string& label, int c, int ph, const QString& fraction) {
+    const QString cells[] = {QString::fromStdString(label), dash, dash, fraction, Formatted(p.PhaseVolume[c][ph]),
+                             Formatted(e.Density[c][ph])};
+    for (int col = 0; col <= 5; ++col) g.SetText(row, col, cells[col]);
+  };
+  // Without water the water phases' fractions show 0, whatever is stored.
+  auto waterFraction = [&](int ph) {
+    return p.Volume[Compartment::Water] == 0 ? QStringLiteral("0") : Formatted(e.VolFract[Compartment::Water][ph]);
+  };
+
+  for (int i = 0; i < 14; ++i) {
+    const CompartmentRow& r = kCompartmentRows[i];
+    const int row = 2 + i;
+    const std::string label = DimensionCaption(r);
+    if (r.IsBulk())
+      bulk(row, label, r.compartment);
+    else if (!r.enteredFraction)
+      phase(row, label, r.compartment, r.phase, dash);
+    else if (r.compartment == Compartment::Water)
+      phase(row, label, r.compartment, r.phase, waterFraction(r.phase));
+    else
+      phase(row, label, r.compartment, r.phase, Formatted(e.VolFract[r.compartment][r.phase]));
+  }
+}
+
+void EnvironmentParametersWindow::LoadGrdOCadvect() {
+  const auto& e = app_.State.EnvProp;
+  const auto& p = app_.State.EnvPara;
+  lblOCAdvect[0]->hide();
+  lblOCAdvect[1]->hide();
+  lblOCAdvect[2]->setText(QStringLiteral("Advection Residence Times"));
+  lblOCAdvect[2]->adjustSize();
+
+  Grid& carbon = *grdOCadvect[0];
+  carbon.SetRows(7);
+  carbon.SetCols(3);
+  carbon.SetColWidth(0, 2400);
+  carbon.SetColWidth(1, 900);
+  AlignColumns(carbon, 1, 1);
+  SizeGrid(carbon, 3300);
+  carbon.SetText(0, 0, QStringLiteral("Organic Carbon Mass Fraction"));
+  carbon.SetText(0, 1, QStringLiteral("  g/g"));
+  carbon.SetText(2, 0, QStringLiteral("  Soil Solids"));
+  carbon.SetText(2, 1, Formatted(e.OrgCarb[3]));
+  carbon.SetText(3, 0, QStringLiteral("  Sediment Solids"));
+  carbon.SetText(3, 1, Formatted(e.OrgCarb[4]));
+  carbon.SetText(4, 0, QStringLiteral("  Susp. Particles"));
+  carbon.SetText(4, 1, Formatted(e.OrgCarb[5]));
+  carbon.SetText(6, 0, QStringLiteral("Fish Lipid Mass Fraction   g/g"));
+  carbon.SetText(6, 1, Formatted(e.Lipid));
+
+  Grid& times = *grdOCadvect[1];
+  times.SetRows(6);
+  times.SetCols(4);
+  times.SetColWidth(0, 1000);
+  times.SetColWidth(1, 900);
+  times.SetColWidth(2, 900);
+  AlignColumns(times, 1, 2);
+  SizeGrid(times, 3000);
+  times.SetText(0, 1, QStringLiteral("         h"));
+  times.SetText(0, 2, QStringLiteral("            d"));
+  for (int c = Compartment::Air; c <= Compartment::Sediment; ++c) {
+    times.SetText(c, 0, " " + QLatin1String(kCompartmentNames[c]));
+    // Soil has no advection.
+    const bool soil = c == Compartment::Soil;
+    times.SetText(c, 1, soil ? QStringLiteral("-") : Formatted(e.AdvResTime[c]));
+    times.SetText(c, 2, soil ? QStringLiteral("-") : Formatted(p.AdvResTime_d[c]));
+  }
+}
+
+void EnvironmentParametersWindow::LoadGrdTransVel() {
+  const auto& e = app_.State.EnvProp;
+  const auto& p = app_.State.EnvPara;
+  Grid& g = *grdTransVel;
+  g.SetRows(13);
+  g.SetCols(3);
+  g.SetColWidth(0, 2600);
+  g.SetColWidth(1, 1000);
+  g.SetColWidth(2, 1000);
+  AlignColumns(g, 1, 2, GridAlignment::LeftCenter);
+  SizeGrid(g, 4600);
+  g.SetText(0, 1, QStringLiteral("m/h"));
+  g.SetText(0, 2, QStringLiteral("m/y"));
+  for (int i = 1; i <= 12; ++i) {
+    g.SetText(i, 0, QLatin1String(kTransportVelocityNames[i]));
+    g.SetText(i, 1, Formatted(e.TransVel[i]));
+    g.SetText(i, 2, Formatted(p.TransVel_my[i]));
+  }
+
+  Grid& scavenging = *grdScavenging;
+  scavenging.SetBackColor(BackgroundBehind(scavenging));
+  scavenging.SetRows(1);
+  scavenging.SetCols(2);
+  scavenging.SetColWidth(0, 2500);
+  scavenging.SetColWidth(1, 1500);
+  AlignColumns(scavenging, 1, 1, GridAlignment::LeftCenter);
+  SizeGrid(scavenging, 4000);
+  scavenging.SetText(0, 0, QStringLiteral("Scavenging ratio (unitless)"));
+  scavenging.SetText(0, 1, Formatted(e.Scavenging));
+}
+
+void EnvironmentParametersWindow::cmdEP_OK_Click() {
+  done(QDialog::Accepted);
+  if (app_.Main) app_.Main->FocusButton(MainButton::Results);
+}
+
+void EnvironmentParametersWindow::cmdEP_Help_Click() {
+  cmdEP_OK->setFocus();
+  ShowHelp(QStringLiteral("ENVPARA"), lblTitle, this);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,480 @@
+#include "results/ResultsWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <vector>
+
+#include "model/Compartments.h"
+#include "platform/DialogChrome.h"
+#include "platform/Fonts.h"
+#include "platform/Grid.h"
+#include "platform/MousePointer.h"
+#include "platform/TitleBand.h"
+#include "platform/Twips.h"
+#include "results/GridSetup.h"
+#include "output/NumberForms.h"
+#include "results/OutputControls.h"
+#include "results/TabControl.h"
+#include "common/HelpViewer.h"
+
+namespace kestrin {
+
+namespace {
+
+enum Tab { kMassBalance, kFugacity, kPhaseProperties, kAdvection, kReaction, kIntermedia, kDValues };
+
+// The row captions of the phase table ("Air: Bulk", "     Aerosol") and of
+// the reaction and advection tables ("    Aerosol").
+constexpr RowCaptionStyle kPhaseRowCaptions{"", " ", "     "};
+constexpr RowCaptionStyle kLossRowCaptions{"", " ", "    "};
+
+// The rows of the reaction and advection tables, in their order; a TOTAL row follows.
+std::vector<CompartmentRow> LossRows() {
+  std::vector<CompartmentRow> rows;
+  for (const CompartmentRow& row : kCompartmentRows)
+    if (IsLossRow(row)) rows.push_back(row);
+  return rows;
+}
+
+// The share of the total loss that a total in kg/h stands for, 0 when
+// nothing is lost.
+double ShareOfLoss(double total_kg, double totLoss_kg) {
+  return totLoss_kg == 0 ? 0.0 : total_kg * 100 / totLoss_kg;
+}
+
+}  // namespace
+
+ResultsWindow::ResultsWindow(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+  setObjectName(QStringLiteral("ResultsWindow"));
+  setFont(DialogFont());
+
+  lblTitle = new TitleBand(QStringLiteral("Kestrin  Results "), this);
+  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  PlaceTwips(*lblTitle, 0, -15, 9075, 255);
+
+  fmChemName = new QGroupBox(this);
+  fmChemName->setObjectName(QStringLiteral("fmChemName"));
+  PlaceTwips(*fmChemName, 120, 285, 8820, 500);
+  lblChemName = NewLabel(fmChemName, QStringLiteral("lblChemName"), Qt::AlignHCenter);
+  lblChemName->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  PlaceTwips(*lblChemName, 120, 180, 8595, 255);
+
+  SSTab1 = new TabControl(7, 500, this);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  PlaceTwips(*SSTab1, 120, 840, 8760, 5145);
+  SSTab1->SetCaption(kMassBalance, QStringLiteral("   Mass    Balance"));
+  SSTab1->SetCaption(kFugacity, QStringLiteral("Fugacity   "));
+  SSTab1->SetCaption(kPhaseProperties, QStringLiteral("Phase  Properties"));
+  SSTab1->SetCaption(kAdvection, QStringLiteral("Advection "));
+  SSTab1->SetCaption(kReaction, QStringLiteral("Reaction "));
+  SSTab1->SetCaption(kIntermedia, QStringLiteral("Intermedia Transport "));
+  SSTab1->SetCaption(kDValues, QStringLiteral("Process D Values"));
+
+  for (int i = 0; i < 2; ++i) grdEmisInflo[i] = NewGrid(nullptr, QStringLiteral("grdEmisInflo(%1)").arg(i));
+  for (int i = 0; i < 4; ++i) {
+    Label1[i] = NewLabel(nullptr, QStringLiteral("Label1(%1)").arg(i), i >= 2 ? Qt::AlignRight : Qt::AlignLeft);
+  }
+  grdLossRate = NewGrid(nullptr, QStringLiteral("grdLossRate"));
+  SSTab1->Place(*grdEmisInflo[0], kMassBalance, 360, 840, 3105, 2505);
+  SSTab1->Place(*Label1[1], kMassBalance, 4200, 1320, 2295, 255);
+  SSTab1->Place(*Label1[2], kMassBalance, 6600, 1320, 615, 255);
+  SSTab1->Place(*Label1[3], kMassBalance, 7440, 1320, 615, 255);
+  SSTab1->Place(*grdEmisInflo[1], kMassBalance, 4200, 1560, 4095, 495);
+  SSTab1->Place(*Label1[0], kMassBalance, 4200, 2400, 3975, 855);
+  SSTab1->Place(*grdLossRate, kMassBalance, 1800, 3720, 4995, 1245);
+
+  grdFugacity = NewGrid(nullptr, QStringLiteral("grdFugacity"));
+  SSTab1->Place(*grdFugacity, kFugacity, 2760, 1500, 3000, 2205);
+  grdPPC = NewGrid(nullptr, QStringLiteral("grdPPC"));
+  SSTab1->Place(*grdPPC, kPhaseProperties, 120, 720, 8505, 4035);
+  grdAdvection = NewGrid(nullptr, QStringLiteral("grdAdvection"));
+  SSTab1->Place(*grdAdvection, kAdvection, 120, 1260, 7725, 3300);
+  grdReaction = NewGrid(nullptr, QStringLiteral("grdReaction"));
+  SSTab1->Place(*grdReaction, kReaction, 120, 1200, 8505, 3000);
+  grdIntermedia = NewGrid(nullptr, QStringLiteral("grdIntermedia"));
+  SSTab1->Place(*grdIntermedia, kIntermedia, 360, 1380, 8175, 2700);
+
+  lblDunits = NewLabel(nullptr, QStringLiteral("lblDunits"), Qt::AlignHCenter);
+  SSTab1->Place(*lblDunits, kDValues, 720, 840, 7215, 255);
+  for (int i = 0; i < 2; ++i) grdIndDVal[i] = NewGrid(nullptr, QStringLiteral("grdIndDVal(%1)").arg(i));
+  SSTab1->Place(*grdIndDVal[0], kDValues, 720, 1200, 3405, 3495);
+  SSTab1->Place(*grdIndDVal[1], kDValues, 4560, 1200, 3405, 3255);
+
+  cmdRE_OK = NewButton(this, QStringLiteral("cmdRE_OK"), QStringLiteral("O&K"), 6720, 6120);
+  cmdRE_Help = NewButton(this, QStringLiteral("cmdRE_Help"), QStringLiteral("&Help"), 7920, 6120);
+  connect(cmdRE_OK, &QPushButton::clicked, this, &ResultsWindow::cmdRE_OK_Click);
+  connect(cmdRE_Help, &QPushButton::clicked, this, &ResultsWindow::cmdRE_Help_Click);
+
+  DialogChrome chrome;
+  chrome.WidthTwips = 9030;
+  chrome.HeightTwips = 6555;
+  chrome.CloseButton = cmdRE_OK;
+  ApplyDialogChrome(*this, chrome);
+  FormLoad();
+  cmdRE_OK->setFocus();  // so that Space closes the window from the start
+}
+
+void ResultsWindow::FormLoad() {
+  SetBusyPointer();
+  const SimulationState& s = app_.State;
+  lblChemName->setText(Utf8(s.Sim.CurrentChemName) + " in " + Utf8(s.Sim.CurrentEnvName));
+  SSTab1->SetCaption(kFugacity, ShowsAquivalence(s) ? QStringLiteral("  Aquivalence ")
+                                                    : QStringLiteral("   Fugacity   "));
+  LoadGrdEmisInflo();
+  LoadGrdFugacity();
+  LoadGrdPPC();
+  LoadGrdIndDVal();
+  LoadGrdIntermedia();
+  LoadGrdReaction();
+  LoadGrdAdvection();
+  SSTab1->SetTab(kMassBalance);
+  SetNormalPointer();
+}
+
+void ResultsWindow::LoadGrdEmisInflo() {
+  const SimulationState& s = app_.State;
+  const QString cube = Utf8(s.Texts.SuperscriptThree);
+
+  Grid& rates = *grdEmisInflo[0];
+  SetUpGrid(rates, 10, 3, {1100, 1000, 1000});
+  SizeGrid(rates, 3100);
+  rates.SetText(0, 0, QStringLiteral("Emission Rate"));
+  rates.SetText(0, 1, QStringLiteral("         kg/h"));
+  rates.SetText(0, 2, QStringLiteral("        mol/h"));
+  const auto compartment = [](int c) { return "  " + QLatin1String(kCompartmentNames[c]); };
+  for (int i = Compartment::Air; i <= Compartment::Sediment; ++i) {
+    rates.SetText(i, 0, compartment(i));
+    rates.SetText(i, 1, Formatted(s.Emis.EmisRate[i]));
+    rates.SetText(i, 2, Formatted(s.Emis.EmisRate_mol[i]));
+  }
+  rates.SetText(5, 0, QStringLiteral("Inflow Rate"));
+  for (int i = 1; i <= 2; ++i) {
+    rates.SetText(5 + i, 0, compartment(i));
+    rates.SetText(5 + i, 1, Formatted(s.Emis.InflowRate_kg[i]));
+    rates.SetText(5 + i, 2, Formatted(s.Emis.InflowRate_mol[i]));
+  }
+  rates.SetText(9, 0, QStringLiteral("Total"));
+  rates.SetText(9, 1, Formatted(s.Emis.TotInput_kg));
+  rates.SetText(9, 2, Formatted(s.Emis.TotInput_mol));
+
+  Label1[1]->setText(QStringLiteral("Inflow Conc. of Chemical"));
+  Grid& conc = *grdEmisInflo[1];
+  SetUpGrid(conc, 2, 5, {500, 1000, 600, 1000, 1000});
+  SizeGrid(conc, 4100);
+  const QString units[] = {" ng/m" + cube, QStringLiteral(" ng/L")};
+  for (int i = 1; i <= 2; ++i) {
+    conc.SetText(i - 1, 0, QLatin1String(kCompartmentNames[i]));
+    conc.SetText(i - 1, 1, Formatted(s.Emis.AdvConc[i]));
+    conc.SetText(i - 1, 2, units[i - 1]);
+    conc.SetText(i - 1, 3, Formatted(s.Emis.AdvConc_kg[i]));
+    conc.SetText(i - 1, 4, Formatted(s.Emis.AdvConc_mol[i]));
+  }
+  Label1[2]->setText("kg/m" + cube);
+  Label1[3]->setText("mol/m" + cube);
+
+  Label1[0]->setText(QStringLiteral("Total Amount of Chemical in System \n      ") +
+                     Formatted(s.FugConcAmount.TotAmount_kg) + " kg\n      " +
+                     Formatted(s.FugConcAmount.TotAmount_mol) + " mol");
+
+  Grid& loss = *grdLossRate;
+  SetUpGrid(loss, 5, 5, {1000, 1000, 1000, 1000, 1000});
+  AlignColumns(loss, 1, 4);
+  SizeGrid(loss, 5000);
+  const char* heads[][5] = {{"", "Loss Rate", "Loss Rate", "Residence", "Residence"},
+                            {"", " kg/h    ", " mol/h   ", "Time, h", "Time, d"}};
+  for (int row = 0; row < 2; ++row)
+    for (int col = 1; col < 5; ++col) loss.SetText(row, col, QLatin1String(heads[row][col]));
+  const auto& l = s.LossRate;
+  const auto& t = s.ResTime;
+  const QString rows[][5] = {
+      {"Advection", Formatted(l.TotAdv_kg), Formatted(l.TotAdv_mol), Formatted(t.ResTimeAdv_h),
+       Formatted(t.ResTimeAdv_d)},
+      {"Reaction", Formatted(l.TotReact_kg), Formatted(l.TotReact_mol), Formatted(t.ResTimeReact_h),
+       Formatted(t.ResTimeReact_d)},
+      {"Overall", Formatted(l.TotLoss_kg), Formatted(l.TotLoss_mol), Formatted(t.ResTimeOverall_h),
+       Formatted(t.ResTimeOverall_d)}};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 5; ++col) loss.SetText(2 + row, col, rows[row][col]);
+}
+
+void ResultsWindow::LoadGrdFugacity() {
+  const SimulationState& s = app_.State;
+  const QString cube = Utf8(s.Texts.SuperscriptThree);
+  const bool aquivalence = ShowsAquivalence(s);
+  Grid& g = *grdFugacity;
+  SetUpGrid(g, 6, 3, {1000, 1000, 1000});
+  AlignColumns(g, 1, 2);
+  SizeGrid(g, 3000);
+  g.SetText(0, 1, aquivalence ? QStringLiteral("Aquivalence") : QStringLiteral("Fugacity"));
+  g.SetText(1, 1, aquivalence ? "mol/m" + cube : QStringLiteral("Pa"));
+  g.SetText(1, 2, aquivalence ? "(m" + cube + ")" : QStringLiteral("mol/Pa"));
+  g.SetText(0, 2, QStringLiteral("VZ"));
+  for (int c = Compartment::Air; c <= Compartment::Sediment; ++c)
+    g.SetText(c + 1, 0, QLatin1String(kCompartmentNames[c]));
+  for (int c = 1; c <= 4; ++c) {
+    g.SetText(c + 1, 1, Formatted(s.FugConcAmount.Fug[c]));
+    g.SetText(c + 1, 2, Formatted(s.ZValue.VZ[c]));
+  }
+}
+
+void ResultsWindow::LoadGrdPPC() {
+  const SimulationState& s = app_.State;
+  const QString cube = Utf8(s.Texts.SuperscriptThree);
+  Grid& g = *grdPPC;
+  SetUpGrid(g, 16, 8, {1500, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+  AlignColumns(g, 1, 7);
+  SizeGrid(g, g.ColWidth(0) + (g.Cols() - 1) * g.ColWidth(1));
+
+  const QString heads[] = {"Z Value", " Amount", " Amount", " Amount", " Conc. ", " Conc. ", " Conc. "};
+  const QString units[] = {ShowsAquivalence(s) ? QStringLiteral("dim'less") : "mol/m" + cube + ".Pa",
+                           "  mol",
+                           "   kg",
+                           "%",
+                           "mol/m" + cube,
+                           "g/m" + cube,
+                           Utf8(s.Texts.MicroSign) + "g/g"};
+  for (int col = 1; col <= 7; ++col) {
+    g.SetText(0, col, heads[col - 1]);
+    g.SetText(1, col, units[col - 1]);
+  }
+
+  // Each row shows a compartment (phase 0) or one of its phases.
+  const auto& rows = kCompartmentRows;
+  for (int i = 0; i < 14; ++i)
+    g.SetText(2 + i, 0, QString::fromStdString(RowCaption(rows[i], kPhaseRowCaptions)));
+
+  const auto& f = s.FugConcAmount;
+  for (int i = 0; i < 14; ++i) {
+    const int row = 2 + i;
+    const int c = rows[i].compartment;
+    const int p = rows[i].phase;
+    if (p == 0) {
+      const QString cells[] = {Formatted(s.ZValue.Zbulk[c]), Formatted(f.Amount_mol[c]),
+                               Formatted(f.Amount_kg[c]),    Formatted(f.Amount_pct[c]),
+                               Formatted(f.Conc_mol[c]),     Formatted(f.Conc_g[c]),
+                               Formatted(f.Conc_ug[c])};
+      for (int col = 1; col <= 7; ++col) g.SetText(row, col, cells[col - 1]);
+    } else {
+      const QString cells[] = {Formatted(s.ZValue.Zphase[c][p]), Formatted(f.AmountPhase_mol[c][p]),
+                               Formatted(f.AmountPhase_kg[c][p]), Formatted(f.AmountPhase_pct[c][p]),
+                               Formatted(f.ConcPhase_mol[c][p]), Formatted(f.ConcPhase_g[c][p]),
+                               Formatted(f.ConcPhase_ug[c][p])};
+      for (int col = 1; col <= 7; ++col) g.SetText(row, col, cells[col - 1]);
+    }
+  }
+}
+
+void ResultsWindow::LoadGrdIndDVal() {
+  const SimulationState& s = app_.State;
+  const auto& d = s.DValue;
+  struct Row {
+    int row;
+    const char* label;
+    float value;
+  };
+  const Row left[] = {{0, "Air-water  diffusion (air-side)", d.DAirWat_AirSide},
+                      {1, "Air-water  diffusion (water-side)", d.DAirWat_WatSide},
+                      {2, "Air-water  diffusion (overall)", d.DAirWat_Overall},
+                      {4, "Rain dissolution to water", d.DRainWat},
+                      {5, "Rain dissolution to soil", d.DRainSoil},
+                      {7, "Aerosol deposition to water (dry)", d.DAerWat_Dry},
+                      {8, "Aerosol deposition to water (wet)", d.DAerWat_Wet},
+                      {9, "Aerosol deposition to water (total)", d.DAerWat_Total},
+                      {11, "Aerosol deposition to soil (dry)", d.DAerSoil_Dry},
+                      {12, "Aerosol deposition to soil (wet)", d.DAerSoil_Wet},
+                      {13, "Aerosol deposition to soil (total)", d.DAerSoil_Total}};
+  const Row right[] = {{1, "Soil to water runoff (water)", d.DRunoff_Water},
+                       {2, "Soil to water runoff (solids)", d.DRunoff_Solids},
+                       {4, "Soil-air diffusion (air-phase)", d.DSoilAir_AirPhase},
+                       {5, "Soil-air diffusion (water-phase)", d.DSoilAir_WatPhase},
+                       {6, "Soil-air diffusion (boundary layer)", d.DSoilAir_Boundary},
+                       {7, "Soil-air diffusion (overall)", d.DSoilAir_Overall},
+                       {9, "Water-sediment diffusion", d.DWatSed_Diff},
+                       {11, "Water to sediment deposition", d.DWatSed_Depos},
+                       {12, "Sediment to water resuspension", d.DSedWat_Resusp}};
+
+  auto fill = [](Grid& g, int rows, int cols, const auto& table) {
+    SetUpGrid(g, rows, cols, {2400, 1000});
+    SizeGrid(g, g.ColWidth(1) + g.ColWidth(0));
+    AlignColumns(g, 1, 1);
+    for (const Row& r : table) {
+      g.SetText(r.row, 0, QLatin1String(r.label));
+      g.SetText(r.row, 1, Formatted(r.value));
+    }
+  };
+  fill(*grdIndDVal[0], 14, 5, left);
+  fill(*grdIndDVal[1], 13, 3, right);
+
+  lblDunits->setText(ShowsAquivalence(s)
+                         ? "D Values are in units of m" + Utf8(s.Texts.SuperscriptThree) + "/h"
+                         : QStringLiteral("D Values are in units of mol/Pa.h"));
+}
+
+void ResultsWindow::LoadGrdIntermedia() {
+  const SimulationState& s = app_.State;
+  const QString cube = Utf8(s.Texts.SuperscriptThree);
+  Grid& g = *grdIntermedia;
+  SetUpGrid(g, 10, 7, {1500, 1000, 1000, 1000, 1000, 1000, 1000});
+  AlignColumns(g, 1, 6);
+  SizeGrid(g, 7500);
+
+  const QString heads[] = {"Half Times", "Half Times", "Equiv. Flows", "D Values", "Transport", "Transport"};
+  const QString units[] = {" h  ",
+                           " d  ",
+                           "m" + cube + "/h  ",
+                           ShowsAquivalence(s) ? "m" + cube + "/h  " : QStringLiteral("mol/Pa.h  "),
+                           "Rate  kg/h",
+                           "Rate  mol/h"};
+  for (int col = 1; col <= 6; ++col) {
+    g.SetText(1, col, heads[col - 1]);
+    g.SetText(2, col, units[col - 1]);
+  }
+
+  const auto& m = s.Intermedia;
+  for (int n = 1; n <= 7; ++n) {
+    const TransferPair& t = kTransferPairs[n - 1];
+    const int row = n + 2;
+    g.SetText(row, 0, "  " + QLatin1String(t.caption));
+    g.SetText(row, 1, Formatted(m.HTInter_h[t.from][t.to]));
+    g.SetText(row, 2, Formatted(m.HTInter_d[n]));
+    g.SetText(row, 3, Formatted(m.EquivFlow[t.from][t.to]));
+    g.SetText(row, 4, Formatted(m.DInter[t.from][t.to]));
+    g.SetText(row, 5, Formatted(m.TransRate_kg[t.from][t.to]));
+    g.SetText(row, 6, Formatted(m.TransRate_mol[t.from][t.to]));
+  }
+}
+
+void ResultsWindow::LoadGrdReaction() {
+  const SimulationState& s = app_.State;
+  const QString cube = Utf8(s.Texts.SuperscriptThree);
+  Grid& g = *grdReaction;
+  SetUpGrid(g, 12, 8, {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+  g.SetColWidth(3, 1100);
+  AlignColumns(g, 1, 7);
+  SizeGrid(g, (g.Cols() - 2) * g.ColWidth(1) + g.ColWidth(3) + g.ColWidth(0));
+
+  const QString heads[] = {" Half-life", " Half-life", " Rate Constant", " D Value",
+                           " Removal",   " Removal",   "% of Total"};
+  const QString units[] = {"   h  ",
+                           "   d  ",
+                           "  1/h  ",
+                           ShowsAquivalence(s) ? "m" + cube + "/h  " : QStringLiteral("mol/Pa.h"),
+                           " Rate  kg/h",
+                           " Rate  mol/h",
+                           " Losses"};
+  for (int col = 1; col <= 7; ++col) {
+    g.SetText(0, col, heads[col - 1]);
+    g.SetText(1, col, units[col - 1]);
+  }
+  const std::vector<CompartmentRow> rows = LossRows();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    g.SetText(2 + static_cast<int>(i), 0, QString::fromStdString(RowCaption(rows[i], kLossRowCaptions)));
+  g.SetText(11, 0, QStringLiteral("TOTAL"));
+
+  const auto& hl = s.ChemProp.HL;
+  const auto& hlDays = s.ChemPara.HL_d;
+  const auto& d = s.DValue;
+  const auto& l = s.LossRate;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = 2 + static_cast<int>(i);
+    const int c = rows[i].compartment;
+    const int k = rows[i].medium;
+    if (rows[i].IsBulk()) {
+      // Soil and sediment are media too: their bulk rows show the medium's
+      // half-lives and rate constant.
+      const bool ownMedium = k != 0;
+      g.SetText(row, 1, ownMedium ? Formatted(hl[k]) : QStringLiteral("-"));
+      g.SetText(row, 2, ownMedium ? Formatted(hlDays[k]) : QStringLiteral("-"));
+      g.SetText(row, 3, ownMedium ? Formatted(d.RateConst[k]) : QStringLiteral("-"));
+      g.SetText(row, 4, Formatted(d.DReactBulk[c]));
+      g.SetText(row, 5, Formatted(l.ReactRateBulk_kg[c]));
+      g.SetText(row, 6, Formatted(l.ReactRateBulk_mol[c]));
+      g.SetText(row, 7, Formatted(l.ReactPctBulk[c]));
+    } else {
+      g.SetText(row, 1, Formatted(hl[k]));
+      g.SetText(row, 2, Formatted(hlDays[k]));
+      g.SetText(row, 3, Formatted(d.RateConst[k]));
+      g.SetText(row, 4, Formatted(d.DReact[k]));
+      g.SetText(row, 5, Formatted(l.ReactRate_kg[k]));
+      g.SetText(row, 6, Formatted(l.ReactRate_mol[k]));
+      g.SetText(row, 7, Formatted(l.ReactPct[k]));
+    }
+  }
+  g.SetText(11, 7, Formatted(ShareOfLoss(l.TotReact_kg, l.TotLoss_kg)));
+  g.SetText(11, 5, Formatted(l.TotReact_kg));
+  g.SetText(11, 6, Formatted(l.TotReact_mol));
+}
+
+void ResultsWindow::LoadGrdAdvection() {
+  const SimulationState& s = app_.State;
+  const QString cube = Utf8(s.Texts.SuperscriptThree);
+  Grid& g = *grdAdvection;
+  SetUpGrid(g, 12, 8, {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
+  AlignColumns(g, 1, 7);
+  SizeGrid(g, g.ColWidth(0) + 7000);
+
+  const QString heads[] = {"Residence", "Residence", "Flow Rate", "D Values",
+                           "Removal",   "Removal",   "% of Total"};
+  const QString units[] = {" Time   h",
+                           " Time   d",
+                           "m" + cube + "/h",
+                           ShowsAquivalence(s) ? "m" + cube + "/h" : QStringLiteral("mol/Pa.h"),
+                           " Rate  kg/h",
+                           " Rate  mol/h",
+                           " Losses"};
+  for (int col = 1; col <= 7; ++col) {
+    g.SetText(0, col, heads[col - 1]);
+    g.SetText(1, col, units[col - 1]);
+  }
+  const std::vector<CompartmentRow> rows = LossRows();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    g.SetText(2 + static_cast<int>(i), 0, QString::fromStdString(RowCaption(rows[i], kLossRowCaptions)));
+  g.SetText(11, 0, QStringLiteral("TOTAL"));
+
+  const auto& e = s.EnvProp;
+  const auto& ep = s.EnvPara;
+  const auto& d = s.DValue;
+  const auto& l = s.LossRate;
+  const QString dash = QStringLiteral("-");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = 2 + static_cast<int>(i);
+    const int c = rows[i].compartment;
+    const int k = rows[i].medium;
+    if (c == Compartment::Soil) {
+      // Soil has no advection.
+      for (int col = 1; col <= 7; ++col) g.SetText(row, col, dash);
+    } else if (rows[i].IsBulk()) {
+      g.SetText(row, 1, Formatted(e.AdvResTime[c]));
+      g.SetText(row, 2, Formatted(ep.AdvResTime_d[c]));
+      g.SetText(row, 3, Formatted(ep.AdvFlowBulk[c]));
+      g.SetText(row, 4, Formatted(d.DAdvBulk[c]));
+      g.SetText(row, 5, Formatted(l.AdvRateBulk_kg[c]));
+      g.SetText(row, 6, Formatted(l.AdvRateBulk_mol[c]));
+      g.SetText(row, 7, Formatted(l.AdvPctBulk[c]));
+    } else {
+      g.SetText(row, 1, dash);
+      g.SetText(row, 2, dash);
+      g.SetText(row, 3, Formatted(ep.AdvFlow[k]));
+      g.SetText(row, 4, Formatted(d.DAdv[k]));
+      g.SetText(row, 5, Formatted(l.AdvRate_kg[k]));
+      g.SetText(row, 6, Formatted(l.AdvRate_mol[k]));
+      g.SetText(row, 7, Formatted(l.AdvPct[k]));
+    }
+  }
+  g.SetText(11, 7, Formatted(ShareOfLoss(l.TotAdv_kg, l.TotLoss_kg)));
+  g.SetText(11, 5, Formatted(l.TotAdv_kg));
+  g.SetText(11, 6, Formatted(l.TotAdv_mol));
+}
+
+void ResultsWindow::cmdRE_OK_Click() {
+  done(QDialog::Accepted);
+  if (app_.Main) app_.Main->FocusButton(MainButton::Diag);
+}
+
+void ResultsWindow::cmdRE_Help_Click() {
+  cmdRE_OK->setFocus();
+  ShowHelp(QStringLiteral("RESULTS"), lblTitle, this);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,282 @@
+// Every window of the program, each built as the program builds it (the
+// confirmation dialogs once for each database request, since the request
+// sets their captions): its access keys are unique within it, and every
+// window but the diagram and the main window (which the window manager
+// frames) wears the dialogs' thin frame.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <functional>
+#include <string_view>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "chemical/ChemicalEditor.h"
+#include "chemical/ChemicalConfirmDialog.h"
+#include "chemical/ChemicalSaveConflictDialog.h"
+#include "chemical/NewChemicalDialog.h"
+#include "environment/EnvironmentConfirmDialog.h"
+#include "environment/EnvironmentSaveConflictDialog.h"
+#include "environment/EnvironmentEditor.h"
+#include "environment/NewEnvironmentDialog.h"
+#include "platform/DataConnection.h"
+#include "platform/DataConnectionTempDb.h"
+#include "platform/DialogChrome.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
+#include "report/PrintDialog.h"
+#include "results/ResultsSupport.h"
+#include "results/ChartsWindow.h"
+#include "results/ChemicalParametersWindow.h"
+#include "results/DiagramWindow.h"
+#include "results/EnvironmentParametersWindow.h"
+#include "results/ResultsWindow.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/CalculationsWindow.h"
+#include "dialogs/EmissionsDialog.h"
+#include "common/HelpViewer.h"
+#include "app/MainWindow.h"
+#include "app/SplashScreen.h"
+#include "dialogs/SimulationIdDialog.h"
+
+namespace kestrin::test {
+namespace {
+
+// What the windows are built over: a computed case, a fresh database, the
+// editors that the database dialogs belong to, and doubles for the boxes and
+// dialogs a window may show while it loads.
+struct Program {
+  explicit Program(const std::string& caseName) : output(caseName) {
+    App().State.Sim.DBName = db.Path().toStdString();
+  }
+  WindowContext& App() { return output.App; }
+  ChemicalEditor& ChemEditor() {
+    if (!chemEditor) chemEditor = std::make_unique<ChemicalEditor>(App());
+    return *chemEditor;
+  }
+  EnvironmentEditor& EnvEditor() {
+    if (!envEditor) envEditor = std::make_unique<EnvironmentEditor>(App());
+    return *envEditor;
+  }
+
+  testing::TempDatabase db;
+  OutputContext output;
+  ScriptedMessages messages;
+  ModalScript modals;
+  std::unique_ptr<ChemicalEditor> chemEditor;
+  std::unique_ptr<EnvironmentEditor> envEditor;
+};
+
+enum class Frame { Thin, None, WindowManager };
+
+struct Window {
+  const char* name;
+  Frame frame;
+  std::function<std::unique_ptr<QWidget>(Program&)> make;
+};
+
+template <typename W>
+std::unique_ptr<QWidget> Own(Program& p) {
+  return std::make_unique<W>(p.App());
+}
+
+template <typename W>
+std::unique_ptr<QWidget> Viewer(const char* key) {
+  return std::make_unique<W>(QString::fromLatin1(key));
+}
+
+// The first stored record of a table, as an editor's search hands it on.
+StoredRecord FirstRecord(Program& p, const QString& table) {
+  DataConnection data(DataConnection::UniqueName(QStringLiteral("EveryWindow")));
+  data.Bind(QString::fromStdString(p.App().State.Sim.DBName), table);
+  const std::optional<StoredRecord> record = data.ReadRecord(1);
+  EXPECT_TRUE(record.has_value()) << data.Error().toStdString();
+  return record.value_or(StoredRecord{});
+}
+
+// A confirmation dialog for one database request, which sets its captions.
+template <typename W>
+std::function<std::unique_ptr<QWidget>(Program&)> Confirm(const char* action) {
+  return [action](Program& p) -> std::unique_ptr<QWidget> {
+    p.App().State.Sim.DBAction = action;
+    const bool chemical = std::is_same_v<W, ChemicalConfirmDialog>;
+    std::optional<StoredRecord> stored;
+    if (std::string_view(action) != "ADD")
+      stored = FirstRecord(p, chemical ? QStringLiteral("Chemicals") : QStringLiteral("Environment"));
+    if constexpr (std::is_same_v<W, ChemicalConfirmDialog>)
+      return std::make_unique<W>(p.App(), p.ChemEditor(), stored);
+    else
+      return std::make_unique<W>(p.App(), p.EnvEditor(), stored);
+  };
+}
+
+const Window kWindows[] = {
+    {"SplashScreen", Frame::Thin, [](Program&) { return std::make_unique<SplashScreen>(nullptr); }},
+    {"MainWindow", Frame::WindowManager,
+     [](Program& p) { return std::make_unique<MainWindow>(p.App().State); }},
+    {"SimulationIdDialog", Frame::Thin, Own<SimulationIdDialog>},
+    {"EmissionsDialog", Frame::Thin, Own<EmissionsDialog>},
+    {"AboutDialog", Frame::Thin, Own<AboutDialog>},
+    {"CalculationsWindow", Frame::Thin, Own<CalculationsWindow>},
+    {"SmallHelpViewer", Frame::Thin, [](Program&) { return Viewer<SmallHelpViewer>("EMISSIONS"); }},
+    {"LargeHelpViewer", Frame::Thin, [](Program&) { return Viewer<LargeHelpViewer>("MAIN"); }},
+    {"ChemicalEditor", Frame::Thin, Own<ChemicalEditor>},
+    {"NewChemicalDialog", Frame::Thin,
+     [](Program& p) { return std::make_unique<NewChemicalDialog>(p.App(), p.ChemEditor()); }},
+    {"ChemicalSaveConflictDialog", Frame::Thin,
+     [](Program& p) { return std::make_unique<ChemicalSaveConflictDialog>(p.App(), p.ChemEditor(), FirstRecord(p, QStringLiteral("Chemicals")));
+     }},
+    {"ChemicalConfirmDialog", Frame::Thin, Confirm<ChemicalConfirmDialog>("ADD")},
+    {"ChemicalConfirmDialog", Frame::Thin, Confirm<ChemicalConfirmDialog>("Rename Chemical")},
+    {"ChemicalConfirmDialog", Frame::Thin, Confirm<ChemicalConfirmDialog>("Change Chemical")},
+    {"ChemicalConfirmDialog", Frame::Thin, Confirm<ChemicalConfirmDialog>("DELETE_DB")},
+    {"ChemicalConfirmDialog", Frame::Thin, Confirm<ChemicalConfirmDialog>("DELETE_SIM")},
+    {"EnvironmentEditor", Frame::Thin, Own<EnvironmentEditor>},
+    {"NewEnvironmentDialog", Frame::Thin,
+     [](Program& p) { return std::make_unique<NewEnvironmentDialog>(p.App(), p.EnvEditor()); }},
+    {"EnvironmentSaveConflictDialog", Frame::Thin,
+     [](Program& p) { return std::make_unique<EnvironmentSaveConflictDialog>(p.App(), p.EnvEditor(), FirstRecord(p, QStringLiteral("Environment")));
+     }},
+    {"EnvironmentConfirmDialog", Frame::Thin, Confirm<EnvironmentConfirmDialog>("ADD")},
+    {"EnvironmentConfirmDialog", Frame::Thin, Confirm<EnvironmentConfirmDialog>("Rename Environment")},
+    {"EnvironmentConfirmDialog", Frame::Thin, Confirm<EnvironmentConfirmDialog>("Change Environment")},
+    {"EnvironmentConfirmDialog", Frame::Thin, Confirm<EnvironmentConfirmDialog>("DELETE_DB")},
+    {"EnvironmentConfirmDialog", Frame::Thin, Confirm<EnvironmentConfirmDialog>("DELETE_SIM")},
+    {"ChemicalParametersWindow", Frame::Thin, Own<ChemicalParametersWindow>},
+    {"EnvironmentParametersWindow", Frame::Thin, Own<EnvironmentParametersWindow>},
+    {"ResultsWindow", Frame::Thin, Own<ResultsWindow>},
+    {"DiagramWindow", Frame::None, Own<DiagramWindow>},
+    {"ChartsWindow", Frame::Thin, Own<ChartsWindow>},
+    {"PrintDialog", Frame::Thin, Own<PrintDialog>},
+};
+
+// The forms that only draw printed pages and are never shown on the screen.
+const std::set<QString> kPrintedPages = {"ChartsPrintPage", "DiagramPrintPage"};
+
+// Each control that answers an access key (Alt and a letter), by key.
+std::multimap<QString, QString> AccessKeys(const QWidget& window) {
+  std::multimap<QString, QString> keys;
+  const auto add = [&keys](const QString& text, const QString& control) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (!key.isEmpty()) keys.emplace(key.toString(), control + " \"" + text + "\"");
+  };
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    add(button->text(), button->objectName());
+  for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) add(frame->title(), frame->objectName());
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (label->buddy()) add(label->text(), label->objectName());
+  for (const QTabBar* tabs : window.findChildren<QTabBar*>())
+    for (int tab = 0; tab < tabs->count(); ++tab)
+      add(tabs->tabText(tab), tabs->parentWidget()->objectName() + " tab");
+  return keys;
+}
+
+std::vector<std::string> Clashes(const std::multimap<QString, QString>& keys) {
+  std::vector<std::string> clashes;
+  for (auto it = keys.begin(); it != keys.end(); it = keys.upper_bound(it->first)) {
+    if (keys.count(it->first) < 2) continue;
+    std::string line = it->first.toStdString() + ":";
+    const auto [from, to] = keys.equal_range(it->first);
+    for (auto same = from; same != to; ++same) line += " " + same->second.toStdString();
+    clashes.push_back(line);
+  }
+  return clashes;
+}
+
+class EveryWindow : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryWindow, AccessKeysAreUniqueWithinEachWindow) {
+  for (const Window& w : kWindows) {
+    Program program(GetParam());
+    const std::unique_ptr<QWidget> window = w.make(program);
+    SCOPED_TRACE(std::string(w.name) + " " + program.App().State.Sim.DBAction);
+    EXPECT_EQ(window->objectName(), QLatin1String(w.name));
+    EXPECT_EQ(Clashes(AccessKeys(*window)), std::vector<std::string>{});
+  }
+}
+
+// The frame's outer line at the middle of each edge of the window as drawn,
+// children included; empty where a frame pixel is missing.
+std::vector<std::string> EdgesWithoutFrame(QWidget& window) {
+  const QImage image = window.grab().toImage();
+  const QColor frame = window.palette().color(QPalette::Shadow);
+  const int w = image.width();
+  const int h = image.height();
+  const std::pair<const char*, QPoint> edges[] = {
+      {"top", {w / 2, 0}}, {"bottom", {w / 2, h - 1}}, {"left", {0, h / 2}}, {"right", {w - 1, h / 2}}};
+  std::vector<std::string> missing;
+  for (const auto& [edge, point] : edges)
+    if (image.pixelColor(point).rgb() != frame.rgb()) missing.push_back(edge);
+  return missing;
+}
+
+TEST_P(EveryWindow, EveryDialogButTheDiagramWearsTheThinFrame) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    Program program(GetParam());
+    const std::unique_ptr<QWidget> window = w.make(program);
+    const auto frameEdges = window->findChildren<QWidget*>(QStringLiteral("DialogFrame"), Qt::FindDirectChildrenOnly);
+    switch (w.frame) {
+      case Frame::Thin:
+        EXPECT_EQ(frameEdges.size(), 4);
+        EXPECT_EQ(EdgesWithoutFrame(*window), std::vector<std::string>{});
+        break;
+      case Frame::None:
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(frameEdges.isEmpty());
+        break;
+      case Frame::WindowManager:
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(frameEdges.isEmpty());
+        break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EveryWindow, ::testing::ValuesIn(OutputCases()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+// A window added to the program joins the walk above (or the printed pages).
+TEST(EveryWindowList, HoldsEveryWindowClassOfTheProgram) {
+  const QRegularExpression declaration(QStringLiteral("^class (\\w+) : public (?:QDialog|HelpViewerDialog|QWidget, public MainWindowSteps)\\b"),
+                                       QRegularExpression::MultilineOption);
+  std::set<QString> walked(kPrintedPages);
+  walked.insert(QStringLiteral("HelpViewerDialog"));  // the viewers' common base
+  for (const Window& w : kWindows) walked.insert(QLatin1String(w.name));
+  int found = 0;
+  for (const char* folder : {"app", "common", "dialogs", "chemical", "environment", "results", "report", "output", "platform"}) {
+    QDirIterator headers(QStringLiteral(KESTRIN_SOURCE_DIR "/") + folder, {QStringLiteral("*.h")});
+    while (headers.hasNext()) {
+      QFile file(headers.next());
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+      auto matches = declaration.globalMatch(QString::fromUtf8(file.readAll()));
+      while (matches.hasNext()) {
+        const QString name = matches.next().captured(1);
+        ++found;
+        EXPECT_TRUE(walked.count(name)) << name.toStdString() << " is not walked";
+      }
+    }
+  }
+  EXPECT_EQ(found, static_cast<int>(walked.size()));
+}
+
+}  // namespace
+}  // namespace kestrin::test

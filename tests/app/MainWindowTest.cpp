@@ -1,0 +1,678 @@
+// The main window: what is enabled when, the frame places, the steps'
+// openings, New Simulation and Quit, Compute's refusal of non-finite results,
+// and one whole session from the splash window to Compute.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <QTest>
+#include <QTimer>
+#include <limits>
+#include <set>
+
+#include "support/WindowTestSupport.h"
+#include "chemical/ChemicalEditor.h"
+#include "support/ExampleEnvironment.h"
+#include "environment/EnvironmentEditor.h"
+#include "model/MassBalance.h"
+#include "model/HandOver.h"
+#include "platform/DataConnectionScript.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
+#include "platform/MousePointer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Screen.h"
+#include "platform/Twips.h"
+#include "environment/EnvironmentTabs.h"
+#include "report/PrintDialog.h"
+#include "common/SnapshotValues.h"
+#include "dialogs/EmissionsDialog.h"
+#include "common/HelpViewer.h"
+#include "app/MainWindow.h"
+#include "app/SplashScreen.h"
+#include "common/StartState.h"
+#include "dialogs/SimulationIdDialog.h"
+
+namespace kestrin {
+namespace {
+
+using test::FocusOf;
+
+const char* const kAllControls[] = {
+    "fmInputs", "cmdUseID", "cmdChemP", "cmdEnvP", "cmdEmis", "cmdRunSm",
+    "fmOutpt", "cmdChemParam", "cmdEnvParam", "cmdResults", "cmdDiag", "cmdCharts",
+    "fmCalc", "cmdCalcs", "Frame3", "cmdNewSm", "cmdPrint", "cmdFile",
+    "Frame2", "cmdAbout", "cmdHelp", "cmdQuit"};
+
+std::set<std::string> EnabledControls(MainWindow& main) {
+  std::set<std::string> enabled;
+  for (const char* name : kAllControls) {
+    QWidget* control = main.findChild<QWidget*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << name;
+    if (control != nullptr && control->isEnabled()) enabled.insert(name);
+  }
+  return enabled;
+}
+
+const std::set<std::string> kAtStart = {"fmInputs", "cmdUseID", "fmCalc", "cmdCalcs",
+                                        "Frame2",   "cmdAbout", "cmdHelp", "cmdQuit"};
+
+std::set<std::string> Plus(std::set<std::string> set, std::initializer_list<const char*> more) {
+  for (const char* name : more) set.insert(name);
+  return set;
+}
+
+const std::set<std::string> kAfterCompute =
+    Plus(kAtStart, {"cmdChemP", "cmdEnvP", "cmdEmis", "cmdRunSm", "fmOutpt", "cmdChemParam",
+                    "cmdEnvParam", "cmdResults", "cmdDiag", "cmdCharts", "Frame3", "cmdNewSm",
+                    "cmdPrint", "cmdFile"});
+
+SimulationState StartState() {
+  SimulationState state;
+  SetStartValues(state);
+  return state;
+}
+
+// The inputs of a known simulation, as the chemical and environment OKs
+// hand them over.
+ChemicalInput Hexachlorobenzene() {
+  ChemicalInput c;
+  c.Name = "Hexachlorobenzene";
+  c.ChemType = 1;
+  c.MW = 284.78;
+  c.PropertyTemp = 25;
+  c.HL = {0, 17000, 55000, 55000, 55000, 55000, 1E+11, 17000};
+  c.S = 0.005;
+  c.VP = 0.0023;
+  c.LogKow = 5.5;
+  c.MP = 231;
+  return c;
+}
+
+EnvironmentInput ExampleRegion() { return test::ExampleEnvironment("Example region"); }
+
+// Steps 1 to 3 accepted: the Simulation ID through its dialog, the chemical
+// and the environment by the hand-overs their editors' OKs make.
+void AcceptFirstThreeSteps(MainWindow& main) {
+  ModalScript script;
+  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { d.cmdUI_OK->click(); });
+  main.cmdUseID->click();
+  AcceptChemical(main.App().State, Hexachlorobenzene());
+  main.ChemicalAccepted();
+  AcceptEnvironment(main.App().State, ExampleRegion(), AirDensityLabel(main.App().State), "1000");
+  main.EnvironmentAccepted();
+}
+
+void AcceptEmissionsWithSampleValues(MainWindow& main) {
+  ModalScript script;
+  script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
+    d.cmdE_DefEmissVal->click();
+    d.cmdE_OK->click();
+  });
+  main.cmdEmis->click();
+}
+
+TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
+  const ScreenSizeOverride screen(QSize(1280, 1024));
+  ScriptedMessages messages;
+  std::unique_ptr<MainWindow> main;
+  SplashScreen splash([&](SimulationState start) {
+    main = std::make_unique<MainWindow>(std::move(start));
+    main->showMaximized();
+  });
+  splash.show();
+  EXPECT_EQ(splash.SplashTimer->interval(), 3000);
+  EXPECT_EQ(splash.SplashTimer->timerType(), Qt::PreciseTimer);
+  EXPECT_TRUE(splash.SplashTimer->isActive());
+  EXPECT_TRUE(PointerIsBusy());
+  EXPECT_EQ(main, nullptr);
+
+  splash.SplashTimer_Timer();
+  ASSERT_NE(main, nullptr);
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_FALSE(splash.SplashTimer->isActive());
+  EXPECT_FALSE(PointerIsBusy());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(main->windowTitle(), QStringLiteral("     KESTRIN"));
+  EXPECT_EQ(main->App().State.Sim.SimFileNo, 1);
+  EXPECT_EQ(main->App().State.Texts.VersionText, "Version 2.80.1");
+  EXPECT_EQ(main->App().State.Sim.DBName, ProgramFolder().toStdString() + "/DataFile/Zqdata.db");
+  EXPECT_EQ(EnabledControls(*main), kAtStart);
+  EXPECT_FALSE(main->StepIconVisible(1));
+
+  {
+    ModalScript script;
+    script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) {
+      EXPECT_EQ(d.txtUseNm->text(), QString());
+      d.txtUseNm->setText(QStringLiteral("Run 1"));
+      d.txtAddComments->setText(QStringLiteral("first try"));
+      d.cmdUI_OK->click();
+    });
+    main->cmdUseID->click();
+    EXPECT_EQ(script.LeftOpen(), 0);
+  }
+  EXPECT_EQ(main->App().State.Sim.SimID, "Run 1");
+  EXPECT_EQ(main->App().State.Sim.SimComments, "first try");
+  EXPECT_TRUE(main->StepIconVisible(1));
+  EXPECT_EQ(EnabledControls(*main), Plus(kAtStart, {"cmdChemP"}));
+  EXPECT_EQ(FocusOf(*main), main->cmdChemP);
+
+  AcceptChemical(main->App().State, Hexachlorobenzene());
+  main->ChemicalAccepted();
+  EXPECT_EQ(FocusOf(*main), main->cmdEnvP);
+  AcceptEnvironment(main->App().State, ExampleRegion(), AirDensityLabel(main->App().State), "1000");
+  main->EnvironmentAccepted();
+  EXPECT_EQ(FocusOf(*main), main->cmdEmis);
+  EXPECT_TRUE(main->StepIconVisible(2));
+  EXPECT_TRUE(main->StepIconVisible(3));
+
+  AcceptEmissionsWithSampleValues(*main);
+  EXPECT_TRUE(main->StepIconVisible(4));
+  EXPECT_EQ(main->App().State.Emis.EmisRate[1], 1000.0f);
+  EXPECT_EQ(FocusOf(*main), main->cmdRunSm);
+  EXPECT_EQ(EnabledControls(*main), Plus(kAtStart, {"cmdChemP", "cmdEnvP", "cmdEmis", "cmdRunSm"}));
+
+  main->cmdRunSm->click();
+  EXPECT_EQ(messages.Count(), 0);
+  EXPECT_EQ(EnabledControls(*main), kAfterCompute);
+  EXPECT_EQ(FocusOf(*main), main->cmdChemParam);
+  EXPECT_FALSE(PointerIsBusy());
+
+  // The same inputs run through the model alone give the same results.
+  SimulationState alone = StartState();
+  AcceptChemical(alone, Hexachlorobenzene());
+  AcceptEnvironment(alone, ExampleRegion(), AirDensityLabel(alone), "1000");
+  AcceptEmissions(alone, {0, 1000, 1000, 1000, 0}, {0, 0, 0});
+  Compute(alone);
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_GT(main->App().State.FugConcAmount.Fug[c], 0) << c;
+    EXPECT_EQ(main->App().State.FugConcAmount.Fug[c], alone.FugConcAmount.Fug[c]) << c;
+  }
+  EXPECT_NEAR(main->App().State.FugConcAmount.Fug[1], 1.51200673121664e-05, 1e-17);
+}
+
+// A program folder of its own with a fresh copy of the shipped database,
+// so that the editors never touch the database beside the built program.
+struct ShippedDatabaseFolder {
+  ShippedDatabaseFolder() : programFolder(folder.path()) {
+    QString error;
+    EXPECT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("DataFile")));
+    EXPECT_TRUE(CreateDatabaseFromScript(QStringLiteral(KESTRIN_SOURCE_DIR "/DataFile/Zqdata.sql"),
+                                         folder.filePath(QStringLiteral("DataFile/Zqdata.db")), &error))
+        << error.toStdString();
+  }
+  QTemporaryDir folder;
+  ProgramFolderOverride programFolder;
+};
+
+// The same session with the real chemical and environment editors over a
+// fresh copy of the shipped database: each shows its first record, whose OK
+// hands it over.
+TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
+  const ShippedDatabaseFolder folder;
+  const ScreenSizeOverride screen(QSize(1024, 768));
+  ScriptedMessages messages;
+  MainWindow main(StartState());
+
+  ModalScript script;
+  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { d.cmdUI_OK->click(); });
+  script.QueueAs<ChemicalEditor>([](ChemicalEditor& d) {
+    EXPECT_FALSE(d.cbochemname->currentText().isEmpty());
+    d.cmdCPOK->click();
+  });
+  script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) {
+    EXPECT_FALSE(d.cboEnvName->currentText().isEmpty());
+    d.cmdEP_OK->click();
+  });
+  script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
+    d.cmdE_DefEmissVal->click();
+    d.cmdE_OK->click();
+  });
+  for (QPushButton* step : {main.cmdUseID, main.cmdChemP, main.cmdEnvP, main.cmdEmis}) {
+    ASSERT_TRUE(step->isEnabled()) << step->objectName().toStdString();
+    step->click();
+  }
+  EXPECT_EQ(script.LeftOpen(), 0);
+  EXPECT_EQ(script.Mismatched(), 0);
+  for (const ShownMessage& m : messages.Shown()) ADD_FAILURE() << m.Title.toStdString();
+  for (int step = 1; step <= 4; ++step) EXPECT_TRUE(main.StepIconVisible(step)) << step;
+  EXPECT_FALSE(main.App().State.Sim.CurrentChemName.empty());
+  EXPECT_FALSE(main.App().State.Sim.CurrentEnvName.empty());
+  EXPECT_GT(main.App().State.EnvProp.Density[1][1], 1.0f);
+
+  main.cmdRunSm->click();
+  EXPECT_EQ(messages.Count(), 0);
+  EXPECT_EQ(EnabledControls(main), kAfterCompute);
+  EXPECT_EQ(FocusOf(main), main.cmdChemParam);
+  for (int c = 1; c <= 3; ++c) EXPECT_GT(main.App().State.FugConcAmount.Fug[c], 0) << c;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void Make(QSize screenSize = QSize(1280, 1024)) {
+    const ScreenSizeOverride screen(screenSize);
+    main = std::make_unique<MainWindow>(StartState());
+  }
+  ScriptedMessages messages;
+  std::unique_ptr<MainWindow> main;
+};
+
+TEST_F(MainWindowTest, OpeningAnyInputStepDisablesTheOutputsUntilTheNextCompute) {
+  Make();
+  AcceptFirstThreeSteps(*main);
+  AcceptEmissionsWithSampleValues(*main);
+  main->cmdRunSm->click();
+  ASSERT_EQ(EnabledControls(*main), kAfterCompute);
+
+  ModalScript script;
+  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { d.cmdUI_OK->click(); });
+  main->cmdUseID->click();
+  EXPECT_EQ(EnabledControls(*main),
+            Plus(kAtStart, {"cmdChemP", "cmdEnvP", "cmdEmis", "cmdRunSm"}));
+  main->cmdRunSm->click();
+  EXPECT_EQ(EnabledControls(*main), kAfterCompute);
+}
+
+TEST_F(MainWindowTest, ReopeningTheEmissionsStepStoresTheSnapshotForCancel) {
+  Make();
+  AcceptFirstThreeSteps(*main);
+  AcceptEmissionsWithSampleValues(*main);
+  ModalScript script;
+  script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
+    EXPECT_EQ(d.txtEmisRate[1]->text(), QStringLiteral("1000"));
+    d.txtEmisRate[1]->setText(QStringLiteral("1.50"));
+    d.cmdE_OK->click();
+  });
+  script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
+    d.txtEmisRate[1]->setText(QStringLiteral("77"));
+    d.cmdE_Canc->click();
+  });
+  main->cmdEmis->click();
+  main->cmdEmis->click();
+  EXPECT_EQ(main->LoadedEmissionsDialog()->txtEmisRate[1]->text(), QStringLiteral("1.5"));
+  EXPECT_EQ(main->App().State.Emis.EmisRate[1], 1.5f);
+  EXPECT_EQ(FocusOf(*main), main->cmdRunSm);
+}
+
+// "Sample Values" and Cancel after the step was accepted: the dialog shows,
+// and Compute uses, the emissions accepted before, not the typed or the
+// sample ones.
+TEST_F(MainWindowTest, CancelAfterSampleValuesShowsAndComputesTheAcceptedEmissions) {
+  Make();
+  AcceptFirstThreeSteps(*main);
+  ModalScript script;
+  script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
+    d.txtEmisRate[1]->setText(QStringLiteral("1.5"));
+    d.cmdE_OK->click();
+  });
+  main->cmdEmis->click();
+  main->cmdRunSm->click();
+  const SimulationState accepted = main->App().State;
+
+  script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
+    d.txtEmisRate[1]->setText(QStringLiteral("42"));
+    d.cmdE_DefEmissVal->click();
+    d.cmdE_Canc->click();
+  });
+  main->cmdEmis->click();
+  ASSERT_TRUE(main->cmdRunSm->isEnabled());
+  main->cmdRunSm->click();
+  EXPECT_EQ(main->App().State.Emis.EmisRate, accepted.Emis.EmisRate);
+  EXPECT_EQ(main->App().State.FugConcAmount.Fug, accepted.FugConcAmount.Fug);
+
+  script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
+    EXPECT_EQ(d.txtEmisRate[1]->text(), QStringLiteral("1.5"));
+    for (int c = 2; c <= 4; ++c) EXPECT_EQ(d.txtEmisRate[c]->text(), QStringLiteral("0")) << c;
+    d.cmdE_OK->click();
+  });
+  main->cmdEmis->click();
+  main->cmdRunSm->click();
+  EXPECT_EQ(main->App().State.FugConcAmount.Fug, accepted.FugConcAmount.Fug);
+  EXPECT_EQ(script.LeftOpen(), 0);
+  EXPECT_EQ(messages.Count(), 0);
+}
+
+// Set "AAA", print-dialog Cancel, set "BBB", Print with nothing ticked: the
+// dialog shows the identifier and names of each opening, and the export
+// carries "BBB".
+TEST_F(MainWindowTest, ThePrintDialogShowsTheCurrentSimulationAndTheExportCarriesIt) {
+  Make();
+  AcceptFirstThreeSteps(*main);
+  AcceptEmissionsWithSampleValues(*main);
+  ModalScript script;
+  auto acceptIdentifier = [&](const char* id) {
+    script.QueueAs<SimulationIdDialog>([id](SimulationIdDialog& d) {
+      d.txtUseNm->setText(QString::fromLatin1(id));
+      d.cmdUI_OK->click();
+    });
+    main->cmdUseID->click();
+    main->cmdRunSm->click();
+  };
+
+  acceptIdentifier("AAA");
+  script.QueueAs<PrintDialog>([](PrintDialog& d) {
+    EXPECT_EQ(d.Text2->text(), QStringLiteral("AAA"));
+    EXPECT_EQ(d.lblName[0]->text(), QStringLiteral("Hexachlorobenzene"));
+    d.cmdPS_Canc->click();
+  });
+  main->cmdPrint->click();
+
+  acceptIdentifier("BBB");
+  ChemicalInput renamed = Hexachlorobenzene();
+  renamed.Name = "HCB, second run";
+  AcceptChemical(main->App().State, renamed);
+  main->cmdRunSm->click();
+  script.QueueAs<PrintDialog>([](PrintDialog& d) {
+    EXPECT_EQ(d.Text2->text(), QStringLiteral("BBB"));
+    EXPECT_EQ(d.lblName[0]->text(), QStringLiteral("HCB, second run"));
+    EXPECT_EQ(d.lblName[1]->text(), QStringLiteral("Example region"));
+    d.cmdPS_Print->click();  // nothing ticked: a message, nothing printed
+    d.cmdPS_Canc->click();
+  });
+  main->cmdPrint->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, QStringLiteral("Print Selection Required"));
+  EXPECT_EQ(main->App().State.Sim.SimID, "BBB");
+
+  QTemporaryDir dir;
+  ScriptedFileDialog files;
+  files.QueuePath(dir.filePath(QStringLiteral("Sim1.csv")));
+  main->cmdFile->click();
+  QFile exported(dir.filePath(QStringLiteral("Sim1.csv")));
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(exported.readAll().contains("\r\nSimulation ID:,BBB\r\n"));
+  EXPECT_EQ(script.LeftOpen(), 0);
+}
+
+// A failed check of any input dialog, then its Cancel: the accepted values
+// are back, so Compute and Save To File go ahead.
+TEST_F(MainWindowTest, CancelAfterAFailedCheckLetsSaveToFileWrite) {
+  const ShippedDatabaseFolder folder;
+  Make();
+  AcceptFirstThreeSteps(*main);
+  AcceptEmissionsWithSampleValues(*main);
+  QTemporaryDir dir;
+  ScriptedFileDialog files;
+  ModalScript script;
+  struct Step {
+    const char* label;
+    QPushButton* MainWindow::*button;
+    std::function<void()> failAndCancel;
+  };
+  const Step steps[] = {
+      {"emissions", &MainWindow::cmdEmis,
+       [&] {
+         script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
+           d.txtEmisRate[2]->clear();
+           d.cmdE_OK->click();
+           d.cmdE_Canc->click();
+         });
+       }},
+      {"chemical", &MainWindow::cmdChemP,
+       [&] {
+         script.QueueAs<ChemicalEditor>([](ChemicalEditor& d) {
+           d.Text1->clear();
+           d.cmdCPOK->click();
+           d.cdmCPCanc->click();
+         });
+       }},
+      {"environment", &MainWindow::cmdEnvP,
+       [&] {
+         script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) {
+           d.SSTab1->txtArea[1]->clear();
+           d.cmdEP_OK->click();
+           d.cmdEP_Canc->click();
+         });
+       }},
+  };
+  int saved = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.label);
+    messages.Clear();
+    step.failAndCancel();
+    (main.get()->*step.button)->click();
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().Title, QStringLiteral("Incomplete Field"));
+    EXPECT_EQ(main->App().State.Sim.ErrFlag, False);
+
+    main->cmdRunSm->click();
+    const QString file = dir.filePath(QStringLiteral("Sim%1.csv").arg(++saved));
+    files.QueuePath(file);
+    main->cmdFile->click();
+    EXPECT_EQ(messages.Count(), 1) << messages.Last().Text.toStdString();
+    EXPECT_TRUE(QFile::exists(file));
+  }
+  EXPECT_EQ(script.LeftOpen(), 0);
+  EXPECT_EQ(script.Mismatched(), 0);
+  main.reset();  // the editors close their database before the folder goes
+}
+
+TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDensity) {
+  const ShippedDatabaseFolder folder;
+  Make();
+  AcceptFirstThreeSteps(*main);
+  ModalScript script;
+  script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) { d.cmdEP_OK->click(); });
+  main->cmdEnvP->click();
+  const QString shownBefore = main->LoadedEnvironmentEditor()->SSTab1->lblAirDens[0]->text();
+
+  ChemicalInput colder = Hexachlorobenzene();
+  colder.PropertyTemp = -20;
+  AcceptChemical(main->App().State, colder);
+  const QString colderLabel = QString::fromStdString(AirDensityLabel(main->App().State));
+  ASSERT_NE(colderLabel, shownBefore);
+  QString shownAtOpening[2];
+  script.QueueAs<EnvironmentEditor>([&](EnvironmentEditor& d) {
+    for (int i = 0; i < 2; ++i) shownAtOpening[i] = d.SSTab1->lblAirDens[i]->text();
+    d.cmdEP_Canc->click();
+  });
+  main->cmdEnvP->click();
+
+  EXPECT_EQ(shownAtOpening[0], colderLabel);
+  EXPECT_EQ(shownAtOpening[1], colderLabel);
+  EXPECT_EQ(main->App().Prev.Env.Density[6], StoredNumber(shownBefore));
+  EXPECT_EQ(script.LeftOpen(), 0);
+  main.reset();  // the editor closes its database before the folder goes
+}
+
+TEST_F(MainWindowTest, NewSimulationWithOkStartsTheStepsAgainAndKeepsTheState) {
+  Make();
+  AcceptFirstThreeSteps(*main);
+  AcceptEmissionsWithSampleValues(*main);
+  main->cmdRunSm->click();
+  const double fugacity = main->App().State.FugConcAmount.Fug[1];
+  messages.QueueAnswer(kAnswerOK);
+
+  main->cmdNewSm->click();
+
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, QStringLiteral(" New Simulation "));
+  EXPECT_EQ(messages.Last().Style, 33);
+  EXPECT_EQ(messages.Last().Text.toStdString(),
+            "\"New Simulation\" results in all program \r\n"
+            "forms resetting to their default values\r\n"
+            "in order to begin a new simulation.\r\n"
+            "Select \"OK\" to proceed.");
+  EXPECT_EQ(EnabledControls(*main), kAtStart);
+  for (int step = 1; step <= 4; ++step) EXPECT_FALSE(main->StepIconVisible(step)) << step;
+  EXPECT_EQ(main->LoadedEmissionsDialog(), nullptr);
+  EXPECT_EQ(FocusOf(*main), main->cmdUseID);
+  EXPECT_EQ(main->App().State.FugConcAmount.Fug[1], fugacity);
+  EXPECT_EQ(main->App().State.Sim.SimID, "");
+
+  ModalScript script;
+  script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
+    EXPECT_EQ(d.txtEmisRate[1]->text(), QStringLiteral("0")) << "loaded afresh";
+    d.cmdE_Canc->click();
+  });
+  AcceptFirstThreeSteps(*main);
+  main->cmdEmis->click();
+  EXPECT_EQ(script.Pending(), 0);
+}
+
+TEST_F(MainWindowTest, NewSimulationWithCancelOnlyMovesTheFocus) {
+  Make();
+  AcceptFirstThreeSteps(*main);
+  AcceptEmissionsWithSampleValues(*main);
+  main->cmdRunSm->click();
+  messages.QueueAnswer(kAnswerCancel);
+  main->cmdNewSm->click();
+  EXPECT_EQ(EnabledControls(*main), kAfterCompute);
+  EXPECT_TRUE(main->StepIconVisible(4));
+  EXPECT_EQ(FocusOf(*main), main->cmdPrint);
+}
+
+TEST_F(MainWindowTest, QuitAsksAndEndsOnlyOnOk) {
+  Make();
+  main->show();
+  messages.QueueAnswer(kAnswerCancel);
+  main->cmdQuit->click();
+  EXPECT_EQ(messages.Last().Text, QStringLiteral(" Do you wish to exit the Kestrin Program? "));
+  EXPECT_EQ(messages.Last().Title, QStringLiteral(" Program Exit "));
+  EXPECT_EQ(messages.Last().Style, 33);
+  EXPECT_TRUE(main->isVisible());
+
+  messages.QueueAnswer(kAnswerOK);
+  main->cmdQuit->click();
+  EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgramWithoutAsking) {
+  Make();
+  main->show();
+  main->close();
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_EQ(messages.Count(), 0);
+}
+
+TEST_F(MainWindowTest, NonFiniteResultsAreRefusedAndTheOutputsStayDisabled) {
+  Make();
+  AcceptFirstThreeSteps(*main);
+  AcceptEmissionsWithSampleValues(*main);
+  main->App().State.Emis.EmisRate[1] = std::numeric_limits<float>::infinity();
+  main->cmdRunSm->click();
+  ASSERT_TRUE(model::HasNonFiniteResults(main->App().State));
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Text,
+            QStringLiteral("The model could not compute finite results for these inputs."));
+  EXPECT_EQ(messages.Last().Style, 48);
+  EXPECT_EQ(EnabledControls(*main),
+            Plus(kAtStart, {"cmdChemP", "cmdEnvP", "cmdEmis", "cmdRunSm"}));
+  EXPECT_FALSE(PointerIsBusy());
+}
+
+TEST_F(MainWindowTest, AboutBoxCloseFocusesHelp) {
+  Make();
+  ModalScript script;
+  script.Queue([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click(); });
+  main->cmdAbout->click();
+  EXPECT_EQ(script.Shown().front(), QStringLiteral("kestrin::AboutDialog"));
+  EXPECT_EQ(script.LeftOpen(), 0);
+  EXPECT_EQ(FocusOf(*main), main->cmdHelp);
+}
+
+TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
+  Make();
+  ModalScript script;
+  script.Queue([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click(); });
+  main->show();
+  main->cmdAbout->setFocus();
+  QTest::keyClick(main->cmdAbout, Qt::Key_Return);
+  ASSERT_EQ(script.Shown().size(), 1u);
+  EXPECT_EQ(script.Shown().front(), QStringLiteral("kestrin::AboutDialog"));
+  EXPECT_EQ(FocusOf(*main), main->cmdHelp);
+}
+
+TEST_F(MainWindowTest, SimulationIdShowsTheKeptTextsAndAcceptsThemUnchanged) {
+  Make();
+  main->App().State.Sim.SimID = "kept";
+  main->App().State.Sim.SimComments = "notes";
+  ModalScript script;
+  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) {
+    EXPECT_EQ(d.txtUseNm->text(), QStringLiteral("kept"));
+    EXPECT_EQ(d.txtAddComments->text(), QStringLiteral("notes"));
+    d.txtUseNm->setFocus();
+    QTest::keyClick(d.txtUseNm, Qt::Key_Return);
+  });
+  main->cmdUseID->click();
+  EXPECT_EQ(script.LeftOpen(), 0);
+  EXPECT_EQ(main->App().State.Sim.SimID, "kept");
+  EXPECT_TRUE(main->StepIconVisible(1));
+}
+
+TEST_F(MainWindowTest, HelpShowsTheGeneralTextInTheLargeViewer) {
+  Make();
+  ModalScript script;
+  std::string key;
+  script.QueueAs<LargeHelpViewer>([&](LargeHelpViewer& viewer) {
+    key = viewer.Topic().toStdString();
+    viewer.CloseViewer();
+  });
+  main->cmdHelp->click();
+  EXPECT_EQ(key, "MAIN");
+  EXPECT_EQ(script.Mismatched(), 0);
+}
+
+TEST_F(MainWindowTest, EachOutputButtonOpensItsWindow) {
+  Make();
+  AcceptFirstThreeSteps(*main);
+  AcceptEmissionsWithSampleValues(*main);
+  main->cmdRunSm->click();
+  ModalScript script;
+  for (QPushButton* button : {main->cmdChemParam, main->cmdEnvParam, main->cmdResults, main->cmdDiag,
+                              main->cmdCharts, main->cmdPrint, main->cmdCalcs}) {
+    script.Queue([](QDialog& window) { window.hide(); });
+    button->click();
+  }
+  EXPECT_EQ(script.Shown(), (std::vector<QString>{"kestrin::ChemicalParametersWindow", "kestrin::EnvironmentParametersWindow",
+                                                  "kestrin::ResultsWindow", "kestrin::DiagramWindow",
+                                                  "kestrin::ChartsWindow", "kestrin::PrintDialog",
+                                                  "kestrin::CalculationsWindow"}));
+  EXPECT_NE(main->LoadedPrintDialog(), nullptr) << "the print dialog stays loaded";
+  messages.QueueAnswer(kAnswerOK);
+  main->cmdNewSm->click();
+  EXPECT_EQ(main->LoadedPrintDialog(), nullptr);
+}
+
+struct Placement {
+  QSize screen;
+  int inputs[2], runSm[2], outpt[2], calc[2], frame3[2], frame2[2];
+};
+
+class FramePlacement : public ::testing::TestWithParam<Placement> {};
+
+TEST_P(FramePlacement, SixControlsTakeTheirPlacesForTheDesktop) {
+  const Placement& p = GetParam();
+  const ScreenSizeOverride screen(p.screen);
+  MainWindow main(StartState());
+  auto at = [](const int place[2]) { return QPoint(Twips(place[0]), Twips(place[1])); };
+  EXPECT_EQ(main.fmInputs->pos(), at(p.inputs));
+  EXPECT_EQ(main.cmdRunSm->pos(), at(p.runSm));
+  EXPECT_EQ(main.fmOutpt->pos(), at(p.outpt));
+  EXPECT_EQ(main.fmCalc->pos(), at(p.calc));
+  EXPECT_EQ(main.Frame3->pos(), at(p.frame3));
+  EXPECT_EQ(main.Frame2->pos(), at(p.frame2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, FramePlacement,
+    ::testing::Values(
+        Placement{{800, 600}, {840, 1440}, {4200, 3800}, {5520, 1440}, {9000, 1540}, {9000, 2955}, {9000, 5400}},
+        Placement{{1024, 768}, {1400, 2660}, {5500, 5430}, {7500, 2660}, {12000, 2660}, {12000, 4095}, {12000, 6615}},
+        Placement{{1152, 864}, {2100, 3250}, {6200, 5900}, {8500, 3250}, {13500, 3250}, {13500, 4685}, {13500, 7205}},
+        Placement{{1280, 1024}, {3000, 4500}, {7150, 7000}, {9500, 4500}, {14300, 4500}, {14300, 5935}, {14300, 8455}},
+        Placement{{1366, 768}, {105, 315}, {3375, 3045}, {4620, 315}, {7455, 370}, {7455, 1800}, {7455, 4275}},
+        Placement{{640, 480}, {105, 315}, {3375, 3045}, {4620, 315}, {7455, 370}, {7455, 1800}, {7455, 4275}}));
+
+}  // namespace
+}  // namespace kestrin

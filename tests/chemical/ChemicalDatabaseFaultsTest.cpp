@@ -1,0 +1,468 @@
+// The chemical editor on a database that fails as databases do: locked by
+// another program, read-only for a while, replaced on disk, holding names that
+// differ only in letter case or records with empty fields. No request adds,
+// overwrites, hides or deletes a record the user did not choose, and no
+// message claims what did not happen.
+
+#include <QAbstractItemView>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QWheelEvent>
+
+#include "ChemicalTestSupport.h"
+#include "chemical/ChemicalConfirmDialog.h"
+#include "chemical/ChemicalSaveConflictDialog.h"
+#include "platform/TitleBand.h"
+#include "common/Messages.h"
+
+namespace kestrin::chemtest {
+namespace {
+
+const QString kAllRows = QStringLiteral("SELECT rowid, * FROM Chemicals ORDER BY rowid");
+const QString kLocked = QStringLiteral("database is locked");
+
+class FaultTest : public ChemicalTest {
+ public:
+  void SetUp() override { OpenEditor(); }
+
+  QStringList Row(const QString& name) {
+    return db.Rows(QStringLiteral("SELECT rowid, * FROM Chemicals WHERE ChemName = ?"), {name});
+  }
+
+  void ConfirmAs(const QString& title, bool lockFirst = false) {
+    modals.QueueAs<ChemicalConfirmDialog>([this, title, lockFirst](ChemicalConfirmDialog& d) {
+      EXPECT_EQ(d.lblTitle->text(), title);
+      if (lockFirst) LockTable();
+      d.cmdDB_OK->click();
+    });
+  }
+  void ChooseChange() {
+    modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
+      d.optSave[0]->setChecked(true);
+      d.cmdOK->click();
+    });
+  }
+  void ChooseNewName(const QString& name) {
+    modals.QueueAs<ChemicalSaveConflictDialog>([name](ChemicalSaveConflictDialog& d) {
+      d.optSave[1]->setChecked(true);
+      d.txtNewNm->setText(name);
+      d.cmdOK->click();
+    });
+  }
+};
+
+// A request that meets the locked table at one of its steps.
+struct LockedRequest {
+  const char* Name;
+  std::function<void(FaultTest&)> Edit;     // what the user did before
+  std::function<void(FaultTest&)> Request;  // locks the table where the request reaches it
+  const char* Says;                         // what the message says could not be done
+  std::size_t Dialogs;                      // dialogs opened on the way
+};
+
+void PrintTo(const LockedRequest& request, std::ostream* os) { *os << request.Name; }
+
+class LockedRequestTest : public FaultTest, public ::testing::WithParamInterface<LockedRequest> {};
+
+TEST_P(LockedRequestTest, IsRefusedWithTheDatabasesReasonAndLosesNothing) {
+  const LockedRequest& request = GetParam();
+  request.Edit(*this);
+  const QStringList rows = db.Rows(kAllRows);
+  const QStringList shown = EditorTexts();
+  const QStringList listed = ListedNames();
+  messages.Clear();
+
+  request.Request(*this);
+  ReleaseTable();
+
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_TRUE(messages.Last().Text.contains(QString::fromUtf8(request.Says))) << messages.Last().Text.toStdString();
+  EXPECT_TRUE(messages.Last().Text.contains(kLocked)) << messages.Last().Text.toStdString();
+  EXPECT_EQ(messages.Last().Style, 48);
+  EXPECT_EQ(modals.Shown().size(), request.Dialogs);
+  EXPECT_EQ(modals.LeftOpen(), 0);
+  EXPECT_EQ(db.Rows(kAllRows), rows);
+  EXPECT_EQ(EditorTexts(), shown);
+  EXPECT_EQ(ListedNames(), listed);
+  EXPECT_FALSE(editor->lblTitle->IsGrey());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, LockedRequestTest,
+    ::testing::Values(
+        LockedRequest{"SaveSearchOfANewName", [](FaultTest& t) { t.TypeName(QStringLiteral("Benzene B")); },
+                      [](FaultTest& t) {
+                        t.LockTable();
+                        t.editor->cmdSave->click();
+                      },
+                      "The chemical \"Benzene B\" could not be saved.", 0},
+        LockedRequest{"SaveSearchOfAStoredName",
+                      [](FaultTest& t) {
+                        t.TypeName(QStringLiteral("BENZENE"));
+                        ChemicalTest::Type(t.editor->txtHL[1], QStringLiteral("171"));
+                      },
+                      [](FaultTest& t) {
+                        t.LockTable();
+                        t.editor->cmdSave->click();
+                      },
+                      "The chemical \"BENZENE\" could not be saved.", 0},
+        LockedRequest{"Addition", [](FaultTest& t) { t.TypeName(QStringLiteral("Benzene B")); },
+                      [](FaultTest& t) {
+                        t.ConfirmAs(QStringLiteral("Chemical Database Addition"), true);
+                        t.editor->cmdSave->click();
+                      },
+                      "The chemical \"Benzene B\" could not be added to the Chemical Database.", 1},
+        LockedRequest{"Change",
+                      [](FaultTest& t) {
+                        t.TypeName(QStringLiteral("BENZENE"));
+                        ChemicalTest::Type(t.editor->txtHL[1], QStringLiteral("171"));
+                      },
+                      [](FaultTest& t) {
+                        t.ChooseChange();
+                        t.ConfirmAs(QStringLiteral("Chemical Database Change"), true);
+                        t.editor->cmdSave->click();
+                      },
+                      "The chemical \"BENZENE\" could not be changed in the Chemical Database.", 2},
+        LockedRequest{"NewNameCheck",
+                      [](FaultTest& t) { ChemicalTest::Type(t.editor->txtHL[1], QStringLiteral("171")); },
+                      [](FaultTest& t) {
+                        t.modals.QueueAs<ChemicalSaveConflictDialog>([&t](ChemicalSaveConflictDialog& d) {
+                          t.LockTable();
+                          d.optSave[1]->setChecked(true);
+                          d.txtNewNm->setText(QStringLiteral("benzene"));
+                          d.cmdOK->click();
+                          // Refused, not taken for a new name: the dialog waits for another try.
+                          EXPECT_TRUE(d.isVisible());
+                          EXPECT_EQ(d.txtNewNm->text(), QStringLiteral("benzene"));
+                          EXPECT_EQ(t.app.State.Sim.DBAction, "SAVE");
+                          d.cmdCancel->click();
+                        });
+                        t.editor->cmdSave->click();
+                      },
+                      "The new name \"benzene\" could not be checked against the Chemical Database.", 1},
+        LockedRequest{"Rename",
+                      [](FaultTest& t) { ChemicalTest::Type(t.editor->txtHL[1], QStringLiteral("171")); },
+                      [](FaultTest& t) {
+                        t.ChooseNewName(QStringLiteral("Benzene B"));
+                        t.ConfirmAs(QStringLiteral("Chemical Database Addition"), true);
+                        t.editor->cmdSave->click();
+                      },
+                      "The chemical \"Benzene B\" could not be added to the Chemical Database.", 2},
+        LockedRequest{"DeleteSearch", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
+                      [](FaultTest& t) {
+                        t.LockTable();
+                        t.editor->cmdDBDel->click();
+                      },
+                      "The chemical \"Pyrene\" could not be deleted.", 0},
+        LockedRequest{"Deletion", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
+                      [](FaultTest& t) {
+                        t.ConfirmAs(QStringLiteral("Chemical Database Deletion"), true);
+                        t.editor->cmdDBDel->click();
+                      },
+                      "The chemical \"Pyrene\" could not be deleted from the Chemical Database.", 1},
+        // The values are not restored, so "Changes Reversed" is not shown.
+        LockedRequest{"DeletionFromTheSimulation",
+                      [](FaultTest& t) {
+                        t.Pick(QStringLiteral("Pyrene"));
+                        ChemicalTest::Type(t.editor->Text1, QStringLiteral("1"));
+                      },
+                      [](FaultTest& t) {
+                        t.ConfirmAs(QStringLiteral("Simulation Deletion"), true);
+                        t.editor->cmdDBDel->click();
+                      },
+                      "The stored values of the chemical \"Pyrene\" could not be read from the Chemical Database.",
+                      1},
+        LockedRequest{"Pick",
+                      [](FaultTest& t) {
+                        t.TypeName(QStringLiteral("My own"));
+                        ChemicalTest::Type(t.editor->Text1, QStringLiteral("12.5"));
+                      },
+                      [](FaultTest& t) {
+                        t.LockTable();
+                        t.Pick(QStringLiteral("Lead"));
+                      },
+                      "The chemical \"Lead\" could not be read from the Chemical Database.", 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FaultTest, OnceTheLockIsGoneASaveFindsTheStoredChemicalAndAddsNoSecondOne) {
+  TypeName(QStringLiteral("BENZENE"));
+  LockTable();
+  editor->cmdSave->click();
+  ReleaseTable();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_TRUE(modals.Shown().empty());
+
+  editor->cmdSave->click();
+  ASSERT_EQ(messages.Count(), 2);
+  EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT COUNT(*) FROM Chemicals WHERE lower(ChemName) = 'benzene'")),
+            QStringList{"1"});
+}
+
+TEST_F(FaultTest, LetterCaseTwinsAreEachPickedChangedAndDeletedOnTheirOwnRow) {
+  db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, LogKow, MP, HLAir_h, "
+                         "HLWater_h, HLSoil_h, HLSed_h, HLSusSed_h, HLFish_h, HLAer_h) VALUES "
+                         "('toluene', 1, 93, 20, 500, 3000, 2.7, -90, 60, 560, 1800, 5600, 5600, 1E+11, 60)"));
+  OpenEditor();
+  Pick(QStringLiteral("toluene"));
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("93"));
+  Pick(QStringLiteral("Toluene"));
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("92.14"));
+  const QStringList upper = Row(QStringLiteral("Toluene"));
+
+  // A change of the lower-case twin writes its own row.
+  Pick(QStringLiteral("toluene"));
+  Type(editor->txtHL[1], QStringLiteral("61"));
+  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
+    EXPECT_EQ(d.lblOptSave->text(), QStringLiteral("toluene in the database."));
+    d.optSave[0]->setChecked(true);
+    d.cmdOK->click();
+  });
+  ConfirmAs(QStringLiteral("Chemical Database Change"));
+  editor->cmdSave->click();
+  EXPECT_EQ(Row(QStringLiteral("Toluene")), upper);
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW, HLAir_h FROM Chemicals WHERE ChemName = 'toluene'")),
+            QStringList{"93|61"});
+  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("toluene"));
+  EXPECT_EQ(editor->txtHL[1]->text(), QStringLiteral("61"));
+
+  // Unchanged since the reload, it is the record a Delete removes.
+  modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) {
+    EXPECT_EQ(d.lblTitle->text(), QStringLiteral("Chemical Database Deletion"));
+    EXPECT_EQ(d.lblMolarMass->text(), QStringLiteral("93"));
+    d.cmdDB_OK->click();
+  });
+  editor->cmdDBDel->click();
+  EXPECT_TRUE(Row(QStringLiteral("toluene")).isEmpty());
+  EXPECT_EQ(Row(QStringLiteral("Toluene")), upper);
+  EXPECT_EQ(ListedNames().count(QStringLiteral("Toluene")), 1);
+  EXPECT_EQ(messages.Count(), 0);
+}
+
+TEST_F(FaultTest, ATwinsNameTypedInAndSavedChangesThatTwinOnly) {
+  db.Exec(QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Toluene'"));
+  db.Exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'toluene', MW = 93 WHERE rowid = 11"));
+  OpenEditor();
+  const QStringList upper = Row(QStringLiteral("Toluene"));
+  Pick(QStringLiteral("Benzene"));
+  TypeName(QStringLiteral("toluene"));
+  ChooseChange();
+  ConfirmAs(QStringLiteral("Chemical Database Change"));
+  editor->cmdSave->click();
+  EXPECT_EQ(Row(QStringLiteral("Toluene")), upper);
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT rowid, MW FROM Chemicals WHERE ChemName = 'toluene'")),
+            QStringList{"11|78.11"});
+}
+
+// Cancel goes back to the duplicate the snapshot showed, and Save then
+// compares with that very record, not with the other of the same name.
+TEST_F(FaultTest, CancelReturnsToTheDuplicateOnShowAtTheSnapshot) {
+  db.Exec(QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Toluene'"));
+  db.Exec(QStringLiteral("UPDATE Chemicals SET MW = 93 WHERE rowid = 11"));
+  OpenEditor();
+  const QStringList rows = db.Rows(kAllRows);
+  PickAt(ListedNames().indexOf(QStringLiteral("Toluene")) + 1);
+  editor->cmdCPOK->click();
+  ReopenEditor();
+  Pick(QStringLiteral("Toluene"));
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("92.14"));
+  editor->cdmCPCanc->click();
+  ReopenEditor();
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("93"));
+  editor->cmdSave->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
+  EXPECT_TRUE(modals.Shown().empty());
+  EXPECT_EQ(db.Rows(kAllRows), rows);
+}
+
+TEST_F(FaultTest, ExactDuplicatesAreEachReachableFromTheList) {
+  db.Exec(QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Benzene'"));
+  db.Exec(QStringLiteral("UPDATE Chemicals SET MW = 80 WHERE rowid = 11"));
+  OpenEditor();
+  const QStringList first = Row(QStringLiteral("Benzene")).mid(0, 1);
+  ASSERT_EQ(ListedNames().mid(0, 2), (QStringList{"Benzene", "Benzene"}));
+  PickAt(0);
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("78.11"));
+  PickAt(1);
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("80"));
+
+  modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) {
+    EXPECT_EQ(d.lblMolarMass->text(), QStringLiteral("80"));
+    d.cmdDB_OK->click();
+  });
+  editor->cmdDBDel->click();
+  EXPECT_EQ(Row(QStringLiteral("Benzene")), first);
+}
+
+TEST_F(ChemicalTest, AFileReadOnlyAtTheStartTakesTheWriteOnceItIsWritable) {
+  if (!db.MakeReadOnly()) GTEST_SKIP() << "this file system cannot make the file read-only";
+  OpenEditor();
+  EXPECT_EQ(ListedNames().size(), 10);
+  TypeName(QStringLiteral("Benzene B"));
+  auto save = [this] {
+    modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) { d.cmdDB_OK->click(); });
+    editor->cmdSave->click();
+  };
+  save();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_TRUE(messages.Last().Text.contains(QStringLiteral("readonly"))) << messages.Last().Text.toStdString();
+  EXPECT_EQ(db.ChemicalNames().size(), 10);
+
+  db.MakeWritable();
+  save();
+  EXPECT_EQ(messages.Count(), 1);
+  EXPECT_EQ(db.ChemicalNames().size(), 11);
+  EXPECT_EQ(db.ChemicalNames().last(), QStringLiteral("Benzene B"));
+  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Benzene B"));
+}
+
+TEST_F(FaultTest, AFileReplacedOnDiskIsTheOneTheNextPickReads) {
+  testing::TempDatabase other;
+  {
+    QSqlDatabase side = other.Side();
+    QSqlQuery(side).exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'Pyrene (new file)' WHERE ChemName = 'Pyrene'"));
+    side.close();
+  }
+  ASSERT_TRUE(QFile::remove(db.Path()));
+  ASSERT_TRUE(QFile::copy(other.Path(), db.Path()));
+  const QStringList shown = EditorTexts();
+
+  Pick(QStringLiteral("Pyrene"));
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_TRUE(messages.Last().Text.contains(QStringLiteral("\"Pyrene\" is no longer in the Chemical Database")));
+  EXPECT_EQ(EditorTexts(), shown);
+  EXPECT_TRUE(ListedNames().contains(QStringLiteral("Pyrene (new file)")));
+  EXPECT_FALSE(ListedNames().contains(QStringLiteral("Pyrene")));
+
+  Pick(QStringLiteral("Pyrene (new file)"));
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("202.25"));
+  EXPECT_EQ(messages.Count(), 1);
+}
+
+TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
+  db.Exec(QStringLiteral("UPDATE Chemicals SET MW = NULL, VP = NULL, HLSoil_h = NULL WHERE ChemName = 'Toluene'"));
+  db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName, MW) VALUES ('No type', 50)"));
+  OpenEditor();
+  Pick(QStringLiteral("Pyrene"));
+  Pick(QStringLiteral("Toluene"));
+  EXPECT_EQ(editor->Text1->text(), QString());
+  EXPECT_EQ(editor->txtChemT1Data[0]->text(), QStringLiteral("515"));
+  EXPECT_EQ(editor->txtChemT1Data[1]->text(), QString());
+  EXPECT_EQ(editor->txtChemT1Data[2]->text(), QStringLiteral("2.69"));
+  EXPECT_EQ(editor->txtHL[3]->text(), QString());
+  EXPECT_EQ(editor->chkHL[3]->Value(), 0);
+  EXPECT_EQ(editor->txtHL[6]->text(), QStringLiteral("1.00E+11"));
+  EXPECT_TRUE(editor->FrameType1->isVisible());
+
+  editor->cmdCPOK->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, messages::TitleIncomplete);
+  EXPECT_EQ(Focused(), editor->Text1);
+  EXPECT_TRUE(editor->isVisible());
+
+  // A record of no type shows no type frame, so nothing of Toluene stays on show.
+  Pick(QStringLiteral("No type"));
+  EXPECT_EQ(editor->Label4->text(), QString());
+  EXPECT_FALSE(editor->FrameType1->isVisible() || editor->FrameType2->isVisible() ||
+               editor->FrameType3->isVisible());
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("50"));
+  EXPECT_EQ(editor->Text2->text(), QString());
+  EXPECT_EQ(editor->txtHL[1]->text(), QString());
+  editor->cmdCPOK->click();
+  EXPECT_EQ(messages.Last().Title, messages::TitleNoType);
+
+  // Values typed into the empty fields are a change that Save can store.
+  Pick(QStringLiteral("Toluene"));
+  Type(editor->Text1, QStringLiteral("92"));
+  Type(editor->txtChemT1Data[1], QStringLiteral("3800"));
+  Type(editor->txtHL[3], QStringLiteral("1700"));
+  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) { d.cmdCancel->click(); });
+  editor->cmdSave->click();
+  EXPECT_EQ(modals.Shown().size(), 1u);
+
+  // The reload after a deletion from the simulation shows the empty fields empty.
+  modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) {
+    EXPECT_EQ(d.lblTitle->text(), QStringLiteral("Simulation Deletion"));
+    d.cmdDB_OK->click();
+  });
+  editor->cmdDBDel->click();
+  EXPECT_EQ(messages.Last().Title, QStringLiteral("Changes Reversed"));
+  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Toluene"));
+  EXPECT_EQ(editor->Text1->text(), QString());
+  EXPECT_EQ(editor->txtChemT1Data[1]->text(), QString());
+  EXPECT_EQ(editor->txtHL[3]->text(), QString());
+  EXPECT_EQ(db.ChemicalNames().size(), 11);
+}
+
+TEST_F(FaultTest, KeysAndTheWheelOnTheClosedListChangeNothing) {
+  Pick(QStringLiteral("Lead"));
+  TypeName(QStringLiteral("My own"));
+  Type(editor->Text1, QStringLiteral("12.5"));
+  const QStringList shown = EditorTexts();
+  QComboBox* box = editor->cbochemname;
+  for (QWidget* target : {static_cast<QWidget*>(box->lineEdit()), static_cast<QWidget*>(box)}) {
+    for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down}) {
+      target->setFocus();
+      QTest::keyClick(target, key);
+      EXPECT_EQ(EditorTexts(), shown) << key;
+    }
+    for (int delta : {120, -120}) {
+      QWheelEvent wheel(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(target, &wheel);
+      EXPECT_EQ(EditorTexts(), shown) << delta;
+    }
+  }
+  EXPECT_EQ(messages.Count(), 0);
+
+  // Enter in the open list is a pick.
+  box->showPopup();
+  ASSERT_TRUE(box->view()->isVisible());
+  box->view()->setCurrentIndex(box->model()->index(box->findText(QStringLiteral("Cadmium")), 0));
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Cadmium"));
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("112.41"));
+}
+
+TEST_F(ChemicalTest, DeleteWithNothingShownSaysSoAndOpensNothing) {
+  app.State.Sim.DBName = (db.Folder() + QStringLiteral("/nowhere/Zqdata.db")).toStdString();
+  OpenEditor();
+  messages.Clear();
+  TypeName(QStringLiteral("Something"));
+  editor->cmdDBDel->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, messages::TitleNoType);
+  EXPECT_EQ(messages.Last().Text, messages::MsgNoType);
+  EXPECT_TRUE(modals.Shown().empty());
+  EXPECT_EQ(app.State.Sim.DBAction, "");
+}
+
+TEST_F(ChemicalTest, AnEditorWhoseListCouldNotBeReadReadsItWhenItNextOpens) {
+  LockTable();
+  OpenEditor();
+  ReleaseTable();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_TRUE(messages.Last().Text.contains(kLocked));
+  EXPECT_EQ(editor->cbochemname->count(), 0);
+  EXPECT_EQ(editor->cbochemname->currentText(), QString());
+  editor->cdmCPCanc->click();
+
+  ReopenEditor();
+  EXPECT_EQ(messages.Count(), 1);
+  EXPECT_EQ(ListedNames().size(), 10);
+  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Benzene"));
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("78.11"));
+  EXPECT_TRUE(editor->FrameType1->isVisible());
+  // That opening was the load: its snapshot is what Cancel returns to.
+  Pick(QStringLiteral("Lead"));
+  editor->cdmCPCanc->click();
+  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Benzene"));
+  EXPECT_EQ(editor->Text1->text(), QStringLiteral("78.11"));
+}
+
+}  // namespace
+}  // namespace kestrin::chemtest

@@ -1,0 +1,132 @@
+// The "Negligible" check box: drawn pixel by pixel, toggled only by a
+// person's click, which alone raises Click.
+
+#include "chemical/NegligibleCheckBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/Twips.h"
+
+namespace kestrin {
+namespace {
+
+// The ticked three-dimensional box as drawn: G &H808080, W white, K black,
+// P &HD0D0D0, F the fill (BackColor), T the tick (ForeColor), . the surface.
+constexpr const char* kTickedBox[13] = {
+    "GGGGGGGGGGGGW", "GKKKKKKKKKKPW", "GKFFFFFFFFFPW", "GKFFFFFFFTFPW", "GKFFFFFFTTFPW",
+    "GKFTFFFTTTFPW", "GKFTTFTTTFFPW", "GKFTTTTTFFFPW", "GKFFTTTFFFFPW", "GKFFFTFFFFFPW",
+    "GKFFFFFFFFFPW", "GKPPPPPPPPPPW", "GWWWWWWWWWWWW"};
+
+QImage Painted(NegligibleCheckBox& box) { return box.grab().toImage(); }
+
+// The colour each letter of the map stands for.
+QColor Expected(char letter, const NegligibleCheckBox& box, const QColor& surface) {
+  switch (letter) {
+    case 'G': return VbColor(0x808080);
+    case 'W': return VbColor(0xFFFFFF);
+    case 'K': return Qt::black;
+    case 'P': return VbColor(0xD0D0D0);
+    case 'F': return box.BackColor();
+    case 'T': return box.ForeColor();
+    default: return surface;
+  }
+}
+
+// Compares the painted image with the map, where mapped() gives the letter of
+// each pixel of the 17 x 17 surface.
+template <typename Map>
+void ExpectPixels(NegligibleCheckBox& box, Map mapped) {
+  const QImage image = Painted(box);
+  ASSERT_EQ(image.size(), QSize(17, 17));
+  const QColor surface = box.palette().color(QPalette::Active, QPalette::Button);
+  for (int y = 0; y < 17; ++y) {
+    for (int x = 0; x < 17; ++x) {
+      const char letter = mapped(x, y);
+      EXPECT_EQ(image.pixelColor(x, y).rgb(), Expected(letter, box, surface).rgb())
+          << "pixel (" << x << "," << y << ") should be " << letter;
+    }
+  }
+}
+
+char InTickedBox(int x, int y) { return x < 13 && y < 13 ? kTickedBox[y][x] : '.'; }
+
+TEST(NegligibleCheckBox, DrawsTheThreeDimensionalBoxAndTheTickPixelByPixel) {
+  NegligibleCheckBox box;
+  box.SetValue(1);
+  ExpectPixels(box, InTickedBox);
+
+  box.SetValue(0);
+  ExpectPixels(box, [](int x, int y) { return InTickedBox(x, y) == 'T' ? 'F' : InTickedBox(x, y); });
+
+  box.SetValue(2);  // any value but 1 draws no tick
+  ExpectPixels(box, [](int x, int y) { return InTickedBox(x, y) == 'T' ? 'F' : InTickedBox(x, y); });
+}
+
+TEST(NegligibleCheckBox, AppearanceAndColoursChangeOnlyWhatTheyDraw) {
+  NegligibleCheckBox box;
+  box.SetValue(1);
+  box.SetBackColor(QColor(10, 20, 30));
+  box.SetForeColor(QColor(200, 0, 0));
+  ExpectPixels(box, InTickedBox);
+
+  box.SetAppearance(0);  // flat: a black outline around the fill
+  ExpectPixels(box, [](int x, int y) {
+    const char letter = InTickedBox(x, y);
+    if (letter == 'G' || letter == 'W') return 'K';
+    if (x >= 1 && x <= 11 && y >= 1 && y <= 11 && letter != 'F' && letter != 'T') return '.';
+    return letter;
+  });
+
+  box.SetAppearance(2);  // no box at all, the tick still drawn
+  ExpectPixels(box, [](int x, int y) { return InTickedBox(x, y) == 'T' ? 'T' : '.'; });
+}
+
+TEST(NegligibleCheckBox, OnlyAClickTogglesAndRaisesClick) {
+  NegligibleCheckBox box;
+  box.show();
+  QSignalSpy clicks(&box, &NegligibleCheckBox::Click);
+
+  box.SetValue(1);
+  EXPECT_EQ(clicks.count(), 0);
+
+  QTest::mouseClick(&box, Qt::LeftButton);
+  EXPECT_EQ(box.Value(), 0);
+  EXPECT_EQ(clicks.count(), 1);
+
+  box.SetValue(2);
+  QTest::mouseClick(&box, Qt::LeftButton);
+  EXPECT_EQ(box.Value(), 0);
+  QTest::mouseClick(&box, Qt::LeftButton);
+  EXPECT_EQ(box.Value(), 1);
+  EXPECT_EQ(clicks.count(), 3);
+
+  QTest::keyClick(&box, Qt::Key_Space);  // no keyboard handling
+  EXPECT_EQ(box.Value(), 1);
+
+  box.SetEnabled(false);
+  QTest::mouseClick(&box, Qt::LeftButton);
+  EXPECT_EQ(box.Value(), 1);
+  EXPECT_EQ(clicks.count(), 3);
+  ExpectPixels(box, InTickedBox);  // a disabled box looks the same
+}
+
+TEST(NegligibleCheckBox, WithoutACaptionNoFocusRectangleIsDrawn) {
+  NegligibleCheckBox box;
+  box.resize(80, 17);
+  box.show();
+  box.setFocus();
+  const QColor surface = box.palette().color(QPalette::Active, QPalette::Button);
+  const QImage image = Painted(box);
+  for (int x = 13; x < 80; ++x) EXPECT_EQ(image.pixelColor(x, 0).rgb(), surface.rgb()) << x;
+
+  box.SetCaption(QStringLiteral("Negligible"));
+  const QImage withCaption = Painted(box);
+  EXPECT_EQ(withCaption.pixelColor(16, 0).rgb(), box.BackColor().rgb());  // solid without the focus
+}
+
+}  // namespace
+}  // namespace kestrin

@@ -1,0 +1,198 @@
+// The number check, the fault steps and the message catalogue's special
+// line breaks.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "support/WindowTestSupport.h"
+#include "platform/EntryField.h"
+#include "platform/MessageBoxes.h"
+#include "common/Messages.h"
+#include "common/FieldChecks.h"
+
+namespace kestrin {
+namespace {
+
+using test::FocusOf;
+
+TEST(ErrMsgs, LineBreaksAndBlanksAreExact) {
+  EXPECT_EQ(messages::MsgZero.toStdString(), "The highlighted field may not hold\na zero value.");
+  EXPECT_EQ(messages::MsgAddChemPermanently.toStdString(),
+            "If you wish to add this chemical permanently\r\n"
+            "to the Chemical database, you must click on\n\r"
+            "the \"Save\" key under \"Database Operations\" ");
+  EXPECT_TRUE(messages::MsgAddEnvPermanently.endsWith(
+      QStringLiteral("must click on\n\rthe \"Save\" key under \"Database Operations\" ")));
+  EXPECT_EQ(messages::MsgAtLeastOne.toStdString(),
+            "At least one of the fields on this form\r\n"
+            "       must be greater than zero.      \r\n"
+            "Please enter at least one positive value.");
+  EXPECT_TRUE(messages::MsgLogKow.endsWith(QStringLiteral("This \r\nvalue should fall between -3 and +12.\r\n"
+                                                         "Note that this value is the logarithm\r\n"
+                                                         "of \"Kow\". Please enter a valid number.")));
+  EXPECT_TRUE(messages::MsgNonNumeric.contains(QStringLiteral("character.  Please")));
+  EXPECT_FALSE(messages::MsgExponent.contains(QLatin1Char('\n')));
+  EXPECT_EQ(messages::MsgAbsoluteZero.toStdString(),
+            "The data temperature must be above absolute zero (-273.15 \u00B0C).\r\n"
+            "Please enter a higher temperature.");
+  EXPECT_TRUE(messages::MsgHalfLife.endsWith(QStringLiteral("\r\ndegradtion.")));
+  EXPECT_TRUE(messages::MsgOrgCarb.endsWith(QStringLiteral("\r\n    be between zero and one.")));
+  EXPECT_TRUE(messages::MsgLipid.endsWith(QStringLiteral("\r\n  be between zero and one.")));
+  EXPECT_EQ(messages::StyleExclamation, 48);
+  EXPECT_EQ(messages::StyleInformation, 64);
+}
+
+struct NumberCase {
+  std::string text;
+  const QString* title;    // nullptr: passes
+  const QString* message;
+  std::string textAfter;
+  double value;            // the number read when it passes
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text.substr(0, 24) << '"'; }
+
+class NumberCheck : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberCheck, FaultTitleTextAndValue) {
+  const NumberCase& c = GetParam();
+  QWidget window;
+  auto* edit = new QLineEdit(QString::fromStdString(c.text), &window);
+  EntryField field(*edit);
+  SimulationState state;
+  ScriptedMessages messages;
+
+  const std::optional<double> number = CheckNumberField(state, field);
+
+  if (c.title == nullptr) {
+    ASSERT_TRUE(number.has_value());
+    EXPECT_EQ(messages.Count(), 0);
+    EXPECT_EQ(*number, c.value);
+    EXPECT_EQ(state.Sim.ErrFlag, False);
+    EXPECT_FALSE(field.IsFault());
+  } else {
+    EXPECT_FALSE(number.has_value());
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().Title, *c.title);
+    EXPECT_EQ(messages.Last().Text, *c.message);
+    EXPECT_EQ(messages.Last().Style, 48);
+    EXPECT_EQ(state.Sim.ErrFlag, True);
+    EXPECT_TRUE(field.IsFault());
+  }
+  EXPECT_EQ(field.Text().toStdString(), c.textAfter);
+}
+
+using namespace kestrin::messages;
+const std::string k400Digits = "1" + std::string(399, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberCheck,
+    ::testing::Values(NumberCase{"", &TitleIncomplete, &MsgIncomplete, "", 0},
+                      NumberCase{"   ", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                      NumberCase{"12abc", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                      NumberCase{"inf", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                      NumberCase{"1,000", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                      // Beyond the double range, or non-zero and too small to
+                      // be told from 0: out of bounds like 4E+38 and 1E-39.
+                      NumberCase{"1e400", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"-1e400", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"1.8e308", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{k400Digits, &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"-" + k400Digits, &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"1e-400", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"-1e-400", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"0." + std::string(400, '0') + "1", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"0e-400", nullptr, nullptr, "0e-400", 0},
+                      NumberCase{"3E-38", nullptr, nullptr, "3E-38", 3E-38},
+                      NumberCase{"-3E-38", nullptr, nullptr, "-3E-38", -3E-38},
+                      NumberCase{"3E+38", nullptr, nullptr, "3E+38", 3E+38},
+                      NumberCase{"-3E+38", nullptr, nullptr, "-3E+38", -3E+38},
+                      NumberCase{"1E-39", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"-1E-39", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"4E+38", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"-4E+38", &TitleBounds, &MsgExponent, "", 0},
+                      NumberCase{"0.0", nullptr, nullptr, "0.0", 0},
+                      NumberCase{"0", nullptr, nullptr, "0", 0},
+                      NumberCase{" 2.5 ", nullptr, nullptr, " 2.5 ", 2.5}));
+
+TEST(ShowFieldError, ClearsThenHighlightsThenAsksThenFocusesThenFlags) {
+  QWidget window;
+  auto* first = new QLineEdit(&window);
+  auto* edit = new QLineEdit(QStringLiteral("-5"), &window);
+  EntryField field(*edit);
+  first->setFocus();
+  SimulationState state;
+  ScriptedMessages messages;
+  bool checkedAtMessage = false;
+  messages.OnShow([&](const ShownMessage& m) {
+    checkedAtMessage = true;
+    EXPECT_EQ(field.Text(), QString()) << "cleared before the message";
+    EXPECT_TRUE(field.IsFault()) << "highlighted after clearing, before the message";
+    EXPECT_EQ(FocusOf(window), first) << "the focus moves after the message";
+    EXPECT_EQ(state.Sim.ErrFlag, False) << "the flag is set last";
+    EXPECT_EQ(m.Text, messages::MsgNegative);
+  });
+
+  ShowFieldError(state, field, messages::TitleNegative, messages::MsgNegative,
+                 messages::StyleExclamation, true);
+
+  EXPECT_TRUE(checkedAtMessage);
+  EXPECT_TRUE(field.IsFault());
+  EXPECT_EQ(FocusOf(window), edit);
+  EXPECT_EQ(state.Sim.ErrFlag, True);
+}
+
+TEST(ShowFieldError, PageTurnsBetweenHighlightAndMessage) {
+  QWidget window;
+  auto* edit = new QLineEdit(QStringLiteral("x"), &window);
+  EntryField field(*edit);
+  SimulationState state;
+  ScriptedMessages messages;
+  std::vector<std::string> trail;
+  messages.OnShow([&](const ShownMessage&) { trail.push_back("message"); });
+  ShowFieldError(state, field, messages::TitleZero, messages::MsgZero, messages::StyleExclamation,
+                 false, [&] { trail.push_back(field.IsFault() ? "page after highlight" : "page too early"); });
+  EXPECT_EQ(trail, (std::vector<std::string>{"page after highlight", "message"}));
+  EXPECT_EQ(field.Text(), QStringLiteral("x"));
+}
+
+TEST(ShowGroupError, HighlightsTheGroupClearsNothingFocusesTheNamedField) {
+  QWidget window;
+  auto* a = new QLineEdit(QStringLiteral("0.5"), &window);
+  auto* b = new QLineEdit(QStringLiteral("0.7"), &window);
+  auto* other = new QLineEdit(QStringLiteral("1"), &window);
+  EntryField fa(*a), fb(*b), fo(*other);
+  other->setFocus();
+  SimulationState state;
+  ScriptedMessages messages;
+  messages.QueueAnswer(kAnswerOK);
+
+  ShowGroupError(state, {&fa, &fb}, messages::TitleBounds, messages::MsgVolFract, &fb);
+
+  EXPECT_TRUE(fa.IsFault());
+  EXPECT_TRUE(fb.IsFault());
+  EXPECT_FALSE(fo.IsFault());
+  EXPECT_EQ(a->text(), QStringLiteral("0.5"));
+  EXPECT_EQ(FocusOf(window), b);
+  EXPECT_EQ(state.Sim.ErrFlag, True);
+  EXPECT_EQ(messages.Last().Style, 48);
+}
+
+TEST(ShowGroupError, AnEmptyGroupHighlightsNothingAndKeepsTheFocus) {
+  QWidget window;
+  auto* a = new QLineEdit(QStringLiteral("0"), &window);
+  EntryField fa(*a);
+  a->setFocus();
+  SimulationState state;
+  ScriptedMessages messages;
+  ShowGroupError(state, {}, messages::TitleTotalZero, messages::MsgAtLeastOne, nullptr);
+  EXPECT_FALSE(fa.IsFault());
+  EXPECT_EQ(FocusOf(window), a);
+  EXPECT_EQ(messages.Last().Title, QStringLiteral("Total Must Exceed Zero"));
+  EXPECT_EQ(state.Sim.ErrFlag, True);
+}
+
+}  // namespace
+}  // namespace kestrin

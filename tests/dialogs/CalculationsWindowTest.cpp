@@ -1,0 +1,199 @@
+#include "dialogs/CalculationsWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "support/FileSizeLimit.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PrintTarget.h"
+#include "platform/ProgramFolder.h"
+
+namespace kestrin {
+namespace {
+
+int PdfPages(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QString pdf = QString::fromLatin1(file.readAll());
+  return static_cast<int>(pdf.count(QRegularExpression("/Type\\s*/Page\\b(?!s)")));
+}
+
+// The PDF's text by pdftotext (poppler-utils); nullopt where it is not installed.
+std::optional<QString> PdfText(const QString& path) {
+  QProcess process;
+  process.start("pdftotext", {"-layout", path, "-"});
+  if (!process.waitForStarted() || !process.waitForFinished() || process.exitCode() != 0) return std::nullopt;
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class CalcsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("HelpFile"));
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 {\\b FIRSTLINE}\\par ";
+    for (int n = 1; n <= 150; ++n) rtf += "Paragraph " + QByteArray::number(n) + " of the calculations text.\\par ";
+    WriteCalcs(rtf + "LASTLINE\\par}");
+  }
+
+  void WriteCalcs(const QByteArray& rtf) {
+    QFile file(folder_.path() + "/HelpFile/Calcs.rtf");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(rtf);
+  }
+
+  QString Pdf() const { return folder_.path() + "/out.pdf"; }
+
+  static QTextEdit* Text(CalculationsWindow& window) { return window.findChild<QTextEdit*>("RichTextBox1"); }
+  static void Print(CalculationsWindow& window) { window.findChild<QPushButton*>("cmdPrint")->click(); }
+
+  QTemporaryDir folder_;
+  ProgramFolderOverride programFolder_{folder_.path()};
+  WindowContext app_;
+  ScriptedMessages messages_;
+};
+
+TEST_F(CalcsTest, ShowsTheFileAsItStandsAtEachOpening) {
+  {
+    CalculationsWindow window(app_);
+    EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "Kestrin Model Calculations");
+    EXPECT_TRUE(Text(window)->toPlainText().startsWith("FIRSTLINE\nParagraph 1 "));
+    EXPECT_FALSE(Text(window)->textCursor().hasSelection());
+  }
+  WriteCalcs("{\\rtf1 Changed}");
+  CalculationsWindow window(app_);
+  EXPECT_EQ(Text(window)->toPlainText(), "Changed");
+}
+
+TEST_F(CalcsTest, EnterAnswersNeitherButton) {
+  CalculationsWindow window(app_);
+  window.show();
+  for (const char* name : {"cmdClose", "cmdPrint"}) EXPECT_FALSE(window.findChild<QPushButton*>(name)->isDefault());
+  QTest::keyClick(&window, Qt::Key_Return);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(messages_.Count(), 0);
+  window.findChild<QPushButton*>("cmdClose")->click();
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(CalcsTest, MissingFileIsSaid) {
+  ASSERT_TRUE(QFile::remove(folder_.path() + "/HelpFile/Calcs.rtf"));
+  CalculationsWindow window(app_);
+  EXPECT_TRUE(Text(window)->toPlainText().contains("could not be read"));
+}
+
+TEST_F(CalcsTest, PrintWithoutSelectionPrintsTheWholeTextAsOneJob) {
+  PrintTargetOverride target(Pdf());
+  CalculationsWindow window(app_);
+  Print(window);
+  EXPECT_EQ(target.JobsBegun(), 1);
+  EXPECT_EQ(messages_.Count(), 0);
+  EXPECT_GE(PdfPages(Pdf()), 2);
+  const auto text = PdfText(Pdf());
+  if (!text) GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_TRUE(text->contains("FIRSTLINE"));
+  EXPECT_TRUE(text->contains("Paragraph 77 of the calculations text."));
+  EXPECT_TRUE(text->contains("LASTLINE"));
+}
+
+TEST_F(CalcsTest, PrintWithSelectionPrintsOnlyTheSelection) {
+  PrintTargetOverride target(Pdf());
+  CalculationsWindow window(app_);
+  QTextCursor cursor(Text(window)->document()->findBlockByNumber(5));
+  cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 2);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  Text(window)->setTextCursor(cursor);
+  Print(window);
+  EXPECT_EQ(target.JobsBegun(), 1);
+  EXPECT_EQ(PdfPages(Pdf()), 1);
+  const auto text = PdfText(Pdf());
+  if (!text) GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_EQ(text->simplified(),
+            "Paragraph 5 of the calculations text. Paragraph 6 of the calculations text. "
+            "Paragraph 7 of the calculations text.");
+}
+
+TEST_F(CalcsTest, WithoutPrinterThePersonPicksThePdfFile) {
+  PrintTargetOverride target(kNoPrinter);
+  ScriptedFileDialog files;
+  files.QueuePath(Pdf());
+  CalculationsWindow window(app_);
+  Print(window);
+  ASSERT_EQ(files.Asked().size(), 1u);
+  EXPECT_EQ(files.Asked()[0].FileName, "Calcs");
+  EXPECT_EQ(files.Asked()[0].DefaultSuffix, "pdf");
+  EXPECT_EQ(messages_.Count(), 0);
+  EXPECT_GE(PdfPages(Pdf()), 2);
+}
+
+TEST_F(CalcsTest, CancelledFileChoiceIsReportedAndNothingPrinted) {
+  PrintTargetOverride target(kNoPrinter);
+  ScriptedFileDialog files;
+  files.QueueCancel();
+  CalculationsWindow window(app_);
+  Print(window);
+  EXPECT_EQ(target.JobsBegun(), 0);
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
+  EXPECT_TRUE(messages_.Last().Text.contains("Nothing was printed")) << messages_.Last().Text.toStdString();
+  EXPECT_FALSE(QFile::exists(Pdf()));
+}
+
+TEST_F(CalcsTest, FileThatCannotBeWrittenIsReportedWithTheReason) {
+  const QString unwritable = folder_.path() + "/no-such-folder/out.pdf";
+  PrintTargetOverride target(unwritable);
+  CalculationsWindow window(app_);
+  Print(window);
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_TRUE(messages_.Last().Text.contains("could not be written")) << messages_.Last().Text.toStdString();
+  EXPECT_TRUE(messages_.Last().Text.contains("out.pdf"));
+  EXPECT_TRUE(messages_.Last().Text.contains(QString::fromLocal8Bit(std::strerror(ENOENT))))
+      << messages_.Last().Text.toStdString();
+  EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// A disk that fills up while the PDF is written: reported with the system's
+// reason, and the earlier file stays as it was, with nothing beside it.
+TEST_F(CalcsTest, AFullDiskLeavesTheEarlierPdfAsItWas) {
+  const QByteArray earlier = "%PDF-1.4 an earlier printout";
+  {
+    QFile file(Pdf());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(earlier);
+  }
+  PrintTargetOverride target(Pdf());
+  CalculationsWindow window(app_);
+  {
+    test::FileSizeLimit full(4096);
+    Print(window);
+  }
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
+  EXPECT_TRUE(messages_.Last().Text.contains("could not be written")) << messages_.Last().Text.toStdString();
+  EXPECT_TRUE(messages_.Last().Text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+      << messages_.Last().Text.toStdString();
+  QFile file(Pdf());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), earlier);
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"out.pdf"});
+}
+
+}  // namespace
+}  // namespace kestrin

@@ -1,0 +1,221 @@
+// The emissions dialog: its load, checks, snapshot, sample values and keys.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/WindowTestSupport.h"
+#include "platform/MessageBoxes.h"
+#include "common/Messages.h"
+#include "dialogs/EmissionsDialog.h"
+#include "common/StartState.h"
+
+namespace kestrin {
+namespace {
+
+using test::FocusOf;
+using test::RecordingMainWindow;
+
+class EmissionsDialogTest : public ::testing::Test {
+ protected:
+  EmissionsDialogTest() {
+    SetStartValues(app.State);
+    app.Main = &steps;
+    app.State.Emis.EmisRate = {0, 5, 6, 7, 8};  // zeroed by the load
+    dialog = std::make_unique<EmissionsDialog>(app);
+    dialog->show();
+  }
+
+  void Type(std::initializer_list<const char*> texts) {
+    int i = 0;
+    for (const char* text : texts) Box(i++)->setText(QString::fromUtf8(text));
+  }
+  QLineEdit* Box(int i) { return i < 4 ? dialog->txtEmisRate[i + 1] : dialog->txtConc[i - 3]; }
+  bool Highlighted(int i) { return Box(i)->palette().color(QPalette::Base) == QColor(0, 192, 192); }
+
+  WindowContext app;
+  RecordingMainWindow steps;
+  ScriptedMessages messages;
+  std::unique_ptr<EmissionsDialog> dialog;
+};
+
+TEST_F(EmissionsDialogTest, LoadZeroesTheStateAndShowsZeros) {
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(app.State.Emis.EmisRate[c], 0.0f);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0"));
+  EXPECT_EQ(dialog->Label25->text(), QStringLiteral("Concentration in Air (ng/m\u00B3)"));
+  EXPECT_EQ(app.State.Sim.RecordPrev, False);
+}
+
+TEST_F(EmissionsDialogTest, OkWritesTheStateAndAcceptsTheStep) {
+  Type({"1.5", "0", "2E+3", "0", "10", "0.25"});
+  dialog->cmdE_OK->click();
+  EXPECT_EQ(messages.Count(), 0);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(steps.calls, std::vector<RecordingMainWindow::Call>{RecordingMainWindow::Call::Emissions});
+  EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
+  EXPECT_EQ(app.State.Emis.EmisRate[3], 2000.0f);
+  EXPECT_EQ(app.State.Emis.AdvConc[1], 10.0f);
+  EXPECT_EQ(app.State.Emis.AdvConc[2], 0.25f);
+  EXPECT_EQ(app.State.Sim.ErrFlag, False);
+}
+
+TEST_F(EmissionsDialogTest, ANegativeBoxIsClearedHighlightedAndFocused) {
+  Type({"1", "2", "3", "4", "5", "-5"});
+  dialog->cmdE_OK->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, QStringLiteral("Negative Value Detected"));
+  EXPECT_EQ(messages.Last().Text, messages::MsgNegative);
+  EXPECT_EQ(Box(5)->text(), QString());
+  EXPECT_TRUE(Highlighted(5));
+  EXPECT_EQ(FocusOf(*dialog), Box(5));
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(steps.calls.empty());
+  EXPECT_EQ(app.State.Emis.EmisRate[1], 0.0f) << "nothing is written on a fault";
+  EXPECT_EQ(app.State.Sim.ErrFlag, True);
+}
+
+TEST_F(EmissionsDialogTest, OnlyTheFirstFaultIsReported) {
+  Type({"1", "", "abc", "1E-40", "0", "0"});
+  dialog->cmdE_OK->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, QStringLiteral("Incomplete Field"));
+  EXPECT_TRUE(Highlighted(1));
+  EXPECT_FALSE(Highlighted(2));
+  EXPECT_EQ(Box(2)->text(), QStringLiteral("abc"));
+
+  Box(1)->setText(QStringLiteral("0"));
+  EXPECT_FALSE(Highlighted(1)) << "typing restores the background";
+  dialog->cmdE_OK->click();
+  EXPECT_EQ(messages.Last().Title, QStringLiteral("Non-numeric Not Permitted"));
+  Box(2)->setText(QStringLiteral("0"));
+  dialog->cmdE_OK->click();
+  EXPECT_EQ(messages.Last().Title, QStringLiteral("Outside Reasonable Bounds"));
+}
+
+TEST_F(EmissionsDialogTest, AZeroTotalHighlightsNothingAndKeepsTheFocus) {
+  Type({"0", "0.0", "0", "0", "0", "0"});
+  Box(2)->setFocus();
+  dialog->cmdE_OK->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, QStringLiteral("Total Must Exceed Zero"));
+  EXPECT_EQ(messages.Last().Text, messages::MsgAtLeastOne);
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(Highlighted(i)) << i;
+  EXPECT_EQ(Box(1)->text(), QStringLiteral("0.0"));
+  EXPECT_EQ(FocusOf(*dialog), Box(2));
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(app.State.Sim.ErrFlag, True);
+}
+
+TEST_F(EmissionsDialogTest, CancelAfterReopeningPutsBackTheAcceptedValuesInPlainForm) {
+  Type({"1.50", "0.00001", "1E+11", "0", "5.00E-03", "0"});
+  dialog->cmdE_OK->click();
+  app.State.Sim.RecordPrev = True;  // the main window's store before re-opening
+  dialog->PrevValuesEmis();
+  dialog->show();
+  Type({"9", "9", "9", "9", "9", "-1"});
+  dialog->cmdE_OK->click();  // a fault: highlighted box
+  dialog->cmdE_Canc->click();
+  EXPECT_EQ(Box(0)->text(), QStringLiteral("1.5"));
+  EXPECT_EQ(Box(1)->text(), QStringLiteral("1E-05"));
+  EXPECT_EQ(Box(2)->text(), QStringLiteral("1E+11"));
+  EXPECT_EQ(Box(4)->text(), QStringLiteral("0.005"));
+  EXPECT_FALSE(Highlighted(5)) << "the restore clears the highlight";
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(steps.focused.back(), MainButton::RunSm) << "the step's icon shows";
+}
+
+TEST_F(EmissionsDialogTest, CancelBeforeTheStepWasAcceptedMovesNoFocus) {
+  Box(0)->setText(QStringLiteral("12abc"));
+  dialog->cmdE_Canc->click();
+  EXPECT_EQ(Box(0)->text(), QStringLiteral("0"));
+  EXPECT_TRUE(steps.focused.empty());
+}
+
+TEST_F(EmissionsDialogTest, EscIsCancel) {
+  Box(0)->setText(QStringLiteral("7"));
+  QTest::keyClick(Box(0), Qt::Key_Escape);
+  EXPECT_EQ(Box(0)->text(), QStringLiteral("0"));
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+// Cancel goes back to the opening: the texts typed before "Sample Values"
+// and the sample values themselves are both cancelled, also after a second
+// click, and a fault left by a failed OK is cleared.
+TEST_F(EmissionsDialogTest, SampleValuesThenCancelPutsBackTheOpeningsTextsAndState) {
+  Type({"1.50", "0", "0", "0", "0", "0"});
+  dialog->cmdE_OK->click();
+  app.State.Sim.RecordPrev = True;  // the main window's store before re-opening
+  dialog->PrevValuesEmis();
+  dialog->show();
+
+  Type({"42", "3", "", "0", "0", "0"});
+  dialog->cmdE_OK->click();  // the empty box: a fault
+  ASSERT_EQ(app.State.Sim.ErrFlag, True);
+  dialog->cmdE_DefEmissVal->click();
+  EXPECT_EQ(app.State.Emis.EmisRate[1], 1000.0f);
+  EXPECT_EQ(app.State.Emis.EmisRate[4], 0.0f);
+  EXPECT_EQ(Box(0)->text(), QStringLiteral("1000"));
+  EXPECT_EQ(Box(3)->text(), QStringLiteral("0"));
+  EXPECT_EQ(FocusOf(*dialog), dialog->cmdE_OK);
+  Box(0)->setText(QStringLiteral("7"));
+  dialog->cmdE_DefEmissVal->click();
+
+  dialog->cmdE_Canc->click();
+  EXPECT_EQ(Box(0)->text(), QStringLiteral("1.5"));
+  for (int i = 1; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0")) << i;
+  EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
+  for (int c = 2; c <= 4; ++c) EXPECT_EQ(app.State.Emis.EmisRate[c], 0.0f) << c;
+  EXPECT_EQ(app.State.Sim.ErrFlag, False);
+
+  // The next opening shows, and its OK accepts, what the Cancel put back.
+  app.State.Sim.RecordPrev = True;
+  dialog->PrevValuesEmis();
+  dialog->show();
+  dialog->cmdE_OK->click();
+  EXPECT_EQ(messages.Count(), 1);  // only the fault above
+  EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
+  EXPECT_EQ(app.State.Emis.EmisRate[3], 0.0f);
+}
+
+TEST_F(EmissionsDialogTest, SampleValuesThenCancelBeforeTheStepWasAcceptedGoesBackToTheLoad) {
+  Type({"12abc", "3", "", "0", "0", "0"});
+  app.State.Emis.EmisRate[2] = 42;  // what the state held before the click
+  dialog->cmdE_DefEmissVal->click();
+  dialog->cmdE_Canc->click();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0")) << i;
+  EXPECT_EQ(app.State.Emis.EmisRate[1], 0.0f);
+  EXPECT_EQ(app.State.Emis.EmisRate[2], 42.0f);
+}
+
+TEST_F(EmissionsDialogTest, SampleValuesThenOkAcceptsThem) {
+  dialog->cmdE_DefEmissVal->click();
+  dialog->cmdE_OK->click();
+  EXPECT_EQ(messages.Count(), 0);
+  EXPECT_EQ(app.State.Emis.EmisRate[3], 1000.0f);
+  EXPECT_EQ(app.State.Emis.AdvConc[2], 0.0f);
+  EXPECT_TRUE(steps.icons[4]);
+}
+
+TEST_F(EmissionsDialogTest, ArrowKeysCycleThroughFiveBoxes) {
+  struct Move {
+    int from;
+    Qt::Key key;
+    int to;  // -1: no move
+  };
+  // Boxes 0..3 the emission rates, 4 and 5 the concentrations.
+  const Move moves[] = {{0, Qt::Key_Down, 1}, {1, Qt::Key_Down, 2}, {2, Qt::Key_Down, 4},
+                        {4, Qt::Key_Down, 5}, {5, Qt::Key_Down, 0}, {0, Qt::Key_Up, 5},
+                        {5, Qt::Key_Up, 4},   {4, Qt::Key_Up, 2},   {2, Qt::Key_Up, 1},
+                        {1, Qt::Key_Up, 0},   {3, Qt::Key_Down, -1}, {3, Qt::Key_Up, -1}};
+  for (const Move& m : moves) {
+    Box(m.from)->setFocus();
+    QTest::keyClick(Box(m.from), m.key, Qt::ShiftModifier);
+    EXPECT_EQ(FocusOf(*dialog), Box(m.to < 0 ? m.from : m.to)) << m.from << " key " << m.key;
+  }
+}
+
+}  // namespace
+}  // namespace kestrin

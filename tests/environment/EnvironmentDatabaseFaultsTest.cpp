@@ -1,0 +1,400 @@
+// The environment editor and its database dialogs on a database that another
+// program locks, that is read-only for a while, that is replaced on disk, or
+// that holds names differing only in letter case: no request adds,
+// overwrites, hides or deletes a record the user did not choose, and no
+// message claims what did not happen.
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <functional>
+
+#include "EnvironmentFixture.h"
+#include "environment/EnvironmentConfirmDialog.h"
+#include "environment/EnvironmentSaveConflictDialog.h"
+#include "common/Messages.h"
+
+namespace kestrin::testing {
+namespace {
+
+class DatabaseFaultTest : public EnvironmentTest {
+ protected:
+  void SetUp() override {
+    EnvironmentTest::SetUp();
+    CopyRecord("Default 1", "Lakeside", 26, "0.0500");
+  }
+
+  void QueueConflict(std::function<void(EnvironmentSaveConflictDialog&)> action) { dialogs_.QueueAs<EnvironmentSaveConflictDialog>(std::move(action)); }
+  void QueueConfirm(std::function<void(EnvironmentConfirmDialog&)> action) { dialogs_.QueueAs<EnvironmentConfirmDialog>(std::move(action)); }
+
+  // Replaces the database file on disk by an edited copy of it, as a
+  // restored backup would.
+  void ReplaceFile(const QStringList& statements) {
+    const QString copy = dbFile_ + QStringLiteral(".new");
+    ASSERT_TRUE(QFile::copy(dbFile_, copy));
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("replacement"));
+      db.setDatabaseName(copy);
+      ASSERT_TRUE(db.open());
+      for (const QString& statement : statements) EXPECT_TRUE(QSqlQuery(db).exec(statement)) << statement.toStdString();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("replacement"));
+    ASSERT_TRUE(QFile::remove(dbFile_));
+    ASSERT_TRUE(QFile::rename(copy, dbFile_));
+  }
+};
+
+class LockedTableTest;
+
+// One request made while another program holds the table.
+struct LockedCase {
+  const char* Name;
+  // Brings the editor to the request, the table still free.
+  std::function<void(LockedTableTest&)> Prepare;
+  // Makes the request; the table is locked before it, or inside a dialog.
+  std::function<void(LockedTableTest&)> Request;
+  // What the one message says could not be done.
+  const char* Operation;
+};
+
+class LockedTableTest : public DatabaseFaultTest, public ::testing::WithParamInterface<LockedCase> {
+ public:
+  using DatabaseFaultTest::editor_;
+  using DatabaseFaultTest::Lock;
+  using DatabaseFaultTest::Pick;
+  using DatabaseFaultTest::QueueConfirm;
+  using DatabaseFaultTest::QueueConflict;
+  using DatabaseFaultTest::SetText;
+  using DatabaseFaultTest::TypeName;
+  using DatabaseFaultTest::Unlock;
+};
+
+TEST_P(LockedTableTest, RequestIsRefusedWithTheDatabaseReasonAndNothingChanges) {
+  OpenEditor();
+  GetParam().Prepare(*this);
+  const auto table = Table();
+  const QString name = Name();
+  const QStringList boxes = BoxTexts();
+  const QStringList list = ListItems(*editor_->cboEnvName);
+  messages_.Clear();
+
+  GetParam().Request(*this);
+  Unlock();
+
+  EXPECT_EQ(Table(), table);
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_TRUE(messages_.Last().Text.contains(QString::fromUtf8(GetParam().Operation))) << messages_.Last().Text.toStdString();
+  EXPECT_TRUE(messages_.Last().Text.contains("database is locked")) << messages_.Last().Text.toStdString();
+  EXPECT_EQ(Name(), name);
+  EXPECT_EQ(BoxTexts(), boxes);
+  EXPECT_EQ(ListItems(*editor_->cboEnvName), list);
+  EXPECT_EQ(dialogs_.Pending(), 0);
+  EXPECT_EQ(dialogs_.LeftOpen(), 0);
+  EXPECT_FALSE(editor_->lblTitle->IsGrey());
+}
+
+void EditLakeside(LockedTableTest& t) {
+  t.Pick("Lakeside");
+  t.SetText("txtLipid", "0.07");
+}
+
+const LockedCase kLockedCases[] = {
+    {"SaveOfANewName",
+     [](LockedTableTest& t) {
+       t.Pick("Default 1");
+       t.TypeName("Hilltop");
+     },
+     [](LockedTableTest& t) {
+       t.Lock();
+       t.editor_->cmdSave->click();
+     },
+     "\"Hilltop\" could not be saved"},
+    {"SaveOfAStoredName", EditLakeside,
+     [](LockedTableTest& t) {
+       t.Lock();
+       t.editor_->cmdSave->click();
+     },
+     "\"Lakeside\" could not be saved"},
+    {"AdditionAtTheConfirmation",
+     [](LockedTableTest& t) {
+       t.Pick("Default 1");
+       t.TypeName("Hilltop");
+     },
+     [](LockedTableTest& t) {
+       t.QueueConfirm([&t](EnvironmentConfirmDialog& confirm) {
+         t.Lock();
+         confirm.cmdDB_OK->click();
+       });
+       t.editor_->cmdSave->click();
+     },
+     "\"Hilltop\" could not be added to"},
+    {"NewNameCheckOfARename", EditLakeside,
+     [](LockedTableTest& t) {
+       t.QueueConflict([&t](EnvironmentSaveConflictDialog& conflict) {
+         conflict.optSave[1]->setChecked(true);
+         conflict.txtNewNm->setText("Lakeside");  // stored: a check that cannot read must not let it through
+         t.Lock();
+         conflict.cmdOK->click();
+         EXPECT_TRUE(conflict.isVisible());
+         EXPECT_EQ(conflict.txtNewNm->text(), "Lakeside");
+         conflict.cmdCancel->click();
+       });
+       t.editor_->cmdSave->click();
+     },
+     "could not be renamed to \"Lakeside\""},
+    {"ChangeAtTheConfirmation", EditLakeside,
+     [](LockedTableTest& t) {
+       t.QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+         conflict.optSave[0]->setChecked(true);
+         conflict.cmdOK->click();
+       });
+       t.QueueConfirm([&t](EnvironmentConfirmDialog& confirm) {
+         t.Lock();
+         confirm.cmdDB_OK->click();
+       });
+       t.editor_->cmdSave->click();
+     },
+     "\"Lakeside\" could not be changed in"},
+    {"DeleteSearch", [](LockedTableTest& t) { t.Pick("Lakeside"); },
+     [](LockedTableTest& t) {
+       t.Lock();
+       t.editor_->cmdDBDel->click();
+     },
+     "\"Lakeside\" could not be deleted"},
+    {"DeletionAtTheConfirmation", [](LockedTableTest& t) { t.Pick("Lakeside"); },
+     [](LockedTableTest& t) {
+       t.QueueConfirm([&t](EnvironmentConfirmDialog& confirm) {
+         EXPECT_EQ(confirm.lblTitle->text(), "Database Deletion");
+         t.Lock();
+         confirm.cmdDB_OK->click();
+       });
+       t.editor_->cmdDBDel->click();
+     },
+     "\"Lakeside\" could not be deleted from"},
+    {"SimulationDeletion", EditLakeside,
+     [](LockedTableTest& t) {
+       t.QueueConfirm([&t](EnvironmentConfirmDialog& confirm) {
+         EXPECT_EQ(confirm.lblTitle->text(), "Simulation Deletion");
+         t.Lock();
+         confirm.cmdDB_OK->click();
+       });
+       t.editor_->cmdDBDel->click();
+     },
+     "original values for the environment \"Lakeside\" could not be read"},
+    {"OkOfAnEditedStandardEnvironment",
+     [](LockedTableTest& t) {
+       t.Pick("Vrelle Environment");
+       t.SetText("txtLipid", "0.07");
+     },
+     [](LockedTableTest& t) {
+       t.Lock();
+       t.editor_->cmdEP_OK->click();
+       EXPECT_TRUE(t.editor_->isVisible());
+     },
+     "\"Vrelle Environment\" could not be compared with its stored record"},
+    {"Pick", EditLakeside,
+     [](LockedTableTest& t) {
+       t.Lock();
+       t.Pick("Default 2");
+     },
+     "\"Default 2\" could not be shown"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Requests, LockedTableTest, ::testing::ValuesIn(kLockedCases),
+                         [](const ::testing::TestParamInfo<LockedCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(DatabaseFaultTest, ListThatCouldNotBeLoadedIsLoadedAtTheNextOpening) {
+  Lock();
+  OpenEditor();
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_TRUE(messages_.Last().Text.contains("database is locked"));
+  EXPECT_EQ(editor_->cboEnvName->count(), 0);
+  Unlock();
+  editor_->hide();
+  ShowEditor();
+  EXPECT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(editor_->cboEnvName->count(), 7);
+  EXPECT_EQ(Name(), "Default 1");
+  EXPECT_EQ(BoxTexts(), Stored("Default 1").mid(1));
+  // Loaded once, the list is not read again at every opening.
+  Exec("DELETE FROM Environment WHERE EnvName = 'Lakeside'");
+  editor_->hide();
+  ShowEditor();
+  EXPECT_EQ(editor_->cboEnvName->count(), 7);
+}
+
+TEST_F(DatabaseFaultTest, ReadOnlyFileMadeWritableTakesTheNextSave) {
+  if (!db_.MakeReadOnly()) GTEST_SKIP() << "the file cannot be made read-only here";
+  OpenEditor();
+  Pick("Default 1");
+  TypeName("Hilltop");
+  const auto before = Table();
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
+  editor_->cmdSave->click();
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_TRUE(messages_.Last().Text.contains("could not be added to")) << messages_.Last().Text.toStdString();
+  EXPECT_TRUE(messages_.Last().Text.contains("readonly")) << messages_.Last().Text.toStdString();
+  EXPECT_EQ(Table(), before);
+  EXPECT_EQ(Name(), "Hilltop");
+
+  db_.MakeWritable();
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
+  editor_->cmdSave->click();
+  EXPECT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(TableNames().last(), "Hilltop");
+  EXPECT_EQ(Name(), "Hilltop");
+}
+
+TEST_F(DatabaseFaultTest, FileReplacedOnDiskIsTheOneRead) {
+  OpenEditor();
+  ReplaceFile({"UPDATE Environment SET EnvName = 'Lake Three' WHERE EnvName = 'Default 3'",
+               "UPDATE Environment SET Lipid = '0.0900' WHERE EnvName = 'Default 2'"});
+  Pick("Default 2");
+  EXPECT_EQ(Text("txtLipid"), "0.0900");
+
+  // The list still names the old file's record: the pick finds it gone and
+  // the list shows the new file.
+  Pick("Default 1");
+  const QStringList shown = BoxTexts();
+  Pick("Default 3");
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_TRUE(messages_.Last().Text.contains("\"Default 3\" is no longer in the Environment Database"));
+  EXPECT_EQ(Name(), "Default 1");
+  EXPECT_EQ(BoxTexts(), shown);
+  EXPECT_GE(editor_->cboEnvName->findText("Lake Three"), 0);
+  EXPECT_EQ(editor_->cboEnvName->findText("Default 3"), -1);
+}
+
+TEST_F(DatabaseFaultTest, ChangeAndDeleteActOnThePickedLetterCaseTwin) {
+  CopyRecord("Default 1", "Toluene Lake", 26, "0.0300");
+  CopyRecord("Default 1", "toluene lake", 26, "0.0400");
+  OpenEditor();
+  Pick("toluene lake");
+  EXPECT_EQ(Text("txtLipid"), "0.0400");
+  const StoredTexts twin = Stored("Toluene Lake");
+
+  SetText("txtLipid", "0.06");
+  QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+    conflict.optSave[0]->setChecked(true);
+    conflict.cmdOK->click();
+  });
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
+  editor_->cmdSave->click();
+  EXPECT_EQ(Stored("toluene lake")[26], "0.0600");
+  EXPECT_EQ(Stored("Toluene Lake"), twin);
+  EXPECT_EQ(Name(), "toluene lake");
+  EXPECT_EQ(Text("txtLipid"), "0.0600");
+
+  QString deleting;
+  QueueConfirm([&](EnvironmentConfirmDialog& confirm) {
+    deleting = confirm.lblEnvName->text();
+    confirm.cmdDB_OK->click();
+  });
+  editor_->cmdDBDel->click();
+  EXPECT_EQ(deleting, "toluene lake");
+  EXPECT_FALSE(TableNames().contains("toluene lake"));
+  EXPECT_EQ(Stored("Toluene Lake"), twin);
+  EXPECT_EQ(Table().size(), 8u);
+}
+
+// A twin's name typed in over another record reaches that twin, not the
+// first record of the name in another letter case.
+TEST_F(DatabaseFaultTest, ATwinsNameTypedInAndSavedChangesThatTwinOnly) {
+  CopyRecord("Default 1", "Toluene Lake", 26, "0.0300");
+  CopyRecord("Default 1", "toluene lake", 26, "0.0400");
+  OpenEditor();
+  const StoredTexts twin = Stored("Toluene Lake");
+  Pick("Default 2");
+  TypeName("toluene lake");
+  SetText("txtLipid", "0.06");
+  QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+    conflict.optSave[0]->setChecked(true);
+    conflict.cmdOK->click();
+  });
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
+  editor_->cmdSave->click();
+  EXPECT_EQ(Stored("toluene lake")[26], "0.0600");
+  EXPECT_EQ(Stored("Toluene Lake"), twin);
+}
+
+TEST_F(DatabaseFaultTest, EveryOneOfTwoSameNamesCanBePickedAndDeleted) {
+  CopyRecord("Default 1", "Twin", 26, "0.0300");
+  CopyRecord("Default 1", "Twin", 26, "0.0400");
+  OpenEditor();
+  const int first = editor_->cboEnvName->findText("Twin");
+  ASSERT_EQ(editor_->cboEnvName->itemText(first + 1), "Twin");
+  PickAt(first);
+  EXPECT_EQ(Text("txtLipid"), "0.0300");
+  PickAt(first + 1);
+  EXPECT_EQ(Text("txtLipid"), "0.0400");
+
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
+  editor_->cmdDBDel->click();
+  const auto twins = db_.Rows("SELECT Lipid FROM Environment WHERE EnvName = 'Twin'");
+  EXPECT_EQ(twins, QStringList({"0.0300"}));
+}
+
+TEST_F(DatabaseFaultTest, PagingKeysInTheNameBoxChangeNothing) {
+  OpenEditor();
+  Pick("Default 2");
+  TypeName("Typed");
+  SetText("txtLipid", "0.07");
+  editor_->cboEnvName->setFocus();
+  const QStringList boxes = BoxTexts();
+  for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) {
+    QTest::keyClick(editor_->cboEnvName, key);
+    EXPECT_EQ(Name(), "Typed") << key;
+    EXPECT_EQ(BoxTexts(), boxes) << key;
+  }
+  EXPECT_EQ(messages_.Count(), 0);
+}
+
+TEST_F(DatabaseFaultTest, AccessKeysWithAReservedNameTypedOpenNothing) {
+  OpenEditor();
+  Pick("Lakeside");
+  ASSERT_TRUE(editor_->cmdSave->isEnabled());
+  SetText("txtLipid", "0.07");
+  editor_->cboEnvName->setFocus();
+  editor_->cboEnvName->setEditText("Default 1");
+  const auto before = Table();
+  for (Qt::Key key : {Qt::Key_S, Qt::Key_D}) {
+    QTest::keyClick(editor_.get(), key, Qt::AltModifier);
+    QTest::qWait(250);  // a button pressed by its access key clicks a moment later
+  }
+  EXPECT_TRUE(dialogs_.Shown().empty());
+  EXPECT_EQ(messages_.Count(), 0);
+  EXPECT_EQ(Table(), before);
+  EXPECT_FALSE(editor_->cmdSave->isEnabled());
+  EXPECT_FALSE(editor_->cmdDBDel->isEnabled());
+}
+
+TEST_F(DatabaseFaultTest, LongNameInTheConfirmationStaysClearOfItsPrompt) {
+  OpenEditor();
+  const QString name = QString(135, QLatin1Char('W'));
+  TypeName(name);
+  QString shown, tip;
+  bool clear = false;
+  QueueConfirm([&](EnvironmentConfirmDialog& confirm) {
+    shown = confirm.lblEnvName->text();
+    tip = confirm.lblEnvName->toolTip();
+    const QFontMetrics label(confirm.lblEnvName->font());
+    const QFontMetrics prompt(confirm.lblNamePrompt->font());
+    const int textLeft = confirm.lblEnvName->geometry().right() + 1 - label.horizontalAdvance(shown);
+    clear = textLeft >= confirm.lblNamePrompt->x() + prompt.horizontalAdvance(confirm.lblNamePrompt->text());
+    confirm.cmdDB_OK->click();
+  });
+  editor_->cmdSave->click();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_EQ(tip, name);
+  EXPECT_TRUE(clear);
+  // The record takes the whole name.
+  EXPECT_EQ(TableNames().last(), name);
+}
+
+}  // namespace
+}  // namespace kestrin::testing

@@ -1,0 +1,41 @@
+#pragma once
+// A main window double for the window tests: it records every step accepted
+// and every focus move, and shows a step's check icon once that step was
+// accepted (tests may set the icons directly).
+
+#include <algorithm>
+#include <vector>
+
+#include "common/MainWindowSteps.h"
+
+namespace kestrin::test {
+
+class RecordingMainWindow : public MainWindowSteps {
+ public:
+  enum class Call { SimId, Chemical, Environment, Emissions, Focus };
+
+  void SimIdAccepted() override { Accept(Call::SimId, 1); }
+  void ChemicalAccepted() override { Accept(Call::Chemical, 2); }
+  void EnvironmentAccepted() override { Accept(Call::Environment, 3); }
+  void EmissionsAccepted() override { Accept(Call::Emissions, 4); }
+  bool StepIconVisible(int step) const override { return icons[step]; }
+  void FocusButton(MainButton button) override {
+    calls.push_back(Call::Focus);
+    focused.push_back(button);
+  }
+
+  // How often a step's OK reached the main window.
+  int Accepted(Call step) const { return static_cast<int>(std::count(calls.begin(), calls.end(), step)); }
+
+  std::vector<Call> calls;
+  std::vector<MainButton> focused;
+  bool icons[5] = {};  // by step 1..4
+
+ private:
+  void Accept(Call call, int step) {
+    calls.push_back(call);
+    icons[step] = true;
+  }
+};
+
+}  // namespace kestrin::test
