@@ -9,4 +9,14 @@ void SetBusyPointer();
 void SetNormalPointer();
 bool PointerIsBusy();
 
+// Busy for the lifetime of the guard: the pointer turns busy when it is made
+// and normal when it goes out of scope, on every way out of the block.
+class BusyPointer {
+ public:
+  BusyPointer() { SetBusyPointer(); }
+  ~BusyPointer() { SetNormalPointer(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 }  // namespace kestrin
