@@ -290,8 +290,7 @@ void MainWindow::cmdChemP_Click() {
   OpenInputStep();
   ChemicalEditor& dialog = Loaded(chemProp_, app_, this);
   if (StepIconVisible(2)) {
-    app_.State.Sim.RecordPrev = True;
-    dialog.PrevValuesChem();
+    dialog.StoreSnapshot();
   }
   SetNormalPointer();
   RunModal(dialog);
@@ -301,8 +300,7 @@ void MainWindow::cmdEnvP_Click() {
   OpenInputStep();
   EnvironmentEditor& dialog = Loaded(envProp_, app_, this);
   if (StepIconVisible(3)) {
-    app_.State.Sim.RecordPrev = True;
-    dialog.PrevValuesEnv();
+    dialog.StoreSnapshot();
   }
   SetNormalPointer();
   // After the snapshot, so that it holds the labels as last shown.
@@ -314,8 +312,7 @@ void MainWindow::cmdEmis_Click() {
   OpenInputStep();
   EmissionsDialog& dialog = Loaded(emis_, app_, this);
   if (StepIconVisible(4)) {
-    app_.State.Sim.RecordPrev = True;
-    dialog.PrevValuesEmis();
+    dialog.StoreSnapshot();
   }
   SetNormalPointer();
   RunModal(dialog);

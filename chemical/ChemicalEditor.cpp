@@ -676,3 +676,12 @@ bool ChemicalEditor::Reload(std::optional<RowId> rowToShow, const std::function<
 }
 
 }  // namespace kestrin
+
+namespace kestrin {
+
+void ChemicalEditor::StoreSnapshot() {
+  app_.State.Sim.RecordPrev = True;
+  PrevValuesChem();
+}
+
+}  // namespace kestrin

@@ -41,6 +41,8 @@ class ChemicalEditor : public QDialog {
   // or the restore request (RestorePrev -1) set in the shared state. The main
   // window makes a store request before it shows the editor again once the
   // chemical step has been accepted.
+  // Takes the Cancel snapshot of what the dialog shows now.
+  void StoreSnapshot();
   void PrevValuesChem();
 
   // Shows the frame of partitioning data of type 1, 2 or 3 and hides the

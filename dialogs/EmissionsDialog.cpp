@@ -231,3 +231,12 @@ bool EmissionsDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace kestrin
+
+namespace kestrin {
+
+void EmissionsDialog::StoreSnapshot() {
+  app_.State.Sim.RecordPrev = True;
+  PrevValuesEmis();
+}
+
+}  // namespace kestrin

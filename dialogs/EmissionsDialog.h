@@ -28,6 +28,8 @@ class EmissionsDialog : public QDialog {
 
   // The emissions section's snapshot procedure: serves the store or restore
   // request set in the shared state.
+  // Takes the Cancel snapshot of what the dialog shows now.
+  void StoreSnapshot();
   void PrevValuesEmis();
 
   TitleBand* lblTitle;

@@ -577,3 +577,12 @@ bool EnvironmentEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace kestrin
+
+namespace kestrin {
+
+void EnvironmentEditor::StoreSnapshot() {
+  app_.State.Sim.RecordPrev = True;
+  PrevValuesEnv();
+}
+
+}  // namespace kestrin

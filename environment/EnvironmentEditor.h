@@ -43,6 +43,8 @@ class EnvironmentEditor : public QDialog {
 
   // The Cancel snapshot: serves the store (RecordPrev) or restore
   // (RestorePrev) request that the caller has just set.
+  // Takes the Cancel snapshot of what the dialog shows now.
+  void StoreSnapshot();
   void PrevValuesEnv();
 
   // Binds dbKestrin to the database file and the table for one request.

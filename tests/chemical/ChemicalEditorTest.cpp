@@ -418,8 +418,7 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
   OpenEditor();
   editor->Text1->setText(QStringLiteral("78.110"));
   editor->txtHL[2]->setText(QStringLiteral("5500.0"));
-  app.State.Sim.RecordPrev = True;  // the snapshot taken at these texts
-  editor->PrevValuesChem();
+    editor->StoreSnapshot();
 
   Pick(QStringLiteral("Cadmium"));
   TypeName(QStringLiteral("Other"));

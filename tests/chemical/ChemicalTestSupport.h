@@ -51,8 +51,7 @@ class ChemicalTest : public ::testing::Test {
   // step has been accepted, then the editor shown.
   void ReopenEditor() {
     if (steps.StepIconVisible(2)) {
-      app.State.Sim.RecordPrev = True;
-      editor->PrevValuesChem();
+            editor->StoreSnapshot();
     }
     editor->show();
   }

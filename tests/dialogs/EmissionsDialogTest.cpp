@@ -112,8 +112,7 @@ TEST_F(EmissionsDialogTest, AZeroTotalHighlightsNothingAndKeepsTheFocus) {
 TEST_F(EmissionsDialogTest, CancelAfterReopeningPutsBackTheAcceptedValuesInPlainForm) {
   Type({"1.50", "0.00001", "1E+11", "0", "5.00E-03", "0"});
   dialog->cmdE_OK->click();
-  app.State.Sim.RecordPrev = True;  // the main window's store before re-opening
-  dialog->PrevValuesEmis();
+    dialog->StoreSnapshot();
   dialog->show();
   Type({"9", "9", "9", "9", "9", "-1"});
   dialog->cmdE_OK->click();  // a fault: highlighted box
@@ -147,8 +146,7 @@ TEST_F(EmissionsDialogTest, EscIsCancel) {
 TEST_F(EmissionsDialogTest, SampleValuesThenCancelPutsBackTheOpeningsTextsAndState) {
   Type({"1.50", "0", "0", "0", "0", "0"});
   dialog->cmdE_OK->click();
-  app.State.Sim.RecordPrev = True;  // the main window's store before re-opening
-  dialog->PrevValuesEmis();
+    dialog->StoreSnapshot();
   dialog->show();
 
   Type({"42", "3", "", "0", "0", "0"});
@@ -171,8 +169,7 @@ TEST_F(EmissionsDialogTest, SampleValuesThenCancelPutsBackTheOpeningsTextsAndSta
   EXPECT_EQ(app.State.Sim.ErrFlag, False);
 
   // The next opening shows, and its OK accepts, what the Cancel put back.
-  app.State.Sim.RecordPrev = True;
-  dialog->PrevValuesEmis();
+    dialog->StoreSnapshot();
   dialog->show();
   dialog->cmdE_OK->click();
   EXPECT_EQ(messages.Count(), 1);  // only the fault above

@@ -64,8 +64,7 @@ class EnvironmentTest : public ::testing::Test {
   // accepted, the air-density labels, then the editor shown.
   void ShowEditor() {
     if (steps_.StepIconVisible(3)) {
-      app_.State.Sim.RecordPrev = True;
-      editor_->PrevValuesEnv();
+            editor_->StoreSnapshot();
     }
     editor_->SetAirDensityLabels();
     editor_->show();
