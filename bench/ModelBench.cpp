@@ -35,6 +35,6 @@ void BM_Step(benchmark::State& bench) {
 BENCHMARK(BM_Step<kestrin::Compute>)->Name("Compute");
 BENCHMARK(BM_Step<kestrin::model::RunModel>)->Name("RunModel");
 BENCHMARK(BM_Step<kestrin::model::ConvertUnits>)->Name("ConvertUnits");
-BENCHMARK(BM_Step<kestrin::model::CalcDiagramValues>)->Name("CalcDiagramValues");
+BENCHMARK(BM_Step<kestrin::model::ComputeDiagramValues>)->Name("ComputeDiagramValues");
 
 BENCHMARK_MAIN();

@@ -32,7 +32,7 @@ void AcceptChemical(SimulationState& s, const ChemicalInput& in) {
     c.KFish_air = NarrowToFloat(in.KFish_air);
     c.Kaer_air = NarrowToFloat(in.Kaer_air);
   }
-  model::CalcAirDensity(s);
+  model::ComputeAirDensity(s);
 }
 
 std::string AirDensityLabel(const SimulationState& s) {
@@ -74,7 +74,7 @@ void AcceptEmissions(SimulationState& s, const std::array<double, 5>& emisRate,
 void Compute(SimulationState& s) {
   model::RunModel(s);
   model::ConvertUnits(s);
-  model::CalcDiagramValues(s);
+  model::ComputeDiagramValues(s);
 }
 
 }  // namespace kestrin

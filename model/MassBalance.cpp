@@ -62,37 +62,37 @@ void StoreTransferRate(SimulationState& s, int from, int to) {
 
 }  // namespace
 
-void CalcAirDensity(SimulationState& s) {
+void ComputeAirDensity(SimulationState& s) {
   Store(s.ChemPara.PropertyTemp_K, L(s.ChemProp.PropertyTemp) + kZeroCelsius_K);
   Store(s.EnvProp.Density[C::Air][P::Air], L(kAirMolarMassTimesPressure) / kGasConstant / s.ChemPara.PropertyTemp_K);
 }
 
 void RunModel(SimulationState& s) {
   if (s.ChemProp.ChemType == 1.0f) {
-    ZValuesType1(s);
+    ComputeZValuesType1(s);
   } else if (s.ChemProp.ChemType == 2.0f) {
-    ZValuesType2(s);
+    ComputeZValuesType2(s);
   } else if (s.ChemProp.ChemType == 3.0f) {
-    ZValuesType3(s);
+    ComputeZValuesType3(s);
   }
-  CalcVolumes(s);
-  CalcBulkZ(s);
-  CalcBulkDensity(s);
-  CalcAdvFlows(s);
-  CalcInputs(s);
-  CalcTransferD(s);
-  CalcReactAdvD(s);
+  ComputeVolumes(s);
+  ComputeBulkZValues(s);
+  ComputeBulkDensities(s);
+  ComputeAdvectiveFlows(s);
+  ComputeInputs(s);
+  ComputeTransferDValues(s);
+  ComputeReactionAndAdvectionDValues(s);
   if (s.EnvProp.Area[C::Water] != 0) {
     SolveFourCompartments(s);
   } else {
-    SolveNoWater(s);
+    SolveWithoutWater(s);
   }
-  CalcAmounts(s);
-  CalcLossRates(s);
-  CalcResidenceTimes(s);
+  ComputeAmounts(s);
+  ComputeLossRates(s);
+  ComputeResidenceTimes(s);
 }
 
-void ZValuesType1(SimulationState& s) {
+void ComputeZValuesType1(SimulationState& s) {
   auto& c = s.ChemProp;
   auto& p = s.ChemPara;
   auto& Z = s.ZValue.Zphase;
@@ -141,7 +141,7 @@ void ClearTypeOneProperties(kestrin::ChemParaData& p) {
 
 }  // namespace
 
-void ZValuesType2(SimulationState& s) {
+void ComputeZValuesType2(SimulationState& s) {
   auto& c = s.ChemProp;
   auto& p = s.ChemPara;
   auto& Z = s.ZValue.Zphase;
@@ -165,7 +165,7 @@ void ZValuesType2(SimulationState& s) {
   Store(c.Kaer_air, Z[C::Air][P::Air] == 0 ? 0 : L(c.Kaer_wat) / c.Kaw);
 }
 
-void ZValuesType3(SimulationState& s) {
+void ComputeZValuesType3(SimulationState& s) {
   auto& c = s.ChemProp;
   auto& p = s.ChemPara;
   auto& Z = s.ZValue.Zphase;
@@ -185,7 +185,7 @@ void ZValuesType3(SimulationState& s) {
   Z[C::Sediment][P::Water] = Z[C::Water][P::Water];
 }
 
-void CalcVolumes(SimulationState& s) {
+void ComputeVolumes(SimulationState& s) {
   auto& e = s.EnvProp;
   auto& v = s.EnvPara.Volume;
   auto& PV = s.EnvPara.PhaseVolume;
@@ -206,7 +206,7 @@ void CalcVolumes(SimulationState& s) {
   for (int p = P::Water; p <= P::Solids; ++p) Store(PV[C::Sediment][p], L(VF[C::Sediment][p]) * v[C::Sediment]);
 }
 
-void CalcBulkZ(SimulationState& s) {
+void ComputeBulkZValues(SimulationState& s) {
   const auto& Z = s.ZValue.Zphase;
   const auto& VF = s.EnvProp.VolFract;
   auto& zb = s.ZValue.Zbulk;
@@ -216,7 +216,7 @@ void CalcBulkZ(SimulationState& s) {
   Store(zb[C::Sediment], L(Z[C::Sediment][P::Solids]) * VF[C::Sediment][P::Solids] + L(Z[C::Sediment][P::Water]) * VF[C::Sediment][P::Water]);
 }
 
-void CalcBulkDensity(SimulationState& s) {
+void ComputeBulkDensities(SimulationState& s) {
   const auto& Dn = s.EnvProp.Density;
   const auto& VF = s.EnvProp.VolFract;
   auto& bd = s.EnvPara.BulkDensity;
@@ -226,7 +226,7 @@ void CalcBulkDensity(SimulationState& s) {
   Store(bd[C::Sediment], L(Dn[C::Sediment][P::Solids]) * VF[C::Sediment][P::Solids] + L(Dn[C::Sediment][P::Water]) * VF[C::Sediment][P::Water]);
 }
 
-void CalcAdvFlows(SimulationState& s) {
+void ComputeAdvectiveFlows(SimulationState& s) {
   const auto& PV = s.EnvPara.PhaseVolume;
   const auto& v = s.EnvPara.Volume;
   const auto& art = s.EnvProp.AdvResTime;
@@ -245,7 +245,7 @@ void CalcAdvFlows(SimulationState& s) {
   Store(bulk[C::Sediment], L(v[C::Sediment]) / art[C::Sediment]);
 }
 
-void CalcInputs(SimulationState& s) {
+void ComputeInputs(SimulationState& s) {
   auto& em = s.Emis;
   const float mw = s.ChemProp.MW;
   em.TotEmis_mol = 0;
@@ -267,7 +267,7 @@ void CalcInputs(SimulationState& s) {
   Store(em.TotInput_kg, L(mw) * em.TotInput_mol / kGramsPerKilogram);
 }
 
-void CalcTransferD(SimulationState& s) {
+void ComputeTransferDValues(SimulationState& s) {
   auto& d = s.DValue;
   auto& DI = s.Intermedia.DInter;
   const auto& Z = s.ZValue.Zphase;
@@ -313,7 +313,7 @@ void CalcTransferD(SimulationState& s) {
   Store(DI[C::Soil][C::Water], L(d.DRunoff_Solids) + d.DRunoff_Water);
 }
 
-void CalcReactAdvD(SimulationState& s) {
+void ComputeReactionAndAdvectionDValues(SimulationState& s) {
   auto& d = s.DValue;
   const auto& Z = s.ZValue.Zphase;
   const auto& zb = s.ZValue.Zbulk;
@@ -424,7 +424,7 @@ void SolveFourCompartments(SimulationState& s) {
   StorePhaseFugacitiesAndTransferRates(s);
 }
 
-void SolveNoWater(SimulationState& s) {
+void SolveWithoutWater(SimulationState& s) {
   const auto& DI = s.Intermedia.DInter;
   const auto& EM = s.Emis.EmisRate_mol;
   auto& fug = s.FugConcAmount.Fug;
@@ -438,7 +438,7 @@ void SolveNoWater(SimulationState& s) {
   StorePhaseFugacitiesAndTransferRates(s);
 }
 
-void CalcAmounts(SimulationState& s) {
+void ComputeAmounts(SimulationState& s) {
   auto& f = s.FugConcAmount;
   const auto& zb = s.ZValue.Zbulk;
   const auto& Z = s.ZValue.Zphase;
@@ -477,7 +477,7 @@ void CalcAmounts(SimulationState& s) {
   Store(f.TotAmount_kg, L(mw) * f.TotAmount_mol / kGramsPerKilogram);
 }
 
-void CalcLossRates(SimulationState& s) {
+void ComputeLossRates(SimulationState& s) {
   auto& r = s.LossRate;
   const auto& d = s.DValue;
   const auto& fug = s.FugConcAmount.Fug;
@@ -515,7 +515,7 @@ void CalcLossRates(SimulationState& s) {
   }
 }
 
-void CalcResidenceTimes(SimulationState& s) {
+void ComputeResidenceTimes(SimulationState& s) {
   auto& t = s.ResTime;
   const auto& r = s.LossRate;
   const double amount = s.FugConcAmount.TotAmount_mol;
@@ -538,7 +538,7 @@ void ConvertUnits(SimulationState& s) {
   for (int n = V::AirWaterAirSide; n <= V::SoilSolidsRunoff; ++n) Store(s.EnvPara.TransVel_my[n], L(s.EnvProp.TransVel[n]) * kHoursPerYear);
 }
 
-void CalcDiagramValues(SimulationState& s) {
+void ComputeDiagramValues(SimulationState& s) {
   auto& dg = s.Diagram;
   Store(dg.Conc_ng[C::Air], L(kNanogramsPerGram) * s.FugConcAmount.Conc_g[C::Air]);
   Store(dg.Conc_ng[C::Water], L(kNanogramsPerLitrePerGramPerCubicMetre) * s.FugConcAmount.Conc_g[C::Water]);

@@ -9,29 +9,29 @@ namespace kestrin::model {
 using kestrin::SimulationState;
 
 // The chemical editor's OK: kelvin temperature and the density of air.
-void CalcAirDensity(SimulationState& s);
+void ComputeAirDensity(SimulationState& s);
 
 // Compute runs these three in order.
 void RunModel(SimulationState& s);
 void ConvertUnits(SimulationState& s);
-void CalcDiagramValues(SimulationState& s);
+void ComputeDiagramValues(SimulationState& s);
 
 // The steps of a run, in their order.
-void ZValuesType1(SimulationState& s);
-void ZValuesType2(SimulationState& s);
-void ZValuesType3(SimulationState& s);
-void CalcVolumes(SimulationState& s);
-void CalcBulkZ(SimulationState& s);
-void CalcBulkDensity(SimulationState& s);
-void CalcAdvFlows(SimulationState& s);
-void CalcInputs(SimulationState& s);
-void CalcTransferD(SimulationState& s);
-void CalcReactAdvD(SimulationState& s);
+void ComputeZValuesType1(SimulationState& s);
+void ComputeZValuesType2(SimulationState& s);
+void ComputeZValuesType3(SimulationState& s);
+void ComputeVolumes(SimulationState& s);
+void ComputeBulkZValues(SimulationState& s);
+void ComputeBulkDensities(SimulationState& s);
+void ComputeAdvectiveFlows(SimulationState& s);
+void ComputeInputs(SimulationState& s);
+void ComputeTransferDValues(SimulationState& s);
+void ComputeReactionAndAdvectionDValues(SimulationState& s);
 void SolveFourCompartments(SimulationState& s);
-void SolveNoWater(SimulationState& s);
-void CalcAmounts(SimulationState& s);
-void CalcLossRates(SimulationState& s);
-void CalcResidenceTimes(SimulationState& s);
+void SolveWithoutWater(SimulationState& s);
+void ComputeAmounts(SimulationState& s);
+void ComputeLossRates(SimulationState& s);
+void ComputeResidenceTimes(SimulationState& s);
 
 // True when a value that the windows, the report or the export file show is
 // not a finite number; Compute then refuses to show the results.

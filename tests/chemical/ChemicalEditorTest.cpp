@@ -128,7 +128,7 @@ TEST_F(EditorTest, OkHandsTheShownTypeToTheStateNarrowedToSingles) {
   EXPECT_EQ(c.HL[6], 1E+11f);
   EXPECT_EQ(app.State.ChemPara.PropertyTemp_K, 298.15f);
   EXPECT_EQ(app.State.EnvProp.Density[1][1], 1.18541324f);
-  model::ZValuesType1(app.State);
+  model::ComputeZValuesType1(app.State);
   EXPECT_EQ(app.State.ChemPara.Kow, 134.8963165283203f);
 
   // A type-2 chemical writes its own six inputs and leaves the type-1 ones.

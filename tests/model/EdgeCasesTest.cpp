@@ -188,7 +188,7 @@ TEST(NoInput, EveryResultIsZero) {
 TEST(AirDensity, FollowsTheDataTemperature) {
   SimulationState s;
   s.ChemProp.PropertyTemp = 25;
-  model::CalcAirDensity(s);
+  model::ComputeAirDensity(s);
   EXPECT_EQ(s.ChemPara.PropertyTemp_K, 298.15f);
   EXPECT_NEAR(s.EnvProp.Density[1][1], 2938.425 / 8.314 / 298.15, 1e-6);
   EXPECT_EQ(AirDensityLabel(s), "1.185");
