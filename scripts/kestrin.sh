@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build and start or test Kestrin on Debian 12.
 #   scripts/kestrin.sh run    install what is missing, build, start the program
-#   scripts/kestrin.sh test   install what is missing, build, run every test headless;
+#   scripts/kestrin.sh test   install what is missing, check the layout of every
+#                             source, build, run every test headless;
 #                             then again built with clang under AddressSanitizer,
 #                             LeakSanitizer and UndefinedBehaviorSanitizer, and the
 #                             RTF reader's fuzz target for 60 seconds
@@ -21,7 +22,8 @@ packages=(
 )
 # The sanitizer and fuzz runtimes, and the symbolizer that names the lines of
 # a sanitizer's report: needed by the tests only.
-test_packages=(libclang-rt-14-dev llvm-14)
+# clang-format checks the layout of the sources.
+test_packages=(libclang-rt-14-dev llvm-14 clang-format)
 
 install_missing() {
   local missing=()
@@ -34,6 +36,13 @@ install_missing() {
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+# Every source laid out as .clang-format says; the check names each file
+# that is not and changes nothing.
+check_format() {
+  local folders=(app bench chemical common dialogs environment fuzz model output platform report results tests tools)
+  (cd "$here" && find "${folders[@]}" -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror)
 }
 
 build_all() {
@@ -75,6 +84,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${packages[@]}" "${test_packages[@]}"
+    check_format
     build_all
     run_tests "$build"
     test_sanitized
