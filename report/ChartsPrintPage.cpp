@@ -39,58 +39,63 @@ ChartsPrintPage::ChartsPrintPage(WindowContext& app, bool printDate, QWidget* pa
   UseWhitePage(*this);
   setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
 
-  Label19[0] = NewLabel(this, QStringLiteral("Label19(0)"), 240, 0, 1080, 360);
-  Label19[0]->setFont(VbFont(QStringLiteral("MS Sans Serif"), 13.5, true));
-  Label19[0]->setText(QStringLiteral("Kestrin"));
-  Label19[0]->adjustSize();
-  Label19[1] = NewLabel(this, QStringLiteral("Label19(1)"), 240, 360, 780, 240);
-  Label19[1]->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-  lblPrint[0] = NewLabel(this, QStringLiteral("lblPrint(0)"), 240, 720, 9285, 255);
-  lblPrint[0]->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
-  lblPrint[1] = NewLabel(this, QStringLiteral("lblPrint(1)"), 240, 960, 9285, 255);
-  lblDate = NewLabel(this, QStringLiteral("lblDate"), 240, 1200, 4335, 255);
-  Label1 = NewLabel(this, QStringLiteral("Label1"), 240, 1680, 9255, 345);
-  Label1->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
-  Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  programNameLabel_ = NewLabel(this, QStringLiteral("programNameLabel"), 240, 0, 1080, 360);
+  programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 13.5, true));
+  programNameLabel_->setText(QStringLiteral("Kestrin"));
+  programNameLabel_->adjustSize();
+  versionLabel_ = NewLabel(this, QStringLiteral("versionLabel"), 240, 360, 780, 240);
+  versionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  simulationIdLabel_ = NewLabel(this, QStringLiteral("simulationIdLabel"), 240, 720, 9285, 255);
+  simulationIdLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
+  commentsLabel_ = NewLabel(this, QStringLiteral("commentsLabel"), 240, 960, 9285, 255);
+  dateLabel_ = NewLabel(this, QStringLiteral("dateLabel"), 240, 1200, 4335, 255);
+  chemicalInEnvironmentLabel_ = NewLabel(this, QStringLiteral("chemicalInEnvironmentLabel"), 240, 1680, 9255, 345);
+  chemicalInEnvironmentLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
+  chemicalInEnvironmentLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  struct Place {
-    const char* name;
-    int left, top;
+  const auto newChart = [this](const QString& name, int left, int top) {
+    auto* chart = new QChartView(this);
+    chart->setObjectName(name);
+    chart->setRenderHint(QPainter::Antialiasing);
+    PlaceTwips(*chart, left, top, 4335, 4095);
+    return chart;
   };
-  static constexpr Place kCharts[] = {
-      {"ChartZq(0)", 360, 2280}, {"ChartZq(1)", 5040, 2280}, {"ChartZq(2)", 360, 6480}, {"ChartZq(7)", 5040, 6480}};
-  for (std::size_t i = 0; i < ChartZq.size(); ++i) {
-    ChartZq[i] = new QChartView(this);
-    ChartZq[i]->setObjectName(QLatin1String(kCharts[i].name));
-    ChartZq[i]->setRenderHint(QPainter::Antialiasing);
-    PlaceTwips(*ChartZq[i], kCharts[i].left, kCharts[i].top, 4335, 4095);
-  }
+  fugacityChart_ = newChart(QStringLiteral("fugacityChart"), 360, 2280);
+  concentrationChart_ = newChart(QStringLiteral("concentrationChart"), 5040, 2280);
+  amountChart_ = newChart(QStringLiteral("amountChart"), 360, 6480);
+  relativeAmountChart_ = newChart(QStringLiteral("relativeAmountChart"), 5040, 6480);
 
-  FormLoad(printDate);
+  ShowSimulation(printDate);
 }
 
-void ChartsPrintPage::FormLoad(bool printDate) {
+std::array<QChartView*, 4> ChartsPrintPage::Charts() const {
+  return {fugacityChart_, concentrationChart_, amountChart_, relativeAmountChart_};
+}
+
+void ChartsPrintPage::ShowSimulation(bool printDate) {
   const SimulationState& s = app_.State;
-  Label1->setText(Utf8(s.Sim.CurrentChemName) + QStringLiteral("  in  ") + Utf8(s.Sim.CurrentEnvName));
-  Label19[1]->setText(Utf8(s.Texts.VersionText));
-  Label19[1]->adjustSize();
-  lblPrint[0]->setText(QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
-  lblPrint[1]->setText(s.Sim.SimComments.empty()
-                           ? QString()
-                           : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
-  lblDate->setVisible(printDate);
+  chemicalInEnvironmentLabel_->setText(Utf8(s.Sim.CurrentChemName) + QStringLiteral("  in  ") +
+                                       Utf8(s.Sim.CurrentEnvName));
+  versionLabel_->setText(Utf8(s.Texts.VersionText));
+  versionLabel_->adjustSize();
+  simulationIdLabel_->setText(QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
+  commentsLabel_->setText(s.Sim.SimComments.empty()
+                              ? QString()
+                              : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
+  dateLabel_->setVisible(printDate);
   if (printDate) {
     const QDateTime now = QDateTime::currentDateTime();
-    lblDate->setText(QStringLiteral("Date: ") + DateText(now) + QStringLiteral(",  Time: ") +
-                     TimeText(now));
+    dateLabel_->setText(QStringLiteral("Date: ") + DateText(now) + QStringLiteral(",  Time: ") +
+                        TimeText(now));
   }
   MakeRoomForLongTexts();
   static constexpr ChartOption kOptions[] = {ChartOption::Fugacity, ChartOption::Concentration,
                                              ChartOption::Amount, ChartOption::Percent};
-  for (std::size_t i = 0; i < ChartZq.size(); ++i) {
+  const std::array<QChartView*, 4> charts = Charts();
+  for (std::size_t i = 0; i < charts.size(); ++i) {
     QChart* chart = BuildChart(kOptions[i], s);
     UseCompactLabels(*chart);
-    ShowChart(*ChartZq[i], chart);
+    ShowChart(*charts[i], chart);
   }
 }
 
@@ -102,8 +107,9 @@ void ChartsPrintPage::MakeRoomForLongTexts() {
   // The lines of the header follow one another at this distance.
   const int step = Twips(240);
   int grown = 0;
-  for (std::size_t i = 0; i < lblPrint.size(); ++i) {
-    QLabel& label = *lblPrint[i];
+  QLabel* const wrapped[] = {simulationIdLabel_, commentsLabel_};
+  for (std::size_t i = 0; i < std::size(wrapped); ++i) {
+    QLabel& label = *wrapped[i];
     label.move(label.x(), label.y() + grown);
     const int lines = ShowWrapped(label, label.text(), kMaxLines[i]);
     const int needed = qCeil(lines * QFontMetricsF(label.font()).lineSpacing());
@@ -111,9 +117,9 @@ void ChartsPrintPage::MakeRoomForLongTexts() {
     grown += std::max(0, needed - step);
   }
   if (grown == 0) return;
-  for (QWidget* below : {static_cast<QWidget*>(lblDate), static_cast<QWidget*>(Label1)})
+  for (QWidget* below : {static_cast<QWidget*>(dateLabel_), static_cast<QWidget*>(chemicalInEnvironmentLabel_)})
     below->move(below->x(), below->y() + grown);
-  for (QChartView* chart : ChartZq) chart->move(chart->x(), chart->y() + grown);
+  for (QChartView* chart : Charts()) chart->move(chart->x(), chart->y() + grown);
   setFixedSize(width(), height() + grown);
 }
 

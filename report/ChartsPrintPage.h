@@ -23,17 +23,24 @@ class ChartsPrintPage : public QDialog {
   // printDate: the print dialog's date-and-time tick.
   ChartsPrintPage(WindowContext& app, bool printDate, QWidget* parent = nullptr);
 
-  std::array<QLabel*, 2> Label19;
-  std::array<QLabel*, 2> lblPrint;
-  QLabel* lblDate;
-  QLabel* Label1;
-  // ChartZq(0) fugacity, ChartZq(1) concentration, ChartZq(2) amount, and
-  // the pie ChartZq(7) at index 3.
-  std::array<QChartView*, 4> ChartZq;
-
  private:
-  void FormLoad(bool printDate);
+  void ShowSimulation(bool printDate);
   void MakeRoomForLongTexts();
+  // The four charts in the order they are built and moved.
+  std::array<QChartView*, 4> Charts() const;
+
+  QLabel* programNameLabel_;
+  QLabel* versionLabel_;
+  QLabel* simulationIdLabel_;
+  QLabel* commentsLabel_;
+  QLabel* dateLabel_;
+  // "<chemical>  in  <environment>"
+  QLabel* chemicalInEnvironmentLabel_;
+  QChartView* fugacityChart_;
+  QChartView* concentrationChart_;
+  QChartView* amountChart_;
+  // The pie of the shares of the total amount.
+  QChartView* relativeAmountChart_;
 
   WindowContext& app_;
 };

@@ -23,10 +23,10 @@ DiagramPrintPage::DiagramPrintPage(WindowContext& app, bool printDate, QWidget* 
   constexpr auto centre = Qt::AlignHCenter;
   BuildTitleLabels(*this,
                    {{120, 0, 1080, 360, left}, {120, 360, 1245, 240, left}, {1320, 0, 6975, 345, centre}});
-  lblPrint[0] = NewDiagramLabel(*this, QStringLiteral("lblPrint(0)"), {120, 600, 1965, 615, left});
-  lblPrint[1] = NewDiagramLabel(*this, QStringLiteral("lblPrint(1)"), {120, 1200, 1605, 735, left});
-  lblDate = NewDiagramLabel(*this, QStringLiteral("lblDate"), {4440, 6000, 4335, 255, left});
-  lblDate->setAutoFillBackground(true);  // opaque white over the picture
+  simulationIdLabel_ = NewDiagramLabel(*this, QStringLiteral("simulationIdLabel"), {120, 600, 1965, 615, left});
+  commentsLabel_ = NewDiagramLabel(*this, QStringLiteral("commentsLabel"), {120, 1200, 1605, 735, left});
+  dateLabel_ = NewDiagramLabel(*this, QStringLiteral("dateLabel"), {4440, 6000, 4335, 255, left});
+  dateLabel_->setAutoFillBackground(true);  // opaque white over the picture
 
   // The values stand where the window has them, on the same picture at the
   // same size; only the page's tighter block of totals has its own place.
@@ -34,24 +34,24 @@ DiagramPrintPage::DiagramPrintPage(WindowContext& app, bool printDate, QWidget* 
   places.Label8 = {1440, 4200, 2805, 2055, left};
   BuildValueLabels(*this, places);
 
-  FormLoad(printDate);
+  ShowSimulation(printDate);
 }
 
-void DiagramPrintPage::FormLoad(bool printDate) {
+void DiagramPrintPage::ShowSimulation(bool printDate) {
   const SimulationState& s = app_.State;
   ShowTexts(MakeDiagramTexts(s), s);
   // A long identifier or comment wraps within its box, cut with "…" where
   // the box is full.
-  ShowWrapped(*lblPrint[0], QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
-  ShowWrapped(*lblPrint[1], s.Sim.SimComments.empty()
-                                ? QString()
-                                : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
+  ShowWrapped(*simulationIdLabel_, QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
+  ShowWrapped(*commentsLabel_, s.Sim.SimComments.empty()
+                                   ? QString()
+                                   : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
   picture_.load(PicturePath(QStringLiteral("\\Images\\Zodozo.wmf")));
 
-  lblDate->setVisible(printDate);
+  dateLabel_->setVisible(printDate);
   if (printDate) {
     const QDateTime now = QDateTime::currentDateTime();
-    lblDate->setText(QStringLiteral("Date: ") + DateText(now) + QStringLiteral(",  Time: ") +
+    dateLabel_->setText(QStringLiteral("Date: ") + DateText(now) + QStringLiteral(",  Time: ") +
                      TimeText(now));
   }
 

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QSvgRenderer>
-#include <array>
 
 #include "output/DiagramLabels.h"
 #include "common/WindowContext.h"
@@ -24,14 +23,15 @@ class DiagramPrintPage : public QDialog, public DiagramLabels {
 
   bool HasPicture() const { return picture_.isValid(); }
 
-  std::array<QLabel*, 2> lblPrint;
-  QLabel* lblDate;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void FormLoad(bool printDate);
+  void ShowSimulation(bool printDate);
+
+  QLabel* simulationIdLabel_;
+  QLabel* commentsLabel_;
+  QLabel* dateLabel_;
 
   WindowContext& app_;
   QSvgRenderer picture_;

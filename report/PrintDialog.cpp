@@ -41,51 +41,54 @@ constexpr int kHeightTwips = 5550;
 PrintDialog::PrintDialog(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
   setObjectName(QStringLiteral("PrintDialog"));
 
-  lblTitle = new TitleBand(QStringLiteral("Print Simulation"), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, 0, 0, 6495, 255);
+  titleBand_ = new TitleBand(QStringLiteral("Print Simulation"), this);
+  titleBand_->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*titleBand_, 0, 0, 6495, 255);
 
-  for (int i = 0; i < 2; ++i) {
-    lblName[i] = AddLabel(*this, Indexed("lblName", i), QString(), 360, 480 + 480 * i, 5655, kLabelHeight,
-                          Qt::AlignHCenter | Qt::AlignTop);
-    lblName[i]->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-  }
+  // The accepted chemical's name over the environment's.
+  const auto addName = [this](const QString& name, int top) {
+    QLabel* label = AddLabel(*this, name, QString(), 360, top, 5655, kLabelHeight, Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    return label;
+  };
+  chemicalNameLabel_ = addName(QStringLiteral("chemicalNameLabel"), 480);
+  environmentNameLabel_ = addName(QStringLiteral("environmentNameLabel"), 960);
 
-  Frame3 = AddFrame(*this, QStringLiteral("Frame3"), QString(), 360, 1440, 5655, 2415);
-  Label1[0] =
-      AddLabel(*Frame3, QStringLiteral("Label1(0)"), QStringLiteral("Simulation Identifier"), 360, 240, 2895);
-  Text2 = AddBox(*Frame3, QStringLiteral("Text2"), 360, 600, 5055);
-  Label1[1] =
-      AddLabel(*Frame3, QStringLiteral("Label1(1)"), QStringLiteral("Additional Comments"), 360, 960, 2895);
-  Text1 = AddBox(*Frame3, QStringLiteral("Text1"), 360, 1200, 5055);
-  chkDate = AddCheckBox(*Frame3, QStringLiteral("chkDate"), QStringLiteral("Print  Date and Time "), 360,
-                        1800, 5055, kLabelHeight);
-  chkDate->setChecked(true);
+  headingGroup_ = AddFrame(*this, QStringLiteral("headingGroup"), QString(), 360, 1440, 5655, 2415);
+  simulationIdLabel_ = AddLabel(*headingGroup_, QStringLiteral("simulationIdLabel"),
+                                QStringLiteral("Simulation Identifier"), 360, 240, 2895);
+  simulationIdEdit_ = AddBox(*headingGroup_, QStringLiteral("simulationIdEdit"), 360, 600, 5055);
+  commentsLabel_ = AddLabel(*headingGroup_, QStringLiteral("commentsLabel"), QStringLiteral("Additional Comments"),
+                            360, 960, 2895);
+  commentsEdit_ = AddBox(*headingGroup_, QStringLiteral("commentsEdit"), 360, 1200, 5055);
+  dateStampCheck_ = AddCheckBox(*headingGroup_, QStringLiteral("dateStampCheck"),
+                                QStringLiteral("Print  Date and Time "), 360, 1800, 5055, kLabelHeight);
+  dateStampCheck_->setChecked(true);
 
-  Frame2 = AddFrame(*this, QStringLiteral("Frame2"), QStringLiteral("Print - select all the items to print"),
-                    360, 3960, 5655, 855);
-  chkPrint[0] = AddCheckBox(*Frame2, QStringLiteral("chkPrint(0)"), QStringLiteral("Tables"), 600, 360, 975,
-                            kLabelHeight);
-  chkPrint[1] = AddCheckBox(*Frame2, QStringLiteral("chkPrint(1)"), QStringLiteral("Diagram"), 2280, 360,
-                            1095, kLabelHeight);
-  chkPrint[2] = AddCheckBox(*Frame2, QStringLiteral("chkPrint(2)"), QStringLiteral("Charts"), 4080, 360, 1215,
-                            kLabelHeight);
+  printoutsGroup_ = AddFrame(*this, QStringLiteral("printoutsGroup"),
+                             QStringLiteral("Print - select all the items to print"), 360, 3960, 5655, 855);
+  printoutChecks_[0] = AddCheckBox(*printoutsGroup_, QStringLiteral("printoutCheck0"), QStringLiteral("Tables"),
+                                   600, 360, 975, kLabelHeight);
+  printoutChecks_[1] = AddCheckBox(*printoutsGroup_, QStringLiteral("printoutCheck1"),
+                                   QStringLiteral("Diagram"), 2280, 360, 1095, kLabelHeight);
+  printoutChecks_[2] = AddCheckBox(*printoutsGroup_, QStringLiteral("printoutCheck2"), QStringLiteral("Charts"),
+                                   4080, 360, 1215, kLabelHeight);
 
-  cmdPS_Print = AddButton(*this, QStringLiteral("cmdPS_Print"), QStringLiteral("&Print"), 2640, 5040, 975,
+  printButton_ = AddButton(*this, QStringLiteral("printButton"), QStringLiteral("&Print"), 2640, 5040, 975,
+                           kButtonHeight, true);
+  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 3840, 5040, 975,
+                            kButtonHeight, true);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 5040, 5040, 975,
                           kButtonHeight, true);
-  cmdPS_Canc = AddButton(*this, QStringLiteral("cmdPS_Canc"), QStringLiteral("&Cancel"), 3840, 5040, 975,
-                         kButtonHeight, true);
-  cmdPS_Help = AddButton(*this, QStringLiteral("cmdPS_Help"), QStringLiteral("&Help"), 5040, 5040, 975,
-                         kButtonHeight, true);
-  connect(cmdPS_Print, &QPushButton::clicked, this, &PrintDialog::cmdPS_Print_Click);
-  connect(cmdPS_Canc, &QPushButton::clicked, this, &PrintDialog::cmdPS_Canc_Click);
-  connect(cmdPS_Help, &QPushButton::clicked, this, &PrintDialog::cmdPS_Help_Click);
+  connect(printButton_, &QPushButton::clicked, this, &PrintDialog::OnPrintClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &PrintDialog::OnCancelClicked);
+  connect(helpButton_, &QPushButton::clicked, this, &PrintDialog::OnHelpClicked);
 
   DialogChrome chrome;
   chrome.WidthTwips = kWidthTwips;
   chrome.HeightTwips = kHeightTwips;
-  chrome.DefaultButton = cmdPS_Print;
-  chrome.Cancel = [this] { cmdPS_Canc_Click(); };
+  chrome.DefaultButton = printButton_;
+  chrome.Cancel = [this] { OnCancelClicked(); };
   ApplyDialogChrome(*this, chrome);
 }
 
@@ -97,28 +100,27 @@ void PrintDialog::showEvent(QShowEvent* event) {
 }
 
 void PrintDialog::ShowCurrentSimulation() {
-  SetBusyPointer();
+  const BusyPointer busy;
   const SimState& sim = app_.State.Sim;
-  lblName[0]->setText(QString::fromStdString(sim.CurrentChemName));
-  lblName[1]->setText(QString::fromStdString(sim.CurrentEnvName));
-  Text1->setText(QString::fromStdString(sim.SimComments));
-  Text2->setText(QString::fromStdString(sim.SimID));
+  chemicalNameLabel_->setText(QString::fromStdString(sim.CurrentChemName));
+  environmentNameLabel_->setText(QString::fromStdString(sim.CurrentEnvName));
+  commentsEdit_->setText(QString::fromStdString(sim.SimComments));
+  simulationIdEdit_->setText(QString::fromStdString(sim.SimID));
   const QDateTime now = QDateTime::currentDateTime();
-  chkDate->setText(QStringLiteral("Print   Date (%1) and Time (%2) Stamp").arg(DateText(now), TimeText(now)));
-  SetNormalPointer();
+  dateStampCheck_->setText(QStringLiteral("Print   Date (%1) and Time (%2) Stamp").arg(DateText(now), TimeText(now)));
 }
 
-bool PrintDialog::DateTicked() const { return chkDate->isChecked(); }
+bool PrintDialog::DateTicked() const { return dateStampCheck_->isChecked(); }
 
 bool PrintDialog::PrintTables() {
   PrintJob job(QStringLiteral("Kestrin Simulation Report"), QStringLiteral("Report"));
   if (!job.Begin(this)) return false;
   PrinterSurface printer(job);
   SimulationReport report(printer, app_.State, DateTicked(), QDateTime::currentDateTime());
-  return report.PrintSim() && job.Finish();
+  return report.PrintReport() && job.Finish();
 }
 
-bool PrintDialog::PrintDiag() {
+bool PrintDialog::PrintDiagram() {
   DiagramPrintPage page(app_, DateTicked());
   PrintJob job(QStringLiteral("Kestrin Diagram"), QStringLiteral("Diagram"));
   if (!job.Begin(this)) return false;
@@ -134,33 +136,37 @@ bool PrintDialog::PrintCharts() {
   return job.Finish();
 }
 
-void PrintDialog::cmdPS_Print_Click() {
-  SetBusyPointer();
+void PrintDialog::OnPrintClicked() {
   SimState& sim = app_.State.Sim;
-  // The printouts head their pages with the dialog's identifier and
-  // comments; they stay in the simulation only when a printout is made.
-  const std::string previousID = std::exchange(sim.SimID, Text2->text().toStdString());
-  const std::string previousComments = std::exchange(sim.SimComments, Text1->text().toStdString());
-
-  using Printout = bool (PrintDialog::*)();
-  static constexpr Printout kPrintouts[] = {&PrintDialog::PrintTables, &PrintDialog::PrintDiag,
-                                            &PrintDialog::PrintCharts};
   bool anyTicked = false;
   bool failed = false;
-  int printed = 0;
-  for (std::size_t i = 0; i < chkPrint.size() && !failed; ++i) {
-    if (!chkPrint[i]->isChecked()) continue;
-    anyTicked = true;
-    // A printout that could not be made has been reported; the dialog stays
-    // open so that the person can try again.
-    failed = !(this->*kPrintouts[i])();
-    if (!failed) ++printed;
+  // The pointer is busy while the printouts are made, and normal again
+  // before the selection message or the closing.
+  {
+    const BusyPointer busy;
+    // The printouts head their pages with the dialog's identifier and
+    // comments; they stay in the simulation only when a printout is made.
+    const std::string previousID = std::exchange(sim.SimID, simulationIdEdit_->text().toStdString());
+    const std::string previousComments = std::exchange(sim.SimComments, commentsEdit_->text().toStdString());
+
+    // In the order of the ticks.
+    using Printout = bool (PrintDialog::*)();
+    static constexpr Printout kPrintouts[] = {&PrintDialog::PrintTables, &PrintDialog::PrintDiagram,
+                                              &PrintDialog::PrintCharts};
+    int printed = 0;
+    for (std::size_t i = 0; i < printoutChecks_.size() && !failed; ++i) {
+      if (!printoutChecks_[i]->isChecked()) continue;
+      anyTicked = true;
+      // A printout that could not be made has been reported; the dialog stays
+      // open so that the person can try again.
+      failed = !(this->*kPrintouts[i])();
+      if (!failed) ++printed;
+    }
+    if (printed == 0) {
+      sim.SimID = previousID;
+      sim.SimComments = previousComments;
+    }
   }
-  if (printed == 0) {
-    sim.SimID = previousID;
-    sim.SimComments = previousComments;
-  }
-  SetNormalPointer();
   if (failed) return;
   if (!anyTicked) {
     ShowMessage(kPrintSelectionText, kStyleExclamation, kPrintSelectionTitle);
@@ -170,14 +176,14 @@ void PrintDialog::cmdPS_Print_Click() {
   if (app_.Main) app_.Main->FocusButton(MainButton::File);
 }
 
-void PrintDialog::cmdPS_Canc_Click() {
+void PrintDialog::OnCancelClicked() {
   done(QDialog::Rejected);
   if (app_.Main) app_.Main->FocusButton(MainButton::File);
 }
 
-void PrintDialog::cmdPS_Help_Click() {
-  cmdPS_Print->setFocus();
-  ShowHelp(QStringLiteral("PRINT"), lblTitle, this);
+void PrintDialog::OnHelpClicked() {
+  printButton_->setFocus();
+  ShowHelp(QStringLiteral("PRINT"), titleBand_, this);
 }
 
 }  // namespace kestrin

@@ -34,31 +34,35 @@ class PrintDialog : public QDialog {
   // The printouts. Each starts and ends its own print job; false when the
   // job could not be made (the person has been told why).
   bool PrintTables();
-  bool PrintDiag();
+  bool PrintDiagram();
   bool PrintCharts();
-
-  TitleBand* lblTitle;
-  std::array<QLabel*, 2> lblName;
-  QGroupBox* Frame3;
-  std::array<QLabel*, 2> Label1;
-  QLineEdit* Text2;
-  QLineEdit* Text1;
-  QCheckBox* chkDate;
-  QGroupBox* Frame2;
-  std::array<QCheckBox*, 3> chkPrint;
-  QPushButton* cmdPS_Print;
-  QPushButton* cmdPS_Canc;
-  QPushButton* cmdPS_Help;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void ShowCurrentSimulation();
-  void cmdPS_Print_Click();
-  void cmdPS_Canc_Click();
-  void cmdPS_Help_Click();
+  void OnPrintClicked();
+  void OnCancelClicked();
+  void OnHelpClicked();
   bool DateTicked() const;
+
+  TitleBand* titleBand_;
+  QLabel* chemicalNameLabel_;
+  QLabel* environmentNameLabel_;
+  // The identifier, the comments and the date tick that head the printouts.
+  QGroupBox* headingGroup_;
+  QLabel* simulationIdLabel_;
+  QLineEdit* simulationIdEdit_;
+  QLabel* commentsLabel_;
+  QLineEdit* commentsEdit_;
+  QCheckBox* dateStampCheck_;
+  QGroupBox* printoutsGroup_;
+  // 0 "Tables", 1 "Diagram", 2 "Charts", in the order they are printed.
+  std::array<QCheckBox*, 3> printoutChecks_;
+  QPushButton* printButton_;
+  QPushButton* cancelButton_;
+  QPushButton* helpButton_;
 
   WindowContext& app_;
 };

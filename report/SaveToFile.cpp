@@ -37,10 +37,12 @@ void SaveToFile(WindowContext& app, QWidget* parent) {
   const std::optional<QString> fileName = AskSaveFileName(request, parent);
   if (!fileName || fileName->isEmpty()) return;
 
-  SetBusyPointer();
   QString reason;
-  const bool saved = SaveFile(app.State, *fileName, reason);
-  SetNormalPointer();
+  // Busy while the file is written, normal again before any message.
+  const bool saved = [&] {
+    const BusyPointer busy;
+    return SaveFile(app.State, *fileName, reason);
+  }();
   if (!saved) {
     ShowMessage(SaveFailedText(*fileName, reason), kStyleExclamation, kSaveTitle);
     return;

@@ -28,44 +28,44 @@ class SimulationReport {
 
   // Prints the five pages; false when the printer failed at a page break.
   // The job is neither started nor ended here.
-  bool PrintSim();
+  bool PrintReport();
 
   // The sections, each at the printer's current position.
   void PrintHeader();
-  void PrintChem();
-  void PrintEnvProp();
-  void PrintTransVel();
+  void PrintChemical();
+  void PrintEnvironment();
+  void PrintTransportVelocities();
   void PrintMassBalance();
   void PrintFugacity();
-  void PrintPhaseProp();
-  void PrintAdvect();
-  void PrintReact();
-  void PrintIntermedia();
-  void PrintIndivProcess();
+  void PrintPhaseProperties();
+  void PrintAdvection();
+  void PrintReaction();
+  void PrintIntermediaTransport();
+  void PrintProcessDValues();
 
  private:
   bool StartPage(int page);
-  void Left();
-  void Text(const QString& text);
+  void MoveToLeftMargin();
+  void PrintText(const QString& text);
   void EndLine();
-  void EmptyLines(int count);
-  void MainHead(const QString& head);
-  void SubHead(const QString& head);
-  void Print(const ReportTable& table);
+  void PrintEmptyLines(int count);
+  void PrintMainHead(const QString& head);
+  void PrintSubHead(const QString& head);
+  void PrintTable(const ReportTable& table);
   // The label at the left margin, then (at Tab(column) when column is not 0)
   // the user's value in italics, wrapped within the printable width, its
   // further lines under its first.
-  void LabelledInput(const QString& label, int column, const QString& value);
+  void PrintLabelledInput(const QString& label, int column, const QString& value);
 
-  void PartitionCoefficients();
-  void HalfLives();
-  ReportTable AdvectionTable() const;
-  ReportTable ReactionTable() const;
-  void ReportSectionStart(const QString& subHead);
+  void PrintPartitionCoefficients();
+  void PrintHalfLives();
+  ReportTable BuildAdvectionTable() const;
+  ReportTable BuildReactionTable() const;
+  void StartSection(const QString& subHead);
   QString DValueUnit() const;
 
-  PrinterSurface& p_;
-  const SimulationState& s_;
+  PrinterSurface& printer_;
+  const SimulationState& state_;
   bool printDate_;
   QDateTime stamp_;
 };

@@ -361,9 +361,9 @@ TEST_F(MainWindowTest, ThePrintDialogShowsTheCurrentSimulationAndTheExportCarrie
 
   acceptIdentifier("AAA");
   script.QueueAs<PrintDialog>([](PrintDialog& d) {
-    EXPECT_EQ(d.Text2->text(), QStringLiteral("AAA"));
-    EXPECT_EQ(d.lblName[0]->text(), QStringLiteral("Hexachlorobenzene"));
-    d.cmdPS_Canc->click();
+    EXPECT_EQ(test::Child<QLineEdit>(d, "simulationIdEdit")->text(), QStringLiteral("AAA"));
+    EXPECT_EQ(test::Child<QLabel>(d, "chemicalNameLabel")->text(), QStringLiteral("Hexachlorobenzene"));
+    test::Child<QPushButton>(d, "cancelButton")->click();
   });
   main->cmdPrint->click();
 
@@ -373,11 +373,11 @@ TEST_F(MainWindowTest, ThePrintDialogShowsTheCurrentSimulationAndTheExportCarrie
   AcceptChemical(main->App().State, renamed);
   main->cmdRunSm->click();
   script.QueueAs<PrintDialog>([](PrintDialog& d) {
-    EXPECT_EQ(d.Text2->text(), QStringLiteral("BBB"));
-    EXPECT_EQ(d.lblName[0]->text(), QStringLiteral("HCB, second run"));
-    EXPECT_EQ(d.lblName[1]->text(), QStringLiteral("Example region"));
-    d.cmdPS_Print->click();  // nothing ticked: a message, nothing printed
-    d.cmdPS_Canc->click();
+    EXPECT_EQ(test::Child<QLineEdit>(d, "simulationIdEdit")->text(), QStringLiteral("BBB"));
+    EXPECT_EQ(test::Child<QLabel>(d, "chemicalNameLabel")->text(), QStringLiteral("HCB, second run"));
+    EXPECT_EQ(test::Child<QLabel>(d, "environmentNameLabel")->text(), QStringLiteral("Example region"));
+    test::Child<QPushButton>(d, "printButton")->click();  // nothing ticked: a message, nothing printed
+    test::Child<QPushButton>(d, "cancelButton")->click();
   });
   main->cmdPrint->click();
   ASSERT_EQ(messages.Count(), 1);

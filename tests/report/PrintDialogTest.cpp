@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@
 #include "support/StateFromJson.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingMainWindow.h"
+#include "support/WindowTestSupport.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
@@ -46,8 +48,11 @@ class PrintDialogTest : public testing::Test {
     script_.QueueAs<PrintDialog>(std::move(action));
     RunModal(dialog);
   }
+  static QCheckBox* PrintoutCheck(PrintDialog& dialog, int box) {
+    return Child<QCheckBox>(dialog, QStringLiteral("printoutCheck%1").arg(box));
+  }
   static void Tick(PrintDialog& dialog, std::initializer_list<int> boxes) {
-    for (int box : boxes) dialog.chkPrint[static_cast<std::size_t>(box)]->setChecked(true);
+    for (int box : boxes) PrintoutCheck(dialog, box)->setChecked(true);
   }
 
   QTemporaryDir dir_;
@@ -61,29 +66,30 @@ class PrintDialogTest : public testing::Test {
 TEST_F(PrintDialogTest, ShowsTheNamesTextsAndDateCaptionWhenItOpens) {
   PrintDialog dialog(app_);
   dialog.show();
-  EXPECT_EQ(dialog.lblTitle->text(), "Print Simulation");
-  EXPECT_EQ(dialog.lblName[0]->text(), "Phenol, 2°C µ-grade");
-  EXPECT_EQ(dialog.lblName[1]->text(), "Lake, 5 km²");
-  EXPECT_EQ(dialog.Text2->text(), "Phenol, run 2");
-  EXPECT_EQ(dialog.Text1->text(), "Inflows at 25 °C, 5 µg/L; check");
-  EXPECT_TRUE(dialog.chkDate->isChecked());
+  EXPECT_EQ(Child<TitleBand>(dialog, "titleBand")->text(), "Print Simulation");
+  EXPECT_EQ(Child<QLabel>(dialog, "chemicalNameLabel")->text(), "Phenol, 2°C µ-grade");
+  EXPECT_EQ(Child<QLabel>(dialog, "environmentNameLabel")->text(), "Lake, 5 km²");
+  EXPECT_EQ(Child<QLineEdit>(dialog, "simulationIdEdit")->text(), "Phenol, run 2");
+  EXPECT_EQ(Child<QLineEdit>(dialog, "commentsEdit")->text(), "Inflows at 25 °C, 5 µg/L; check");
+  const QCheckBox* dateStamp = Child<QCheckBox>(dialog, "dateStampCheck");
+  EXPECT_TRUE(dateStamp->isChecked());
   EXPECT_TRUE(QRegularExpression(R"(^Print   Date \(\d{4}-\d\d-\d\d\) and Time \(\d\d:\d\d:\d\d\) Stamp$)")
-                  .match(dialog.chkDate->text())
+                  .match(dateStamp->text())
                   .hasMatch())
-      << dialog.chkDate->text().toStdString();
-  for (QCheckBox* box : dialog.chkPrint) EXPECT_FALSE(box->isChecked());
-  EXPECT_EQ(dialog.chkPrint[0]->text(), "Tables");
-  EXPECT_EQ(dialog.chkPrint[1]->text(), "Diagram");
-  EXPECT_EQ(dialog.chkPrint[2]->text(), "Charts");
+      << dateStamp->text().toStdString();
+  for (int box = 0; box < 3; ++box) EXPECT_FALSE(PrintoutCheck(dialog, box)->isChecked());
+  EXPECT_EQ(PrintoutCheck(dialog, 0)->text(), "Tables");
+  EXPECT_EQ(PrintoutCheck(dialog, 1)->text(), "Diagram");
+  EXPECT_EQ(PrintoutCheck(dialog, 2)->text(), "Charts");
 }
 
 TEST_F(PrintDialogTest, NothingTickedAsksForASelectionAndPrintsNothing) {
   PrintTargetOverride target(dir_.filePath("out.pdf"));
   PrintDialog dialog(app_);
   Open(dialog, [](PrintDialog& d) {
-    d.Text2->setText("New identifier");
-    d.Text1->setText("");
-    d.cmdPS_Print->click();
+    Child<QLineEdit>(d, "simulationIdEdit")->setText("New identifier");
+    Child<QLineEdit>(d, "commentsEdit")->setText("");
+    Child<QPushButton>(d, "printButton")->click();
   });
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Text, "Please select the information to be printed.");
@@ -104,10 +110,10 @@ TEST_F(PrintDialogTest, APrintoutWritesTheEditedTextsBackAndPrintsThem) {
   PrintTargetOverride target(pdf);
   PrintDialog dialog(app_);
   Open(dialog, [](PrintDialog& d) {
-    d.Text2->setText("Edited identifier");
-    d.Text1->setText("Edited comments");
+    Child<QLineEdit>(d, "simulationIdEdit")->setText("Edited identifier");
+    Child<QLineEdit>(d, "commentsEdit")->setText("Edited comments");
     Tick(d, {1});
-    d.cmdPS_Print->click();
+    Child<QPushButton>(d, "printButton")->click();
   });
   EXPECT_EQ(app_.State.Sim.SimID, "Edited identifier");
   EXPECT_EQ(app_.State.Sim.SimComments, "Edited comments");
@@ -122,7 +128,7 @@ TEST_F(PrintDialogTest, EachTickedPrintoutIsAJobOfItsOwn) {
   PrintDialog dialog(app_);
   Open(dialog, [](PrintDialog& d) {
     Tick(d, {0, 1, 2});
-    d.cmdPS_Print->click();
+    Child<QPushButton>(d, "printButton")->click();
   });
   EXPECT_EQ(target.JobsBegun(), 3);
   EXPECT_EQ(messages_.Count(), 0);
@@ -150,8 +156,8 @@ TEST_F(PrintDialogTest, OnlyTheTickedPrintoutsArePrinted) {
     PrintTargetOverride target(pdf);
     PrintDialog dialog(app_);
     Open(dialog, [&](PrintDialog& d) {
-      for (int box : selection.boxes) d.chkPrint[static_cast<std::size_t>(box)]->setChecked(true);
-      d.cmdPS_Print->click();
+      for (int box : selection.boxes) PrintoutCheck(d, box)->setChecked(true);
+      Child<QPushButton>(d, "printButton")->click();
     });
     EXPECT_EQ(target.JobsBegun(), selection.jobs);
     const auto pages = ReadPdf(pdf);
@@ -171,7 +177,7 @@ TEST_F(PrintDialogTest, AJobThatCannotBeMadeKeepsTheDialogOpen) {
   PrintDialog dialog(app_);
   Open(dialog, [](PrintDialog& d) {
     Tick(d, {0, 1});
-    d.cmdPS_Print->click();
+    Child<QPushButton>(d, "printButton")->click();
   });
   EXPECT_EQ(noPrinter.JobsBegun(), 0);
   ASSERT_EQ(files.Asked().size(), 1u);  // asked once: the diagram was not tried after the failure
@@ -203,11 +209,11 @@ TEST_F(PrintDialogTest, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
     PrintDialog dialog(app_);
     const int leftOpenBefore = script_.LeftOpen();
     Open(dialog, [&](PrintDialog& d) {
-      d.Text2->setText("Edited");
+      Child<QLineEdit>(d, "simulationIdEdit")->setText("Edited");
       Tick(d, {0, 1});
       std::optional<FileSizeLimit> full;
       if (failure.sizeLimit != 0) full.emplace(failure.sizeLimit);
-      d.cmdPS_Print->click();
+      Child<QPushButton>(d, "printButton")->click();
     });
     ASSERT_EQ(messages_.Count(), 1);
     const QString text = messages_.Last().Text;
@@ -230,8 +236,8 @@ TEST_F(PrintDialogTest, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
 TEST_F(PrintDialogTest, CancelHidesWithoutWritingBack) {
   PrintDialog dialog(app_);
   Open(dialog, [](PrintDialog& d) {
-    d.Text2->setText("Edited");
-    d.cmdPS_Canc->click();
+    Child<QLineEdit>(d, "simulationIdEdit")->setText("Edited");
+    Child<QPushButton>(d, "cancelButton")->click();
   });
   EXPECT_EQ(script_.LeftOpen(), 0);
   EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
@@ -244,10 +250,10 @@ TEST_F(PrintDialogTest, EveryOpeningShowsTheCurrentSimulationAndKeepsTheTicks) {
   PrintDialog dialog(app_);
   QString firstCaption;
   Open(dialog, [&](PrintDialog& d) {
-    firstCaption = d.chkDate->text();
-    d.Text2->setText("Edited");
+    firstCaption = Child<QCheckBox>(d, "dateStampCheck")->text();
+    Child<QLineEdit>(d, "simulationIdEdit")->setText("Edited");
     Tick(d, {1});
-    d.chkDate->setChecked(false);
+    Child<QCheckBox>(d, "dateStampCheck")->setChecked(false);
     QTest::keyClick(&d, Qt::Key_Escape);
   });
   EXPECT_EQ(script_.LeftOpen(), 0);
@@ -258,15 +264,15 @@ TEST_F(PrintDialogTest, EveryOpeningShowsTheCurrentSimulationAndKeepsTheTicks) {
   app_.State.Sim.CurrentEnvName = "Default 2";
   QTest::qWait(1100);  // the date caption shows the seconds
   Open(dialog, [&](PrintDialog& d) {
-    EXPECT_EQ(d.Text2->text(), "Set in between");
-    EXPECT_EQ(d.Text1->text(), "New comments");
-    EXPECT_EQ(d.lblName[0]->text(), "Benzene");
-    EXPECT_EQ(d.lblName[1]->text(), "Default 2");
-    EXPECT_NE(d.chkDate->text(), firstCaption);
-    EXPECT_TRUE(d.chkDate->text().startsWith("Print   Date ("));
-    EXPECT_TRUE(d.chkPrint[1]->isChecked());
-    EXPECT_FALSE(d.chkDate->isChecked());
-    d.cmdPS_Canc->click();
+    EXPECT_EQ(Child<QLineEdit>(d, "simulationIdEdit")->text(), "Set in between");
+    EXPECT_EQ(Child<QLineEdit>(d, "commentsEdit")->text(), "New comments");
+    EXPECT_EQ(Child<QLabel>(d, "chemicalNameLabel")->text(), "Benzene");
+    EXPECT_EQ(Child<QLabel>(d, "environmentNameLabel")->text(), "Default 2");
+    EXPECT_NE(Child<QCheckBox>(d, "dateStampCheck")->text(), firstCaption);
+    EXPECT_TRUE(Child<QCheckBox>(d, "dateStampCheck")->text().startsWith("Print   Date ("));
+    EXPECT_TRUE(PrintoutCheck(d, 1)->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(d, "dateStampCheck")->isChecked());
+    Child<QPushButton>(d, "cancelButton")->click();
   });
   EXPECT_EQ(app_.State.Sim.SimID, "Set in between");
 }
@@ -277,12 +283,12 @@ TEST_F(PrintDialogTest, HelpGreysTheBandAndShowsThePrintHelp) {
   std::string topic;
   Open(dialog, [&](PrintDialog& d) {
     script_.Queue([&](QDialog& viewer) {
-      bandWasGrey = d.lblTitle->IsGrey();
+      bandWasGrey = Child<TitleBand>(d, "titleBand")->IsGrey();
       topic = dynamic_cast<HelpViewerDialog&>(viewer).Topic().toStdString();
     });
-    d.cmdPS_Help->click();
-    EXPECT_EQ(d.focusWidget(), d.cmdPS_Print);
-    d.cmdPS_Canc->click();
+    Child<QPushButton>(d, "helpButton")->click();
+    EXPECT_EQ(d.focusWidget(), Child<QPushButton>(d, "printButton"));
+    Child<QPushButton>(d, "cancelButton")->click();
   });
   EXPECT_TRUE(bandWasGrey);
   EXPECT_EQ(topic, "PRINT");

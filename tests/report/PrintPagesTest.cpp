@@ -16,8 +16,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <array>
+
 #include "support/ReportPdf.h"
 #include "support/StateFromJson.h"
+#include "support/WindowTestSupport.h"
 #include "platform/PrintTarget.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ProgramFolder.h"
@@ -62,25 +65,26 @@ bool Inked(const QImage& page, const PdfItem& item) {
 TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
   DiagramPrintPage page(app_, true);
   EXPECT_TRUE(page.HasPicture());
-  EXPECT_EQ(page.Label1->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
-  EXPECT_EQ(page.Label19->text(), "Kestrin");
-  EXPECT_EQ(page.lblVersion->text(), "Version 2.80.1");
+  EXPECT_EQ(Child<QLabel>(page, "Label1")->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
+  EXPECT_EQ(Child<QLabel>(page, "Label19")->text(), "Kestrin");
+  EXPECT_EQ(Child<QLabel>(page, "lblVersion")->text(), "Version 2.80.1");
   // Both wrap within their boxes; the comment fills its three lines.
-  EXPECT_EQ(page.lblPrint[0]->text(), "Simulation Identifier:\nPhenol, run 2");
-  EXPECT_EQ(page.lblPrint[1]->text(), "Additional\nInformation:  Inflows\nat 25 °C, 5 µg/L;…");
-  EXPECT_FALSE(page.lblDate->isHidden());
+  EXPECT_EQ(Child<QLabel>(page, "simulationIdLabel")->text(), "Simulation Identifier:\nPhenol, run 2");
+  EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(), "Additional\nInformation:  Inflows\nat 25 °C, 5 µg/L;…");
+  const QLabel* date = Child<QLabel>(page, "dateLabel");
+  EXPECT_FALSE(date->isHidden());
   EXPECT_TRUE(QRegularExpression(R"(^Date: \d{4}-\d\d-\d\d,  Time: \d\d:\d\d:\d\d$)")
-                  .match(page.lblDate->text())
+                  .match(date->text())
                   .hasMatch())
-      << page.lblDate->text().toStdString();
-  EXPECT_EQ(page.Label8->text(),
+      << date->text().toStdString();
+  EXPECT_EQ(Child<QLabel>(page, "Label8")->text(),
             "Residence Time\n      Total = 416 h\n      Reaction = 570 h\n      Advection = 1538 h\n"
             "Total Emissions = 265 kg/h\nTotal Mass = 1.15E+05 kg\n      All emission, transfer, and\n"
             "loss rates have units of kg/h.");
-  EXPECT_EQ(page.lblMedium[1]->text(), "70355 kg\n (61.4 %)\nFug. = 3.74 µPa");
-  EXPECT_EQ(page.lblConcNg[2]->text(), "Conc = 2.64 ng/g solids");
-  EXPECT_EQ(page.lblEmis[3]->text(), "5.00");
-  EXPECT_EQ(page.Label17->text(), "0.715");
+  EXPECT_EQ(Child<QLabel>(page, "lblMedium(1)")->text(), "70355 kg\n (61.4 %)\nFug. = 3.74 µPa");
+  EXPECT_EQ(Child<QLabel>(page, "lblConcNg(2)")->text(), "Conc = 2.64 ng/g solids");
+  EXPECT_EQ(Child<QLabel>(page, "lblEmis(3)")->text(), "5.00");
+  EXPECT_EQ(Child<QLabel>(page, "Label17")->text(), "0.715");
 
   const auto pages = PrintPage(page);
   ASSERT_EQ(pages.size(), 1u);
@@ -94,9 +98,9 @@ TEST_F(PrintPages, TheDiagramPageLeavesOutEmptyCommentsAndAnUntickedDate) {
   app_.State.Sim.SimComments.clear();
   app_.State.Sim.SimID.clear();
   DiagramPrintPage page(app_, false);
-  EXPECT_EQ(page.lblPrint[0]->text(), "Simulation Identifier:  ");
-  EXPECT_EQ(page.lblPrint[1]->text(), "");
-  EXPECT_TRUE(page.lblDate->isHidden());
+  EXPECT_EQ(Child<QLabel>(page, "simulationIdLabel")->text(), "Simulation Identifier:  ");
+  EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(), "");
+  EXPECT_TRUE(Child<QLabel>(page, "dateLabel")->isHidden());
   const auto pages = PrintPage(page);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_FALSE(pages[0].PlainText().contains("Additional"));
@@ -105,17 +109,18 @@ TEST_F(PrintPages, TheDiagramPageLeavesOutEmptyCommentsAndAnUntickedDate) {
 
 TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
   ChartsPrintPage page(app_, true);
-  EXPECT_EQ(page.Label19[0]->text(), "Kestrin");
-  EXPECT_EQ(page.Label19[1]->text(), "Version 2.80.1");
-  EXPECT_EQ(page.lblPrint[0]->text(), "Simulation Identifier:  Phenol, run 2");
-  EXPECT_EQ(page.lblPrint[1]->text(), "Additional Information:  Inflows at 25 °C, 5 µg/L; check");
-  EXPECT_EQ(page.Label1->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
-  EXPECT_FALSE(page.lblDate->isHidden());
+  EXPECT_EQ(Child<QLabel>(page, "programNameLabel")->text(), "Kestrin");
+  EXPECT_EQ(Child<QLabel>(page, "versionLabel")->text(), "Version 2.80.1");
+  EXPECT_EQ(Child<QLabel>(page, "simulationIdLabel")->text(), "Simulation Identifier:  Phenol, run 2");
+  EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(), "Additional Information:  Inflows at 25 °C, 5 µg/L; check");
+  EXPECT_EQ(Child<QLabel>(page, "chemicalInEnvironmentLabel")->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
+  EXPECT_FALSE(Child<QLabel>(page, "dateLabel")->isHidden());
 
   const ChartOption options[] = {ChartOption::Fugacity, ChartOption::Concentration, ChartOption::Amount};
   const char* const titles[] = {"Fugacity (Pa)", "Concentration (g/m³)", "Amount (kg)"};
+  const char* const charts[] = {"fugacityChart", "concentrationChart", "amountChart"};
   for (std::size_t i = 0; i < 3; ++i) {
-    QChart* chart = page.ChartZq[i]->chart();
+    QChart* chart = Child<QChartView>(page, charts[i])->chart();
     EXPECT_EQ(chart->title(), QString::fromUtf8(titles[i]));
     EXPECT_FALSE(chart->legend()->isVisible());
     auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
@@ -123,8 +128,7 @@ TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
     const auto values = ChartValues(options[i], app_.State);
     for (int c = 0; c < 4; ++c) EXPECT_EQ(bars->barSets().value(0)->at(c), values[static_cast<std::size_t>(c)]);
   }
-  EXPECT_EQ(page.ChartZq[3]->objectName(), "ChartZq(7)");
-  QChart* pie = page.ChartZq[3]->chart();
+  QChart* pie = Child<QChartView>(page, "relativeAmountChart")->chart();
   EXPECT_EQ(pie->title(), "Relative Amount (%)");
   EXPECT_TRUE(pie->legend()->isVisible());
   auto* slices = qobject_cast<QPieSeries*>(pie->series().value(0));
@@ -165,12 +169,17 @@ TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
 TEST_F(PrintPages, TheChartPageLeavesOutEmptyCommentsAndAnUntickedDate) {
   app_.State.Sim.SimComments.clear();
   ChartsPrintPage page(app_, false);
-  EXPECT_EQ(page.lblPrint[1]->text(), "");
-  EXPECT_TRUE(page.lblDate->isHidden());
+  EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(), "");
+  EXPECT_TRUE(Child<QLabel>(page, "dateLabel")->isHidden());
   const auto pages = PrintPage(page);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_FALSE(pages[0].PlainText().contains("Additional"));
   EXPECT_FALSE(pages[0].PlainText().contains("Date:"));
+}
+
+// The identifier and comment lines of a printed page, which wrap.
+std::array<QLabel*, 2> HeadingLabels(const QWidget& page) {
+  return {Child<QLabel>(page, "simulationIdLabel"), Child<QLabel>(page, "commentsLabel")};
 }
 
 // Whether every line of the label's text fits within its box.
@@ -197,11 +206,11 @@ TEST_F(PrintPages, TheDiagramPageWrapsALongIdentifierWithinItsBox) {
   app_.State.Sim.SimID = kLongIdentifier;
   app_.State.Sim.SimComments = kLongComment;
   DiagramPrintPage page(app_, true);
-  for (const QLabel* label : page.lblPrint) {
+  for (const QLabel* label : HeadingLabels(page)) {
     EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
     EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
   }
-  const QString shown = Unwrapped(*page.lblPrint[0]).chopped(1).simplified();
+  const QString shown = Unwrapped(*Child<QLabel>(page, "simulationIdLabel")).chopped(1).simplified();
   EXPECT_TRUE((QStringLiteral("Simulation Identifier:  ") + kLongIdentifier).simplified().startsWith(shown));
 }
 
@@ -211,16 +220,18 @@ TEST_F(PrintPages, TheChartPageWrapsALongIdentifierAndMakesRoomForIt) {
   app_.State.Sim.SimID = kLongIdentifier;
   app_.State.Sim.SimComments = kLongComment;
   ChartsPrintPage page(app_, true);
-  for (const QLabel* label : page.lblPrint) EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
-  EXPECT_EQ(Unwrapped(*page.lblPrint[0]), QStringLiteral("Simulation Identifier:  ") + kLongIdentifier);
-  EXPECT_EQ(Unwrapped(*page.lblPrint[1]),
+  for (const QLabel* label : HeadingLabels(page)) EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
+  EXPECT_EQ(Unwrapped(*Child<QLabel>(page, "simulationIdLabel")), QStringLiteral("Simulation Identifier:  ") + kLongIdentifier);
+  EXPECT_EQ(Unwrapped(*Child<QLabel>(page, "commentsLabel")),
             QStringLiteral("Additional Information:  ") + QString::fromUtf8(kLongComment).replace('\n', ' '));
   // Each text stands below the one before, the charts below them all, on
   // the grown page.
-  const QWidget* order[] = {page.lblPrint[0], page.lblPrint[1], page.lblDate, page.Label1, page.ChartZq[0]};
+  const QWidget* order[] = {Child<QLabel>(page, "simulationIdLabel"), Child<QLabel>(page, "commentsLabel"),
+                            Child<QLabel>(page, "dateLabel"), Child<QLabel>(page, "chemicalInEnvironmentLabel"),
+                            Child<QChartView>(page, "fugacityChart")};
   for (std::size_t i = 1; i < std::size(order); ++i)
     EXPECT_GE(order[i]->y(), order[i - 1]->geometry().bottom() - 1) << order[i]->objectName().toStdString();
-  EXPECT_LE(page.ChartZq[3]->geometry().bottom(), page.height());
+  EXPECT_LE(Child<QChartView>(page, "relativeAmountChart")->geometry().bottom(), page.height());
 
   const auto pages = PrintPage(page);
   ASSERT_EQ(pages.size(), 1u);

@@ -43,7 +43,7 @@ class ReportPrint : public testing::Test {
     EXPECT_TRUE(job.Begin());
     PrinterSurface printer(job);
     SimulationReport report(printer, s, printDate, kStamp);
-    EXPECT_TRUE(report.PrintSim());
+    EXPECT_TRUE(report.PrintReport());
     EXPECT_TRUE(job.Finish());
     return ReadPdf(pdf);
   }
