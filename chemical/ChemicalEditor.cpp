@@ -379,7 +379,7 @@ void ChemicalEditor::cdmCPCanc_Click() {
   app_.State.Sim.DBAction.clear();
   RecordPreviousValues();
   reject();
-  if (app_.Main != nullptr && app_.Main->StepIconVisible(2)) app_.Main->FocusButton(MainButton::EnvP);
+  if (app_.Main != nullptr && app_.Main->StepIconVisible(2)) app_.Main->FocusButton(MainButton::Environment);
 }
 
 void ChemicalEditor::cmdCPHelp_Click() {

@@ -423,7 +423,7 @@ void EnvironmentEditor::cmdEP_Canc_Click() {
   PrevValuesEnv();
   done(QDialog::Rejected);
   if (app_.Main != nullptr && app_.Main->StepIconVisible(kEnvironmentStep))
-    app_.Main->FocusButton(MainButton::Emis);
+    app_.Main->FocusButton(MainButton::Emissions);
 }
 
 void EnvironmentEditor::cmdEP_Help_Click() {
