@@ -636,7 +636,15 @@ void ChemicalEditor::PrevValuesChem() {
     }
     SetNormalPointer();
   };
-  ServeSnapshotRequest(app_.State.Sim, store, restore);
+  SimState& sim = app_.State.Sim;
+  if (sim.RecordPrev == True) {
+    store();
+    sim.RecordPrev = False;
+  } else if (sim.RestorePrev == True) {
+    restore();
+    sim.RestorePrev = False;
+    sim.ErrFlag = False;
+  }
 }
 
 bool ChemicalEditor::Reload(std::optional<RowId> rowToShow, const std::function<void()>& beforeShowing) {

@@ -533,7 +533,15 @@ void EnvironmentEditor::PrevValuesEnv() {
     t.txtScavenging->setText(RestoredText(p.Scavenging));
     SetNormalPointer();
   };
-  ServeSnapshotRequest(app_.State.Sim, store, restore);
+  SimState& sim = app_.State.Sim;
+  if (sim.RecordPrev == True) {
+    store();
+    sim.RecordPrev = False;
+  } else if (sim.RestorePrev == True) {
+    restore();
+    sim.RestorePrev = False;
+    sim.ErrFlag = False;
+  }
 }
 
 bool EnvironmentEditor::event(QEvent* event) {
