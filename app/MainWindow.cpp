@@ -37,13 +37,13 @@
 namespace kestrin {
 namespace {
 
-QGroupBox* MakeFrame(const QString& name, const QString& caption, QWidget* parent, int left,
+QGroupBox* MakeGroup(const QString& name, const QString& caption, QWidget* parent, int left,
                      int top, int width, int height, bool largeCaption) {
-  auto* frame = new QGroupBox(caption, parent);
-  frame->setObjectName(name);
-  frame->setFont(largeCaption ? VbFont(QStringLiteral("MS Sans Serif"), 12, true) : DialogFont());
-  PlaceTwips(*frame, left, top, width, height);
-  return frame;
+  auto* group = new QGroupBox(caption, parent);
+  group->setObjectName(name);
+  group->setFont(largeCaption ? VbFont(QStringLiteral("MS Sans Serif"), 12, true) : DialogFont());
+  PlaceTwips(*group, left, top, width, height);
+  return group;
 }
 
 QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left,
@@ -55,11 +55,11 @@ QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* pa
   return button;
 }
 
-QLabel* MakeImage(const QString& name, QWidget* parent, int left, int top) {
-  auto* image = new QLabel(parent);
-  image->setObjectName(name);
-  PlaceTwips(*image, left, top, 480, 480);
-  return image;
+QLabel* MakePicture(const QString& name, QWidget* parent, int left, int top) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(name);
+  PlaceTwips(*picture, left, top, 480, 480);
+  return picture;
 }
 
 // Loads a window that stays loaded between openings, if it is not loaded.
@@ -76,11 +76,11 @@ void ShowAndUnload(WindowContext& app, QWidget* parent) {
   RunModal(window);
 }
 
-// Where the six frames and the Compute button go on the four desktop sizes
+// Where the five groups and the Compute button go on the four desktop sizes
 // the layout was drawn for; any other size keeps the design places.
 struct FramePlaces {
   const char* Resolution;
-  int Inputs[2], RunSm[2], Outpt[2], Calc[2], Frame3[2], Frame2[2];
+  int InputSteps[2], Compute[2], Outputs[2], Calculations[2], SimulationTools[2], ProgramTools[2];
 };
 
 constexpr FramePlaces kFramePlaces[] = {
@@ -99,7 +99,7 @@ MainWindow::MainWindow(SimulationState startState, QWidget* parent) : QWidget(pa
   setWindowTitle(QStringLiteral("     KESTRIN"));
   setFont(DialogFont());
 
-  SetBusyPointer();
+  const BusyPointer busy;
   // Restored, the window covers the desktop from its top left corner, so
   // that the frames placed for the desktop show also where no window manager
   // maximises it.
@@ -108,97 +108,98 @@ MainWindow::MainWindow(SimulationState startState, QWidget* parent) : QWidget(pa
   BuildControls();
   setWindowIcon(LoadIcon(QStringLiteral("\\Images\\Kestrin.ico")));
   const QPixmap check = LoadIconPicture(QStringLiteral("\\Images\\Check.ico"));
-  for (QLabel* image : {Image2, Image3, Image4, Image6}) image->setPixmap(check);
-  Image7->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\Point.ico")));
+  for (QLabel* picture : {stepCheckPictures_[2], stepCheckPictures_[3], stepCheckPictures_[4], checkIconPicture_})
+    picture->setPixmap(check);
+  pointIconPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\Point.ico")));
   PositionFrames();
 
-  for (QWidget* control : {static_cast<QWidget*>(cmdChemP), static_cast<QWidget*>(cmdEmis),
-                           static_cast<QWidget*>(cmdEnvP)})
+  for (QWidget* control : {static_cast<QWidget*>(chemicalButton_), static_cast<QWidget*>(emissionsButton_),
+                           static_cast<QWidget*>(environmentButton_)})
     control->setEnabled(false);
   DisableOutputs();
-  cmdRunSm->setEnabled(false);
+  computeButton_->setEnabled(false);
 
-  Image1->setPixmap(Image7->pixmap());
-  Image1->setVisible(true);
-  for (QLabel* image : {Image2, Image3, Image4}) image->setVisible(false);
-  SetNormalPointer();
+  stepCheckPictures_[1]->setPixmap(pointIconPicture_->pixmap());
+  stepCheckPictures_[1]->setVisible(true);
+  for (int step : {2, 3, 4}) stepCheckPictures_[step]->setVisible(false);
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildControls() {
-  fmInputs = MakeFrame(QStringLiteral("fmInputs"), QStringLiteral("MODEL INPUT"), this, 105, 315, 3015, 5895, true);
-  cmdUseID = MakeButton(QStringLiteral("cmdUseID"), QStringLiteral("Simulation ID"), fmInputs, 720, 783, 1935, 495, true);
-  cmdChemP = MakeButton(QStringLiteral("cmdChemP"), QStringLiteral("Chemical Properties"), fmInputs, 720, 2070, 1935, 495, true);
-  cmdEnvP = MakeButton(QStringLiteral("cmdEnvP"), QStringLiteral("Environmental Properties"), fmInputs, 720, 3339, 1935, 495, true);
-  cmdEmis = MakeButton(QStringLiteral("cmdEmis"), QStringLiteral("Emissions and Inflows"), fmInputs, 720, 4617, 1935, 495, true);
-  Image1 = MakeImage(QStringLiteral("Image1"), fmInputs, 120, 783);
-  Image2 = MakeImage(QStringLiteral("Image2"), fmInputs, 150, 2070);
-  Image3 = MakeImage(QStringLiteral("Image3"), fmInputs, 150, 3339);
-  Image4 = MakeImage(QStringLiteral("Image4"), fmInputs, 105, 4617);
-  Image6 = MakeImage(QStringLiteral("Image6"), fmInputs, 135, 270);
-  Image7 = MakeImage(QStringLiteral("Image7"), fmInputs, 840, 360);
-  Image6->setVisible(false);
-  Image7->setVisible(false);
+  inputStepsGroup_ = MakeGroup(QStringLiteral("inputStepsGroup"), QStringLiteral("MODEL INPUT"), this, 105, 315, 3015, 5895, true);
+  simulationIdButton_ = MakeButton(QStringLiteral("simulationIdButton"), QStringLiteral("Simulation ID"), inputStepsGroup_, 720, 783, 1935, 495, true);
+  chemicalButton_ = MakeButton(QStringLiteral("chemicalButton"), QStringLiteral("Chemical Properties"), inputStepsGroup_, 720, 2070, 1935, 495, true);
+  environmentButton_ = MakeButton(QStringLiteral("environmentButton"), QStringLiteral("Environmental Properties"), inputStepsGroup_, 720, 3339, 1935, 495, true);
+  emissionsButton_ = MakeButton(QStringLiteral("emissionsButton"), QStringLiteral("Emissions and Inflows"), inputStepsGroup_, 720, 4617, 1935, 495, true);
+  const int pictureLefts[5] = {0, 120, 150, 150, 105};
+  const int pictureTops[5] = {0, 783, 2070, 3339, 4617};
+  for (int step = 1; step <= 4; ++step)
+    stepCheckPictures_[step] = MakePicture(QStringLiteral("stepCheckPicture%1").arg(step), inputStepsGroup_,
+                                           pictureLefts[step], pictureTops[step]);
+  checkIconPicture_ = MakePicture(QStringLiteral("checkIconPicture"), inputStepsGroup_, 135, 270);
+  pointIconPicture_ = MakePicture(QStringLiteral("pointIconPicture"), inputStepsGroup_, 840, 360);
+  checkIconPicture_->setVisible(false);
+  pointIconPicture_->setVisible(false);
 
-  cmdRunSm = MakeButton(QStringLiteral("cmdRunSm"), QStringLiteral("Compute       -->"), this, 3375, 3045, 975, 615, true);
+  computeButton_ = MakeButton(QStringLiteral("computeButton"), QStringLiteral("Compute       -->"), this, 3375, 3045, 975, 615, true);
 
-  fmOutpt = MakeFrame(QStringLiteral("fmOutpt"), QStringLiteral("MODEL OUTPUT"), this, 4620, 315, 2655, 5895, true);
-  cmdChemParam = MakeButton(QStringLiteral("cmdChemParam"), QStringLiteral("Chemical Parameters"), fmOutpt, 360, 780, 1935, 495, true);
-  cmdEnvParam = MakeButton(QStringLiteral("cmdEnvParam"), QStringLiteral("Environment Parameters"), fmOutpt, 360, 1800, 1935, 495, true);
-  cmdResults = MakeButton(QStringLiteral("cmdResults"), QStringLiteral("Results"), fmOutpt, 360, 2880, 1935, 495, true);
-  cmdDiag = MakeButton(QStringLiteral("cmdDiag"), QStringLiteral("Diagram"), fmOutpt, 360, 3960, 1935, 495, true);
-  cmdCharts = MakeButton(QStringLiteral("cmdCharts"), QStringLiteral("Charts"), fmOutpt, 360, 4920, 1935, 495, true);
+  outputsGroup_ = MakeGroup(QStringLiteral("outputsGroup"), QStringLiteral("MODEL OUTPUT"), this, 4620, 315, 2655, 5895, true);
+  chemicalParametersButton_ = MakeButton(QStringLiteral("chemicalParametersButton"), QStringLiteral("Chemical Parameters"), outputsGroup_, 360, 780, 1935, 495, true);
+  environmentParametersButton_ = MakeButton(QStringLiteral("environmentParametersButton"), QStringLiteral("Environment Parameters"), outputsGroup_, 360, 1800, 1935, 495, true);
+  resultsButton_ = MakeButton(QStringLiteral("resultsButton"), QStringLiteral("Results"), outputsGroup_, 360, 2880, 1935, 495, true);
+  diagramButton_ = MakeButton(QStringLiteral("diagramButton"), QStringLiteral("Diagram"), outputsGroup_, 360, 3960, 1935, 495, true);
+  chartsButton_ = MakeButton(QStringLiteral("chartsButton"), QStringLiteral("Charts"), outputsGroup_, 360, 4920, 1935, 495, true);
 
-  fmCalc = MakeFrame(QStringLiteral("fmCalc"), QStringLiteral("Calculations"), this, 7455, 370, 2055, 1005, false);
-  cmdCalcs = MakeButton(QStringLiteral("cmdCalcs"), QStringLiteral("Display"), fmCalc, 360, 360, 1335, 375, false);
+  calculationsGroup_ = MakeGroup(QStringLiteral("calculationsGroup"), QStringLiteral("Calculations"), this, 7455, 370, 2055, 1005, false);
+  calculationsButton_ = MakeButton(QStringLiteral("calculationsButton"), QStringLiteral("Display"), calculationsGroup_, 360, 360, 1335, 375, false);
 
-  Frame3 = MakeFrame(QStringLiteral("Frame3"), QStringLiteral("Simulation Tools"), this, 7455, 1800, 2055, 1935, false);
-  cmdNewSm = MakeButton(QStringLiteral("cmdNewSm"), QStringLiteral("New Simulation"), Frame3, 360, 360, 1335, 375, false);
-  cmdPrint = MakeButton(QStringLiteral("cmdPrint"), QStringLiteral("Print Simulation"), Frame3, 360, 840, 1335, 375, false);
-  cmdFile = MakeButton(QStringLiteral("cmdFile"), QStringLiteral("Save To File"), Frame3, 360, 1320, 1335, 375, false);
+  simulationToolsGroup_ = MakeGroup(QStringLiteral("simulationToolsGroup"), QStringLiteral("Simulation Tools"), this, 7455, 1800, 2055, 1935, false);
+  newSimulationButton_ = MakeButton(QStringLiteral("newSimulationButton"), QStringLiteral("New Simulation"), simulationToolsGroup_, 360, 360, 1335, 375, false);
+  printButton_ = MakeButton(QStringLiteral("printButton"), QStringLiteral("Print Simulation"), simulationToolsGroup_, 360, 840, 1335, 375, false);
+  saveToFileButton_ = MakeButton(QStringLiteral("saveToFileButton"), QStringLiteral("Save To File"), simulationToolsGroup_, 360, 1320, 1335, 375, false);
 
-  Frame2 = MakeFrame(QStringLiteral("Frame2"), QStringLiteral("Program Tools"), this, 7455, 4275, 2055, 1935, false);
-  cmdAbout = MakeButton(QStringLiteral("cmdAbout"), QStringLiteral("About ..."), Frame2, 360, 375, 1335, 375, false);
-  cmdHelp = MakeButton(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), Frame2, 360, 855, 1335, 375, false);
-  cmdQuit = MakeButton(QStringLiteral("cmdQuit"), QStringLiteral("&Quit"), Frame2, 360, 1320, 1335, 375, false);
+  programToolsGroup_ = MakeGroup(QStringLiteral("programToolsGroup"), QStringLiteral("Program Tools"), this, 7455, 4275, 2055, 1935, false);
+  aboutButton_ = MakeButton(QStringLiteral("aboutButton"), QStringLiteral("About ..."), programToolsGroup_, 360, 375, 1335, 375, false);
+  helpButton_ = MakeButton(QStringLiteral("helpButton"), QStringLiteral("&Help"), programToolsGroup_, 360, 855, 1335, 375, false);
+  quitButton_ = MakeButton(QStringLiteral("quitButton"), QStringLiteral("&Quit"), programToolsGroup_, 360, 1320, 1335, 375, false);
 
-  connect(cmdUseID, &QPushButton::clicked, this, &MainWindow::cmdUseID_Click);
-  connect(cmdChemP, &QPushButton::clicked, this, &MainWindow::cmdChemP_Click);
-  connect(cmdEnvP, &QPushButton::clicked, this, &MainWindow::cmdEnvP_Click);
-  connect(cmdEmis, &QPushButton::clicked, this, &MainWindow::cmdEmis_Click);
-  connect(cmdRunSm, &QPushButton::clicked, this, &MainWindow::cmdRunSm_Click);
-  connect(cmdChemParam, &QPushButton::clicked, this, &MainWindow::cmdChemParam_Click);
-  connect(cmdEnvParam, &QPushButton::clicked, this, &MainWindow::cmdEnvParam_Click);
-  connect(cmdResults, &QPushButton::clicked, this, &MainWindow::cmdResults_Click);
-  connect(cmdDiag, &QPushButton::clicked, this, &MainWindow::cmdDiag_Click);
-  connect(cmdCharts, &QPushButton::clicked, this, &MainWindow::cmdCharts_Click);
-  connect(cmdPrint, &QPushButton::clicked, this, &MainWindow::cmdPrint_Click);
-  connect(cmdFile, &QPushButton::clicked, this, &MainWindow::cmdFile_Click);
-  connect(cmdCalcs, &QPushButton::clicked, this, &MainWindow::cmdCalcs_Click);
-  connect(cmdAbout, &QPushButton::clicked, this, &MainWindow::cmdAbout_Click);
-  connect(cmdHelp, &QPushButton::clicked, this, &MainWindow::cmdHelp_Click);
-  connect(cmdNewSm, &QPushButton::clicked, this, &MainWindow::cmdNewSm_Click);
-  connect(cmdQuit, &QPushButton::clicked, this, &MainWindow::cmdQuit_Click);
+  connect(simulationIdButton_, &QPushButton::clicked, this, &MainWindow::OnSimulationIdClicked);
+  connect(chemicalButton_, &QPushButton::clicked, this, &MainWindow::OnChemicalClicked);
+  connect(environmentButton_, &QPushButton::clicked, this, &MainWindow::OnEnvironmentClicked);
+  connect(emissionsButton_, &QPushButton::clicked, this, &MainWindow::OnEmissionsClicked);
+  connect(computeButton_, &QPushButton::clicked, this, &MainWindow::OnComputeClicked);
+  connect(chemicalParametersButton_, &QPushButton::clicked, this, &MainWindow::OnChemicalParametersClicked);
+  connect(environmentParametersButton_, &QPushButton::clicked, this, &MainWindow::OnEnvironmentParametersClicked);
+  connect(resultsButton_, &QPushButton::clicked, this, &MainWindow::OnResultsClicked);
+  connect(diagramButton_, &QPushButton::clicked, this, &MainWindow::OnDiagramClicked);
+  connect(chartsButton_, &QPushButton::clicked, this, &MainWindow::OnChartsClicked);
+  connect(printButton_, &QPushButton::clicked, this, &MainWindow::OnPrintClicked);
+  connect(saveToFileButton_, &QPushButton::clicked, this, &MainWindow::OnSaveToFileClicked);
+  connect(calculationsButton_, &QPushButton::clicked, this, &MainWindow::OnCalculationsClicked);
+  connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::OnAboutClicked);
+  connect(helpButton_, &QPushButton::clicked, this, &MainWindow::OnHelpClicked);
+  connect(newSimulationButton_, &QPushButton::clicked, this, &MainWindow::OnNewSimulationClicked);
+  connect(quitButton_, &QPushButton::clicked, this, &MainWindow::OnQuitClicked);
 }
 
 void MainWindow::PositionFrames() {
   const QString resolution = GetResolution();
   for (const FramePlaces& places : kFramePlaces) {
     if (resolution != QLatin1String(places.Resolution)) continue;
-    MoveTwips(*fmInputs, places.Inputs[0], places.Inputs[1]);
-    MoveTwips(*cmdRunSm, places.RunSm[0], places.RunSm[1]);
-    MoveTwips(*fmOutpt, places.Outpt[0], places.Outpt[1]);
-    MoveTwips(*fmCalc, places.Calc[0], places.Calc[1]);
-    MoveTwips(*Frame3, places.Frame3[0], places.Frame3[1]);
-    MoveTwips(*Frame2, places.Frame2[0], places.Frame2[1]);
+    MoveTwips(*inputStepsGroup_, places.InputSteps[0], places.InputSteps[1]);
+    MoveTwips(*computeButton_, places.Compute[0], places.Compute[1]);
+    MoveTwips(*outputsGroup_, places.Outputs[0], places.Outputs[1]);
+    MoveTwips(*calculationsGroup_, places.Calculations[0], places.Calculations[1]);
+    MoveTwips(*simulationToolsGroup_, places.SimulationTools[0], places.SimulationTools[1]);
+    MoveTwips(*programToolsGroup_, places.ProgramTools[0], places.ProgramTools[1]);
     return;
   }
 }
 
 std::array<QWidget*, 10> MainWindow::OutputControls() const {
-  return {fmOutpt, cmdChemParam, cmdEnvParam, cmdResults, cmdDiag,
-          cmdCharts, Frame3, cmdPrint, cmdNewSm, cmdFile};
+  return {outputsGroup_, chemicalParametersButton_, environmentParametersButton_, resultsButton_, diagramButton_,
+          chartsButton_, simulationToolsGroup_, printButton_, newSimulationButton_, saveToFileButton_};
 }
 
 void MainWindow::DisableOutputs() {
@@ -209,60 +210,60 @@ void MainWindow::EnableOutputs() {
   for (QWidget* control : OutputControls()) control->setEnabled(true);
 }
 
-void MainWindow::SimIdAccepted() {
-  cmdChemP->setEnabled(true);
-  Image1->setPixmap(Image6->pixmap());
-  image1ShowsCheck_ = true;
-  cmdChemP->setFocus();
+void MainWindow::SimulationIdAccepted() {
+  chemicalButton_->setEnabled(true);
+  stepCheckPictures_[1]->setPixmap(checkIconPicture_->pixmap());
+  firstStepChecked_ = true;
+  chemicalButton_->setFocus();
 }
 
 void MainWindow::ChemicalAccepted() {
-  cmdEnvP->setEnabled(true);
-  Image2->setVisible(true);
-  cmdEnvP->setFocus();
+  environmentButton_->setEnabled(true);
+  stepCheckPictures_[2]->setVisible(true);
+  environmentButton_->setFocus();
 }
 
 void MainWindow::EnvironmentAccepted() {
-  cmdEmis->setEnabled(true);
-  Image3->setVisible(true);
-  cmdEmis->setFocus();
+  emissionsButton_->setEnabled(true);
+  stepCheckPictures_[3]->setVisible(true);
+  emissionsButton_->setFocus();
 }
 
 void MainWindow::EmissionsAccepted() {
-  cmdRunSm->setEnabled(true);
-  Image4->setVisible(true);
-  cmdRunSm->setFocus();
+  computeButton_->setEnabled(true);
+  stepCheckPictures_[4]->setVisible(true);
+  computeButton_->setFocus();
 }
 
 bool MainWindow::StepIconVisible(int step) const {
   switch (step) {
-    case 1: return image1ShowsCheck_;
-    case 2: return !Image2->isHidden();
-    case 3: return !Image3->isHidden();
-    case 4: return !Image4->isHidden();
+    case 1: return firstStepChecked_;
+    case 2:
+    case 3:
+    case 4: return !stepCheckPictures_[step]->isHidden();
     default: return false;
   }
 }
 
 QWidget* MainWindow::ButtonOf(MainButton button) const {
   switch (button) {
-    case MainButton::UseID: return cmdUseID;
-    case MainButton::ChemP: return cmdChemP;
-    case MainButton::EnvP: return cmdEnvP;
-    case MainButton::Emis: return cmdEmis;
-    case MainButton::RunSm: return cmdRunSm;
-    case MainButton::ChemParam: return cmdChemParam;
-    case MainButton::EnvParam: return cmdEnvParam;
-    case MainButton::Results: return cmdResults;
-    case MainButton::Diag: return cmdDiag;
-    case MainButton::Charts: return cmdCharts;
-    case MainButton::NewSm: return cmdNewSm;
-    case MainButton::Print: return cmdPrint;
-    case MainButton::File: return cmdFile;
-    case MainButton::Calcs: return cmdCalcs;
-    case MainButton::About: return cmdAbout;
-    case MainButton::Help: return cmdHelp;
-    case MainButton::Quit: return cmdQuit;
+    case MainButton::SimulationId: return simulationIdButton_;
+    case MainButton::Chemical: return chemicalButton_;
+    case MainButton::Environment: return environmentButton_;
+    case MainButton::Emissions: return emissionsButton_;
+    case MainButton::Compute: return computeButton_;
+    case MainButton::ChemicalParameters: return chemicalParametersButton_;
+    case MainButton::EnvironmentParameters: return environmentParametersButton_;
+    case MainButton::Results: return resultsButton_;
+    case MainButton::Diagram: return diagramButton_;
+    case MainButton::Charts: return chartsButton_;
+    case MainButton::NewSimulation: return newSimulationButton_;
+    case MainButton::Print: return printButton_;
+    case MainButton::File: return saveToFileButton_;
+    case MainButton::Calculations: return calculationsButton_;
+    case MainButton::About: return aboutButton_;
+    case MainButton::Help: return helpButton_;
+    case MainButton::Quit: return quitButton_;
   }
   return nullptr;
 }
@@ -278,7 +279,7 @@ void MainWindow::OpenInputStep() {
   DisableOutputs();
 }
 
-void MainWindow::cmdUseID_Click() {
+void MainWindow::OnSimulationIdClicked() {
   OpenInputStep();
   SetNormalPointer();
   ShowAndUnload<SimulationIdDialog>(app_, this);
@@ -286,9 +287,9 @@ void MainWindow::cmdUseID_Click() {
 
 // Steps 2 to 4 take a Cancel snapshot before they show a dialog whose step
 // was accepted; a dialog not accepted yet keeps the one of its own load.
-void MainWindow::cmdChemP_Click() {
+void MainWindow::OnChemicalClicked() {
   OpenInputStep();
-  ChemicalEditor& dialog = Loaded(chemProp_, app_, this);
+  ChemicalEditor& dialog = Loaded(chemicalEditor_, app_, this);
   if (StepIconVisible(2)) {
     dialog.StoreSnapshot();
   }
@@ -296,9 +297,9 @@ void MainWindow::cmdChemP_Click() {
   RunModal(dialog);
 }
 
-void MainWindow::cmdEnvP_Click() {
+void MainWindow::OnEnvironmentClicked() {
   OpenInputStep();
-  EnvironmentEditor& dialog = Loaded(envProp_, app_, this);
+  EnvironmentEditor& dialog = Loaded(environmentEditor_, app_, this);
   if (StepIconVisible(3)) {
     dialog.StoreSnapshot();
   }
@@ -308,9 +309,9 @@ void MainWindow::cmdEnvP_Click() {
   RunModal(dialog);
 }
 
-void MainWindow::cmdEmis_Click() {
+void MainWindow::OnEmissionsClicked() {
   OpenInputStep();
-  EmissionsDialog& dialog = Loaded(emis_, app_, this);
+  EmissionsDialog& dialog = Loaded(emissionsDialog_, app_, this);
   if (StepIconVisible(4)) {
     dialog.StoreSnapshot();
   }
@@ -318,7 +319,7 @@ void MainWindow::cmdEmis_Click() {
   RunModal(dialog);
 }
 
-void MainWindow::cmdRunSm_Click() {
+void MainWindow::OnComputeClicked() {
   SetBusyPointer();
   Compute(app_.State);
   if (model::HasNonFiniteResults(app_.State)) {
@@ -328,31 +329,31 @@ void MainWindow::cmdRunSm_Click() {
     return;
   }
   EnableOutputs();
-  cmdChemParam->setFocus();
+  chemicalParametersButton_->setFocus();
   SetNormalPointer();
 }
 
-void MainWindow::cmdChemParam_Click() { ShowAndUnload<ChemicalParametersWindow>(app_, this); }
+void MainWindow::OnChemicalParametersClicked() { ShowAndUnload<ChemicalParametersWindow>(app_, this); }
 
-void MainWindow::cmdEnvParam_Click() { ShowAndUnload<EnvironmentParametersWindow>(app_, this); }
+void MainWindow::OnEnvironmentParametersClicked() { ShowAndUnload<EnvironmentParametersWindow>(app_, this); }
 
-void MainWindow::cmdResults_Click() { ShowAndUnload<ResultsWindow>(app_, this); }
+void MainWindow::OnResultsClicked() { ShowAndUnload<ResultsWindow>(app_, this); }
 
-void MainWindow::cmdDiag_Click() { ShowAndUnload<DiagramWindow>(app_, this); }
+void MainWindow::OnDiagramClicked() { ShowAndUnload<DiagramWindow>(app_, this); }
 
-void MainWindow::cmdCharts_Click() { ShowAndUnload<ChartsWindow>(app_, this); }
+void MainWindow::OnChartsClicked() { ShowAndUnload<ChartsWindow>(app_, this); }
 
-void MainWindow::cmdPrint_Click() { RunModal(Loaded(print_, app_, this)); }
+void MainWindow::OnPrintClicked() { RunModal(Loaded(printDialog_, app_, this)); }
 
-void MainWindow::cmdFile_Click() { SaveToFile(app_, this); }
+void MainWindow::OnSaveToFileClicked() { SaveToFile(app_, this); }
 
-void MainWindow::cmdCalcs_Click() { ShowAndUnload<CalculationsWindow>(app_, this); }
+void MainWindow::OnCalculationsClicked() { ShowAndUnload<CalculationsWindow>(app_, this); }
 
-void MainWindow::cmdAbout_Click() { ShowAndUnload<AboutDialog>(app_, this); }
+void MainWindow::OnAboutClicked() { ShowAndUnload<AboutDialog>(app_, this); }
 
-void MainWindow::cmdHelp_Click() { ShowHelp(QStringLiteral("MAIN"), nullptr, this); }
+void MainWindow::OnHelpClicked() { ShowHelp(QStringLiteral("MAIN"), nullptr, this); }
 
-void MainWindow::cmdNewSm_Click() {
+void MainWindow::OnNewSimulationClicked() {
   const QString text = QStringLiteral(
       "\"New Simulation\" results in all program \r\n"
       "forms resetting to their default values\r\n"
@@ -360,27 +361,26 @@ void MainWindow::cmdNewSm_Click() {
       "Select \"OK\" to proceed.");
   if (ShowMessage(text, kStyleQuestion, QStringLiteral(" New Simulation ")) !=
       kAnswerOK) {
-    cmdPrint->setFocus();
+    printButton_->setFocus();
     return;
   }
-  SetBusyPointer();
-  cmdUseID->setEnabled(true);
-  for (QWidget* control : {static_cast<QWidget*>(cmdChemP), static_cast<QWidget*>(cmdEmis),
-                           static_cast<QWidget*>(cmdEnvP), static_cast<QWidget*>(cmdRunSm)})
+  const BusyPointer busy;
+  simulationIdButton_->setEnabled(true);
+  for (QWidget* control : {static_cast<QWidget*>(chemicalButton_), static_cast<QWidget*>(emissionsButton_),
+                           static_cast<QWidget*>(environmentButton_), static_cast<QWidget*>(computeButton_)})
     control->setEnabled(false);
   DisableOutputs();
-  Image1->setPixmap(Image7->pixmap());
-  image1ShowsCheck_ = false;
-  for (QLabel* image : {Image2, Image3, Image4}) image->setVisible(false);
-  chemProp_.reset();
-  envProp_.reset();
-  emis_.reset();
-  print_.reset();
-  cmdUseID->setFocus();
-  SetNormalPointer();
+  stepCheckPictures_[1]->setPixmap(pointIconPicture_->pixmap());
+  firstStepChecked_ = false;
+  for (int step : {2, 3, 4}) stepCheckPictures_[step]->setVisible(false);
+  chemicalEditor_.reset();
+  environmentEditor_.reset();
+  emissionsDialog_.reset();
+  printDialog_.reset();
+  simulationIdButton_->setFocus();
 }
 
-void MainWindow::cmdQuit_Click() {
+void MainWindow::OnQuitClicked() {
   if (ShowMessage(QStringLiteral(" Do you wish to exit the Kestrin Program? "),
                           kStyleQuestion, QStringLiteral(" Program Exit ")) == kAnswerOK)
     EndProgram();

@@ -32,7 +32,7 @@ class MainWindow : public QWidget, public MainWindowSteps {
   WindowContext& App() { return app_; }
 
   // The input-step protocol.
-  void SimIdAccepted() override;
+  void SimulationIdAccepted() override;
   void ChemicalAccepted() override;
   void EnvironmentAccepted() override;
   void EmissionsAccepted() override;
@@ -44,39 +44,10 @@ class MainWindow : public QWidget, public MainWindowSteps {
 
   // The dialogs that stay loaded between openings, while they are; nullptr
   // otherwise.
-  ChemicalEditor* LoadedChemicalEditor() const { return chemProp_.get(); }
-  EnvironmentEditor* LoadedEnvironmentEditor() const { return envProp_.get(); }
-  EmissionsDialog* LoadedEmissionsDialog() const { return emis_.get(); }
-  PrintDialog* LoadedPrintDialog() const { return print_.get(); }
-
-  QGroupBox* fmInputs;
-  QPushButton* cmdUseID;
-  QPushButton* cmdChemP;
-  QPushButton* cmdEnvP;
-  QPushButton* cmdEmis;
-  QLabel* Image1;
-  QLabel* Image2;
-  QLabel* Image3;
-  QLabel* Image4;
-  QLabel* Image6;
-  QLabel* Image7;
-  QPushButton* cmdRunSm;
-  QGroupBox* fmOutpt;
-  QPushButton* cmdChemParam;
-  QPushButton* cmdEnvParam;
-  QPushButton* cmdResults;
-  QPushButton* cmdDiag;
-  QPushButton* cmdCharts;
-  QGroupBox* fmCalc;
-  QPushButton* cmdCalcs;
-  QGroupBox* Frame3;
-  QPushButton* cmdNewSm;
-  QPushButton* cmdPrint;
-  QPushButton* cmdFile;
-  QGroupBox* Frame2;
-  QPushButton* cmdAbout;
-  QPushButton* cmdHelp;
-  QPushButton* cmdQuit;
+  ChemicalEditor* LoadedChemicalEditor() const { return chemicalEditor_.get(); }
+  EnvironmentEditor* LoadedEnvironmentEditor() const { return environmentEditor_.get(); }
+  EmissionsDialog* LoadedEmissionsDialog() const { return emissionsDialog_.get(); }
+  PrintDialog* LoadedPrintDialog() const { return printDialog_.get(); }
 
  protected:
   // Closing the window ends the program as Quit's OK does.
@@ -90,31 +61,59 @@ class MainWindow : public QWidget, public MainWindowSteps {
   std::array<QWidget*, 10> OutputControls() const;
   void OpenInputStep();
 
-  void cmdUseID_Click();
-  void cmdChemP_Click();
-  void cmdEnvP_Click();
-  void cmdEmis_Click();
-  void cmdRunSm_Click();
-  void cmdChemParam_Click();
-  void cmdEnvParam_Click();
-  void cmdResults_Click();
-  void cmdDiag_Click();
-  void cmdCharts_Click();
-  void cmdPrint_Click();
-  void cmdFile_Click();
-  void cmdCalcs_Click();
-  void cmdAbout_Click();
-  void cmdHelp_Click();
-  void cmdNewSm_Click();
-  void cmdQuit_Click();
+  void OnSimulationIdClicked();
+  void OnChemicalClicked();
+  void OnEnvironmentClicked();
+  void OnEmissionsClicked();
+  void OnComputeClicked();
+  void OnChemicalParametersClicked();
+  void OnEnvironmentParametersClicked();
+  void OnResultsClicked();
+  void OnDiagramClicked();
+  void OnChartsClicked();
+  void OnPrintClicked();
+  void OnSaveToFileClicked();
+  void OnCalculationsClicked();
+  void OnAboutClicked();
+  void OnHelpClicked();
+  void OnNewSimulationClicked();
+  void OnQuitClicked();
   void EndProgram();
 
   WindowContext app_;
-  bool image1ShowsCheck_ = false;
-  std::unique_ptr<ChemicalEditor> chemProp_;
-  std::unique_ptr<EnvironmentEditor> envProp_;
-  std::unique_ptr<EmissionsDialog> emis_;
-  std::unique_ptr<PrintDialog> print_;
+  // Whether step 1's picture shows the check (it shows the pointing hand
+  // until the Simulation ID is accepted).
+  bool firstStepChecked_ = false;
+  std::unique_ptr<ChemicalEditor> chemicalEditor_;
+  std::unique_ptr<EnvironmentEditor> environmentEditor_;
+  std::unique_ptr<EmissionsDialog> emissionsDialog_;
+  std::unique_ptr<PrintDialog> printDialog_;
+
+  QGroupBox* inputStepsGroup_;
+  QPushButton* simulationIdButton_;
+  QPushButton* chemicalButton_;
+  QPushButton* environmentButton_;
+  QPushButton* emissionsButton_;
+  std::array<QLabel*, 5> stepCheckPictures_{};  // 1..4, beside the step buttons
+  QLabel* checkIconPicture_;  // hidden: holds the check icon
+  QLabel* pointIconPicture_;  // hidden: holds the pointing hand
+  QPushButton* computeButton_;
+  QGroupBox* outputsGroup_;
+  QPushButton* chemicalParametersButton_;
+  QPushButton* environmentParametersButton_;
+  QPushButton* resultsButton_;
+  QPushButton* diagramButton_;
+  QPushButton* chartsButton_;
+  QGroupBox* calculationsGroup_;
+  QPushButton* calculationsButton_;
+  QGroupBox* simulationToolsGroup_;
+  QPushButton* newSimulationButton_;
+  QPushButton* printButton_;
+  QPushButton* saveToFileButton_;
+  QGroupBox* programToolsGroup_;
+  QPushButton* aboutButton_;
+  QPushButton* helpButton_;
+  QPushButton* quitButton_;
 };
 
 }  // namespace kestrin

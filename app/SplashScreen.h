@@ -24,20 +24,20 @@ class SplashScreen : public QDialog {
 
   // The timer's tick: shows the main window, closes the splash window and
   // gives the pointer back.
-  void SplashTimer_Timer();
+  void OnSplashTimerTimeout();
 
   const SimulationState& StartState() const { return startState_; }
-
-  QGroupBox* Frame1;
-  QLabel* Label1;
-  QLabel* Image1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QTimer* SplashTimer;
 
  private:
   ShowMain showMain_;
   SimulationState startState_;
+
+  QGroupBox* splashGroup_;
+  QLabel* programNameLabel_;
+  QLabel* programIconPicture_;
+  QLabel* descriptionLabel_;
+  QLabel* versionLabel_;
+  QTimer* splashTimer_;
 };
 
 }  // namespace kestrin

@@ -379,7 +379,7 @@ void ChemicalEditor::cdmCPCanc_Click() {
   app_.State.Sim.DBAction.clear();
   RecordPreviousValues();
   reject();
-  if (app_.Main != nullptr && app_.Main->StepIconVisible(2)) app_.Main->FocusButton(MainButton::EnvP);
+  if (app_.Main != nullptr && app_.Main->StepIconVisible(2)) app_.Main->FocusButton(MainButton::Environment);
 }
 
 void ChemicalEditor::cmdCPHelp_Click() {
@@ -636,7 +636,15 @@ void ChemicalEditor::PrevValuesChem() {
     }
     SetNormalPointer();
   };
-  ServeSnapshotRequest(app_.State.Sim, store, restore);
+  SimState& sim = app_.State.Sim;
+  if (sim.RecordPrev == True) {
+    store();
+    sim.RecordPrev = False;
+  } else if (sim.RestorePrev == True) {
+    restore();
+    sim.RestorePrev = False;
+    sim.ErrFlag = False;
+  }
 }
 
 bool ChemicalEditor::Reload(std::optional<RowId> rowToShow, const std::function<void()>& beforeShowing) {

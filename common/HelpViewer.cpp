@@ -1,16 +1,13 @@
 #include "common/HelpViewer.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextEdit>
 
+#include "common/RtfFileView.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/ModalRunner.h"
 #include "platform/MousePointer.h"
-#include "platform/ProgramFolder.h"
-#include "platform/RtfReader.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 
@@ -33,23 +30,17 @@ void ShowHelp(const QString& topic, TitleBand* band, QWidget* parent) {
 HelpViewerDialog::HelpViewerDialog(const QString& topic, HelpViewer viewer, const Layout& layout,
                                    QWidget* parent)
     : QDialog(parent), topic_(topic), viewer_(viewer) {
-  SetBusyPointer();
+  const BusyPointer busy;
   setObjectName(viewer == HelpViewer::Small ? "SmallHelpViewer" : "LargeHelpViewer");
 
-  Label1 = new TitleBand(QString(), this, 9.75);
-  Label1->setObjectName("Label1");
-  PlaceTwips(*Label1, 0, layout.BandTop, layout.BandWidth, 255);
+  titleBand_ = new TitleBand(QString(), this, 9.75);
+  titleBand_->setObjectName("titleBand");
+  PlaceTwips(*titleBand_, 0, layout.BandTop, layout.BandWidth, 255);
 
-  RichTextBox1 = new QTextEdit(this);
-  RichTextBox1->setObjectName("RichTextBox1");
-  RichTextBox1->setReadOnly(true);
-  RichTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  RichTextBox1->setAcceptRichText(false);
-  RichTextBox1->setFont(DialogFont());  // what a help file does not set itself
-  PlaceTwips(*RichTextBox1, 0, 240, layout.TextWidth, layout.TextHeight);
+  helpText_ = AddRtfFileView(*this, "helpText", 0, 240, layout.TextWidth, layout.TextHeight);
 
   closeButton_ = new QPushButton(QStringLiteral("C&lose"), this);
-  closeButton_->setObjectName(layout.CloseName);
+  closeButton_->setObjectName("closeButton");
   closeButton_->setFont(layout.CloseFont);
   PlaceTwips(*closeButton_, layout.CloseLeft, layout.CloseTop, 855, 375);
   connect(closeButton_, &QPushButton::clicked, this, &HelpViewerDialog::CloseViewer);
@@ -57,21 +48,18 @@ HelpViewerDialog::HelpViewerDialog(const QString& topic, HelpViewer viewer, cons
   ApplyDialogChrome(*this, {.WidthTwips = layout.WidthTwips,
                             .HeightTwips = layout.HeightTwips,
                             .DefaultButton = closeButton_,
-                            .Font = layout.FormFont,
+                            .Font = layout.WindowFont,
                             .CloseButton = closeButton_});
-  SetFile();
+  ShowTopic();
   closeButton_->setFocus();
-  SetNormalPointer();
 }
 
-void HelpViewerDialog::SetFile() {
+void HelpViewerDialog::ShowTopic() {
   const HelpTopicEntry* topic = FindHelpTopic(viewer_, topic_);
   if (!topic) return;
-  Label1->setText(QString::fromLatin1(topic->Title));
-  const QString path = ProgramPath(QString::fromLatin1(topic->File));
-  if (!ReadRtfFile(path, *RichTextBox1->document()))
-    RichTextBox1->setPlainText(QStringLiteral("The help text could not be read from the file %1.").arg(QDir::toNativeSeparators(path)));
-  RichTextBox1->moveCursor(QTextCursor::Start);  // the text opens at its top
+  titleBand_->setText(QString::fromLatin1(topic->Title));
+  ShowRtfFile(*helpText_, QString::fromLatin1(topic->File),
+              QStringLiteral("The help text could not be read from the file %1."));
 }
 
 void HelpViewerDialog::CloseViewer() { accept(); }
@@ -82,8 +70,7 @@ SmallHelpViewer::SmallHelpViewer(const QString& topic, QWidget* parent)
                         .BandTop = 0, .BandWidth = 6375,
                         .TextHeight = 3855, .TextWidth = 6375,
                         .CloseLeft = 2865, .CloseTop = 4320,
-                        .CloseName = "Command1",
-                        .FormFont = DialogFont(),
+                        .WindowFont = DialogFont(),
                         .CloseFont = VbFont("MS Sans Serif", 9.75, true)},
                        parent) {}
 
@@ -93,8 +80,7 @@ LargeHelpViewer::LargeHelpViewer(const QString& topic, QWidget* parent)
                         .BandTop = -15, .BandWidth = 9015,
                         .TextHeight = 5490, .TextWidth = 9000,
                         .CloseLeft = 4170, .CloseTop = 5910,
-                        .CloseName = "cmdClose",
-                        .FormFont = VbFont("MS Sans Serif", 9.75, true),
+                        .WindowFont = VbFont("MS Sans Serif", 9.75, true),
                         .CloseFont = VbFont("MS Sans Serif", 9.75, true)},
                        parent) {}
 

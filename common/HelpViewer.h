@@ -41,20 +41,19 @@ class HelpViewerDialog : public QDialog {
     int BandTop, BandWidth;
     int TextHeight, TextWidth;
     int CloseLeft, CloseTop;
-    const char* CloseName;
-    QFont FormFont;
+    QFont WindowFont;
     QFont CloseFont;
   };
 
   HelpViewerDialog(const QString& topic, HelpViewer viewer, const Layout& layout, QWidget* parent);
 
  private:
-  void SetFile();
+  void ShowTopic();
 
   const QString topic_;
   const HelpViewer viewer_;
-  TitleBand* Label1;
-  QTextEdit* RichTextBox1;
+  TitleBand* titleBand_;
+  QTextEdit* helpText_;
   QPushButton* closeButton_;
 };
 

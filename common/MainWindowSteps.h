@@ -6,10 +6,11 @@
 
 namespace kestrin {
 
+// The main window's buttons, named for their captions.
 enum class MainButton {
-  UseID, ChemP, EnvP, Emis, RunSm,
-  ChemParam, EnvParam, Results, Diag, Charts,
-  NewSm, Print, File, Calcs, About, Help, Quit
+  SimulationId, Chemical, Environment, Emissions, Compute,
+  ChemicalParameters, EnvironmentParameters, Results, Diagram, Charts,
+  NewSimulation, Print, File, Calculations, About, Help, Quit
 };
 
 class MainWindowSteps {
@@ -18,7 +19,7 @@ class MainWindowSteps {
 
   // The OK of each input step: enable the next step's button, show the
   // step's check icon, give the next button the focus.
-  virtual void SimIdAccepted() = 0;
+  virtual void SimulationIdAccepted() = 0;
   virtual void ChemicalAccepted() = 0;
   virtual void EnvironmentAccepted() = 0;
   virtual void EmissionsAccepted() = 0;

@@ -1,31 +1,10 @@
 #pragma once
-// The store and restore requests that every snapshot procedure serves on its
-// own section of CancelSnapshots, and the two conversions between a box's text
-// and a stored single.
+// The two conversions between a box's text and the single it is kept as in
+// the Cancel snapshot.
 
 #include <QString>
 
-#include "model/SimulationState.h"
-
 namespace kestrin {
-
-// A store request (RecordPrev true) runs store and clears the request; else
-// a restore request (RestorePrev -1) runs restore and clears that; else
-// nothing happens. The caller sets one request and calls this at once.
-// A restore puts back what the dialog showed when it was opened, so no field
-// is at fault any more: it also clears the check flag, which would otherwise
-// keep Save To File refusing.
-template <typename Store, typename Restore>
-void ServeSnapshotRequest(SimState& sim, Store&& store, Restore&& restore) {
-  if (sim.RecordPrev == True) {
-    store();
-    sim.RecordPrev = False;
-  } else if (sim.RestorePrev == True) {
-    restore();
-    sim.RestorePrev = False;
-    sim.ErrFlag = False;
-  }
-}
 
 // The number a box's text is stored as: its leading number (0 for a text
 // that does not begin with one, or one that does not fit a double), as the

@@ -14,7 +14,7 @@ namespace kestrin {
 // The emissions dialog's boxes.
 struct EmissionsSnapshot {
   std::array<float, 5> EmisRate{};  // 1..4: into air, water, soil, sediment (kg/h)
-  std::array<float, 3> Conc{};      // 1 air (ng/m3), 2 water (ng/L)
+  std::array<float, 3> AdvConc{};   // 1 air (ng/m3), 2 water (ng/L)
 };
 
 struct CancelSnapshots {

@@ -13,56 +13,55 @@
 namespace kestrin {
 
 AboutDialog::AboutDialog(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
-  SetBusyPointer();
+  const BusyPointer busy;
   setObjectName(QStringLiteral("AboutDialog"));
 
-  Frame1 = new QGroupBox(this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  PlaceTwips(*Frame1, 480, 240, 5895, 5775);
+  aboutGroup_ = new QGroupBox(this);
+  aboutGroup_->setObjectName(QStringLiteral("aboutGroup"));
+  PlaceTwips(*aboutGroup_, 480, 240, 5895, 5775);
 
-  imgIcon = new QLabel(Frame1);
-  imgIcon->setObjectName(QStringLiteral("imgIcon"));
-  imgIcon->setScaledContents(true);
-  imgIcon->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\Kestrin.ico")));
-  PlaceTwips(*imgIcon, 1680, 360, 495, 495);
+  programIconPicture_ = new QLabel(aboutGroup_);
+  programIconPicture_->setObjectName(QStringLiteral("programIconPicture"));
+  programIconPicture_->setScaledContents(true);
+  programIconPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\Kestrin.ico")));
+  PlaceTwips(*programIconPicture_, 1680, 360, 495, 495);
 
-  Label1 = new QLabel(QStringLiteral("Kestrin"), Frame1);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFont(VbFont(QStringLiteral("MS Sans Serif"), 24, true));
-  PlaceTwips(*Label1, 2520, 360, 1815, 495);
+  programNameLabel_ = new QLabel(QStringLiteral("Kestrin"), aboutGroup_);
+  programNameLabel_->setObjectName(QStringLiteral("programNameLabel"));
+  programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 24, true));
+  PlaceTwips(*programNameLabel_, 2520, 360, 1815, 495);
 
-  Label3 = new QLabel(QStringLiteral("Fugacity-Based\nMultimedia Environmental Model"), Frame1);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  Label3->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-  Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PlaceTwips(*Label3, 360, 960, 5175, 735);
+  descriptionLabel_ = new QLabel(QStringLiteral("Fugacity-Based\nMultimedia Environmental Model"), aboutGroup_);
+  descriptionLabel_->setObjectName(QStringLiteral("descriptionLabel"));
+  descriptionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  descriptionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  PlaceTwips(*descriptionLabel_, 360, 960, 5175, 735);
 
-  Label7 = new QLabel(QString::fromStdString(app_.State.Texts.VersionText), Frame1);
-  Label7->setObjectName(QStringLiteral("Label7"));
-  Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PlaceTwips(*Label7, 600, 1800, 4695, 615);
+  versionLabel_ = new QLabel(QString::fromStdString(app_.State.Texts.VersionText), aboutGroup_);
+  versionLabel_->setObjectName(QStringLiteral("versionLabel"));
+  versionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  PlaceTwips(*versionLabel_, 600, 1800, 4695, 615);
 
-  NewFeatures = new CommandButton(QStringLiteral("New &Features"), Frame1);
-  NewFeatures->setObjectName(QStringLiteral("NewFeatures"));
-  PlaceTwips(*NewFeatures, 2340, 2400, 1215, 495);
-  connect(NewFeatures, &QPushButton::clicked, this, &AboutDialog::NewFeatures_Click);
+  newFeaturesButton_ = new CommandButton(QStringLiteral("New &Features"), aboutGroup_);
+  newFeaturesButton_->setObjectName(QStringLiteral("newFeaturesButton"));
+  PlaceTwips(*newFeaturesButton_, 2340, 2400, 1215, 495);
+  connect(newFeaturesButton_, &QPushButton::clicked, this, &AboutDialog::OnNewFeaturesClicked);
 
-  cmdClose = new CommandButton(QStringLiteral("&Close"), this);
-  cmdClose->setObjectName(QStringLiteral("cmdClose"));
-  cmdClose->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-  PlaceTwips(*cmdClose, 3000, 6120, 855, 375);
-  connect(cmdClose, &QPushButton::clicked, this, &AboutDialog::cmdClose_Click);
+  closeButton_ = new CommandButton(QStringLiteral("&Close"), this);
+  closeButton_->setObjectName(QStringLiteral("closeButton"));
+  closeButton_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  PlaceTwips(*closeButton_, 3000, 6120, 855, 375);
+  connect(closeButton_, &QPushButton::clicked, this, &AboutDialog::OnCloseClicked);
 
-  ApplyDialogChrome(*this, {.WidthTwips = 6915, .HeightTwips = 6615, .CloseButton = cmdClose});
-  SetNormalPointer();
+  ApplyDialogChrome(*this, {.WidthTwips = 6915, .HeightTwips = 6615, .CloseButton = closeButton_});
 }
 
-void AboutDialog::NewFeatures_Click() {
-  cmdClose->setFocus();
+void AboutDialog::OnNewFeaturesClicked() {
+  closeButton_->setFocus();
   ShowHelp(QStringLiteral("NEWFEAT"), nullptr, this);
 }
 
-void AboutDialog::cmdClose_Click() {
+void AboutDialog::OnCloseClicked() {
   accept();
   if (app_.Main != nullptr) app_.Main->FocusButton(MainButton::Help);
 }

@@ -18,19 +18,18 @@ class AboutDialog : public QDialog {
  public:
   explicit AboutDialog(WindowContext& app, QWidget* parent = nullptr);
 
-  QGroupBox* Frame1;
-  QLabel* imgIcon;
-  QLabel* Label1;
-  QLabel* Label3;
-  QLabel* Label7;
-  QPushButton* NewFeatures;
-  QPushButton* cmdClose;
-
  private:
-  void NewFeatures_Click();
-  void cmdClose_Click();
+  void OnNewFeaturesClicked();
+  void OnCloseClicked();
 
   WindowContext& app_;
+  QGroupBox* aboutGroup_;
+  QLabel* programIconPicture_;
+  QLabel* programNameLabel_;
+  QLabel* descriptionLabel_;
+  QLabel* versionLabel_;
+  QPushButton* newFeaturesButton_;
+  QPushButton* closeButton_;
 };
 
 }  // namespace kestrin

@@ -1,7 +1,6 @@
 #include "dialogs/CalculationsWindow.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDir>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,12 +9,11 @@
 #include <QTextFrame>
 #include <memory>
 
+#include "common/RtfFileView.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/MousePointer.h"
 #include "platform/PrintTarget.h"
-#include "platform/ProgramFolder.h"
-#include "platform/RtfReader.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 
@@ -52,68 +50,59 @@ void DrawPages(QTextDocument& document, PrintJob& job) {
 }  // namespace
 
 CalculationsWindow::CalculationsWindow(WindowContext&, QWidget* parent) : QDialog(parent) {
-  SetBusyPointer();
+  const BusyPointer busy;
   setObjectName(QStringLiteral("CalculationsWindow"));
 
-  Label1 = new TitleBand(QStringLiteral("Kestrin Model Calculations"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  PlaceTwips(*Label1, 0, 0, 9525, 255);
+  titleBand_ = new TitleBand(QStringLiteral("Kestrin Model Calculations"), this);
+  titleBand_->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*titleBand_, 0, 0, 9525, 255);
 
-  RichTextBox1 = new QTextEdit(this);
-  RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-  RichTextBox1->setReadOnly(true);
-  RichTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  RichTextBox1->setAcceptRichText(false);
-  RichTextBox1->setFont(DialogFont());
-  PlaceTwips(*RichTextBox1, 0, 240, 9495, 4935);
+  calculationsText_ = AddRtfFileView(*this, QStringLiteral("calculationsText"), 0, 240, 9495, 4935);
 
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdClose->setObjectName(QStringLiteral("cmdClose"));
-  cmdClose->setFont(DialogFont(true));
-  PlaceTwips(*cmdClose, 3600, 5280, 975, 375);
-  connect(cmdClose, &QPushButton::clicked, this, &CalculationsWindow::cmdClose_Click);
+  closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
+  closeButton_->setObjectName(QStringLiteral("closeButton"));
+  closeButton_->setFont(DialogFont(true));
+  PlaceTwips(*closeButton_, 3600, 5280, 975, 375);
+  connect(closeButton_, &QPushButton::clicked, this, &CalculationsWindow::OnCloseClicked);
 
-  cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  cmdPrint->setFont(DialogFont(true));
-  PlaceTwips(*cmdPrint, 4920, 5280, 975, 375);
-  connect(cmdPrint, &QPushButton::clicked, this, &CalculationsWindow::cmdPrint_Click);
+  printButton_ = new QPushButton(QStringLiteral("&Print"), this);
+  printButton_->setObjectName(QStringLiteral("printButton"));
+  printButton_->setFont(DialogFont(true));
+  PlaceTwips(*printButton_, 4920, 5280, 975, 375);
+  connect(printButton_, &QPushButton::clicked, this, &CalculationsWindow::OnPrintClicked);
 
   // No default button: Enter does nothing. Close is the only way out.
   DialogChrome chrome;
   chrome.WidthTwips = 9510;
   chrome.HeightTwips = 5745;
-  chrome.CloseButton = cmdClose;
+  chrome.CloseButton = closeButton_;
   ApplyDialogChrome(*this, chrome);
 
-  const QString path = ProgramPath(QStringLiteral("/HelpFile/Calcs.rtf"));
-  if (!ReadRtfFile(path, *RichTextBox1->document()))
-    RichTextBox1->setPlainText(
-        QStringLiteral("The calculations text could not be read from the file %1.").arg(QDir::toNativeSeparators(path)));
-  RichTextBox1->moveCursor(QTextCursor::Start);  // at the top, with nothing selected
-  SetNormalPointer();
+  ShowRtfFile(*calculationsText_, QStringLiteral("/HelpFile/Calcs.rtf"),
+              QStringLiteral("The calculations text could not be read from the file %1."));
 }
 
-void CalculationsWindow::cmdPrint_Click() {
-  const QTextCursor selection = RichTextBox1->textCursor();
+void CalculationsWindow::OnPrintClicked() {
+  const QTextCursor selection = calculationsText_->textCursor();
   std::unique_ptr<QTextDocument> printed;
   if (selection.hasSelection()) {
     printed = std::make_unique<QTextDocument>();
-    printed->setDefaultFont(RichTextBox1->document()->defaultFont());
+    printed->setDefaultFont(calculationsText_->document()->defaultFont());
     QTextCursor(printed.get()).insertFragment(selection.selection());
   } else {
-    printed.reset(RichTextBox1->document()->clone());
+    printed.reset(calculationsText_->document()->clone());
   }
 
   PrintJob job(QStringLiteral("Kestrin Model Calculations"), QStringLiteral("Calcs"));
   job.Printer().setFullPage(true);  // the document keeps its own margins
   if (!job.Begin(this)) return;
-  SetBusyPointer();
-  DrawPages(*printed, job);
-  SetNormalPointer();
+  {
+    const BusyPointer busy;
+    DrawPages(*printed, job);
+  }
   job.Finish();
 }
 
-void CalculationsWindow::cmdClose_Click() { accept(); }
+void CalculationsWindow::OnCloseClicked() { accept(); }
 
 }  // namespace kestrin

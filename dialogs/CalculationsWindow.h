@@ -21,13 +21,13 @@ class CalculationsWindow : public QDialog {
   explicit CalculationsWindow(WindowContext& app, QWidget* parent = nullptr);
 
  private:
-  void cmdPrint_Click();
-  void cmdClose_Click();
+  void OnPrintClicked();
+  void OnCloseClicked();
 
-  TitleBand* Label1;
-  QTextEdit* RichTextBox1;
-  QPushButton* cmdClose;
-  QPushButton* cmdPrint;
+  TitleBand* titleBand_;
+  QTextEdit* calculationsText_;
+  QPushButton* closeButton_;
+  QPushButton* printButton_;
 };
 
 }  // namespace kestrin

@@ -42,159 +42,163 @@ QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* pa
 }  // namespace
 
 EmissionsDialog::EmissionsDialog(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
-  SetBusyPointer();
+  const BusyPointer busy;
   setObjectName(QStringLiteral("EmissionsDialog"));
 
-  lblTitle = new TitleBand(QStringLiteral("Emissions and Inflows"), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, -15, 0, 4785, 255);
+  titleBand_ = new TitleBand(QStringLiteral("Emissions and Inflows"), this);
+  titleBand_->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*titleBand_, -15, 0, 4785, 255);
 
-  fmEmisRate = new QGroupBox(QStringLiteral("Emission Rate (kg/h)"), this);
-  fmEmisRate->setObjectName(QStringLiteral("fmEmisRate"));
-  PlaceTwips(*fmEmisRate, 285, 480, 4095, 2445);
-  lblEmissAir = MakeLabel(QStringLiteral("lblEmissAir"), QStringLiteral("Into Air"), fmEmisRate, 330, 360, 2235);
-  lblEmissWater = MakeLabel(QStringLiteral("lblEmissWater"), QStringLiteral("Into Water"), fmEmisRate, 330, 870, 2235);
-  lblEmissSoil = MakeLabel(QStringLiteral("lblEmissSoil"), QStringLiteral("Into Soil"), fmEmisRate, 330, 1380, 2235);
-  lblSed = MakeLabel(QStringLiteral("lblSed"), QStringLiteral("Into Sediment"), fmEmisRate, 330, 1890, 2235);
+  emissionRatesGroup_ = new QGroupBox(QStringLiteral("Emission Rate (kg/h)"), this);
+  emissionRatesGroup_->setObjectName(QStringLiteral("emissionRatesGroup"));
+  PlaceTwips(*emissionRatesGroup_, 285, 480, 4095, 2445);
+  const QString rateCaptions[5] = {QString(), QStringLiteral("Into Air"), QStringLiteral("Into Water"),
+                                   QStringLiteral("Into Soil"), QStringLiteral("Into Sediment")};
+  for (int i = 1; i <= 4; ++i)
+    emissionRateLabels_[i] = MakeLabel(QStringLiteral("emissionRateLabel%1").arg(i), rateCaptions[i],
+                                       emissionRatesGroup_, 330, 360 + 510 * (i - 1), 2235);
   const int rateTops[5] = {0, 330, 825, 1365, 1905};
   const int rateLefts[5] = {0, 2685, 2685, 2685, 2686};
   for (int i = 1; i <= 4; ++i) {
-    txtEmisRate[i] =
-        AddBox(*fmEmisRate, QStringLiteral("txtEmisRate(%1)").arg(i), rateLefts[i], rateTops[i], 975);
-    emisRateField_[i] = new EntryField(*txtEmisRate[i]);
+    emissionRateEdits_[i] = AddBox(*emissionRatesGroup_, QStringLiteral("emissionRateEdit%1").arg(i),
+                                   rateLefts[i], rateTops[i], 975);
+    emissionRateFields_[i] = new EntryField(*emissionRateEdits_[i]);
   }
 
-  fmAdvConc = new QGroupBox(QStringLiteral("Advective Inflow Concentrations "), this);
-  fmAdvConc->setObjectName(QStringLiteral("fmAdvConc"));
-  PlaceTwips(*fmAdvConc, 285, 3120, 4095, 1515);
-  Label25 = MakeLabel(QStringLiteral("Label25"), QString(), fmAdvConc, 375, 360, 2280);
-  Label24 = MakeLabel(QStringLiteral("Label24"), QStringLiteral("Concentration in Water (ng/L)"), fmAdvConc, 360, 885, 2295);
-  const int concTops[3] = {0, 360, 795};
+  inflowConcentrationsGroup_ = new QGroupBox(QStringLiteral("Advective Inflow Concentrations "), this);
+  inflowConcentrationsGroup_->setObjectName(QStringLiteral("inflowConcentrationsGroup"));
+  PlaceTwips(*inflowConcentrationsGroup_, 285, 3120, 4095, 1515);
+  inflowConcentrationLabels_[1] = MakeLabel(QStringLiteral("inflowConcentrationLabel1"), QString(),
+                                            inflowConcentrationsGroup_, 375, 360, 2280);
+  inflowConcentrationLabels_[2] = MakeLabel(QStringLiteral("inflowConcentrationLabel2"),
+                                            QStringLiteral("Concentration in Water (ng/L)"),
+                                            inflowConcentrationsGroup_, 360, 885, 2295);
+  const int concentrationTops[3] = {0, 360, 795};
   for (int i = 1; i <= 2; ++i) {
-    txtConc[i] = AddBox(*fmAdvConc, QStringLiteral("txtConc(%1)").arg(i), 2685, concTops[i], 975);
-    concField_[i] = new EntryField(*txtConc[i]);
+    inflowConcentrationEdits_[i] = AddBox(*inflowConcentrationsGroup_,
+                                          QStringLiteral("inflowConcentrationEdit%1").arg(i), 2685,
+                                          concentrationTops[i], 975);
+    inflowConcentrationFields_[i] = new EntryField(*inflowConcentrationEdits_[i]);
   }
 
-  cmdE_DefEmissVal = MakeButton(QStringLiteral("cmdE_DefEmissVal"), QStringLiteral("Sample &Values"), this, 2880, 4800, 1455);
-  cmdE_OK = MakeButton(QStringLiteral("cmdE_OK"), QStringLiteral("O&K"), this, 960, 5400, 975);
-  cmdE_Canc = MakeButton(QStringLiteral("cmdE_Canc"), QStringLiteral("&Cancel"), this, 2160, 5400, 975);
-  cmdE_Help = MakeButton(QStringLiteral("cmdE_Help"), QStringLiteral("&Help"), this, 3360, 5400, 975);
-  connect(cmdE_DefEmissVal, &QPushButton::clicked, this, &EmissionsDialog::cmdE_DefEmissVal_Click);
-  connect(cmdE_OK, &QPushButton::clicked, this, &EmissionsDialog::cmdE_OK_Click);
-  connect(cmdE_Canc, &QPushButton::clicked, this, &EmissionsDialog::cmdE_Canc_Click);
-  connect(cmdE_Help, &QPushButton::clicked, this, &EmissionsDialog::cmdE_Help_Click);
+  sampleValuesButton_ = MakeButton(QStringLiteral("sampleValuesButton"), QStringLiteral("Sample &Values"), this, 2880, 4800, 1455);
+  okButton_ = MakeButton(QStringLiteral("okButton"), QStringLiteral("O&K"), this, 960, 5400, 975);
+  cancelButton_ = MakeButton(QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), this, 2160, 5400, 975);
+  helpButton_ = MakeButton(QStringLiteral("helpButton"), QStringLiteral("&Help"), this, 3360, 5400, 975);
+  connect(sampleValuesButton_, &QPushButton::clicked, this, &EmissionsDialog::OnSampleValuesClicked);
+  connect(okButton_, &QPushButton::clicked, this, &EmissionsDialog::OnOkClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &EmissionsDialog::OnCancelClicked);
+  connect(helpButton_, &QPushButton::clicked, this, &EmissionsDialog::OnHelpClicked);
 
   // The arrow keys move along five of the boxes; the sediment box takes none.
-  for (int i : {1, 2, 3}) txtEmisRate[i]->installEventFilter(this);
-  for (int i : {1, 2}) txtConc[i]->installEventFilter(this);
+  for (int i : {1, 2, 3}) emissionRateEdits_[i]->installEventFilter(this);
+  for (int i : {1, 2}) inflowConcentrationEdits_[i]->installEventFilter(this);
 
   ApplyDialogChrome(*this, {.WidthTwips = 4695,
                             .HeightTwips = 5910,
-                            .DefaultButton = cmdE_OK,
-                            .Cancel = [this] { cmdE_Canc_Click(); },
+                            .DefaultButton = okButton_,
+                            .Cancel = [this] { OnCancelClicked(); },
                             .Font = DialogFont(true)});
 
-  Label25->setText(QStringLiteral("Concentration in Air (ng/m") +
-                   QString::fromStdString(app_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
-  InitializeValues_EM();
-  SetFormValues_EM();
-  app_.State.Sim.RecordPrev = True;
-  PrevValuesEmis();
-  SetNormalPointer();
+  inflowConcentrationLabels_[1]->setText(QStringLiteral("Concentration in Air (ng/m") +
+                                         QString::fromStdString(app_.State.Texts.SuperscriptThree) +
+                                         QStringLiteral(")"));
+  ZeroStateValues();
+  ShowStateValues();
+  StoreSnapshot();
 }
 
-std::array<EntryField*, 6> EmissionsDialog::Boxes() const {
-  return {emisRateField_[1], emisRateField_[2], emisRateField_[3],
-          emisRateField_[4], concField_[1],     concField_[2]};
+std::array<EntryField*, 6> EmissionsDialog::CheckedFields() const {
+  return {emissionRateFields_[1], emissionRateFields_[2], emissionRateFields_[3],
+          emissionRateFields_[4], inflowConcentrationFields_[1], inflowConcentrationFields_[2]};
 }
 
-void EmissionsDialog::PrevValuesEmis() {
-  auto& section = app_.Prev.Emis;
-  ServeSnapshotRequest(
-      app_.State.Sim,
-      [&] {
-        for (int i = 1; i <= 4; ++i) section.EmisRate[i] = StoredNumber(emisRateField_[i]->Text());
-        for (int i = 1; i <= 2; ++i) section.Conc[i] = StoredNumber(concField_[i]->Text());
-      },
-      [&] {
-        for (int i = 1; i <= 4; ++i) emisRateField_[i]->SetText(RestoredText(section.EmisRate[i]));
-        for (int i = 1; i <= 2; ++i) concField_[i]->SetText(RestoredText(section.Conc[i]));
-      });
+void EmissionsDialog::StoreSnapshot() {
+  EmissionsSnapshot& snapshot = app_.Prev.Emis;
+  for (int i = 1; i <= 4; ++i) snapshot.EmisRate[i] = StoredNumber(emissionRateFields_[i]->Text());
+  for (int i = 1; i <= 2; ++i) snapshot.AdvConc[i] = StoredNumber(inflowConcentrationFields_[i]->Text());
 }
 
-void EmissionsDialog::cmdE_OK_Click() {
-  SetBusyPointer();
+void EmissionsDialog::RestoreSnapshot() {
+  const EmissionsSnapshot& snapshot = app_.Prev.Emis;
+  for (int i = 1; i <= 4; ++i) emissionRateFields_[i]->SetText(RestoredText(snapshot.EmisRate[i]));
+  for (int i = 1; i <= 2; ++i) inflowConcentrationFields_[i]->SetText(RestoredText(snapshot.AdvConc[i]));
   app_.State.Sim.ErrFlag = False;
-  CheckErr_EM();
-  if (app_.State.Sim.ErrFlag == False) {
+}
+
+void EmissionsDialog::OnOkClicked() {
+  const BusyPointer busy;
+  app_.State.Sim.ErrFlag = False;
+  if (CheckEntries()) {
     beforeSample_.reset();
     accept();
     if (app_.Main != nullptr) app_.Main->EmissionsAccepted();
-    AssignValues();
+    HandOverEntries();
   }
-  SetNormalPointer();
 }
 
-void EmissionsDialog::CheckErr_EM() {
+bool EmissionsDialog::CheckEntries() {
   SimulationState& state = app_.State;
-  for (EntryField* box : Boxes()) {
-    const std::optional<double> number = CheckNumberField(state, *box);
-    if (!number) return;
+  for (EntryField* field : CheckedFields()) {
+    const std::optional<double> number = CheckNumberField(state, *field);
+    if (!number) return false;
     if (*number < 0) {
-      ShowFieldError(state, *box, messages::TitleNegative, messages::MsgNegative,
+      ShowFieldError(state, *field, messages::TitleNegative, messages::MsgNegative,
                      messages::StyleExclamation, true);
-      return;
+      return false;
     }
   }
   double total = 0;
-  for (EntryField* box : Boxes()) total += Val(box->Text().toStdString());
-  if (total == 0) ShowGroupError(state, {}, messages::TitleTotalZero, messages::MsgAtLeastOne, nullptr);
+  for (EntryField* field : CheckedFields()) total += Val(field->Text().toStdString());
+  if (total == 0) {
+    ShowGroupError(state, {}, messages::TitleTotalZero, messages::MsgAtLeastOne, nullptr);
+    return false;
+  }
+  return true;
 }
 
-void EmissionsDialog::cmdE_Canc_Click() {
-  app_.State.Sim.RestorePrev = True;
-  PrevValuesEmis();
+void EmissionsDialog::OnCancelClicked() {
+  RestoreSnapshot();
   if (beforeSample_) {
     app_.State.Emis.EmisRate = beforeSample_->EmisRate;
     app_.State.Emis.AdvConc = beforeSample_->AdvConc;
     beforeSample_.reset();
   }
   reject();
-  if (app_.Main != nullptr && app_.Main->StepIconVisible(4)) app_.Main->FocusButton(MainButton::RunSm);
+  if (app_.Main != nullptr && app_.Main->StepIconVisible(4)) app_.Main->FocusButton(MainButton::Compute);
 }
 
 // The snapshot is left as it was at the opening, and only the first click
 // keeps the state's values, so that Cancel returns texts and state to the
 // opening however often the sample values were written.
-void EmissionsDialog::cmdE_DefEmissVal_Click() {
-  SetBusyPointer();
+void EmissionsDialog::OnSampleValuesClicked() {
+  const BusyPointer busy;
   if (!beforeSample_) beforeSample_ = EmissionInputs{app_.State.Emis.EmisRate, app_.State.Emis.AdvConc};
-  SampleValues_EM();
-  SetFormValues_EM();
-  cmdE_OK->setFocus();
-  SetNormalPointer();
+  WriteSampleValues();
+  ShowStateValues();
+  okButton_->setFocus();
 }
 
-void EmissionsDialog::cmdE_Help_Click() {
-  cmdE_OK->setFocus();
-  ShowHelp(QStringLiteral("EMISSIONS"), lblTitle, this);
+void EmissionsDialog::OnHelpClicked() {
+  okButton_->setFocus();
+  ShowHelp(QStringLiteral("EMISSIONS"), titleBand_, this);
 }
 
-void EmissionsDialog::SetFormValues_EM() {
+void EmissionsDialog::ShowStateValues() {
   const EmisData& emis = app_.State.Emis;
   for (int i = 1; i <= 4; ++i)
-    emisRateField_[i]->SetText(QString::fromStdString(FormatNumber(emis.EmisRate[i])));
+    emissionRateFields_[i]->SetText(QString::fromStdString(FormatNumber(emis.EmisRate[i])));
   for (int i = 1; i <= 2; ++i)
-    concField_[i]->SetText(QString::fromStdString(FormatNumber(emis.AdvConc[i])));
+    inflowConcentrationFields_[i]->SetText(QString::fromStdString(FormatNumber(emis.AdvConc[i])));
 }
 
-void EmissionsDialog::InitializeValues_EM() {
+void EmissionsDialog::ZeroStateValues() {
   EmisData& emis = app_.State.Emis;
   for (int i = 1; i <= 4; ++i) emis.EmisRate[i] = 0;
   for (int i = 1; i <= 2; ++i) emis.AdvConc[i] = 0;
 }
 
-void EmissionsDialog::SampleValues_EM() {
+void EmissionsDialog::WriteSampleValues() {
   EmisData& emis = app_.State.Emis;
   emis.EmisRate[1] = 1000;
   emis.EmisRate[2] = 1000;
@@ -204,11 +208,11 @@ void EmissionsDialog::SampleValues_EM() {
   emis.AdvConc[2] = 0;
 }
 
-void EmissionsDialog::AssignValues() {
+void EmissionsDialog::HandOverEntries() {
   std::array<double, 5> rates{};
   std::array<double, 3> concentrations{};
-  for (int i = 1; i <= 4; ++i) rates[i] = Val(emisRateField_[i]->Text().toStdString());
-  for (int i = 1; i <= 2; ++i) concentrations[i] = Val(concField_[i]->Text().toStdString());
+  for (int i = 1; i <= 4; ++i) rates[i] = Val(emissionRateFields_[i]->Text().toStdString());
+  for (int i = 1; i <= 2; ++i) concentrations[i] = Val(inflowConcentrationFields_[i]->Text().toStdString());
   AcceptEmissions(app_.State, rates, concentrations);
 }
 
@@ -218,8 +222,8 @@ bool EmissionsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (key != Qt::Key_Down && key != Qt::Key_Up) return QDialog::eventFilter(watched, event);
 
   // The cycle: air, water, soil emission, air concentration, water concentration.
-  const std::array<QLineEdit*, 5> cycle = {txtEmisRate[1], txtEmisRate[2], txtEmisRate[3],
-                                           txtConc[1], txtConc[2]};
+  const std::array<QLineEdit*, 5> cycle = {emissionRateEdits_[1], emissionRateEdits_[2], emissionRateEdits_[3],
+                                           inflowConcentrationEdits_[1], inflowConcentrationEdits_[2]};
   for (std::size_t i = 0; i < cycle.size(); ++i) {
     if (cycle[i] != watched) continue;
     const std::size_t next = key == Qt::Key_Down ? (i + 1) % cycle.size()
@@ -228,15 +232,6 @@ bool EmissionsDialog::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QDialog::eventFilter(watched, event);
-}
-
-}  // namespace kestrin
-
-namespace kestrin {
-
-void EmissionsDialog::StoreSnapshot() {
-  app_.State.Sim.RecordPrev = True;
-  PrevValuesEmis();
 }
 
 }  // namespace kestrin

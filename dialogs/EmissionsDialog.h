@@ -26,27 +26,12 @@ class EmissionsDialog : public QDialog {
  public:
   explicit EmissionsDialog(WindowContext& app, QWidget* parent = nullptr);
 
-  // The emissions section's snapshot procedure: serves the store or restore
-  // request set in the shared state.
   // Takes the Cancel snapshot of what the dialog shows now.
   void StoreSnapshot();
-  void PrevValuesEmis();
-
-  TitleBand* lblTitle;
-  QGroupBox* fmEmisRate;
-  QLabel* lblEmissAir;
-  QLabel* lblEmissWater;
-  QLabel* lblEmissSoil;
-  QLabel* lblSed;
-  std::array<QLineEdit*, 5> txtEmisRate{};  // 1..4
-  QGroupBox* fmAdvConc;
-  QLabel* Label25;
-  QLabel* Label24;
-  std::array<QLineEdit*, 3> txtConc{};  // 1..2
-  QPushButton* cmdE_DefEmissVal;
-  QPushButton* cmdE_OK;
-  QPushButton* cmdE_Canc;
-  QPushButton* cmdE_Help;
+  // Puts back what the Cancel snapshot holds. The texts are then those the
+  // dialog showed when it was opened, so no box is at fault any more: it also
+  // clears the check flag, which would otherwise keep Save To File refusing.
+  void RestoreSnapshot();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,17 +39,19 @@ class EmissionsDialog : public QDialog {
  private:
   // The six boxes in check order: the four emission rates, then the two
   // concentrations.
-  std::array<EntryField*, 6> Boxes() const;
+  std::array<EntryField*, 6> CheckedFields() const;
 
-  void cmdE_OK_Click();
-  void cmdE_Canc_Click();
-  void cmdE_DefEmissVal_Click();
-  void cmdE_Help_Click();
-  void CheckErr_EM();
-  void SetFormValues_EM();
-  void InitializeValues_EM();
-  void SampleValues_EM();
-  void AssignValues();
+  void OnOkClicked();
+  void OnCancelClicked();
+  void OnSampleValuesClicked();
+  void OnHelpClicked();
+  // The checks of OK, in box order; the first fault is reported and ends
+  // them. True when every box passed.
+  bool CheckEntries();
+  void ShowStateValues();
+  void ZeroStateValues();
+  void WriteSampleValues();
+  void HandOverEntries();
 
   // The six state values as they were at the opening, kept by the first
   // "Sample Values" that overwrites them, so that Cancel can put them back
@@ -75,9 +62,21 @@ class EmissionsDialog : public QDialog {
   };
 
   WindowContext& app_;
-  std::array<EntryField*, 5> emisRateField_{};
-  std::array<EntryField*, 3> concField_{};
+  std::array<EntryField*, 5> emissionRateFields_{};       // 1..4
+  std::array<EntryField*, 3> inflowConcentrationFields_{};  // 1..2
   std::optional<EmissionInputs> beforeSample_;
+
+  TitleBand* titleBand_;
+  QGroupBox* emissionRatesGroup_;
+  std::array<QLabel*, 5> emissionRateLabels_{};  // 1..4: air, water, soil, sediment
+  std::array<QLineEdit*, 5> emissionRateEdits_{};  // 1..4
+  QGroupBox* inflowConcentrationsGroup_;
+  std::array<QLabel*, 3> inflowConcentrationLabels_{};  // 1 air, 2 water
+  std::array<QLineEdit*, 3> inflowConcentrationEdits_{};  // 1..2
+  QPushButton* sampleValuesButton_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
+  QPushButton* helpButton_;
 };
 
 }  // namespace kestrin

@@ -13,57 +13,56 @@
 namespace kestrin {
 
 SimulationIdDialog::SimulationIdDialog(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
-  SetBusyPointer();
+  const BusyPointer busy;
   setObjectName(QStringLiteral("SimulationIdDialog"));
 
-  lblUseID = new TitleBand(QStringLiteral("Simulation ID"), this);
-  lblUseID->setObjectName(QStringLiteral("lblUseID"));
-  PlaceTwips(*lblUseID, 0, 0, 5175, 255);
+  titleBand_ = new TitleBand(QStringLiteral("Simulation ID"), this);
+  titleBand_->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*titleBand_, 0, 0, 5175, 255);
 
-  lbUseNm = new QLabel(QStringLiteral("Enter your name and/or a unique simulation identifier"), this);
-  lbUseNm->setObjectName(QStringLiteral("lbUseNm"));
-  PlaceTwips(*lbUseNm, 360, 720, 4395, 195);
+  simulationIdLabel_ = new QLabel(QStringLiteral("Enter your name and/or a unique simulation identifier"), this);
+  simulationIdLabel_->setObjectName(QStringLiteral("simulationIdLabel"));
+  PlaceTwips(*simulationIdLabel_, 360, 720, 4395, 195);
 
-  txtUseNm = new QLineEdit(QString::fromStdString(app_.State.Sim.SimID), this);
-  txtUseNm->setObjectName(QStringLiteral("txtUseNm"));
-  PlaceTwips(*txtUseNm, 360, 960, 4335, 285);
+  simulationIdEdit_ = new QLineEdit(QString::fromStdString(app_.State.Sim.SimID), this);
+  simulationIdEdit_->setObjectName(QStringLiteral("simulationIdEdit"));
+  PlaceTwips(*simulationIdEdit_, 360, 960, 4335, 285);
 
-  LblAddCom = new QLabel(QStringLiteral("Enter any additional comments"), this);
-  LblAddCom->setObjectName(QStringLiteral("LblAddCom"));
-  PlaceTwips(*LblAddCom, 360, 1560, 4335, 195);
+  commentsLabel_ = new QLabel(QStringLiteral("Enter any additional comments"), this);
+  commentsLabel_->setObjectName(QStringLiteral("commentsLabel"));
+  PlaceTwips(*commentsLabel_, 360, 1560, 4335, 195);
 
-  txtAddComments = new QLineEdit(QString::fromStdString(app_.State.Sim.SimComments), this);
-  txtAddComments->setObjectName(QStringLiteral("txtAddComments"));
-  PlaceTwips(*txtAddComments, 360, 1800, 4335, 285);
+  commentsEdit_ = new QLineEdit(QString::fromStdString(app_.State.Sim.SimComments), this);
+  commentsEdit_->setObjectName(QStringLiteral("commentsEdit"));
+  PlaceTwips(*commentsEdit_, 360, 1800, 4335, 285);
 
-  cmdUI_OK = new QPushButton(QStringLiteral("O&K"), this);
-  cmdUI_OK->setObjectName(QStringLiteral("cmdUI_OK"));
-  cmdUI_OK->setFont(DialogFont(true));
-  PlaceTwips(*cmdUI_OK, 2520, 2280, 975, 375);
-  connect(cmdUI_OK, &QPushButton::clicked, this, &SimulationIdDialog::cmdUI_OK_Click);
+  okButton_ = new QPushButton(QStringLiteral("O&K"), this);
+  okButton_->setObjectName(QStringLiteral("okButton"));
+  okButton_->setFont(DialogFont(true));
+  PlaceTwips(*okButton_, 2520, 2280, 975, 375);
+  connect(okButton_, &QPushButton::clicked, this, &SimulationIdDialog::OnOkClicked);
 
-  cmdUI_Help = new QPushButton(QStringLiteral("&Help"), this);
-  cmdUI_Help->setObjectName(QStringLiteral("cmdUI_Help"));
-  cmdUI_Help->setFont(DialogFont(true));
-  PlaceTwips(*cmdUI_Help, 3720, 2280, 975, 375);
-  connect(cmdUI_Help, &QPushButton::clicked, this, &SimulationIdDialog::cmdUI_Help_Click);
+  helpButton_ = new QPushButton(QStringLiteral("&Help"), this);
+  helpButton_->setObjectName(QStringLiteral("helpButton"));
+  helpButton_->setFont(DialogFont(true));
+  PlaceTwips(*helpButton_, 3720, 2280, 975, 375);
+  connect(helpButton_, &QPushButton::clicked, this, &SimulationIdDialog::OnHelpClicked);
 
   // Only OK closes the dialog: Esc and the window's close press it.
   ApplyDialogChrome(*this,
-                    {.WidthTwips = 5100, .HeightTwips = 2910, .DefaultButton = cmdUI_OK, .CloseButton = cmdUI_OK});
-  SetNormalPointer();
+                    {.WidthTwips = 5100, .HeightTwips = 2910, .DefaultButton = okButton_, .CloseButton = okButton_});
 }
 
-void SimulationIdDialog::cmdUI_OK_Click() {
-  app_.State.Sim.SimID = txtUseNm->text().toStdString();
-  app_.State.Sim.SimComments = txtAddComments->text().toStdString();
+void SimulationIdDialog::OnOkClicked() {
+  app_.State.Sim.SimID = simulationIdEdit_->text().toStdString();
+  app_.State.Sim.SimComments = commentsEdit_->text().toStdString();
   accept();
-  if (app_.Main != nullptr) app_.Main->SimIdAccepted();
+  if (app_.Main != nullptr) app_.Main->SimulationIdAccepted();
 }
 
-void SimulationIdDialog::cmdUI_Help_Click() {
-  cmdUI_OK->setFocus();
-  ShowHelp(QStringLiteral("USERID"), lblUseID, this);
+void SimulationIdDialog::OnHelpClicked() {
+  okButton_->setFocus();
+  ShowHelp(QStringLiteral("USERID"), titleBand_, this);
 }
 
 }  // namespace kestrin

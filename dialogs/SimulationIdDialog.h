@@ -21,19 +21,19 @@ class SimulationIdDialog : public QDialog {
  public:
   explicit SimulationIdDialog(WindowContext& app, QWidget* parent = nullptr);
 
-  TitleBand* lblUseID;
-  QLabel* lbUseNm;
-  QLineEdit* txtUseNm;
-  QLabel* LblAddCom;
-  QLineEdit* txtAddComments;
-  QPushButton* cmdUI_OK;
-  QPushButton* cmdUI_Help;
 
  private:
-  void cmdUI_OK_Click();
-  void cmdUI_Help_Click();
+  void OnOkClicked();
+  void OnHelpClicked();
 
   WindowContext& app_;
+  TitleBand* titleBand_;
+  QLabel* simulationIdLabel_;
+  QLineEdit* simulationIdEdit_;
+  QLabel* commentsLabel_;
+  QLineEdit* commentsEdit_;
+  QPushButton* okButton_;
+  QPushButton* helpButton_;
 };
 
 }  // namespace kestrin

@@ -423,7 +423,7 @@ void EnvironmentEditor::cmdEP_Canc_Click() {
   PrevValuesEnv();
   done(QDialog::Rejected);
   if (app_.Main != nullptr && app_.Main->StepIconVisible(kEnvironmentStep))
-    app_.Main->FocusButton(MainButton::Emis);
+    app_.Main->FocusButton(MainButton::Emissions);
 }
 
 void EnvironmentEditor::cmdEP_Help_Click() {
@@ -533,7 +533,15 @@ void EnvironmentEditor::PrevValuesEnv() {
     t.txtScavenging->setText(RestoredText(p.Scavenging));
     SetNormalPointer();
   };
-  ServeSnapshotRequest(app_.State.Sim, store, restore);
+  SimState& sim = app_.State.Sim;
+  if (sim.RecordPrev == True) {
+    store();
+    sim.RecordPrev = False;
+  } else if (sim.RestorePrev == True) {
+    restore();
+    sim.RestorePrev = False;
+    sim.ErrFlag = False;
+  }
 }
 
 bool EnvironmentEditor::event(QEvent* event) {

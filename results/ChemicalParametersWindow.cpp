@@ -268,7 +268,7 @@ void ChemicalParametersWindow::LoadGrdHL() {
 
 void ChemicalParametersWindow::cmdCP_OK_Click() {
   done(QDialog::Accepted);
-  if (app_.Main) app_.Main->FocusButton(MainButton::EnvParam);
+  if (app_.Main) app_.Main->FocusButton(MainButton::EnvironmentParameters);
 }
 
 void ChemicalParametersWindow::cmdCP_Help_Click() {

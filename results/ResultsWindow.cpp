@@ -469,7 +469,7 @@ void ResultsWindow::LoadGrdAdvection() {
 
 void ResultsWindow::cmdRE_OK_Click() {
   done(QDialog::Accepted);
-  if (app_.Main) app_.Main->FocusButton(MainButton::Diag);
+  if (app_.Main) app_.Main->FocusButton(MainButton::Diagram);
 }
 
 void ResultsWindow::cmdRE_Help_Click() {

@@ -19,6 +19,7 @@
 namespace kestrin {
 namespace {
 
+using test::Child;
 using test::FocusOf;
 
 struct SeenInViewer {
@@ -43,14 +44,14 @@ TEST_F(HelpButtons, SimulationIdGreysItsBandForTheSmallViewer) {
   dialog.show();
   script.QueueAs<SmallHelpViewer>([&](SmallHelpViewer& viewer) {
     seen.key = viewer.Topic().toStdString();
-    seen.bandGrey = dialog.lblUseID->IsGrey();
+    seen.bandGrey = Child<TitleBand>(dialog, "titleBand")->IsGrey();
     viewer.CloseViewer();
   });
-  dialog.cmdUI_Help->click();
+  Child<QPushButton>(dialog, "helpButton")->click();
   EXPECT_EQ(seen.key, "USERID");
   EXPECT_TRUE(seen.bandGrey);
-  EXPECT_FALSE(dialog.lblUseID->IsGrey());
-  EXPECT_EQ(FocusOf(dialog), dialog.cmdUI_OK);
+  EXPECT_FALSE(Child<TitleBand>(dialog, "titleBand")->IsGrey());
+  EXPECT_EQ(FocusOf(dialog), Child<QPushButton>(dialog, "okButton"));
   EXPECT_EQ(script.LeftOpen(), 0);
 }
 
@@ -59,14 +60,14 @@ TEST_F(HelpButtons, EmissionsGreysItsBandForTheSmallViewer) {
   dialog.show();
   script.QueueAs<SmallHelpViewer>([&](SmallHelpViewer& viewer) {
     seen.key = viewer.Topic().toStdString();
-    seen.bandGrey = dialog.lblTitle->IsGrey();
+    seen.bandGrey = Child<TitleBand>(dialog, "titleBand")->IsGrey();
     viewer.CloseViewer();
   });
-  dialog.cmdE_Help->click();
+  Child<QPushButton>(dialog, "helpButton")->click();
   EXPECT_EQ(seen.key, "EMISSIONS");
   EXPECT_TRUE(seen.bandGrey);
-  EXPECT_FALSE(dialog.lblTitle->IsGrey());
-  EXPECT_EQ(FocusOf(dialog), dialog.cmdE_OK);
+  EXPECT_FALSE(Child<TitleBand>(dialog, "titleBand")->IsGrey());
+  EXPECT_EQ(FocusOf(dialog), Child<QPushButton>(dialog, "okButton"));
 }
 
 TEST_F(HelpButtons, NewFeaturesShowsTheLargeViewerAndGreysNothing) {
@@ -76,10 +77,10 @@ TEST_F(HelpButtons, NewFeaturesShowsTheLargeViewerAndGreysNothing) {
     seen.key = viewer.Topic().toStdString();
     viewer.CloseViewer();
   });
-  dialog.NewFeatures->click();
+  Child<QPushButton>(dialog, "newFeaturesButton")->click();
   EXPECT_EQ(seen.key, "NEWFEAT");
   EXPECT_EQ(script.Mismatched(), 0);
-  EXPECT_EQ(FocusOf(dialog), dialog.cmdClose);
+  EXPECT_EQ(FocusOf(dialog), Child<QPushButton>(dialog, "closeButton"));
 }
 
 }  // namespace

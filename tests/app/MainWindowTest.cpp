@@ -45,13 +45,14 @@
 namespace kestrin {
 namespace {
 
+using test::Child;
 using test::FocusOf;
 
 const char* const kAllControls[] = {
-    "fmInputs", "cmdUseID", "cmdChemP", "cmdEnvP", "cmdEmis", "cmdRunSm",
-    "fmOutpt", "cmdChemParam", "cmdEnvParam", "cmdResults", "cmdDiag", "cmdCharts",
-    "fmCalc", "cmdCalcs", "Frame3", "cmdNewSm", "cmdPrint", "cmdFile",
-    "Frame2", "cmdAbout", "cmdHelp", "cmdQuit"};
+    "inputStepsGroup", "simulationIdButton", "chemicalButton", "environmentButton", "emissionsButton", "computeButton",
+    "outputsGroup", "chemicalParametersButton", "environmentParametersButton", "resultsButton", "diagramButton", "chartsButton",
+    "calculationsGroup", "calculationsButton", "simulationToolsGroup", "newSimulationButton", "printButton", "saveToFileButton",
+    "programToolsGroup", "aboutButton", "helpButton", "quitButton"};
 
 std::set<std::string> EnabledControls(MainWindow& main) {
   std::set<std::string> enabled;
@@ -63,8 +64,8 @@ std::set<std::string> EnabledControls(MainWindow& main) {
   return enabled;
 }
 
-const std::set<std::string> kAtStart = {"fmInputs", "cmdUseID", "fmCalc", "cmdCalcs",
-                                        "Frame2",   "cmdAbout", "cmdHelp", "cmdQuit"};
+const std::set<std::string> kAtStart = {"inputStepsGroup", "simulationIdButton", "calculationsGroup", "calculationsButton",
+                                        "programToolsGroup",   "aboutButton", "helpButton", "quitButton"};
 
 std::set<std::string> Plus(std::set<std::string> set, std::initializer_list<const char*> more) {
   for (const char* name : more) set.insert(name);
@@ -72,9 +73,9 @@ std::set<std::string> Plus(std::set<std::string> set, std::initializer_list<cons
 }
 
 const std::set<std::string> kAfterCompute =
-    Plus(kAtStart, {"cmdChemP", "cmdEnvP", "cmdEmis", "cmdRunSm", "fmOutpt", "cmdChemParam",
-                    "cmdEnvParam", "cmdResults", "cmdDiag", "cmdCharts", "Frame3", "cmdNewSm",
-                    "cmdPrint", "cmdFile"});
+    Plus(kAtStart, {"chemicalButton", "environmentButton", "emissionsButton", "computeButton", "outputsGroup", "chemicalParametersButton",
+                    "environmentParametersButton", "resultsButton", "diagramButton", "chartsButton", "simulationToolsGroup", "newSimulationButton",
+                    "printButton", "saveToFileButton"});
 
 SimulationState StartState() {
   SimulationState state;
@@ -104,8 +105,8 @@ EnvironmentInput ExampleRegion() { return test::ExampleEnvironment("Example regi
 // and the environment by the hand-overs their editors' OKs make.
 void AcceptFirstThreeSteps(MainWindow& main) {
   ModalScript script;
-  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { d.cmdUI_OK->click(); });
-  main.cmdUseID->click();
+  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
+  Child<QPushButton>(main, "simulationIdButton")->click();
   AcceptChemical(main.App().State, Hexachlorobenzene());
   main.ChemicalAccepted();
   AcceptEnvironment(main.App().State, ExampleRegion(), AirDensityLabel(main.App().State), "1000");
@@ -115,10 +116,10 @@ void AcceptFirstThreeSteps(MainWindow& main) {
 void AcceptEmissionsWithSampleValues(MainWindow& main) {
   ModalScript script;
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
-    d.cmdE_DefEmissVal->click();
-    d.cmdE_OK->click();
+    Child<QPushButton>(d, "sampleValuesButton")->click();
+    Child<QPushButton>(d, "okButton")->click();
   });
-  main.cmdEmis->click();
+  Child<QPushButton>(main, "emissionsButton")->click();
 }
 
 TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
@@ -130,16 +131,16 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
     main->showMaximized();
   });
   splash.show();
-  EXPECT_EQ(splash.SplashTimer->interval(), 3000);
-  EXPECT_EQ(splash.SplashTimer->timerType(), Qt::PreciseTimer);
-  EXPECT_TRUE(splash.SplashTimer->isActive());
+  EXPECT_EQ(Child<QTimer>(splash, "splashTimer")->interval(), 3000);
+  EXPECT_EQ(Child<QTimer>(splash, "splashTimer")->timerType(), Qt::PreciseTimer);
+  EXPECT_TRUE(Child<QTimer>(splash, "splashTimer")->isActive());
   EXPECT_TRUE(PointerIsBusy());
   EXPECT_EQ(main, nullptr);
 
-  splash.SplashTimer_Timer();
+  splash.OnSplashTimerTimeout();
   ASSERT_NE(main, nullptr);
   EXPECT_FALSE(splash.isVisible());
-  EXPECT_FALSE(splash.SplashTimer->isActive());
+  EXPECT_FALSE(Child<QTimer>(splash, "splashTimer")->isActive());
   EXPECT_FALSE(PointerIsBusy());
   EXPECT_TRUE(main->isVisible());
   EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
@@ -153,39 +154,39 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   {
     ModalScript script;
     script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) {
-      EXPECT_EQ(d.txtUseNm->text(), QString());
-      d.txtUseNm->setText(QStringLiteral("Run 1"));
-      d.txtAddComments->setText(QStringLiteral("first try"));
-      d.cmdUI_OK->click();
+      EXPECT_EQ(Child<QLineEdit>(d, "simulationIdEdit")->text(), QString());
+      Child<QLineEdit>(d, "simulationIdEdit")->setText(QStringLiteral("Run 1"));
+      Child<QLineEdit>(d, "commentsEdit")->setText(QStringLiteral("first try"));
+      Child<QPushButton>(d, "okButton")->click();
     });
-    main->cmdUseID->click();
+    Child<QPushButton>(*main, "simulationIdButton")->click();
     EXPECT_EQ(script.LeftOpen(), 0);
   }
   EXPECT_EQ(main->App().State.Sim.SimID, "Run 1");
   EXPECT_EQ(main->App().State.Sim.SimComments, "first try");
   EXPECT_TRUE(main->StepIconVisible(1));
-  EXPECT_EQ(EnabledControls(*main), Plus(kAtStart, {"cmdChemP"}));
-  EXPECT_EQ(FocusOf(*main), main->cmdChemP);
+  EXPECT_EQ(EnabledControls(*main), Plus(kAtStart, {"chemicalButton"}));
+  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "chemicalButton"));
 
   AcceptChemical(main->App().State, Hexachlorobenzene());
   main->ChemicalAccepted();
-  EXPECT_EQ(FocusOf(*main), main->cmdEnvP);
+  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "environmentButton"));
   AcceptEnvironment(main->App().State, ExampleRegion(), AirDensityLabel(main->App().State), "1000");
   main->EnvironmentAccepted();
-  EXPECT_EQ(FocusOf(*main), main->cmdEmis);
+  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "emissionsButton"));
   EXPECT_TRUE(main->StepIconVisible(2));
   EXPECT_TRUE(main->StepIconVisible(3));
 
   AcceptEmissionsWithSampleValues(*main);
   EXPECT_TRUE(main->StepIconVisible(4));
   EXPECT_EQ(main->App().State.Emis.EmisRate[1], 1000.0f);
-  EXPECT_EQ(FocusOf(*main), main->cmdRunSm);
-  EXPECT_EQ(EnabledControls(*main), Plus(kAtStart, {"cmdChemP", "cmdEnvP", "cmdEmis", "cmdRunSm"}));
+  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "computeButton"));
+  EXPECT_EQ(EnabledControls(*main), Plus(kAtStart, {"chemicalButton", "environmentButton", "emissionsButton", "computeButton"}));
 
-  main->cmdRunSm->click();
+  Child<QPushButton>(*main, "computeButton")->click();
   EXPECT_EQ(messages.Count(), 0);
   EXPECT_EQ(EnabledControls(*main), kAfterCompute);
-  EXPECT_EQ(FocusOf(*main), main->cmdChemParam);
+  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "chemicalParametersButton"));
   EXPECT_FALSE(PointerIsBusy());
 
   // The same inputs run through the model alone give the same results.
@@ -225,7 +226,7 @@ TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
   MainWindow main(StartState());
 
   ModalScript script;
-  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { d.cmdUI_OK->click(); });
+  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
   script.QueueAs<ChemicalEditor>([](ChemicalEditor& d) {
     EXPECT_FALSE(d.cbochemname->currentText().isEmpty());
     d.cmdCPOK->click();
@@ -235,10 +236,11 @@ TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
     d.cmdEP_OK->click();
   });
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
-    d.cmdE_DefEmissVal->click();
-    d.cmdE_OK->click();
+    Child<QPushButton>(d, "sampleValuesButton")->click();
+    Child<QPushButton>(d, "okButton")->click();
   });
-  for (QPushButton* step : {main.cmdUseID, main.cmdChemP, main.cmdEnvP, main.cmdEmis}) {
+  for (const char* name : {"simulationIdButton", "chemicalButton", "environmentButton", "emissionsButton"}) {
+    QPushButton* step = Child<QPushButton>(main, name);
     ASSERT_TRUE(step->isEnabled()) << step->objectName().toStdString();
     step->click();
   }
@@ -250,10 +252,10 @@ TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
   EXPECT_FALSE(main.App().State.Sim.CurrentEnvName.empty());
   EXPECT_GT(main.App().State.EnvProp.Density[1][1], 1.0f);
 
-  main.cmdRunSm->click();
+  Child<QPushButton>(main, "computeButton")->click();
   EXPECT_EQ(messages.Count(), 0);
   EXPECT_EQ(EnabledControls(main), kAfterCompute);
-  EXPECT_EQ(FocusOf(main), main.cmdChemParam);
+  EXPECT_EQ(FocusOf(main), Child<QPushButton>(main, "chemicalParametersButton"));
   for (int c = 1; c <= 3; ++c) EXPECT_GT(main.App().State.FugConcAmount.Fug[c], 0) << c;
 }
 
@@ -271,15 +273,15 @@ TEST_F(MainWindowTest, OpeningAnyInputStepDisablesTheOutputsUntilTheNextCompute)
   Make();
   AcceptFirstThreeSteps(*main);
   AcceptEmissionsWithSampleValues(*main);
-  main->cmdRunSm->click();
+  Child<QPushButton>(*main, "computeButton")->click();
   ASSERT_EQ(EnabledControls(*main), kAfterCompute);
 
   ModalScript script;
-  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { d.cmdUI_OK->click(); });
-  main->cmdUseID->click();
+  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
+  Child<QPushButton>(*main, "simulationIdButton")->click();
   EXPECT_EQ(EnabledControls(*main),
-            Plus(kAtStart, {"cmdChemP", "cmdEnvP", "cmdEmis", "cmdRunSm"}));
-  main->cmdRunSm->click();
+            Plus(kAtStart, {"chemicalButton", "environmentButton", "emissionsButton", "computeButton"}));
+  Child<QPushButton>(*main, "computeButton")->click();
   EXPECT_EQ(EnabledControls(*main), kAfterCompute);
 }
 
@@ -289,19 +291,19 @@ TEST_F(MainWindowTest, ReopeningTheEmissionsStepStoresTheSnapshotForCancel) {
   AcceptEmissionsWithSampleValues(*main);
   ModalScript script;
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
-    EXPECT_EQ(d.txtEmisRate[1]->text(), QStringLiteral("1000"));
-    d.txtEmisRate[1]->setText(QStringLiteral("1.50"));
-    d.cmdE_OK->click();
+    EXPECT_EQ(Child<QLineEdit>(d, "emissionRateEdit1")->text(), QStringLiteral("1000"));
+    Child<QLineEdit>(d, "emissionRateEdit1")->setText(QStringLiteral("1.50"));
+    Child<QPushButton>(d, "okButton")->click();
   });
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
-    d.txtEmisRate[1]->setText(QStringLiteral("77"));
-    d.cmdE_Canc->click();
+    Child<QLineEdit>(d, "emissionRateEdit1")->setText(QStringLiteral("77"));
+    Child<QPushButton>(d, "cancelButton")->click();
   });
-  main->cmdEmis->click();
-  main->cmdEmis->click();
-  EXPECT_EQ(main->LoadedEmissionsDialog()->txtEmisRate[1]->text(), QStringLiteral("1.5"));
+  Child<QPushButton>(*main, "emissionsButton")->click();
+  Child<QPushButton>(*main, "emissionsButton")->click();
+  EXPECT_EQ(Child<QLineEdit>(*main->LoadedEmissionsDialog(), "emissionRateEdit1")->text(), QStringLiteral("1.5"));
   EXPECT_EQ(main->App().State.Emis.EmisRate[1], 1.5f);
-  EXPECT_EQ(FocusOf(*main), main->cmdRunSm);
+  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "computeButton"));
 }
 
 // "Sample Values" and Cancel after the step was accepted: the dialog shows,
@@ -312,31 +314,31 @@ TEST_F(MainWindowTest, CancelAfterSampleValuesShowsAndComputesTheAcceptedEmissio
   AcceptFirstThreeSteps(*main);
   ModalScript script;
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
-    d.txtEmisRate[1]->setText(QStringLiteral("1.5"));
-    d.cmdE_OK->click();
+    Child<QLineEdit>(d, "emissionRateEdit1")->setText(QStringLiteral("1.5"));
+    Child<QPushButton>(d, "okButton")->click();
   });
-  main->cmdEmis->click();
-  main->cmdRunSm->click();
+  Child<QPushButton>(*main, "emissionsButton")->click();
+  Child<QPushButton>(*main, "computeButton")->click();
   const SimulationState accepted = main->App().State;
 
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
-    d.txtEmisRate[1]->setText(QStringLiteral("42"));
-    d.cmdE_DefEmissVal->click();
-    d.cmdE_Canc->click();
+    Child<QLineEdit>(d, "emissionRateEdit1")->setText(QStringLiteral("42"));
+    Child<QPushButton>(d, "sampleValuesButton")->click();
+    Child<QPushButton>(d, "cancelButton")->click();
   });
-  main->cmdEmis->click();
-  ASSERT_TRUE(main->cmdRunSm->isEnabled());
-  main->cmdRunSm->click();
+  Child<QPushButton>(*main, "emissionsButton")->click();
+  ASSERT_TRUE(Child<QPushButton>(*main, "computeButton")->isEnabled());
+  Child<QPushButton>(*main, "computeButton")->click();
   EXPECT_EQ(main->App().State.Emis.EmisRate, accepted.Emis.EmisRate);
   EXPECT_EQ(main->App().State.FugConcAmount.Fug, accepted.FugConcAmount.Fug);
 
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
-    EXPECT_EQ(d.txtEmisRate[1]->text(), QStringLiteral("1.5"));
-    for (int c = 2; c <= 4; ++c) EXPECT_EQ(d.txtEmisRate[c]->text(), QStringLiteral("0")) << c;
-    d.cmdE_OK->click();
+    EXPECT_EQ(Child<QLineEdit>(d, "emissionRateEdit1")->text(), QStringLiteral("1.5"));
+    for (int c = 2; c <= 4; ++c) EXPECT_EQ(Child<QLineEdit>(d, QStringLiteral("emissionRateEdit%1").arg(c))->text(), QStringLiteral("0")) << c;
+    Child<QPushButton>(d, "okButton")->click();
   });
-  main->cmdEmis->click();
-  main->cmdRunSm->click();
+  Child<QPushButton>(*main, "emissionsButton")->click();
+  Child<QPushButton>(*main, "computeButton")->click();
   EXPECT_EQ(main->App().State.FugConcAmount.Fug, accepted.FugConcAmount.Fug);
   EXPECT_EQ(script.LeftOpen(), 0);
   EXPECT_EQ(messages.Count(), 0);
@@ -352,11 +354,11 @@ TEST_F(MainWindowTest, ThePrintDialogShowsTheCurrentSimulationAndTheExportCarrie
   ModalScript script;
   auto acceptIdentifier = [&](const char* id) {
     script.QueueAs<SimulationIdDialog>([id](SimulationIdDialog& d) {
-      d.txtUseNm->setText(QString::fromLatin1(id));
-      d.cmdUI_OK->click();
+      Child<QLineEdit>(d, "simulationIdEdit")->setText(QString::fromLatin1(id));
+      Child<QPushButton>(d, "okButton")->click();
     });
-    main->cmdUseID->click();
-    main->cmdRunSm->click();
+    Child<QPushButton>(*main, "simulationIdButton")->click();
+    Child<QPushButton>(*main, "computeButton")->click();
   };
 
   acceptIdentifier("AAA");
@@ -365,13 +367,13 @@ TEST_F(MainWindowTest, ThePrintDialogShowsTheCurrentSimulationAndTheExportCarrie
     EXPECT_EQ(test::Child<QLabel>(d, "chemicalNameLabel")->text(), QStringLiteral("Hexachlorobenzene"));
     test::Child<QPushButton>(d, "cancelButton")->click();
   });
-  main->cmdPrint->click();
+  Child<QPushButton>(*main, "printButton")->click();
 
   acceptIdentifier("BBB");
   ChemicalInput renamed = Hexachlorobenzene();
   renamed.Name = "HCB, second run";
   AcceptChemical(main->App().State, renamed);
-  main->cmdRunSm->click();
+  Child<QPushButton>(*main, "computeButton")->click();
   script.QueueAs<PrintDialog>([](PrintDialog& d) {
     EXPECT_EQ(test::Child<QLineEdit>(d, "simulationIdEdit")->text(), QStringLiteral("BBB"));
     EXPECT_EQ(test::Child<QLabel>(d, "chemicalNameLabel")->text(), QStringLiteral("HCB, second run"));
@@ -379,7 +381,7 @@ TEST_F(MainWindowTest, ThePrintDialogShowsTheCurrentSimulationAndTheExportCarrie
     test::Child<QPushButton>(d, "printButton")->click();  // nothing ticked: a message, nothing printed
     test::Child<QPushButton>(d, "cancelButton")->click();
   });
-  main->cmdPrint->click();
+  Child<QPushButton>(*main, "printButton")->click();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, QStringLiteral("Print Selection Required"));
   EXPECT_EQ(main->App().State.Sim.SimID, "BBB");
@@ -387,7 +389,7 @@ TEST_F(MainWindowTest, ThePrintDialogShowsTheCurrentSimulationAndTheExportCarrie
   QTemporaryDir dir;
   ScriptedFileDialog files;
   files.QueuePath(dir.filePath(QStringLiteral("Sim1.csv")));
-  main->cmdFile->click();
+  Child<QPushButton>(*main, "saveToFileButton")->click();
   QFile exported(dir.filePath(QStringLiteral("Sim1.csv")));
   ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
   EXPECT_TRUE(exported.readAll().contains("\r\nSimulation ID:,BBB\r\n"));
@@ -406,19 +408,19 @@ TEST_F(MainWindowTest, CancelAfterAFailedCheckLetsSaveToFileWrite) {
   ModalScript script;
   struct Step {
     const char* label;
-    QPushButton* MainWindow::*button;
+    const char* button;
     std::function<void()> failAndCancel;
   };
   const Step steps[] = {
-      {"emissions", &MainWindow::cmdEmis,
+      {"emissions", "emissionsButton",
        [&] {
          script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
-           d.txtEmisRate[2]->clear();
-           d.cmdE_OK->click();
-           d.cmdE_Canc->click();
+           Child<QLineEdit>(d, "emissionRateEdit2")->clear();
+           Child<QPushButton>(d, "okButton")->click();
+           Child<QPushButton>(d, "cancelButton")->click();
          });
        }},
-      {"chemical", &MainWindow::cmdChemP,
+      {"chemical", "chemicalButton",
        [&] {
          script.QueueAs<ChemicalEditor>([](ChemicalEditor& d) {
            d.Text1->clear();
@@ -426,7 +428,7 @@ TEST_F(MainWindowTest, CancelAfterAFailedCheckLetsSaveToFileWrite) {
            d.cdmCPCanc->click();
          });
        }},
-      {"environment", &MainWindow::cmdEnvP,
+      {"environment", "environmentButton",
        [&] {
          script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) {
            d.SSTab1->txtArea[1]->clear();
@@ -440,15 +442,15 @@ TEST_F(MainWindowTest, CancelAfterAFailedCheckLetsSaveToFileWrite) {
     SCOPED_TRACE(step.label);
     messages.Clear();
     step.failAndCancel();
-    (main.get()->*step.button)->click();
+    Child<QPushButton>(*main, step.button)->click();
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Last().Title, QStringLiteral("Incomplete Field"));
     EXPECT_EQ(main->App().State.Sim.ErrFlag, False);
 
-    main->cmdRunSm->click();
+    Child<QPushButton>(*main, "computeButton")->click();
     const QString file = dir.filePath(QStringLiteral("Sim%1.csv").arg(++saved));
     files.QueuePath(file);
-    main->cmdFile->click();
+    Child<QPushButton>(*main, "saveToFileButton")->click();
     EXPECT_EQ(messages.Count(), 1) << messages.Last().Text.toStdString();
     EXPECT_TRUE(QFile::exists(file));
   }
@@ -463,7 +465,7 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
   AcceptFirstThreeSteps(*main);
   ModalScript script;
   script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) { d.cmdEP_OK->click(); });
-  main->cmdEnvP->click();
+  Child<QPushButton>(*main, "environmentButton")->click();
   const QString shownBefore = main->LoadedEnvironmentEditor()->SSTab1->lblAirDens[0]->text();
 
   ChemicalInput colder = Hexachlorobenzene();
@@ -476,7 +478,7 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
     for (int i = 0; i < 2; ++i) shownAtOpening[i] = d.SSTab1->lblAirDens[i]->text();
     d.cmdEP_Canc->click();
   });
-  main->cmdEnvP->click();
+  Child<QPushButton>(*main, "environmentButton")->click();
 
   EXPECT_EQ(shownAtOpening[0], colderLabel);
   EXPECT_EQ(shownAtOpening[1], colderLabel);
@@ -489,11 +491,11 @@ TEST_F(MainWindowTest, NewSimulationWithOkStartsTheStepsAgainAndKeepsTheState) {
   Make();
   AcceptFirstThreeSteps(*main);
   AcceptEmissionsWithSampleValues(*main);
-  main->cmdRunSm->click();
+  Child<QPushButton>(*main, "computeButton")->click();
   const double fugacity = main->App().State.FugConcAmount.Fug[1];
   messages.QueueAnswer(kAnswerOK);
 
-  main->cmdNewSm->click();
+  Child<QPushButton>(*main, "newSimulationButton")->click();
 
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, QStringLiteral(" New Simulation "));
@@ -506,17 +508,17 @@ TEST_F(MainWindowTest, NewSimulationWithOkStartsTheStepsAgainAndKeepsTheState) {
   EXPECT_EQ(EnabledControls(*main), kAtStart);
   for (int step = 1; step <= 4; ++step) EXPECT_FALSE(main->StepIconVisible(step)) << step;
   EXPECT_EQ(main->LoadedEmissionsDialog(), nullptr);
-  EXPECT_EQ(FocusOf(*main), main->cmdUseID);
+  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "simulationIdButton"));
   EXPECT_EQ(main->App().State.FugConcAmount.Fug[1], fugacity);
   EXPECT_EQ(main->App().State.Sim.SimID, "");
 
   ModalScript script;
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
-    EXPECT_EQ(d.txtEmisRate[1]->text(), QStringLiteral("0")) << "loaded afresh";
-    d.cmdE_Canc->click();
+    EXPECT_EQ(Child<QLineEdit>(d, "emissionRateEdit1")->text(), QStringLiteral("0")) << "loaded afresh";
+    Child<QPushButton>(d, "cancelButton")->click();
   });
   AcceptFirstThreeSteps(*main);
-  main->cmdEmis->click();
+  Child<QPushButton>(*main, "emissionsButton")->click();
   EXPECT_EQ(script.Pending(), 0);
 }
 
@@ -524,26 +526,26 @@ TEST_F(MainWindowTest, NewSimulationWithCancelOnlyMovesTheFocus) {
   Make();
   AcceptFirstThreeSteps(*main);
   AcceptEmissionsWithSampleValues(*main);
-  main->cmdRunSm->click();
+  Child<QPushButton>(*main, "computeButton")->click();
   messages.QueueAnswer(kAnswerCancel);
-  main->cmdNewSm->click();
+  Child<QPushButton>(*main, "newSimulationButton")->click();
   EXPECT_EQ(EnabledControls(*main), kAfterCompute);
   EXPECT_TRUE(main->StepIconVisible(4));
-  EXPECT_EQ(FocusOf(*main), main->cmdPrint);
+  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "printButton"));
 }
 
 TEST_F(MainWindowTest, QuitAsksAndEndsOnlyOnOk) {
   Make();
   main->show();
   messages.QueueAnswer(kAnswerCancel);
-  main->cmdQuit->click();
+  Child<QPushButton>(*main, "quitButton")->click();
   EXPECT_EQ(messages.Last().Text, QStringLiteral(" Do you wish to exit the Kestrin Program? "));
   EXPECT_EQ(messages.Last().Title, QStringLiteral(" Program Exit "));
   EXPECT_EQ(messages.Last().Style, 33);
   EXPECT_TRUE(main->isVisible());
 
   messages.QueueAnswer(kAnswerOK);
-  main->cmdQuit->click();
+  Child<QPushButton>(*main, "quitButton")->click();
   EXPECT_FALSE(main->isVisible());
 }
 
@@ -560,37 +562,37 @@ TEST_F(MainWindowTest, NonFiniteResultsAreRefusedAndTheOutputsStayDisabled) {
   AcceptFirstThreeSteps(*main);
   AcceptEmissionsWithSampleValues(*main);
   main->App().State.Emis.EmisRate[1] = std::numeric_limits<float>::infinity();
-  main->cmdRunSm->click();
+  Child<QPushButton>(*main, "computeButton")->click();
   ASSERT_TRUE(model::HasNonFiniteResults(main->App().State));
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Text,
             QStringLiteral("The model could not compute finite results for these inputs."));
   EXPECT_EQ(messages.Last().Style, 48);
   EXPECT_EQ(EnabledControls(*main),
-            Plus(kAtStart, {"cmdChemP", "cmdEnvP", "cmdEmis", "cmdRunSm"}));
+            Plus(kAtStart, {"chemicalButton", "environmentButton", "emissionsButton", "computeButton"}));
   EXPECT_FALSE(PointerIsBusy());
 }
 
 TEST_F(MainWindowTest, AboutBoxCloseFocusesHelp) {
   Make();
   ModalScript script;
-  script.Queue([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click(); });
-  main->cmdAbout->click();
+  script.Queue([](QDialog& d) { Child<QPushButton>(d, "closeButton")->click(); });
+  Child<QPushButton>(*main, "aboutButton")->click();
   EXPECT_EQ(script.Shown().front(), QStringLiteral("kestrin::AboutDialog"));
   EXPECT_EQ(script.LeftOpen(), 0);
-  EXPECT_EQ(FocusOf(*main), main->cmdHelp);
+  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "helpButton"));
 }
 
 TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
   Make();
   ModalScript script;
-  script.Queue([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click(); });
+  script.Queue([](QDialog& d) { Child<QPushButton>(d, "closeButton")->click(); });
   main->show();
-  main->cmdAbout->setFocus();
-  QTest::keyClick(main->cmdAbout, Qt::Key_Return);
+  Child<QPushButton>(*main, "aboutButton")->setFocus();
+  QTest::keyClick(Child<QPushButton>(*main, "aboutButton"), Qt::Key_Return);
   ASSERT_EQ(script.Shown().size(), 1u);
   EXPECT_EQ(script.Shown().front(), QStringLiteral("kestrin::AboutDialog"));
-  EXPECT_EQ(FocusOf(*main), main->cmdHelp);
+  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "helpButton"));
 }
 
 TEST_F(MainWindowTest, SimulationIdShowsTheKeptTextsAndAcceptsThemUnchanged) {
@@ -599,12 +601,12 @@ TEST_F(MainWindowTest, SimulationIdShowsTheKeptTextsAndAcceptsThemUnchanged) {
   main->App().State.Sim.SimComments = "notes";
   ModalScript script;
   script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) {
-    EXPECT_EQ(d.txtUseNm->text(), QStringLiteral("kept"));
-    EXPECT_EQ(d.txtAddComments->text(), QStringLiteral("notes"));
-    d.txtUseNm->setFocus();
-    QTest::keyClick(d.txtUseNm, Qt::Key_Return);
+    EXPECT_EQ(Child<QLineEdit>(d, "simulationIdEdit")->text(), QStringLiteral("kept"));
+    EXPECT_EQ(Child<QLineEdit>(d, "commentsEdit")->text(), QStringLiteral("notes"));
+    Child<QLineEdit>(d, "simulationIdEdit")->setFocus();
+    QTest::keyClick(Child<QLineEdit>(d, "simulationIdEdit"), Qt::Key_Return);
   });
-  main->cmdUseID->click();
+  Child<QPushButton>(*main, "simulationIdButton")->click();
   EXPECT_EQ(script.LeftOpen(), 0);
   EXPECT_EQ(main->App().State.Sim.SimID, "kept");
   EXPECT_TRUE(main->StepIconVisible(1));
@@ -618,7 +620,7 @@ TEST_F(MainWindowTest, HelpShowsTheGeneralTextInTheLargeViewer) {
     key = viewer.Topic().toStdString();
     viewer.CloseViewer();
   });
-  main->cmdHelp->click();
+  Child<QPushButton>(*main, "helpButton")->click();
   EXPECT_EQ(key, "MAIN");
   EXPECT_EQ(script.Mismatched(), 0);
 }
@@ -627,12 +629,12 @@ TEST_F(MainWindowTest, EachOutputButtonOpensItsWindow) {
   Make();
   AcceptFirstThreeSteps(*main);
   AcceptEmissionsWithSampleValues(*main);
-  main->cmdRunSm->click();
+  Child<QPushButton>(*main, "computeButton")->click();
   ModalScript script;
-  for (QPushButton* button : {main->cmdChemParam, main->cmdEnvParam, main->cmdResults, main->cmdDiag,
-                              main->cmdCharts, main->cmdPrint, main->cmdCalcs}) {
+  for (const char* button : {"chemicalParametersButton", "environmentParametersButton", "resultsButton", "diagramButton",
+                             "chartsButton", "printButton", "calculationsButton"}) {
     script.Queue([](QDialog& window) { window.hide(); });
-    button->click();
+    Child<QPushButton>(*main, button)->click();
   }
   EXPECT_EQ(script.Shown(), (std::vector<QString>{"kestrin::ChemicalParametersWindow", "kestrin::EnvironmentParametersWindow",
                                                   "kestrin::ResultsWindow", "kestrin::DiagramWindow",
@@ -640,13 +642,13 @@ TEST_F(MainWindowTest, EachOutputButtonOpensItsWindow) {
                                                   "kestrin::CalculationsWindow"}));
   EXPECT_NE(main->LoadedPrintDialog(), nullptr) << "the print dialog stays loaded";
   messages.QueueAnswer(kAnswerOK);
-  main->cmdNewSm->click();
+  Child<QPushButton>(*main, "newSimulationButton")->click();
   EXPECT_EQ(main->LoadedPrintDialog(), nullptr);
 }
 
 struct Placement {
   QSize screen;
-  int inputs[2], runSm[2], outpt[2], calc[2], frame3[2], frame2[2];
+  int inputSteps[2], compute[2], outputs[2], calculations[2], simulationTools[2], programTools[2];
 };
 
 class FramePlacement : public ::testing::TestWithParam<Placement> {};
@@ -656,12 +658,12 @@ TEST_P(FramePlacement, SixControlsTakeTheirPlacesForTheDesktop) {
   const ScreenSizeOverride screen(p.screen);
   MainWindow main(StartState());
   auto at = [](const int place[2]) { return QPoint(Twips(place[0]), Twips(place[1])); };
-  EXPECT_EQ(main.fmInputs->pos(), at(p.inputs));
-  EXPECT_EQ(main.cmdRunSm->pos(), at(p.runSm));
-  EXPECT_EQ(main.fmOutpt->pos(), at(p.outpt));
-  EXPECT_EQ(main.fmCalc->pos(), at(p.calc));
-  EXPECT_EQ(main.Frame3->pos(), at(p.frame3));
-  EXPECT_EQ(main.Frame2->pos(), at(p.frame2));
+  EXPECT_EQ(Child<QGroupBox>(main, "inputStepsGroup")->pos(), at(p.inputSteps));
+  EXPECT_EQ(Child<QPushButton>(main, "computeButton")->pos(), at(p.compute));
+  EXPECT_EQ(Child<QGroupBox>(main, "outputsGroup")->pos(), at(p.outputs));
+  EXPECT_EQ(Child<QGroupBox>(main, "calculationsGroup")->pos(), at(p.calculations));
+  EXPECT_EQ(Child<QGroupBox>(main, "simulationToolsGroup")->pos(), at(p.simulationTools));
+  EXPECT_EQ(Child<QGroupBox>(main, "programToolsGroup")->pos(), at(p.programTools));
 }
 
 INSTANTIATE_TEST_SUITE_P(

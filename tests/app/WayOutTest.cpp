@@ -37,9 +37,9 @@ std::unique_ptr<QDialog> Make(WindowContext& app) {
 }
 
 const OneWayOut kWindows[] = {
-    {"AboutDialog", "cmdClose", Make<AboutDialog>},
-    {"CalculationsWindow", "cmdClose", Make<CalculationsWindow>},
-    {"SimulationIdDialog", "cmdUI_OK", Make<SimulationIdDialog>},
+    {"AboutDialog", "closeButton", Make<AboutDialog>},
+    {"CalculationsWindow", "closeButton", Make<CalculationsWindow>},
+    {"SimulationIdDialog", "okButton", Make<SimulationIdDialog>},
 };
 
 // What leaving a window did: to the window, to the main window and to the
@@ -60,7 +60,7 @@ Left Leave(const OneWayOut& w, const std::function<void(QDialog&)>& act) {
   app.Main = &steps;
   std::unique_ptr<QDialog> window = w.make(app);
   window->show();
-  if (auto* id = window->findChild<QLineEdit*>("txtUseNm")) id->setText("run 7");
+  if (auto* id = window->findChild<QLineEdit*>("simulationIdEdit")) id->setText("run 7");
   act(*window);
   return {!window->isVisible(), window->result(), steps.calls, steps.focused, app.State.Sim.SimID};
 }
@@ -68,7 +68,7 @@ Left Leave(const OneWayOut& w, const std::function<void(QDialog&)>& act) {
 TEST(OneWayOut, EscAndTheWindowsCloseDoWhatTheButtonDoes) {
   for (const OneWayOut& w : kWindows) {
     SCOPED_TRACE(w.form);
-    const Left button = Leave(w, [&](QDialog& d) { d.findChild<QPushButton*>(w.button)->click(); });
+    const Left button = Leave(w, [&](QDialog& d) { test::Child<QPushButton>(d, w.button)->click(); });
     EXPECT_TRUE(button.hidden);
     EXPECT_EQ(Leave(w, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }), button);
     EXPECT_EQ(Leave(w, [](QDialog& d) { d.windowHandle()->close(); }), button);

@@ -451,7 +451,7 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
   editor->cdmCPCanc->click();
   EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Lead"));
   EXPECT_EQ(editor->Label4->text(), QStringLiteral("2"));
-  EXPECT_EQ(steps.focused, (std::vector<MainButton>{MainButton::EnvP}));
+  EXPECT_EQ(steps.focused, (std::vector<MainButton>{MainButton::Environment}));
 }
 
 // A box filled by the editor shows the start of its text, also where the box

@@ -22,6 +22,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/RtfReader.h"
 #include "platform/TitleBand.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin {
 namespace {
@@ -69,12 +70,9 @@ const char* ClassOf(HelpViewer viewer) {
   return viewer == HelpViewer::Small ? "kestrin::SmallHelpViewer" : "kestrin::LargeHelpViewer";
 }
 
-QString TitleOf(const QDialog& viewer) { return viewer.findChild<QLabel*>("Label1")->text(); }
-QString TextOf(const QDialog& viewer) { return viewer.findChild<QTextEdit*>("RichTextBox1")->toPlainText(); }
-QPushButton* CloseOf(const QDialog& viewer) {
-  const char* name = viewer.objectName() == "SmallHelpViewer" ? "Command1" : "cmdClose";
-  return viewer.findChild<QPushButton*>(name);
-}
+QString TitleOf(const QDialog& viewer) { return test::Child<QLabel>(viewer, "titleBand")->text(); }
+QString TextOf(const QDialog& viewer) { return test::Child<QTextEdit>(viewer, "helpText")->toPlainText(); }
+QPushButton* CloseOf(const QDialog& viewer) { return test::Child<QPushButton>(viewer, "closeButton"); }
 
 // A program folder whose help files each say their own name.
 class HelpViewerTest : public ::testing::Test {
@@ -251,7 +249,7 @@ TEST_F(HelpViewerTest, CloseIsTheDefaultButtonAndTheTextIsReadOnly) {
     const auto viewer = MakeViewer("", which);
     EXPECT_TRUE(CloseOf(*viewer)->isDefault());
     EXPECT_EQ(CloseOf(*viewer)->text(), "C&lose");
-    EXPECT_TRUE(viewer->findChild<QTextEdit*>("RichTextBox1")->isReadOnly());
+    EXPECT_TRUE(test::Child<QTextEdit>(*viewer, "helpText")->isReadOnly());
   }
 }
 

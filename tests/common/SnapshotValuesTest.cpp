@@ -1,4 +1,4 @@
-// The Cancel snapshot's request protocol and the text forms of a stored number.
+// The text forms of a number kept in the Cancel snapshot.
 
 #include <gtest/gtest.h>
 
@@ -27,33 +27,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TextForm{"1000", "1000"}, TextForm{"0.123456789", "0.1234568"},
                       TextForm{"12abc", "12"}, TextForm{"", "0"}, TextForm{"-0", "0"},
                       TextForm{"-2.5", "-2.5"}, TextForm{"1E+39", ""}));
-
-TEST(SnapshotRequests, StoreWinsAndEachRequestIsClearedOnce) {
-  SimState sim;
-  int stores = 0, restores = 0;
-  auto serve = [&] { ServeSnapshotRequest(sim, [&] { ++stores; }, [&] { ++restores; }); };
-
-  serve();
-  EXPECT_EQ(stores + restores, 0) << "no request, nothing happens";
-
-  sim.RecordPrev = True;
-  sim.RestorePrev = True;
-  sim.ErrFlag = True;
-  serve();
-  EXPECT_EQ(stores, 1);
-  EXPECT_EQ(restores, 0) << "a store request does not look at the restore request";
-  EXPECT_EQ(sim.RecordPrev, False);
-  EXPECT_EQ(sim.RestorePrev, True);
-  EXPECT_EQ(sim.ErrFlag, True) << "a store leaves the check flag";
-
-  serve();
-  EXPECT_EQ(restores, 1);
-  EXPECT_EQ(sim.RestorePrev, False);
-  EXPECT_EQ(sim.ErrFlag, False) << "the restored values are at fault no more";
-  serve();
-  EXPECT_EQ(stores, 1);
-  EXPECT_EQ(restores, 1);
-}
 
 }  // namespace
 }  // namespace kestrin

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "support/FileSizeLimit.h"
+#include "support/WindowTestSupport.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrintTarget.h"
@@ -61,8 +62,8 @@ class CalcsTest : public ::testing::Test {
 
   QString Pdf() const { return folder_.path() + "/out.pdf"; }
 
-  static QTextEdit* Text(CalculationsWindow& window) { return window.findChild<QTextEdit*>("RichTextBox1"); }
-  static void Print(CalculationsWindow& window) { window.findChild<QPushButton*>("cmdPrint")->click(); }
+  static QTextEdit* Text(CalculationsWindow& window) { return test::Child<QTextEdit>(window, "calculationsText"); }
+  static void Print(CalculationsWindow& window) { test::Child<QPushButton>(window, "printButton")->click(); }
 
   QTemporaryDir folder_;
   ProgramFolderOverride programFolder_{folder_.path()};
@@ -73,7 +74,7 @@ class CalcsTest : public ::testing::Test {
 TEST_F(CalcsTest, ShowsTheFileAsItStandsAtEachOpening) {
   {
     CalculationsWindow window(app_);
-    EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "Kestrin Model Calculations");
+    EXPECT_EQ(test::Child<QLabel>(window, "titleBand")->text(), "Kestrin Model Calculations");
     EXPECT_TRUE(Text(window)->toPlainText().startsWith("FIRSTLINE\nParagraph 1 "));
     EXPECT_FALSE(Text(window)->textCursor().hasSelection());
   }
@@ -85,11 +86,11 @@ TEST_F(CalcsTest, ShowsTheFileAsItStandsAtEachOpening) {
 TEST_F(CalcsTest, EnterAnswersNeitherButton) {
   CalculationsWindow window(app_);
   window.show();
-  for (const char* name : {"cmdClose", "cmdPrint"}) EXPECT_FALSE(window.findChild<QPushButton*>(name)->isDefault());
+  for (const char* name : {"closeButton", "printButton"}) EXPECT_FALSE(test::Child<QPushButton>(window, name)->isDefault());
   QTest::keyClick(&window, Qt::Key_Return);
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(messages_.Count(), 0);
-  window.findChild<QPushButton*>("cmdClose")->click();
+  test::Child<QPushButton>(window, "closeButton")->click();
   EXPECT_FALSE(window.isVisible());
 }
 

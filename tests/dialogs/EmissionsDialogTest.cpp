@@ -16,6 +16,7 @@
 namespace kestrin {
 namespace {
 
+using test::Child;
 using test::FocusOf;
 using test::RecordingMainWindow;
 
@@ -33,7 +34,11 @@ class EmissionsDialogTest : public ::testing::Test {
     int i = 0;
     for (const char* text : texts) Box(i++)->setText(QString::fromUtf8(text));
   }
-  QLineEdit* Box(int i) { return i < 4 ? dialog->txtEmisRate[i + 1] : dialog->txtConc[i - 3]; }
+  QLineEdit* Box(int i) {
+    return i < 4 ? Child<QLineEdit>(*dialog, QStringLiteral("emissionRateEdit%1").arg(i + 1))
+                 : Child<QLineEdit>(*dialog, QStringLiteral("inflowConcentrationEdit%1").arg(i - 3));
+  }
+  QPushButton* Button(const char* name) { return Child<QPushButton>(*dialog, name); }
   bool Highlighted(int i) { return Box(i)->palette().color(QPalette::Base) == QColor(0, 192, 192); }
 
   WindowContext app;
@@ -45,13 +50,13 @@ class EmissionsDialogTest : public ::testing::Test {
 TEST_F(EmissionsDialogTest, LoadZeroesTheStateAndShowsZeros) {
   for (int c = 1; c <= 4; ++c) EXPECT_EQ(app.State.Emis.EmisRate[c], 0.0f);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0"));
-  EXPECT_EQ(dialog->Label25->text(), QStringLiteral("Concentration in Air (ng/m\u00B3)"));
+  EXPECT_EQ(Child<QLabel>(*dialog, "inflowConcentrationLabel1")->text(), QStringLiteral("Concentration in Air (ng/m\u00B3)"));
   EXPECT_EQ(app.State.Sim.RecordPrev, False);
 }
 
 TEST_F(EmissionsDialogTest, OkWritesTheStateAndAcceptsTheStep) {
   Type({"1.5", "0", "2E+3", "0", "10", "0.25"});
-  dialog->cmdE_OK->click();
+  Button("okButton")->click();
   EXPECT_EQ(messages.Count(), 0);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(steps.calls, std::vector<RecordingMainWindow::Call>{RecordingMainWindow::Call::Emissions});
@@ -64,7 +69,7 @@ TEST_F(EmissionsDialogTest, OkWritesTheStateAndAcceptsTheStep) {
 
 TEST_F(EmissionsDialogTest, ANegativeBoxIsClearedHighlightedAndFocused) {
   Type({"1", "2", "3", "4", "5", "-5"});
-  dialog->cmdE_OK->click();
+  Button("okButton")->click();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, QStringLiteral("Negative Value Detected"));
   EXPECT_EQ(messages.Last().Text, messages::MsgNegative);
@@ -79,7 +84,7 @@ TEST_F(EmissionsDialogTest, ANegativeBoxIsClearedHighlightedAndFocused) {
 
 TEST_F(EmissionsDialogTest, OnlyTheFirstFaultIsReported) {
   Type({"1", "", "abc", "1E-40", "0", "0"});
-  dialog->cmdE_OK->click();
+  Button("okButton")->click();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, QStringLiteral("Incomplete Field"));
   EXPECT_TRUE(Highlighted(1));
@@ -88,17 +93,17 @@ TEST_F(EmissionsDialogTest, OnlyTheFirstFaultIsReported) {
 
   Box(1)->setText(QStringLiteral("0"));
   EXPECT_FALSE(Highlighted(1)) << "typing restores the background";
-  dialog->cmdE_OK->click();
+  Button("okButton")->click();
   EXPECT_EQ(messages.Last().Title, QStringLiteral("Non-numeric Not Permitted"));
   Box(2)->setText(QStringLiteral("0"));
-  dialog->cmdE_OK->click();
+  Button("okButton")->click();
   EXPECT_EQ(messages.Last().Title, QStringLiteral("Outside Reasonable Bounds"));
 }
 
 TEST_F(EmissionsDialogTest, AZeroTotalHighlightsNothingAndKeepsTheFocus) {
   Type({"0", "0.0", "0", "0", "0", "0"});
   Box(2)->setFocus();
-  dialog->cmdE_OK->click();
+  Button("okButton")->click();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, QStringLiteral("Total Must Exceed Zero"));
   EXPECT_EQ(messages.Last().Text, messages::MsgAtLeastOne);
@@ -111,24 +116,24 @@ TEST_F(EmissionsDialogTest, AZeroTotalHighlightsNothingAndKeepsTheFocus) {
 
 TEST_F(EmissionsDialogTest, CancelAfterReopeningPutsBackTheAcceptedValuesInPlainForm) {
   Type({"1.50", "0.00001", "1E+11", "0", "5.00E-03", "0"});
-  dialog->cmdE_OK->click();
-    dialog->StoreSnapshot();
+  Button("okButton")->click();
+  dialog->StoreSnapshot();
   dialog->show();
   Type({"9", "9", "9", "9", "9", "-1"});
-  dialog->cmdE_OK->click();  // a fault: highlighted box
-  dialog->cmdE_Canc->click();
+  Button("okButton")->click();  // a fault: highlighted box
+  Button("cancelButton")->click();
   EXPECT_EQ(Box(0)->text(), QStringLiteral("1.5"));
   EXPECT_EQ(Box(1)->text(), QStringLiteral("1E-05"));
   EXPECT_EQ(Box(2)->text(), QStringLiteral("1E+11"));
   EXPECT_EQ(Box(4)->text(), QStringLiteral("0.005"));
   EXPECT_FALSE(Highlighted(5)) << "the restore clears the highlight";
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(steps.focused.back(), MainButton::RunSm) << "the step's icon shows";
+  EXPECT_EQ(steps.focused.back(), MainButton::Compute) << "the step's icon shows";
 }
 
 TEST_F(EmissionsDialogTest, CancelBeforeTheStepWasAcceptedMovesNoFocus) {
   Box(0)->setText(QStringLiteral("12abc"));
-  dialog->cmdE_Canc->click();
+  Button("cancelButton")->click();
   EXPECT_EQ(Box(0)->text(), QStringLiteral("0"));
   EXPECT_TRUE(steps.focused.empty());
 }
@@ -145,23 +150,23 @@ TEST_F(EmissionsDialogTest, EscIsCancel) {
 // click, and a fault left by a failed OK is cleared.
 TEST_F(EmissionsDialogTest, SampleValuesThenCancelPutsBackTheOpeningsTextsAndState) {
   Type({"1.50", "0", "0", "0", "0", "0"});
-  dialog->cmdE_OK->click();
-    dialog->StoreSnapshot();
+  Button("okButton")->click();
+  dialog->StoreSnapshot();
   dialog->show();
 
   Type({"42", "3", "", "0", "0", "0"});
-  dialog->cmdE_OK->click();  // the empty box: a fault
+  Button("okButton")->click();  // the empty box: a fault
   ASSERT_EQ(app.State.Sim.ErrFlag, True);
-  dialog->cmdE_DefEmissVal->click();
+  Button("sampleValuesButton")->click();
   EXPECT_EQ(app.State.Emis.EmisRate[1], 1000.0f);
   EXPECT_EQ(app.State.Emis.EmisRate[4], 0.0f);
   EXPECT_EQ(Box(0)->text(), QStringLiteral("1000"));
   EXPECT_EQ(Box(3)->text(), QStringLiteral("0"));
-  EXPECT_EQ(FocusOf(*dialog), dialog->cmdE_OK);
+  EXPECT_EQ(FocusOf(*dialog), Button("okButton"));
   Box(0)->setText(QStringLiteral("7"));
-  dialog->cmdE_DefEmissVal->click();
+  Button("sampleValuesButton")->click();
 
-  dialog->cmdE_Canc->click();
+  Button("cancelButton")->click();
   EXPECT_EQ(Box(0)->text(), QStringLiteral("1.5"));
   for (int i = 1; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0")) << i;
   EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
@@ -169,9 +174,9 @@ TEST_F(EmissionsDialogTest, SampleValuesThenCancelPutsBackTheOpeningsTextsAndSta
   EXPECT_EQ(app.State.Sim.ErrFlag, False);
 
   // The next opening shows, and its OK accepts, what the Cancel put back.
-    dialog->StoreSnapshot();
+  dialog->StoreSnapshot();
   dialog->show();
-  dialog->cmdE_OK->click();
+  Button("okButton")->click();
   EXPECT_EQ(messages.Count(), 1);  // only the fault above
   EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
   EXPECT_EQ(app.State.Emis.EmisRate[3], 0.0f);
@@ -180,16 +185,16 @@ TEST_F(EmissionsDialogTest, SampleValuesThenCancelPutsBackTheOpeningsTextsAndSta
 TEST_F(EmissionsDialogTest, SampleValuesThenCancelBeforeTheStepWasAcceptedGoesBackToTheLoad) {
   Type({"12abc", "3", "", "0", "0", "0"});
   app.State.Emis.EmisRate[2] = 42;  // what the state held before the click
-  dialog->cmdE_DefEmissVal->click();
-  dialog->cmdE_Canc->click();
+  Button("sampleValuesButton")->click();
+  Button("cancelButton")->click();
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0")) << i;
   EXPECT_EQ(app.State.Emis.EmisRate[1], 0.0f);
   EXPECT_EQ(app.State.Emis.EmisRate[2], 42.0f);
 }
 
 TEST_F(EmissionsDialogTest, SampleValuesThenOkAcceptsThem) {
-  dialog->cmdE_DefEmissVal->click();
-  dialog->cmdE_OK->click();
+  Button("sampleValuesButton")->click();
+  Button("okButton")->click();
   EXPECT_EQ(messages.Count(), 0);
   EXPECT_EQ(app.State.Emis.EmisRate[3], 1000.0f);
   EXPECT_EQ(app.State.Emis.AdvConc[2], 0.0f);

@@ -186,7 +186,7 @@ TEST_F(EnvironmentTest, CancelAfterAnAcceptedStepReturnsToTheOpening) {
   EXPECT_EQ(app_.State.EnvProp.TransVel, accepted.TransVel);
   EXPECT_EQ(app_.State.EnvProp.VolFract, accepted.VolFract);
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Tarnmoor Lake Region");
-  EXPECT_EQ(steps_.focused, std::vector<MainButton>{MainButton::Emis});
+  EXPECT_EQ(steps_.focused, std::vector<MainButton>{MainButton::Emissions});
   EXPECT_EQ(app_.State.Sim.RestorePrev, False);
 }
 

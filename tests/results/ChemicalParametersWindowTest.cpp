@@ -160,7 +160,7 @@ TEST(ChemParaWindow, OkClosesAndMovesTheFocusToEnvironmentParameters) {
   EXPECT_TRUE(window.cmdCP_OK->isDefault());
   window.cmdCP_OK->click();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::EnvParam});
+  EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::EnvironmentParameters});
 }
 
 }  // namespace

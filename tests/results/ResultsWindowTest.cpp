@@ -317,7 +317,7 @@ TEST(ResultsButtons, OkClosesAndMovesTheFocusToDiagram) {
   window.cmdRE_OK->click();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.result(), QDialog::Accepted);
-  EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Diag});
+  EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Diagram});
 }
 
 TEST(ResultsButtons, TheWindowOpensWithTheFocusOnOkSoThatSpaceClosesIt) {
@@ -327,7 +327,7 @@ TEST(ResultsButtons, TheWindowOpensWithTheFocusOnOkSoThatSpaceClosesIt) {
   ASSERT_EQ(window.focusWidget(), window.cmdRE_OK);
   QTest::keyClick(window.focusWidget(), Qt::Key_Space);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Diag});
+  EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Diagram});
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace kestrin::test {
 
 class RecordingMainWindow : public MainWindowSteps {
  public:
-  enum class Call { SimId, Chemical, Environment, Emissions, Focus };
+  enum class Call { SimulationId, Chemical, Environment, Emissions, Focus };
 
-  void SimIdAccepted() override { Accept(Call::SimId, 1); }
+  void SimulationIdAccepted() override { Accept(Call::SimulationId, 1); }
   void ChemicalAccepted() override { Accept(Call::Chemical, 2); }
   void EnvironmentAccepted() override { Accept(Call::Environment, 3); }
   void EmissionsAccepted() override { Accept(Call::Emissions, 4); }
