@@ -28,16 +28,18 @@ struct LabelPlace {
 };
 
 struct DiagramTitlePlaces {
-  LabelPlace Label19, lblVersion, Label1;
+  LabelPlace ProgramName, Version, ChemicalInEnvironment;
 };
 
 struct DiagramValuePlaces {
-  std::array<LabelPlace, 4> Emis;
-  LabelPlace InflowRateAir, InflowRateWat;
-  std::array<LabelPlace, 4> Medium;
-  std::array<LabelPlace, 4> ConcNg;
-  std::array<LabelPlace, 7> TransRateK;
-  LabelPlace Label10, Label11, Label12, Label13, Label14, Label16, Label17, Label8;
+  std::array<LabelPlace, 4> Emissions;  // into air, water, soil, sediment
+  LabelPlace AirInflow, WaterInflow;
+  std::array<LabelPlace, 4> Amounts;  // inside the compartments' boxes
+  std::array<LabelPlace, 4> Concentrations;
+  std::array<LabelPlace, 7> TransferRates;  // in the order of the transfer pairs
+  LabelPlace AirAdvection, AirReaction, WaterAdvection, WaterReaction, SoilReaction, SedimentAdvection,
+      SedimentReaction;
+  LabelPlace ResidenceTime;  // the block of residence times and totals
 };
 
 // The places of the value labels that the diagram's picture is drawn for:
@@ -48,37 +50,38 @@ DiagramValuePlaces ValuePlacesOnPicture();
 // text wraps at word breaks within its width.
 QLabel* NewDiagramLabel(QWidget& parent, const QString& name, const LabelPlace& place);
 
+// The diagram's labels, named as the texts they show. The window and the
+// page that derive from it build them on themselves and fill them.
 class DiagramLabels {
- public:
-  QLabel* Label19;
-  QLabel* lblVersion;
-  QLabel* Label1;
-  std::array<QLabel*, 4> lblEmis;
-  QLabel* lblInflowRateAir;
-  QLabel* lblInflowRateWat;
-  std::array<QLabel*, 4> lblMedium;
-  std::array<QLabel*, 4> lblConcNg;
-  std::array<QLabel*, 7> lblTransRateK;
-  QLabel* Label10;
-  QLabel* Label11;
-  QLabel* Label12;
-  QLabel* Label13;
-  QLabel* Label14;
-  QLabel* Label16;
-  QLabel* Label17;
-  QLabel* Label8;
-  QFrame* Shape1;
-
  protected:
   // The program name, version and "<chemical>  in  <environment>" lines.
   void BuildTitleLabels(QWidget& page, const DiagramTitlePlaces& places);
   // The value labels and the dotted frame around the picture's key.
   void BuildValueLabels(QWidget& page, const DiagramValuePlaces& places);
-  // Every text but the residence-time block (Label8), which the window and
-  // the page word differently.
+  // Every text but the residence-time block (residenceTimeLabel_), which the
+  // window and the page word differently.
   void ShowTexts(const DiagramTexts& texts, const SimulationState& s);
   // The diagram's picture over the whole page, when it was found and read.
   static void PaintPicture(QWidget& page, QSvgRenderer& picture);
+
+  QLabel* programNameLabel_;
+  QLabel* versionLabel_;
+  QLabel* chemicalInEnvironmentLabel_;          // "<chemical>  in  <environment>"
+  std::array<QLabel*, 4> emissionLabels_;       // into air, water, soil, sediment
+  QLabel* airInflowLabel_;
+  QLabel* waterInflowLabel_;
+  std::array<QLabel*, 4> amountLabels_;         // amount, share and fugacity of each compartment
+  std::array<QLabel*, 4> concentrationLabels_;  // air, water, soil solids, sediment solids
+  std::array<QLabel*, 7> transferRateLabels_;   // 1->2, 1->3, 2->1, 2->4, 3->1, 3->2, 4->2
+  QLabel* airAdvectionLabel_;
+  QLabel* airReactionLabel_;
+  QLabel* waterAdvectionLabel_;
+  QLabel* waterReactionLabel_;
+  QLabel* soilReactionLabel_;
+  QLabel* sedimentAdvectionLabel_;
+  QLabel* sedimentReactionLabel_;
+  QLabel* residenceTimeLabel_;  // the residence times and totals
+  QFrame* arrowKeyFrame_;       // the dotted frame around the key to the arrows
 };
 
 }  // namespace kestrin

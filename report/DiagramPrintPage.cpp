@@ -31,7 +31,7 @@ DiagramPrintPage::DiagramPrintPage(WindowContext& app, bool printDate, QWidget* 
   // The values stand where the window has them, on the same picture at the
   // same size; only the page's tighter block of totals has its own place.
   DiagramValuePlaces places = ValuePlacesOnPicture();
-  places.Label8 = {1440, 4200, 2805, 2055, left};
+  places.ResidenceTime = {1440, 4200, 2805, 2055, left};
   BuildValueLabels(*this, places);
 
   ShowSimulation(printDate);
@@ -58,7 +58,7 @@ void DiagramPrintPage::ShowSimulation(bool printDate) {
   // The page's block of residence times and totals is tighter than the
   // window's: no empty lines, and the units note broken after "and".
   const auto& t = s.ResTime;
-  Label8->setText(QStringLiteral("Residence Time\n      Total = ") + Formatted(t.ResTimeOverall_h) +
+  residenceTimeLabel_->setText(QStringLiteral("Residence Time\n      Total = ") + Formatted(t.ResTimeOverall_h) +
                   QStringLiteral(" h\n      Reaction = ") + Formatted(t.ResTimeReact_h) +
                   QStringLiteral(" h\n      Advection = ") + Formatted(t.ResTimeAdv_h) +
                   QStringLiteral(" h\nTotal Emissions = ") + Formatted(s.Emis.TotEmis_kg) +

@@ -12,7 +12,6 @@
 #include "platform/Twips.h"
 #include "output/ChartBuilder.h"
 #include "results/OutputControls.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -20,60 +19,56 @@ ChartsWindow::ChartsWindow(WindowContext& app, QWidget* parent) : QDialog(parent
   setObjectName(QStringLiteral("ChartsWindow"));
   setFont(DialogFont());
 
-  lblTitle = new TitleBand(QStringLiteral("Charts"), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, 0, 0, 9735, 255);
+  titleBand_ = NewTitleBand(this, QStringLiteral("Charts"), 0, 9735);
 
-  Frame1 = new QGroupBox(QStringLiteral("Select Data to Display"), this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  PlaceTwips(*Frame1, 240, 480, 2055, 2175);
+  chartOptionsGroup_ = new QGroupBox(QStringLiteral("Select Data to Display"), this);
+  chartOptionsGroup_->setObjectName(QStringLiteral("chartOptionsGroup"));
+  PlaceTwips(*chartOptionsGroup_, 240, 480, 2055, 2175);
   const char* captions[] = {"Fugacity", "Concentration", "Amount", "Percent"};
   for (int i = 0; i < 4; ++i) {
-    OptResult[i] = new QRadioButton(QLatin1String(captions[i]), Frame1);
-    OptResult[i]->setObjectName(QStringLiteral("OptResult(%1)").arg(i));
+    QRadioButton*& option = chartOptions_[i];
+    option = new QRadioButton(QLatin1String(captions[i]), chartOptionsGroup_);
+    option->setObjectName(QStringLiteral("chartOption%1").arg(i));
     // The designed height is that of the text; the indicator needs a little more.
-    PlaceTwips(*OptResult[i], 360, 480 + 360 * i, 1335, 195);
-    OptResult[i]->setFixedHeight(std::max(OptResult[i]->height(), OptResult[i]->sizeHint().height()));
-    connect(OptResult[i], &QRadioButton::toggled, this, [this, i](bool checked) {
-      if (checked) OptResult_Click(i);
+    PlaceTwips(*option, 360, 480 + 360 * i, 1335, 195);
+    option->setFixedHeight(std::max(option->height(), option->sizeHint().height()));
+    connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
+      if (checked) OnChartOptionChosen(i);
     });
   }
 
-  const int chartTops[] = {600, 480};
-  for (int i = 0; i < 2; ++i) {
-    ChartZq[i] = new QChartView(this);
-    ChartZq[i]->setObjectName(QStringLiteral("ChartZq(%1)").arg(i));
-    ChartZq[i]->setRenderHint(QPainter::Antialiasing);
-    PlaceTwips(*ChartZq[i], 2520, chartTops[i], 6735, 5175);
-  }
+  // The bar chart stands a little lower than the pie.
+  barChart_ = new QChartView(this);
+  barChart_->setObjectName(QStringLiteral("barChart"));
+  pieChart_ = new QChartView(this);
+  pieChart_->setObjectName(QStringLiteral("pieChart"));
+  for (QChartView* chart : {barChart_, pieChart_}) chart->setRenderHint(QPainter::Antialiasing);
+  PlaceTwips(*barChart_, 2520, 600, 6735, 5175);
+  PlaceTwips(*pieChart_, 2520, 480, 6735, 5175);
 
-  cmd_OK = NewButton(this, QStringLiteral("cmd_OK"), QStringLiteral("O&K"), 7200, 6000);
-  cmd_Help = NewButton(this, QStringLiteral("cmd_Help"), QStringLiteral("&Help"), 8400, 6000);
-  connect(cmd_OK, &QPushButton::clicked, this, &ChartsWindow::cmd_OK_Click);
-  connect(cmd_Help, &QPushButton::clicked, this, &ChartsWindow::cmd_Help_Click);
+  // The charts are the last output step: OK leaves the main window's focus where it is.
+  const OutputButtons buttons =
+      AddOutputButtons(*this, app_,
+                       {.Left = 7200, .Top = 6000, .HelpTopic = QStringLiteral("CHARTS"), .Band = titleBand_,
+                        .NextStep = std::nullopt});
+  okButton_ = buttons.Ok;
+  helpButton_ = buttons.Help;
 
   DialogChrome chrome;
   chrome.WidthTwips = 9705;
   chrome.HeightTwips = 6585;
-  chrome.DefaultButton = cmd_OK;
-  chrome.CloseButton = cmd_OK;
+  chrome.DefaultButton = okButton_;
+  chrome.CloseButton = okButton_;
   ApplyDialogChrome(*this, chrome);
-  OptResult[0]->setChecked(true);
+  chartOptions_[0]->setChecked(true);
 }
 
-void ChartsWindow::OptResult_Click(int index) {
+void ChartsWindow::OnChartOptionChosen(int index) {
   const bool pie = index == static_cast<int>(ChartOption::Percent);
-  QChartView* shown = ChartZq[pie ? 1 : 0];
-  ChartZq[pie ? 0 : 1]->hide();
+  QChartView* shown = pie ? pieChart_ : barChart_;
+  (pie ? barChart_ : pieChart_)->hide();
   shown->show();
   ShowChart(*shown, BuildChart(static_cast<ChartOption>(index), app_.State));
-}
-
-void ChartsWindow::cmd_OK_Click() { done(QDialog::Accepted); }
-
-void ChartsWindow::cmd_Help_Click() {
-  cmd_OK->setFocus();
-  ShowHelp(QStringLiteral("CHARTS"), lblTitle, this);
 }
 
 }  // namespace kestrin

@@ -23,19 +23,17 @@ class ChartsWindow : public QDialog {
  public:
   explicit ChartsWindow(WindowContext& app, QWidget* parent = nullptr);
 
-  TitleBand* lblTitle;
-  QGroupBox* Frame1;
-  std::array<QRadioButton*, 4> OptResult;
-  std::array<QChartView*, 2> ChartZq;  // 0 the bar chart, 1 the pie
-  QPushButton* cmd_OK;
-  QPushButton* cmd_Help;
-
  private:
-  void OptResult_Click(int index);
-  void cmd_OK_Click();
-  void cmd_Help_Click();
+  void OnChartOptionChosen(int index);
 
   WindowContext& app_;
+  TitleBand* titleBand_;
+  QGroupBox* chartOptionsGroup_;                  // "Select Data to Display"
+  std::array<QRadioButton*, 4> chartOptions_;     // by ChartOption: fugacity, concentration, amount, percent
+  QChartView* barChart_;                          // the first three options
+  QChartView* pieChart_;                          // percent
+  QPushButton* okButton_;
+  QPushButton* helpButton_;
 };
 
 }  // namespace kestrin

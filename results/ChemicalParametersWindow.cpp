@@ -16,7 +16,6 @@
 #include "output/NumberForms.h"
 #include "results/OutputControls.h"
 #include "results/TabControl.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -46,95 +45,93 @@ ChemicalParametersWindow::ChemicalParametersWindow(WindowContext& app, QWidget* 
   setObjectName(QStringLiteral("ChemicalParametersWindow"));
   setFont(DialogFont());
 
-  lblTitle = new TitleBand(QStringLiteral("Chemical Parameters"), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, 0, 0, 6720, 255);
+  titleBand_ = NewTitleBand(this, QStringLiteral("Chemical Parameters"), 0, 6720);
 
-  fmChemName = new QGroupBox(this);
-  fmChemName->setObjectName(QStringLiteral("fmChemName"));
-  PlaceTwips(*fmChemName, 240, 285, 4215, 500);
-  lblChemName = NewLabel(fmChemName, QStringLiteral("lblChemName"), Qt::AlignHCenter);
-  lblChemName->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-  PlaceTwips(*lblChemName, 135, 165, 3960, 255);
+  chemicalNameGroup_ = NewNameGroup(this, QStringLiteral("chemicalNameGroup"), 240, 285, 4215);
+  chemicalNameLabel_ = NewNameLabel(chemicalNameGroup_, QStringLiteral("chemicalNameLabel"), 135, 165, 3960);
 
-  SSTab1 = new TabControl(3, 375, this);
-  SSTab1->setObjectName(QStringLiteral("SSTab1"));
-  PlaceTwips(*SSTab1, 240, 960, 6150, 4830);
-  SSTab1->SetCaption(kProperties, QStringLiteral("Partitioning Pr&operties"));
-  SSTab1->SetCaption(kCoefficients, QStringLiteral("Partition Co&efficients"));
-  SSTab1->SetCaption(kHalfLives, QStringLiteral("Half-&lives"));  // Alt+H is the Help button's
+  parameterTabs_ = new TabControl(3, 375, this);
+  parameterTabs_->setObjectName(QStringLiteral("parameterTabs"));
+  PlaceTwips(*parameterTabs_, 240, 960, 6150, 4830);
+  parameterTabs_->SetCaption(kProperties, QStringLiteral("Partitioning Pr&operties"));
+  parameterTabs_->SetCaption(kCoefficients, QStringLiteral("Partition Co&efficients"));
+  parameterTabs_->SetCaption(kHalfLives, QStringLiteral("Half-&lives"));  // Alt+H is the Help button's
 
   // Each grid is placed at its top left; its loader sets its size.
-  for (int i = 0; i < 2; ++i) grdChemProp[i] = NewGrid(nullptr, QStringLiteral("grdChemProp(%1)").arg(i));
-  SSTab1->Place(*grdChemProp[0], kProperties, 360, 1320, 1920, 480);
-  SSTab1->Place(*grdChemProp[1], kProperties, 1200, 1560, 1920, 480);
-  for (int i = 0; i < 3; ++i) GrdPartCoef[i] = NewGrid(nullptr, QStringLiteral("GrdPartCoef(%1)").arg(i));
-  SSTab1->Place(*GrdPartCoef[0], kCoefficients, 720, 1320, 1920, 480);
-  SSTab1->Place(*GrdPartCoef[1], kCoefficients, 720, 1320, 1920, 480);
-  SSTab1->Place(*GrdPartCoef[2], kCoefficients, 1200, 1320, 1920, 480);
-  grdHL = NewGrid(nullptr, QStringLiteral("grdHL"));
-  SSTab1->Place(*grdHL, kHalfLives, 1080, 1320, 1920, 480);
-  for (Grid* grid : {grdChemProp[0], grdChemProp[1], GrdPartCoef[0], GrdPartCoef[1], GrdPartCoef[2], grdHL})
-    DesignShape(*grid);
+  for (int i = 0; i < 2; ++i) propertyGrids_[i] = NewGrid(nullptr, QStringLiteral("propertyGrid%1").arg(i));
+  parameterTabs_->Place(*propertyGrids_[0], kProperties, 360, 1320, 1920, 480);
+  parameterTabs_->Place(*propertyGrids_[1], kProperties, 1200, 1560, 1920, 480);
+  for (int i = 0; i < 3; ++i) partitionGrids_[i] = NewGrid(nullptr, QStringLiteral("partitionGrid%1").arg(i));
+  parameterTabs_->Place(*partitionGrids_[0], kCoefficients, 720, 1320, 1920, 480);
+  parameterTabs_->Place(*partitionGrids_[1], kCoefficients, 720, 1320, 1920, 480);
+  parameterTabs_->Place(*partitionGrids_[2], kCoefficients, 1200, 1320, 1920, 480);
+  halfLifeGrid_ = NewGrid(nullptr, QStringLiteral("halfLifeGrid"));
+  parameterTabs_->Place(*halfLifeGrid_, kHalfLives, 1080, 1320, 1920, 480);
+  for (Grid* grid : Grids()) DesignShape(*grid);
 
-  cmdCP_OK = NewButton(this, QStringLiteral("cmdCP_OK"), QStringLiteral("O&K"), 4200, 5940);
-  cmdCP_Help = NewButton(this, QStringLiteral("cmdCP_Help"), QStringLiteral("&Help"), 5400, 5940);
-  connect(cmdCP_OK, &QPushButton::clicked, this, &ChemicalParametersWindow::cmdCP_OK_Click);
-  connect(cmdCP_Help, &QPushButton::clicked, this, &ChemicalParametersWindow::cmdCP_Help_Click);
+  const OutputButtons buttons =
+      AddOutputButtons(*this, app_,
+                       {.Left = 4200, .Top = 5940, .HelpTopic = QStringLiteral("CHEMPARA"), .Band = titleBand_,
+                        .NextStep = MainButton::EnvironmentParameters});
+  okButton_ = buttons.Ok;
+  helpButton_ = buttons.Help;
 
   DialogChrome chrome;
   chrome.WidthTwips = 6645;
   chrome.HeightTwips = 6450;
-  chrome.DefaultButton = cmdCP_OK;
-  chrome.CloseButton = cmdCP_OK;
+  chrome.DefaultButton = okButton_;
+  chrome.CloseButton = okButton_;
   ApplyDialogChrome(*this, chrome);
-  FormLoad();
+  FillTables();
 }
 
-void ChemicalParametersWindow::FormLoad() {
-  SetBusyPointer();
-  for (Grid* grid : {grdChemProp[0], grdChemProp[1], GrdPartCoef[0], GrdPartCoef[1], GrdPartCoef[2], grdHL})
-    grid->SetBackColor(BackgroundBehind(*grid));
-  lblChemName->setText(Utf8(app_.State.Sim.CurrentChemName));
+std::array<Grid*, 6> ChemicalParametersWindow::Grids() const {
+  return {propertyGrids_[0], propertyGrids_[1], partitionGrids_[0], partitionGrids_[1], partitionGrids_[2],
+          halfLifeGrid_};
+}
+
+void ChemicalParametersWindow::FillTables() {
+  const BusyPointer busy;
+  for (Grid* grid : Grids()) grid->SetBackColor(BackgroundBehind(*grid));
+  chemicalNameLabel_->setText(Utf8(app_.State.Sim.CurrentChemName));
 
   const float type = app_.State.ChemProp.ChemType;
   if (type == 1.0f) {
-    grdChemProp[0]->show();
-    GrdPartCoef[0]->show();
-    grdChemProp[1]->hide();
-    GrdPartCoef[1]->hide();
-    GrdPartCoef[2]->hide();
-    LoadGrdChemProp_T1();
-    LoadGrdPartCoef_T1();
+    propertyGrids_[0]->show();
+    partitionGrids_[0]->show();
+    propertyGrids_[1]->hide();
+    partitionGrids_[1]->hide();
+    partitionGrids_[2]->hide();
+    LoadTypeOneProperties();
+    LoadTypeOnePartitionCoefficients();
   } else if (type == 2.0f) {
-    grdChemProp[0]->hide();
-    GrdPartCoef[0]->hide();
-    grdChemProp[1]->show();
-    GrdPartCoef[1]->show();
-    GrdPartCoef[2]->hide();
-    LoadGrdChemProp_T23();
-    LoadGrdPartCoef_T2();
+    propertyGrids_[0]->hide();
+    partitionGrids_[0]->hide();
+    propertyGrids_[1]->show();
+    partitionGrids_[1]->show();
+    partitionGrids_[2]->hide();
+    LoadTypeTwoAndThreeProperties();
+    LoadTypeTwoPartitionCoefficients();
   } else if (type == 3.0f) {
-    grdChemProp[0]->hide();
-    GrdPartCoef[0]->hide();
-    GrdPartCoef[1]->hide();
-    grdChemProp[1]->show();
-    GrdPartCoef[2]->show();
-    LoadGrdChemProp_T23();
-    LoadGrdPartCoef_T3();
+    propertyGrids_[0]->hide();
+    partitionGrids_[0]->hide();
+    partitionGrids_[1]->hide();
+    propertyGrids_[1]->show();
+    partitionGrids_[2]->show();
+    LoadTypeTwoAndThreeProperties();
+    LoadTypeThreePartitionCoefficients();
   }
-  LoadGrdHL();
-  SSTab1->SetTab(kProperties);
-  SetNormalPointer();
+  LoadHalfLives();
+  parameterTabs_->SetTab(kProperties);
 }
 
-void ChemicalParametersWindow::LoadGrdChemProp_T1() {
+void ChemicalParametersWindow::LoadTypeOneProperties() {
   const SimulationState& s = app_.State;
   const auto& c = s.ChemProp;
   const auto& p = s.ChemPara;
   const QString degreesC = "  " + Utf8(s.Texts.DegreeSign) + "C";
   const QString cube = Utf8(s.Texts.SuperscriptThree);
-  Grid& g = *grdChemProp[0];
+  Grid& g = *propertyGrids_[0];
   Shape(g, 12, 6, {2000, 900, 900, 900, 900}, 5600);
 
   g.SetText(0, 0, QStringLiteral("Chemical Type"));
@@ -172,9 +169,9 @@ void ChemicalParametersWindow::LoadGrdChemProp_T1() {
   g.SetText(11, 2, "  Pa.m" + cube + "/mol");
 }
 
-void ChemicalParametersWindow::LoadGrdChemProp_T23() {
+void ChemicalParametersWindow::LoadTypeTwoAndThreeProperties() {
   const SimulationState& s = app_.State;
-  Grid& g = *grdChemProp[1];
+  Grid& g = *propertyGrids_[1];
   g.SetRows(7);
   g.SetCols(4);
   for (int col = 0; col < 3; ++col) g.SetColWidth(col, col == 0 ? 1500 : 900);
@@ -195,10 +192,10 @@ void ChemicalParametersWindow::LoadGrdChemProp_T23() {
   g.SetText(5, 2, QStringLiteral("   K"));
 }
 
-void ChemicalParametersWindow::LoadGrdPartCoef_T1() {
+void ChemicalParametersWindow::LoadTypeOnePartitionCoefficients() {
   const auto& c = app_.State.ChemProp;
   const auto& p = app_.State.ChemPara;
-  Grid& g = *GrdPartCoef[0];
+  Grid& g = *partitionGrids_[0];
   Shape(g, 10, 4, {2500, 1200, 1000}, 4700);
   const QString none = QStringLiteral("        -");
   g.SetText(0, 1, QStringLiteral("Dimensionless"));
@@ -217,10 +214,10 @@ void ChemicalParametersWindow::LoadGrdPartCoef_T1() {
     for (int col = 0; col < 3; ++col) g.SetText(i + 1, col, rows[i][col]);
 }
 
-void ChemicalParametersWindow::LoadGrdPartCoef_T2() {
+void ChemicalParametersWindow::LoadTypeTwoPartitionCoefficients() {
   const auto& c = app_.State.ChemProp;
   const auto& p = app_.State.ChemPara;
-  Grid& g = *GrdPartCoef[1];
+  Grid& g = *partitionGrids_[1];
   Shape(g, 8, 4, {2500, 1200, 1000}, 4700);
   const QString none = QStringLiteral("        -");
   g.SetText(0, 1, QStringLiteral("Dimensionless"));
@@ -236,9 +233,9 @@ void ChemicalParametersWindow::LoadGrdPartCoef_T2() {
     for (int col = 0; col < 3; ++col) g.SetText(i + 1, col, rows[i][col]);
 }
 
-void ChemicalParametersWindow::LoadGrdPartCoef_T3() {
+void ChemicalParametersWindow::LoadTypeThreePartitionCoefficients() {
   const auto& c = app_.State.ChemProp;
-  Grid& g = *GrdPartCoef[2];
+  Grid& g = *partitionGrids_[2];
   Shape(g, 8, 3, {2500, 1200}, 3700);
   g.SetText(0, 1, QStringLiteral("Dimensionless"));
   const QString rows[][2] = {{"Water-Air", Formatted(c.KWat_air)},
@@ -251,10 +248,10 @@ void ChemicalParametersWindow::LoadGrdPartCoef_T3() {
     for (int col = 0; col < 2; ++col) g.SetText(i + 1, col, rows[i][col]);
 }
 
-void ChemicalParametersWindow::LoadGrdHL() {
+void ChemicalParametersWindow::LoadHalfLives() {
   const auto& hl = app_.State.ChemProp.HL;
   const auto& days = app_.State.ChemPara.HL_d;
-  Grid& g = *grdHL;
+  Grid& g = *halfLifeGrid_;
   Shape(g, 9, 4, {2000, 1000, 1000}, 4000);
   AlignColumns(g, 1, 2);
   g.SetText(0, 1, QStringLiteral("           h"));
@@ -264,16 +261,6 @@ void ChemicalParametersWindow::LoadGrdHL() {
     g.SetText(k, 1, Formatted(hl[k]));
     g.SetText(k, 2, Formatted(days[k]));
   }
-}
-
-void ChemicalParametersWindow::cmdCP_OK_Click() {
-  done(QDialog::Accepted);
-  if (app_.Main) app_.Main->FocusButton(MainButton::EnvironmentParameters);
-}
-
-void ChemicalParametersWindow::cmdCP_Help_Click() {
-  cmdCP_OK->setFocus();
-  ShowHelp(QStringLiteral("CHEMPARA"), lblTitle, this);
 }
 
 }  // namespace kestrin

@@ -24,28 +24,27 @@ class ChemicalParametersWindow : public QDialog {
  public:
   explicit ChemicalParametersWindow(WindowContext& app, QWidget* parent = nullptr);
 
-  TitleBand* lblTitle;
-  QGroupBox* fmChemName;
-  QLabel* lblChemName;
-  TabControl* SSTab1;
-  std::array<Grid*, 2> grdChemProp;  // 0 type 1, 1 types 2 and 3
-  std::array<Grid*, 3> GrdPartCoef;  // by type 1, 2, 3
-  Grid* grdHL;
-  QPushButton* cmdCP_OK;
-  QPushButton* cmdCP_Help;
-
  private:
-  void FormLoad();
-  void LoadGrdChemProp_T1();
-  void LoadGrdChemProp_T23();
-  void LoadGrdPartCoef_T1();
-  void LoadGrdPartCoef_T2();
-  void LoadGrdPartCoef_T3();
-  void LoadGrdHL();
-  void cmdCP_OK_Click();
-  void cmdCP_Help_Click();
+  void FillTables();
+  void LoadTypeOneProperties();
+  void LoadTypeTwoAndThreeProperties();
+  void LoadTypeOnePartitionCoefficients();
+  void LoadTypeTwoPartitionCoefficients();
+  void LoadTypeThreePartitionCoefficients();
+  void LoadHalfLives();
+  // Every grid of the window, in the order they are built.
+  std::array<Grid*, 6> Grids() const;
 
   WindowContext& app_;
+  TitleBand* titleBand_;
+  QGroupBox* chemicalNameGroup_;
+  QLabel* chemicalNameLabel_;
+  TabControl* parameterTabs_;
+  std::array<Grid*, 2> propertyGrids_;   // 0 type 1, 1 types 2 and 3
+  std::array<Grid*, 3> partitionGrids_;  // by type 1, 2, 3
+  Grid* halfLifeGrid_;
+  QPushButton* okButton_;
+  QPushButton* helpButton_;
 };
 
 }  // namespace kestrin

@@ -23,19 +23,16 @@ class DiagramWindow : public QDialog, public DiagramLabels {
   // Whether the picture file was found and read.
   bool HasPicture() const { return picture_.isValid(); }
 
-  QPushButton* cmdDiag_OK;
-  QPushButton* cmdDiag_Help;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void FormLoad();
-  void cmdDiag_OK_Click();
-  void cmdDiag_Help_Click();
+  void ShowValues();
 
   WindowContext& app_;
   QSvgRenderer picture_;
+  QPushButton* okButton_;
+  QPushButton* helpButton_;
 };
 
 }  // namespace kestrin

@@ -18,7 +18,6 @@
 #include "output/OutputCaptions.h"
 #include "results/OutputControls.h"
 #include "results/TabControl.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -46,72 +45,68 @@ EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& app, QWi
   setObjectName(QStringLiteral("EnvironmentParametersWindow"));
   setFont(DialogFont());
 
-  lblTitle = new TitleBand(QStringLiteral("Environmental Parameters "), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, 0, -15, 9510, 255);
+  titleBand_ = NewTitleBand(this, QStringLiteral("Environmental Parameters "), -15, 9510);
 
-  fmEnvName = new QGroupBox(this);
-  fmEnvName->setObjectName(QStringLiteral("fmEnvName"));
-  PlaceTwips(*fmEnvName, 5640, 360, 3615, 500);
-  lblEnvName = NewLabel(fmEnvName, QStringLiteral("lblEnvName"), Qt::AlignHCenter);
-  lblEnvName->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-  PlaceTwips(*lblEnvName, 135, 180, 3375, 255);
+  environmentNameGroup_ = NewNameGroup(this, QStringLiteral("environmentNameGroup"), 5640, 360, 3615);
+  environmentNameLabel_ = NewNameLabel(environmentNameGroup_, QStringLiteral("environmentNameLabel"), 135, 180, 3375);
 
-  SSTab1 = new TabControl(3, 375, this);
-  SSTab1->setObjectName(QStringLiteral("SSTab1"));
-  PlaceTwips(*SSTab1, 150, 960, 9120, 5085);
-  SSTab1->SetCaption(kDimensions, QStringLiteral("D&imensions && Densities"));
-  SSTab1->SetCaption(kOrgCarbon, QStringLiteral("O&rg Carbon && Advection"));
-  SSTab1->SetCaption(kTransport, QStringLiteral("Transport &Velocities"));
+  parameterTabs_ = new TabControl(3, 375, this);
+  parameterTabs_->setObjectName(QStringLiteral("parameterTabs"));
+  PlaceTwips(*parameterTabs_, 150, 960, 9120, 5085);
+  parameterTabs_->SetCaption(kDimensions, QStringLiteral("D&imensions && Densities"));
+  parameterTabs_->SetCaption(kOrgCarbon, QStringLiteral("O&rg Carbon && Advection"));
+  parameterTabs_->SetCaption(kTransport, QStringLiteral("Transport &Velocities"));
 
   // Each grid is placed at its top left; its loader sets its size.
-  grdDimensions = NewGrid(nullptr, QStringLiteral("grdDimensions"));
-  SSTab1->Place(*grdDimensions, kDimensions, 1440, 600, 6500, 3840);
-  for (int i = 0; i < 2; ++i) grdOCadvect[i] = NewGrid(nullptr, QStringLiteral("grdOCadvect(%1)").arg(i));
-  SSTab1->Place(*grdOCadvect[0], kOrgCarbon, 840, 1560, 3300, 1680);
-  SSTab1->Place(*grdOCadvect[1], kOrgCarbon, 5160, 1920, 3000, 1440);
-  for (int i = 0; i < 3; ++i) lblOCAdvect[i] = NewLabel(nullptr, QStringLiteral("lblOCAdvect(%1)").arg(i));
-  SSTab1->Place(*lblOCAdvect[0], kOrgCarbon, 840, 1080, 3300, 255);
-  SSTab1->Place(*lblOCAdvect[1], kOrgCarbon, 3240, 4680, 3300, 255);
-  SSTab1->Place(*lblOCAdvect[2], kOrgCarbon, 5160, 1560, 3000, 255);
-  grdTransVel = NewGrid(nullptr, QStringLiteral("grdTransVel"));
-  SSTab1->Place(*grdTransVel, kTransport, 2280, 720, 4600, 3120);
-  grdScavenging = NewGrid(nullptr, QStringLiteral("grdScavenging"));
-  SSTab1->Place(*grdScavenging, kTransport, 2745, 4200, 4000, 240);
+  dimensionsGrid_ = NewGrid(nullptr, QStringLiteral("dimensionsGrid"));
+  parameterTabs_->Place(*dimensionsGrid_, kDimensions, 1440, 600, 6500, 3840);
+  organicCarbonGrid_ = NewGrid(nullptr, QStringLiteral("organicCarbonGrid"));
+  residenceTimeGrid_ = NewGrid(nullptr, QStringLiteral("residenceTimeGrid"));
+  parameterTabs_->Place(*organicCarbonGrid_, kOrgCarbon, 840, 1560, 3300, 1680);
+  parameterTabs_->Place(*residenceTimeGrid_, kOrgCarbon, 5160, 1920, 3000, 1440);
+  for (int i = 0; i < 3; ++i) headingLabels_[i] = NewLabel(nullptr, QStringLiteral("headingLabel%1").arg(i));
+  parameterTabs_->Place(*headingLabels_[0], kOrgCarbon, 840, 1080, 3300, 255);
+  parameterTabs_->Place(*headingLabels_[1], kOrgCarbon, 3240, 4680, 3300, 255);
+  parameterTabs_->Place(*headingLabels_[2], kOrgCarbon, 5160, 1560, 3000, 255);
+  transportVelocityGrid_ = NewGrid(nullptr, QStringLiteral("transportVelocityGrid"));
+  parameterTabs_->Place(*transportVelocityGrid_, kTransport, 2280, 720, 4600, 3120);
+  scavengingGrid_ = NewGrid(nullptr, QStringLiteral("scavengingGrid"));
+  parameterTabs_->Place(*scavengingGrid_, kTransport, 2745, 4200, 4000, 240);
 
-  cmdEP_OK = NewButton(this, QStringLiteral("cmdEP_OK"), QStringLiteral("O&K"), 7080, 6240);
-  cmdEP_Help = NewButton(this, QStringLiteral("cmdEP_Help"), QStringLiteral("&Help"), 8280, 6240);
-  connect(cmdEP_OK, &QPushButton::clicked, this, &EnvironmentParametersWindow::cmdEP_OK_Click);
-  connect(cmdEP_Help, &QPushButton::clicked, this, &EnvironmentParametersWindow::cmdEP_Help_Click);
+  const OutputButtons buttons =
+      AddOutputButtons(*this, app_,
+                       {.Left = 7080, .Top = 6240, .HelpTopic = QStringLiteral("ENVPARA"), .Band = titleBand_,
+                        .NextStep = MainButton::Results});
+  okButton_ = buttons.Ok;
+  helpButton_ = buttons.Help;
 
   DialogChrome chrome;
   chrome.WidthTwips = 9495;
   chrome.HeightTwips = 6705;
-  chrome.DefaultButton = cmdEP_OK;
-  chrome.CloseButton = cmdEP_OK;
+  chrome.DefaultButton = okButton_;
+  chrome.CloseButton = okButton_;
   ApplyDialogChrome(*this, chrome);
-  FormLoad();
+  FillTables();
 }
 
-void EnvironmentParametersWindow::FormLoad() {
-  SetBusyPointer();
-  lblEnvName->setText(Utf8(app_.State.Sim.CurrentEnvName));
-  for (Grid* grid : {grdDimensions, grdOCadvect[0], grdOCadvect[1], grdTransVel})
+void EnvironmentParametersWindow::FillTables() {
+  const BusyPointer busy;
+  environmentNameLabel_->setText(Utf8(app_.State.Sim.CurrentEnvName));
+  for (Grid* grid : {dimensionsGrid_, organicCarbonGrid_, residenceTimeGrid_, transportVelocityGrid_})
     grid->SetBackColor(BackgroundBehind(*grid));
-  LoadGrdEnvProp();
-  LoadGrdOCadvect();
-  LoadGrdTransVel();
-  SSTab1->SetTab(kDimensions);
-  SetNormalPointer();
+  LoadDimensions();
+  LoadOrganicCarbonAndAdvection();
+  LoadTransportVelocities();
+  parameterTabs_->SetTab(kDimensions);
 }
 
-void EnvironmentParametersWindow::LoadGrdEnvProp() {
+void EnvironmentParametersWindow::LoadDimensions() {
   const SimulationState& s = app_.State;
   const auto& e = s.EnvProp;
   const auto& p = s.EnvPara;
   const QString square = Utf8(s.Texts.SuperscriptTwo);
   const QString cube = Utf8(s.Texts.SuperscriptThree);
-  Grid& g = *grdDimensions;
+  Grid& g = *dimensionsGrid_;
   g.SetRows(16);
   g.SetCols(7);
   g.SetColWidth(0, 1500);
@@ -158,15 +153,15 @@ void EnvironmentParametersWindow::LoadGrdEnvProp() {
   }
 }
 
-void EnvironmentParametersWindow::LoadGrdOCadvect() {
+void EnvironmentParametersWindow::LoadOrganicCarbonAndAdvection() {
   const auto& e = app_.State.EnvProp;
   const auto& p = app_.State.EnvPara;
-  lblOCAdvect[0]->hide();
-  lblOCAdvect[1]->hide();
-  lblOCAdvect[2]->setText(QStringLiteral("Advection Residence Times"));
-  lblOCAdvect[2]->adjustSize();
+  headingLabels_[0]->hide();
+  headingLabels_[1]->hide();
+  headingLabels_[2]->setText(QStringLiteral("Advection Residence Times"));
+  headingLabels_[2]->adjustSize();
 
-  Grid& carbon = *grdOCadvect[0];
+  Grid& carbon = *organicCarbonGrid_;
   carbon.SetRows(7);
   carbon.SetCols(3);
   carbon.SetColWidth(0, 2400);
@@ -184,7 +179,7 @@ void EnvironmentParametersWindow::LoadGrdOCadvect() {
   carbon.SetText(6, 0, QStringLiteral("Fish Lipid Mass Fraction   g/g"));
   carbon.SetText(6, 1, Formatted(e.Lipid));
 
-  Grid& times = *grdOCadvect[1];
+  Grid& times = *residenceTimeGrid_;
   times.SetRows(6);
   times.SetCols(4);
   times.SetColWidth(0, 1000);
@@ -203,10 +198,10 @@ void EnvironmentParametersWindow::LoadGrdOCadvect() {
   }
 }
 
-void EnvironmentParametersWindow::LoadGrdTransVel() {
+void EnvironmentParametersWindow::LoadTransportVelocities() {
   const auto& e = app_.State.EnvProp;
   const auto& p = app_.State.EnvPara;
-  Grid& g = *grdTransVel;
+  Grid& g = *transportVelocityGrid_;
   g.SetRows(13);
   g.SetCols(3);
   g.SetColWidth(0, 2600);
@@ -222,7 +217,7 @@ void EnvironmentParametersWindow::LoadGrdTransVel() {
     g.SetText(i, 2, Formatted(p.TransVel_my[i]));
   }
 
-  Grid& scavenging = *grdScavenging;
+  Grid& scavenging = *scavengingGrid_;
   scavenging.SetBackColor(BackgroundBehind(scavenging));
   scavenging.SetRows(1);
   scavenging.SetCols(2);
@@ -232,16 +227,6 @@ void EnvironmentParametersWindow::LoadGrdTransVel() {
   SizeGrid(scavenging, 4000);
   scavenging.SetText(0, 0, QStringLiteral("Scavenging ratio (unitless)"));
   scavenging.SetText(0, 1, Formatted(e.Scavenging));
-}
-
-void EnvironmentParametersWindow::cmdEP_OK_Click() {
-  done(QDialog::Accepted);
-  if (app_.Main) app_.Main->FocusButton(MainButton::Results);
-}
-
-void EnvironmentParametersWindow::cmdEP_Help_Click() {
-  cmdEP_OK->setFocus();
-  ShowHelp(QStringLiteral("ENVPARA"), lblTitle, this);
 }
 
 }  // namespace kestrin

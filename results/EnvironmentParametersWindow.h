@@ -25,27 +25,27 @@ class EnvironmentParametersWindow : public QDialog {
  public:
   explicit EnvironmentParametersWindow(WindowContext& app, QWidget* parent = nullptr);
 
-  TitleBand* lblTitle;
-  QGroupBox* fmEnvName;
-  QLabel* lblEnvName;
-  TabControl* SSTab1;
-  Grid* grdDimensions;
-  std::array<Grid*, 2> grdOCadvect;
-  std::array<QLabel*, 3> lblOCAdvect;
-  Grid* grdTransVel;
-  Grid* grdScavenging;
-  QPushButton* cmdEP_OK;
-  QPushButton* cmdEP_Help;
-
  private:
-  void FormLoad();
-  void LoadGrdEnvProp();
-  void LoadGrdOCadvect();
-  void LoadGrdTransVel();
-  void cmdEP_OK_Click();
-  void cmdEP_Help_Click();
+  void FillTables();
+  void LoadDimensions();
+  void LoadOrganicCarbonAndAdvection();
+  void LoadTransportVelocities();
 
   WindowContext& app_;
+  TitleBand* titleBand_;
+  QGroupBox* environmentNameGroup_;
+  QLabel* environmentNameLabel_;
+  TabControl* parameterTabs_;
+  Grid* dimensionsGrid_;
+  Grid* organicCarbonGrid_;  // with the fish lipid fraction
+  Grid* residenceTimeGrid_;  // the advection residence times
+  // The headings of the organic carbon and advection tab: 0 over the organic
+  // carbon grid and 1 below the grids, both hidden; 2 over the residence times.
+  std::array<QLabel*, 3> headingLabels_;
+  Grid* transportVelocityGrid_;
+  Grid* scavengingGrid_;
+  QPushButton* okButton_;
+  QPushButton* helpButton_;
 };
 
 }  // namespace kestrin

@@ -1,9 +1,16 @@
 #include "results/OutputControls.h"
 
+#include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "platform/Controls.h"
+#include "platform/Fonts.h"
 #include "platform/Grid.h"
+#include "platform/TitleBand.h"
+#include "platform/Twips.h"
+#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -23,6 +30,47 @@ Grid* NewGrid(QWidget* parent, const QString& name) {
 
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
   return AddButton(*parent, name, caption, left, top, 975, kButtonHeight, true);
+}
+
+TitleBand* NewTitleBand(QWidget* parent, const QString& caption, int top, int width) {
+  auto* band = new TitleBand(caption, parent);
+  band->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*band, 0, top, width, 255);
+  return band;
+}
+
+QGroupBox* NewNameGroup(QWidget* parent, const QString& name, int left, int top, int width) {
+  auto* group = new QGroupBox(parent);
+  group->setObjectName(name);
+  PlaceTwips(*group, left, top, width, 500);
+  return group;
+}
+
+QLabel* NewNameLabel(QGroupBox* group, const QString& name, int left, int top, int width) {
+  QLabel* label = NewLabel(group, name, Qt::AlignHCenter);
+  label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  PlaceTwips(*label, left, top, width, 255);
+  return label;
+}
+
+OutputButtons AddOutputButtons(QDialog& window, WindowContext& app, const OutputButtonsSetup& setup) {
+  OutputButtons buttons;
+  buttons.Ok = NewButton(&window, QStringLiteral("okButton"), QStringLiteral("O&K"), setup.Left, setup.Top);
+  buttons.Help =
+      NewButton(&window, QStringLiteral("helpButton"), QStringLiteral("&Help"), setup.Left + 1200, setup.Top);
+  const std::optional<MainButton> next = setup.NextStep;
+  QObject::connect(buttons.Ok, &QPushButton::clicked, &window, [&window, &app, next] {
+    window.done(QDialog::Accepted);
+    if (next && app.Main) app.Main->FocusButton(*next);
+  });
+  QPushButton* ok = buttons.Ok;
+  TitleBand* band = setup.Band;
+  const QString topic = setup.HelpTopic;
+  QObject::connect(buttons.Help, &QPushButton::clicked, &window, [&window, ok, band, topic] {
+    ok->setFocus();
+    ShowHelp(topic, band, &window);
+  });
+  return buttons;
 }
 
 }  // namespace kestrin

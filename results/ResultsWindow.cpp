@@ -16,7 +16,6 @@
 #include "output/NumberForms.h"
 #include "results/OutputControls.h"
 #include "results/TabControl.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -49,94 +48,92 @@ ResultsWindow::ResultsWindow(WindowContext& app, QWidget* parent) : QDialog(pare
   setObjectName(QStringLiteral("ResultsWindow"));
   setFont(DialogFont());
 
-  lblTitle = new TitleBand(QStringLiteral("Kestrin  Results "), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, 0, -15, 9075, 255);
+  titleBand_ = NewTitleBand(this, QStringLiteral("Kestrin  Results "), -15, 9075);
 
-  fmChemName = new QGroupBox(this);
-  fmChemName->setObjectName(QStringLiteral("fmChemName"));
-  PlaceTwips(*fmChemName, 120, 285, 8820, 500);
-  lblChemName = NewLabel(fmChemName, QStringLiteral("lblChemName"), Qt::AlignHCenter);
-  lblChemName->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-  PlaceTwips(*lblChemName, 120, 180, 8595, 255);
+  chemicalInEnvironmentGroup_ = NewNameGroup(this, QStringLiteral("chemicalInEnvironmentGroup"), 120, 285, 8820);
+  chemicalInEnvironmentLabel_ =
+      NewNameLabel(chemicalInEnvironmentGroup_, QStringLiteral("chemicalInEnvironmentLabel"), 120, 180, 8595);
 
-  SSTab1 = new TabControl(7, 500, this);
-  SSTab1->setObjectName(QStringLiteral("SSTab1"));
-  PlaceTwips(*SSTab1, 120, 840, 8760, 5145);
-  SSTab1->SetCaption(kMassBalance, QStringLiteral("   Mass    Balance"));
-  SSTab1->SetCaption(kFugacity, QStringLiteral("Fugacity   "));
-  SSTab1->SetCaption(kPhaseProperties, QStringLiteral("Phase  Properties"));
-  SSTab1->SetCaption(kAdvection, QStringLiteral("Advection "));
-  SSTab1->SetCaption(kReaction, QStringLiteral("Reaction "));
-  SSTab1->SetCaption(kIntermedia, QStringLiteral("Intermedia Transport "));
-  SSTab1->SetCaption(kDValues, QStringLiteral("Process D Values"));
+  resultTabs_ = new TabControl(7, 500, this);
+  resultTabs_->setObjectName(QStringLiteral("resultTabs"));
+  PlaceTwips(*resultTabs_, 120, 840, 8760, 5145);
+  resultTabs_->SetCaption(kMassBalance, QStringLiteral("   Mass    Balance"));
+  resultTabs_->SetCaption(kFugacity, QStringLiteral("Fugacity   "));
+  resultTabs_->SetCaption(kPhaseProperties, QStringLiteral("Phase  Properties"));
+  resultTabs_->SetCaption(kAdvection, QStringLiteral("Advection "));
+  resultTabs_->SetCaption(kReaction, QStringLiteral("Reaction "));
+  resultTabs_->SetCaption(kIntermedia, QStringLiteral("Intermedia Transport "));
+  resultTabs_->SetCaption(kDValues, QStringLiteral("Process D Values"));
 
-  for (int i = 0; i < 2; ++i) grdEmisInflo[i] = NewGrid(nullptr, QStringLiteral("grdEmisInflo(%1)").arg(i));
-  for (int i = 0; i < 4; ++i) {
-    Label1[i] = NewLabel(nullptr, QStringLiteral("Label1(%1)").arg(i), i >= 2 ? Qt::AlignRight : Qt::AlignLeft);
-  }
-  grdLossRate = NewGrid(nullptr, QStringLiteral("grdLossRate"));
-  SSTab1->Place(*grdEmisInflo[0], kMassBalance, 360, 840, 3105, 2505);
-  SSTab1->Place(*Label1[1], kMassBalance, 4200, 1320, 2295, 255);
-  SSTab1->Place(*Label1[2], kMassBalance, 6600, 1320, 615, 255);
-  SSTab1->Place(*Label1[3], kMassBalance, 7440, 1320, 615, 255);
-  SSTab1->Place(*grdEmisInflo[1], kMassBalance, 4200, 1560, 4095, 495);
-  SSTab1->Place(*Label1[0], kMassBalance, 4200, 2400, 3975, 855);
-  SSTab1->Place(*grdLossRate, kMassBalance, 1800, 3720, 4995, 1245);
+  inputRateGrid_ = NewGrid(nullptr, QStringLiteral("inputRateGrid"));
+  inflowConcentrationGrid_ = NewGrid(nullptr, QStringLiteral("inflowConcentrationGrid"));
+  totalAmountLabel_ = NewLabel(nullptr, QStringLiteral("totalAmountLabel"));
+  inflowHeadingLabel_ = NewLabel(nullptr, QStringLiteral("inflowHeadingLabel"));
+  inflowMassUnitLabel_ = NewLabel(nullptr, QStringLiteral("inflowMassUnitLabel"), Qt::AlignRight);
+  inflowMoleUnitLabel_ = NewLabel(nullptr, QStringLiteral("inflowMoleUnitLabel"), Qt::AlignRight);
+  lossRateGrid_ = NewGrid(nullptr, QStringLiteral("lossRateGrid"));
+  resultTabs_->Place(*inputRateGrid_, kMassBalance, 360, 840, 3105, 2505);
+  resultTabs_->Place(*inflowHeadingLabel_, kMassBalance, 4200, 1320, 2295, 255);
+  resultTabs_->Place(*inflowMassUnitLabel_, kMassBalance, 6600, 1320, 615, 255);
+  resultTabs_->Place(*inflowMoleUnitLabel_, kMassBalance, 7440, 1320, 615, 255);
+  resultTabs_->Place(*inflowConcentrationGrid_, kMassBalance, 4200, 1560, 4095, 495);
+  resultTabs_->Place(*totalAmountLabel_, kMassBalance, 4200, 2400, 3975, 855);
+  resultTabs_->Place(*lossRateGrid_, kMassBalance, 1800, 3720, 4995, 1245);
 
-  grdFugacity = NewGrid(nullptr, QStringLiteral("grdFugacity"));
-  SSTab1->Place(*grdFugacity, kFugacity, 2760, 1500, 3000, 2205);
-  grdPPC = NewGrid(nullptr, QStringLiteral("grdPPC"));
-  SSTab1->Place(*grdPPC, kPhaseProperties, 120, 720, 8505, 4035);
-  grdAdvection = NewGrid(nullptr, QStringLiteral("grdAdvection"));
-  SSTab1->Place(*grdAdvection, kAdvection, 120, 1260, 7725, 3300);
-  grdReaction = NewGrid(nullptr, QStringLiteral("grdReaction"));
-  SSTab1->Place(*grdReaction, kReaction, 120, 1200, 8505, 3000);
-  grdIntermedia = NewGrid(nullptr, QStringLiteral("grdIntermedia"));
-  SSTab1->Place(*grdIntermedia, kIntermedia, 360, 1380, 8175, 2700);
+  fugacityGrid_ = NewGrid(nullptr, QStringLiteral("fugacityGrid"));
+  resultTabs_->Place(*fugacityGrid_, kFugacity, 2760, 1500, 3000, 2205);
+  phasePropertiesGrid_ = NewGrid(nullptr, QStringLiteral("phasePropertiesGrid"));
+  resultTabs_->Place(*phasePropertiesGrid_, kPhaseProperties, 120, 720, 8505, 4035);
+  advectionGrid_ = NewGrid(nullptr, QStringLiteral("advectionGrid"));
+  resultTabs_->Place(*advectionGrid_, kAdvection, 120, 1260, 7725, 3300);
+  reactionGrid_ = NewGrid(nullptr, QStringLiteral("reactionGrid"));
+  resultTabs_->Place(*reactionGrid_, kReaction, 120, 1200, 8505, 3000);
+  intermediaGrid_ = NewGrid(nullptr, QStringLiteral("intermediaGrid"));
+  resultTabs_->Place(*intermediaGrid_, kIntermedia, 360, 1380, 8175, 2700);
 
-  lblDunits = NewLabel(nullptr, QStringLiteral("lblDunits"), Qt::AlignHCenter);
-  SSTab1->Place(*lblDunits, kDValues, 720, 840, 7215, 255);
-  for (int i = 0; i < 2; ++i) grdIndDVal[i] = NewGrid(nullptr, QStringLiteral("grdIndDVal(%1)").arg(i));
-  SSTab1->Place(*grdIndDVal[0], kDValues, 720, 1200, 3405, 3495);
-  SSTab1->Place(*grdIndDVal[1], kDValues, 4560, 1200, 3405, 3255);
+  dValueUnitsLabel_ = NewLabel(nullptr, QStringLiteral("dValueUnitsLabel"), Qt::AlignHCenter);
+  resultTabs_->Place(*dValueUnitsLabel_, kDValues, 720, 840, 7215, 255);
+  for (int i = 0; i < 2; ++i) dValueGrids_[i] = NewGrid(nullptr, QStringLiteral("dValueGrid%1").arg(i));
+  resultTabs_->Place(*dValueGrids_[0], kDValues, 720, 1200, 3405, 3495);
+  resultTabs_->Place(*dValueGrids_[1], kDValues, 4560, 1200, 3405, 3255);
 
-  cmdRE_OK = NewButton(this, QStringLiteral("cmdRE_OK"), QStringLiteral("O&K"), 6720, 6120);
-  cmdRE_Help = NewButton(this, QStringLiteral("cmdRE_Help"), QStringLiteral("&Help"), 7920, 6120);
-  connect(cmdRE_OK, &QPushButton::clicked, this, &ResultsWindow::cmdRE_OK_Click);
-  connect(cmdRE_Help, &QPushButton::clicked, this, &ResultsWindow::cmdRE_Help_Click);
+  const OutputButtons buttons =
+      AddOutputButtons(*this, app_,
+                       {.Left = 6720, .Top = 6120, .HelpTopic = QStringLiteral("RESULTS"), .Band = titleBand_,
+                        .NextStep = MainButton::Diagram});
+  okButton_ = buttons.Ok;
+  helpButton_ = buttons.Help;
 
   DialogChrome chrome;
   chrome.WidthTwips = 9030;
   chrome.HeightTwips = 6555;
-  chrome.CloseButton = cmdRE_OK;
+  chrome.CloseButton = okButton_;
   ApplyDialogChrome(*this, chrome);
-  FormLoad();
-  cmdRE_OK->setFocus();  // so that Space closes the window from the start
+  FillTables();
+  okButton_->setFocus();  // so that Space closes the window from the start
 }
 
-void ResultsWindow::FormLoad() {
-  SetBusyPointer();
+void ResultsWindow::FillTables() {
+  const BusyPointer busy;
   const SimulationState& s = app_.State;
-  lblChemName->setText(Utf8(s.Sim.CurrentChemName) + " in " + Utf8(s.Sim.CurrentEnvName));
-  SSTab1->SetCaption(kFugacity, ShowsAquivalence(s) ? QStringLiteral("  Aquivalence ")
-                                                    : QStringLiteral("   Fugacity   "));
-  LoadGrdEmisInflo();
-  LoadGrdFugacity();
-  LoadGrdPPC();
-  LoadGrdIndDVal();
-  LoadGrdIntermedia();
-  LoadGrdReaction();
-  LoadGrdAdvection();
-  SSTab1->SetTab(kMassBalance);
-  SetNormalPointer();
+  chemicalInEnvironmentLabel_->setText(Utf8(s.Sim.CurrentChemName) + " in " + Utf8(s.Sim.CurrentEnvName));
+  resultTabs_->SetCaption(kFugacity, ShowsAquivalence(s) ? QStringLiteral("  Aquivalence ")
+                                                         : QStringLiteral("   Fugacity   "));
+  LoadMassBalance();
+  LoadFugacities();
+  LoadPhaseProperties();
+  LoadDValues();
+  LoadIntermediaTransport();
+  LoadReaction();
+  LoadAdvection();
+  resultTabs_->SetTab(kMassBalance);
 }
 
-void ResultsWindow::LoadGrdEmisInflo() {
+void ResultsWindow::LoadMassBalance() {
   const SimulationState& s = app_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
 
-  Grid& rates = *grdEmisInflo[0];
+  Grid& rates = *inputRateGrid_;
   SetUpGrid(rates, 10, 3, {1100, 1000, 1000});
   SizeGrid(rates, 3100);
   rates.SetText(0, 0, QStringLiteral("Emission Rate"));
@@ -158,8 +155,8 @@ void ResultsWindow::LoadGrdEmisInflo() {
   rates.SetText(9, 1, Formatted(s.Emis.TotInput_kg));
   rates.SetText(9, 2, Formatted(s.Emis.TotInput_mol));
 
-  Label1[1]->setText(QStringLiteral("Inflow Conc. of Chemical"));
-  Grid& conc = *grdEmisInflo[1];
+  inflowHeadingLabel_->setText(QStringLiteral("Inflow Conc. of Chemical"));
+  Grid& conc = *inflowConcentrationGrid_;
   SetUpGrid(conc, 2, 5, {500, 1000, 600, 1000, 1000});
   SizeGrid(conc, 4100);
   const QString units[] = {" ng/m" + cube, QStringLiteral(" ng/L")};
@@ -170,14 +167,14 @@ void ResultsWindow::LoadGrdEmisInflo() {
     conc.SetText(i - 1, 3, Formatted(s.Emis.AdvConc_kg[i]));
     conc.SetText(i - 1, 4, Formatted(s.Emis.AdvConc_mol[i]));
   }
-  Label1[2]->setText("kg/m" + cube);
-  Label1[3]->setText("mol/m" + cube);
+  inflowMassUnitLabel_->setText("kg/m" + cube);
+  inflowMoleUnitLabel_->setText("mol/m" + cube);
 
-  Label1[0]->setText(QStringLiteral("Total Amount of Chemical in System \n      ") +
+  totalAmountLabel_->setText(QStringLiteral("Total Amount of Chemical in System \n      ") +
                      Formatted(s.FugConcAmount.TotAmount_kg) + " kg\n      " +
                      Formatted(s.FugConcAmount.TotAmount_mol) + " mol");
 
-  Grid& loss = *grdLossRate;
+  Grid& loss = *lossRateGrid_;
   SetUpGrid(loss, 5, 5, {1000, 1000, 1000, 1000, 1000});
   AlignColumns(loss, 1, 4);
   SizeGrid(loss, 5000);
@@ -198,11 +195,11 @@ void ResultsWindow::LoadGrdEmisInflo() {
     for (int col = 0; col < 5; ++col) loss.SetText(2 + row, col, rows[row][col]);
 }
 
-void ResultsWindow::LoadGrdFugacity() {
+void ResultsWindow::LoadFugacities() {
   const SimulationState& s = app_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
   const bool aquivalence = ShowsAquivalence(s);
-  Grid& g = *grdFugacity;
+  Grid& g = *fugacityGrid_;
   SetUpGrid(g, 6, 3, {1000, 1000, 1000});
   AlignColumns(g, 1, 2);
   SizeGrid(g, 3000);
@@ -218,10 +215,10 @@ void ResultsWindow::LoadGrdFugacity() {
   }
 }
 
-void ResultsWindow::LoadGrdPPC() {
+void ResultsWindow::LoadPhaseProperties() {
   const SimulationState& s = app_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
-  Grid& g = *grdPPC;
+  Grid& g = *phasePropertiesGrid_;
   SetUpGrid(g, 16, 8, {1500, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
   AlignColumns(g, 1, 7);
   SizeGrid(g, g.ColWidth(0) + (g.Cols() - 1) * g.ColWidth(1));
@@ -265,7 +262,7 @@ void ResultsWindow::LoadGrdPPC() {
   }
 }
 
-void ResultsWindow::LoadGrdIndDVal() {
+void ResultsWindow::LoadDValues() {
   const SimulationState& s = app_.State;
   const auto& d = s.DValue;
   struct Row {
@@ -303,18 +300,18 @@ void ResultsWindow::LoadGrdIndDVal() {
       g.SetText(r.row, 1, Formatted(r.value));
     }
   };
-  fill(*grdIndDVal[0], 14, 5, left);
-  fill(*grdIndDVal[1], 13, 3, right);
+  fill(*dValueGrids_[0], 14, 5, left);
+  fill(*dValueGrids_[1], 13, 3, right);
 
-  lblDunits->setText(ShowsAquivalence(s)
+  dValueUnitsLabel_->setText(ShowsAquivalence(s)
                          ? "D Values are in units of m" + Utf8(s.Texts.SuperscriptThree) + "/h"
                          : QStringLiteral("D Values are in units of mol/Pa.h"));
 }
 
-void ResultsWindow::LoadGrdIntermedia() {
+void ResultsWindow::LoadIntermediaTransport() {
   const SimulationState& s = app_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
-  Grid& g = *grdIntermedia;
+  Grid& g = *intermediaGrid_;
   SetUpGrid(g, 10, 7, {1500, 1000, 1000, 1000, 1000, 1000, 1000});
   AlignColumns(g, 1, 6);
   SizeGrid(g, 7500);
@@ -345,10 +342,10 @@ void ResultsWindow::LoadGrdIntermedia() {
   }
 }
 
-void ResultsWindow::LoadGrdReaction() {
+void ResultsWindow::LoadReaction() {
   const SimulationState& s = app_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
-  Grid& g = *grdReaction;
+  Grid& g = *reactionGrid_;
   SetUpGrid(g, 12, 8, {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
   g.SetColWidth(3, 1100);
   AlignColumns(g, 1, 7);
@@ -406,10 +403,10 @@ void ResultsWindow::LoadGrdReaction() {
   g.SetText(11, 6, Formatted(l.TotReact_mol));
 }
 
-void ResultsWindow::LoadGrdAdvection() {
+void ResultsWindow::LoadAdvection() {
   const SimulationState& s = app_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
-  Grid& g = *grdAdvection;
+  Grid& g = *advectionGrid_;
   SetUpGrid(g, 12, 8, {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
   AlignColumns(g, 1, 7);
   SizeGrid(g, g.ColWidth(0) + 7000);
@@ -465,16 +462,6 @@ void ResultsWindow::LoadGrdAdvection() {
   g.SetText(11, 7, Formatted(ShareOfLoss(l.TotAdv_kg, l.TotLoss_kg)));
   g.SetText(11, 5, Formatted(l.TotAdv_kg));
   g.SetText(11, 6, Formatted(l.TotAdv_mol));
-}
-
-void ResultsWindow::cmdRE_OK_Click() {
-  done(QDialog::Accepted);
-  if (app_.Main) app_.Main->FocusButton(MainButton::Diagram);
-}
-
-void ResultsWindow::cmdRE_Help_Click() {
-  cmdRE_OK->setFocus();
-  ShowHelp(QStringLiteral("RESULTS"), lblTitle, this);
 }
 
 }  // namespace kestrin

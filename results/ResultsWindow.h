@@ -25,36 +25,39 @@ class ResultsWindow : public QDialog {
  public:
   explicit ResultsWindow(WindowContext& app, QWidget* parent = nullptr);
 
-  TitleBand* lblTitle;
-  QGroupBox* fmChemName;
-  QLabel* lblChemName;
-  TabControl* SSTab1;
-  std::array<Grid*, 2> grdEmisInflo;
-  std::array<QLabel*, 4> Label1;
-  Grid* grdLossRate;
-  Grid* grdFugacity;
-  Grid* grdPPC;
-  Grid* grdAdvection;
-  Grid* grdReaction;
-  Grid* grdIntermedia;
-  QLabel* lblDunits;
-  std::array<Grid*, 2> grdIndDVal;
-  QPushButton* cmdRE_OK;
-  QPushButton* cmdRE_Help;
-
  private:
-  void FormLoad();
-  void LoadGrdEmisInflo();
-  void LoadGrdFugacity();
-  void LoadGrdPPC();
-  void LoadGrdIndDVal();
-  void LoadGrdIntermedia();
-  void LoadGrdReaction();
-  void LoadGrdAdvection();
-  void cmdRE_OK_Click();
-  void cmdRE_Help_Click();
+  void FillTables();
+  void LoadMassBalance();
+  void LoadFugacities();
+  void LoadPhaseProperties();
+  void LoadDValues();
+  void LoadIntermediaTransport();
+  void LoadReaction();
+  void LoadAdvection();
 
   WindowContext& app_;
+  TitleBand* titleBand_;
+  QGroupBox* chemicalInEnvironmentGroup_;
+  QLabel* chemicalInEnvironmentLabel_;  // "<chemical> in <environment>"
+  TabControl* resultTabs_;
+  // The mass balance tab.
+  Grid* inputRateGrid_;            // emission and inflow rates, their total
+  Grid* inflowConcentrationGrid_;  // the inflow concentrations of air and water
+  QLabel* totalAmountLabel_;       // "Total Amount of Chemical in System" in kg and mol
+  QLabel* inflowHeadingLabel_;     // "Inflow Conc. of Chemical"
+  QLabel* inflowMassUnitLabel_;    // "kg/m³" over its column
+  QLabel* inflowMoleUnitLabel_;    // "mol/m³" over its column
+  Grid* lossRateGrid_;
+  // One table on each of the other tabs, the D values on two.
+  Grid* fugacityGrid_;
+  Grid* phasePropertiesGrid_;
+  Grid* advectionGrid_;
+  Grid* reactionGrid_;
+  Grid* intermediaGrid_;
+  QLabel* dValueUnitsLabel_;
+  std::array<Grid*, 2> dValueGrids_;  // 0 air-water, rain and aerosol; 1 runoff, soil-air, water-sediment
+  QPushButton* okButton_;
+  QPushButton* helpButton_;
 };
 
 }  // namespace kestrin

@@ -26,7 +26,7 @@ class WrappedTabBar : public QTabBar {
     setDrawBase(false);
   }
 
-  QRect captionRect(int tab) const {
+  QRect CaptionRect(int tab) const {
     return tabRect(tab).adjusted(kCaptionMarginPx, kCaptionMarginPx, -kCaptionMarginPx,
                                  -kCaptionMarginPx);
   }
@@ -50,7 +50,7 @@ class WrappedTabBar : public QTabBar {
       option.text.clear();
       painter.drawControl(QStyle::CE_TabBarTabShape, option);
       painter.setPen(palette().color(QPalette::WindowText));
-      painter.drawText(captionRect(i), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+      painter.drawText(CaptionRect(i), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                        tabText(i));
     }
   }
@@ -87,7 +87,7 @@ void TabControl::Place(QWidget& control, int tab, int left, int top, int width, 
   control.setGeometry(Twips(left), Twips(top) - tabHeightPx_, Twips(width), Twips(height));
 }
 
-QRect TabControl::CaptionRect(int tab) const { return bar_->captionRect(tab); }
+QRect TabControl::CaptionRect(int tab) const { return bar_->CaptionRect(tab); }
 
 // The style paints the pages as part of the tab frame, in a colour of its own
 // (lighter than the window in most styles): read it from a drawing of the frame.

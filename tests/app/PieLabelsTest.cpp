@@ -10,6 +10,7 @@
 
 #include "support/ReportPdf.h"
 #include "support/StateFromJson.h"
+#include "support/WindowTestSupport.h"
 #include "platform/PrintTarget.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ProgramFolder.h"
@@ -112,7 +113,7 @@ TEST_P(PieLabels, TheLegendCarriesEveryShare) {
 
 TEST_P(PieLabels, TheChartsWindowShowsEveryShareClearOfTheOthers) {
   ChartsWindow window(app_);
-  window.OptResult[3]->setChecked(true);
+  Child<QRadioButton>(window, "chartOption3")->setChecked(true);
   ExpectEveryShareWholeAndClear(Draw(window));
 }
 

@@ -65,9 +65,9 @@ bool Inked(const QImage& page, const PdfItem& item) {
 TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
   DiagramPrintPage page(app_, true);
   EXPECT_TRUE(page.HasPicture());
-  EXPECT_EQ(Child<QLabel>(page, "Label1")->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
-  EXPECT_EQ(Child<QLabel>(page, "Label19")->text(), "Kestrin");
-  EXPECT_EQ(Child<QLabel>(page, "lblVersion")->text(), "Version 2.80.1");
+  EXPECT_EQ(Child<QLabel>(page, "chemicalInEnvironmentLabel")->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
+  EXPECT_EQ(Child<QLabel>(page, "programNameLabel")->text(), "Kestrin");
+  EXPECT_EQ(Child<QLabel>(page, "versionLabel")->text(), "Version 2.80.1");
   // Both wrap within their boxes; the comment fills its three lines.
   EXPECT_EQ(Child<QLabel>(page, "simulationIdLabel")->text(), "Simulation Identifier:\nPhenol, run 2");
   EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(), "Additional\nInformation:  Inflows\nat 25 °C, 5 µg/L;…");
@@ -77,14 +77,14 @@ TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
                   .match(date->text())
                   .hasMatch())
       << date->text().toStdString();
-  EXPECT_EQ(Child<QLabel>(page, "Label8")->text(),
+  EXPECT_EQ(Child<QLabel>(page, "residenceTimeLabel")->text(),
             "Residence Time\n      Total = 416 h\n      Reaction = 570 h\n      Advection = 1538 h\n"
             "Total Emissions = 265 kg/h\nTotal Mass = 1.15E+05 kg\n      All emission, transfer, and\n"
             "loss rates have units of kg/h.");
-  EXPECT_EQ(Child<QLabel>(page, "lblMedium(1)")->text(), "70355 kg\n (61.4 %)\nFug. = 3.74 µPa");
-  EXPECT_EQ(Child<QLabel>(page, "lblConcNg(2)")->text(), "Conc = 2.64 ng/g solids");
-  EXPECT_EQ(Child<QLabel>(page, "lblEmis(3)")->text(), "5.00");
-  EXPECT_EQ(Child<QLabel>(page, "Label17")->text(), "0.715");
+  EXPECT_EQ(Child<QLabel>(page, "amountLabel1")->text(), "70355 kg\n (61.4 %)\nFug. = 3.74 µPa");
+  EXPECT_EQ(Child<QLabel>(page, "concentrationLabel2")->text(), "Conc = 2.64 ng/g solids");
+  EXPECT_EQ(Child<QLabel>(page, "emissionLabel3")->text(), "5.00");
+  EXPECT_EQ(Child<QLabel>(page, "sedimentReactionLabel")->text(), "0.715");
 
   const auto pages = PrintPage(page);
   ASSERT_EQ(pages.size(), 1u);

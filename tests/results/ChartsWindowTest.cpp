@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "ResultsSupport.h"
+#include "support/WindowTestSupport.h"
 #include "output/ChartBuilder.h"
 #include "results/ChartsWindow.h"
 
@@ -60,11 +61,11 @@ TEST_P(ChartsCase, EachOptionShowsItsChartWithTheFourValuesInOrder) {
   window_.show();
   for (const OptionCase& option : kOptions) {
     const std::string where = GetParam() + " option " + std::to_string(option.index);
-    window_.OptResult[option.index]->click();
+    Child<QRadioButton>(window_, QStringLiteral("chartOption%1").arg(option.index))->click();
     const bool pie = option.index == 3;
-    EXPECT_EQ(window_.ChartZq[0]->isVisible(), !pie) << where;
-    EXPECT_EQ(window_.ChartZq[1]->isVisible(), pie) << where;
-    QChart* chart = window_.ChartZq[pie ? 1 : 0]->chart();
+    EXPECT_EQ(Child<QChartView>(window_, "barChart")->isVisible(), !pie) << where;
+    EXPECT_EQ(Child<QChartView>(window_, "pieChart")->isVisible(), pie) << where;
+    QChart* chart = Child<QChartView>(window_, pie ? "pieChart" : "barChart")->chart();
     ASSERT_NE(chart, nullptr) << where;
     EXPECT_EQ(chart->title(), QString::fromUtf8(option.title)) << where;
     ExpectChartFont(chart->titleFont(), where + " title");
@@ -108,10 +109,10 @@ TEST_P(ChartsCase, EachOptionShowsItsChartWithTheFourValuesInOrder) {
 
 TEST_P(ChartsCase, OpensOnFugacity) {
   window_.show();
-  EXPECT_TRUE(window_.OptResult[0]->isChecked());
-  EXPECT_TRUE(window_.ChartZq[0]->isVisible());
-  EXPECT_FALSE(window_.ChartZq[1]->isVisible());
-  EXPECT_EQ(window_.ChartZq[0]->chart()->title(), "Fugacity (Pa)");
+  EXPECT_TRUE(Child<QRadioButton>(window_, "chartOption0")->isChecked());
+  EXPECT_TRUE(Child<QChartView>(window_, "barChart")->isVisible());
+  EXPECT_FALSE(Child<QChartView>(window_, "pieChart")->isVisible());
+  EXPECT_EQ(Child<QChartView>(window_, "barChart")->chart()->title(), "Fugacity (Pa)");
   EXPECT_EQ(ClippedTexts(window_), std::vector<std::string>{});
 }
 
@@ -127,11 +128,12 @@ TEST(ChartsWindow, ConcentrationAfterPercentRedrawsTheBars) {
   OutputContext context("type3");
   ChartsWindow window(context.App);
   window.show();
-  window.OptResult[3]->click();
-  window.OptResult[1]->click();
-  EXPECT_FALSE(window.ChartZq[1]->isVisible());
-  EXPECT_EQ(window.ChartZq[0]->chart()->title(), "Concentration (g/m" + kCube + ")");
-  const QBarSet* bars = qobject_cast<QBarSeries*>(window.ChartZq[0]->chart()->series().first())->barSets().first();
+  Child<QRadioButton>(window, "chartOption3")->click();
+  Child<QRadioButton>(window, "chartOption1")->click();
+  EXPECT_FALSE(Child<QChartView>(window, "pieChart")->isVisible());
+  QChartView* barChart = Child<QChartView>(window, "barChart");
+  EXPECT_EQ(barChart->chart()->title(), "Concentration (g/m" + kCube + ")");
+  const QBarSet* bars = qobject_cast<QBarSeries*>(barChart->chart()->series().first())->barSets().first();
   EXPECT_EQ(bars->at(3), Handed(context.App.State.FugConcAmount.Conc_g[4]));
 }
 
@@ -139,8 +141,9 @@ TEST(ChartsWindow, OkClosesWithoutMovingTheFocus) {
   OutputContext context("example-hcb");
   ChartsWindow window(context.App);
   window.show();
-  EXPECT_TRUE(window.cmd_OK->isDefault());
-  window.cmd_OK->click();
+  QPushButton* ok = Child<QPushButton>(window, "okButton");
+  EXPECT_TRUE(ok->isDefault());
+  ok->click();
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(context.Steps.focused.empty());
 }

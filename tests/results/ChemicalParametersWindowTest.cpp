@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ResultsSupport.h"
+#include "support/WindowTestSupport.h"
 #include "model/NumberText.h"
 #include "results/TabControl.h"
 #include "results/ChemicalParametersWindow.h"
@@ -24,6 +25,8 @@ class ChemParaCase : public ::testing::TestWithParam<std::string> {
  protected:
   ChemParaCase() : context_(GetParam()), window_(context_.App) { window_.show(); }
   const SimulationState& s() const { return context_.App.State; }
+  Grid& grid(const QString& name) const { return *Child<Grid>(window_, name); }
+  TabControl& tabs() const { return *Child<TabControl>(window_, "parameterTabs"); }
   OutputContext context_;
   ChemicalParametersWindow window_;
 };
@@ -34,12 +37,12 @@ TEST_P(ChemParaCase, TypeGridsHoldTheChemical) {
   const int type = static_cast<int>(c.ChemType);
   const std::string where = GetParam();
   // Tab 1 shows the partition grid of the type, so its grids are visible there.
-  window_.SSTab1->SetTab(1);
+  tabs().SetTab(1);
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(window_.GrdPartCoef[i]->isVisible(), i == type - 1) << where << " GrdPartCoef(" << i << ")";
-  window_.SSTab1->SetTab(0);
-  EXPECT_EQ(window_.grdChemProp[0]->isVisible(), type == 1) << where;
-  EXPECT_EQ(window_.grdChemProp[1]->isVisible(), type != 1) << where;
+    EXPECT_EQ(grid(QStringLiteral("partitionGrid%1").arg(i)).isVisible(), i == type - 1) << where << " partitionGrid" << i;
+  tabs().SetTab(0);
+  EXPECT_EQ(grid("propertyGrid0").isVisible(), type == 1) << where;
+  EXPECT_EQ(grid("propertyGrid1").isVisible(), type != 1) << where;
 
   const QString none = "        -";
   if (type == 1) {
@@ -54,7 +57,7 @@ TEST_P(ChemParaCase, TypeGridsHoldTheChemical) {
     props.Row(9, {"   Fugacity Ratio", F(p.FugRatio)});
     props.Row(10, {"   Sub-cooled Liquid VP", F(p.SubcoolVP), "  Pa"});
     props.Row(11, {"Henry's Law Constant", F(p.HenryConst), "  Pa.m" + kCube + "/mol"});
-    ExpectGrid(*window_.grdChemProp[0], 12, 6, props, where + " grdChemProp(0)");
+    ExpectGrid(grid("propertyGrid0"), 12, 6, props, where + " propertyGrid0");
 
     Cells coef;
     coef.Row(0, {"", "Dimensionless", "        L/kg"});
@@ -67,15 +70,15 @@ TEST_P(ChemParaCase, TypeGridsHoldTheChemical) {
     coef.Row(7, {"Suspended Particles-Water", F(p.Kpart_wat_dimless), F(c.Kpart_wat)});
     coef.Row(8, {"Fish-Water                (Kfw)", F(p.KFish_wat_T1), F(c.BCF_Fish)});
     coef.Row(9, {"Aerosol-Air                (Kqa)", F(c.Kaer_air), none});
-    ExpectGrid(*window_.GrdPartCoef[0], 10, 4, coef, where + " GrdPartCoef(0)");
+    ExpectGrid(grid("partitionGrid0"), 10, 4, coef, where + " partitionGrid0");
   } else {
     Cells props;
     props.Row(0, {"Chemical Type", T(c.ChemType)});
     props.Row(2, {"Molar Mass", T(c.MW), "  g/mol"});
     props.Row(4, {"Data Temperature", T(c.PropertyTemp), "  " + kDegree + "C"});
     props.Row(5, {"Data Temperature", T(p.PropertyTemp_K), "   K"});
-    ExpectGrid(*window_.grdChemProp[1], 7, 4, props, where + " grdChemProp(1)");
-    EXPECT_EQ(window_.grdChemProp[1]->Height(), 1650) << where;
+    ExpectGrid(grid("propertyGrid1"), 7, 4, props, where + " propertyGrid1");
+    EXPECT_EQ(grid("propertyGrid1").Height(), 1650) << where;
   }
   if (type == 2) {
     Cells coef;
@@ -86,10 +89,10 @@ TEST_P(ChemParaCase, TypeGridsHoldTheChemical) {
     coef.Row(4, {"Suspended Particles-Water", F(p.Kpart_wat_dimless), F(c.Kpart_wat)});
     coef.Row(5, {"Fish-Water         (Kfw)", F(p.KFish_wat_dimless), F(c.BCF_Fish)});
     coef.Row(6, {"Aerosol-Water    (Kqw)", F(c.Kaer_wat), none});
-    ExpectGrid(*window_.GrdPartCoef[1], 8, 4, coef, where + " GrdPartCoef(1)");
+    ExpectGrid(grid("partitionGrid1"), 8, 4, coef, where + " partitionGrid1");
     // The type-2 case holds a Kaw of 0.01 in single precision: below the
     // formatter's bound, so in the scientific form.
-    EXPECT_EQ(window_.GrdPartCoef[1]->Text(1, 1), "1.00E-02");
+    EXPECT_EQ(grid("partitionGrid1").Text(1, 1), "1.00E-02");
   }
   if (type == 3) {
     Cells coef;
@@ -100,7 +103,7 @@ TEST_P(ChemParaCase, TypeGridsHoldTheChemical) {
     coef.Row(4, {"Suspended Particles-Air", F(c.Kpart_air)});
     coef.Row(5, {"Fish-Air", F(c.KFish_air)});
     coef.Row(6, {"Aerosol-Air  (Kqa)", F(c.Kaer_air)});
-    ExpectGrid(*window_.GrdPartCoef[2], 8, 3, coef, where + " GrdPartCoef(2)");
+    ExpectGrid(grid("partitionGrid2"), 8, 3, coef, where + " partitionGrid2");
   }
 }
 
@@ -110,14 +113,14 @@ TEST_P(ChemParaCase, HalfLivesInHoursAndDays) {
   const char* media[] = {"", "Air (gaseous)", "Water (no susp. part.)", "Soil", "Sediment",
                          "Suspended Particles", "Fish", "Aerosol"};
   for (int k = 1; k <= 7; ++k) cells.Row(k, {media[k], F(s().ChemProp.HL[k]), F(s().ChemPara.HL_d[k])});
-  ExpectGrid(*window_.grdHL, 9, 4, cells, GetParam() + " grdHL");
+  ExpectGrid(grid("halfLifeGrid"), 9, 4, cells, GetParam() + " halfLifeGrid");
 }
 
 TEST_P(ChemParaCase, OpensOnTheFirstTabWithNothingClipped) {
-  EXPECT_EQ(window_.SSTab1->Tab(), 0);
-  EXPECT_EQ(window_.lblChemName->text(), Q(s().Sim.CurrentChemName));
+  EXPECT_EQ(tabs().Tab(), 0);
+  EXPECT_EQ(Child<QLabel>(window_, "chemicalNameLabel")->text(), Q(s().Sim.CurrentChemName));
   for (int tab = 0; tab < 3; ++tab) {
-    window_.SSTab1->SetTab(tab);
+    tabs().SetTab(tab);
     EXPECT_EQ(ClippedTexts(window_), std::vector<std::string>{}) << "tab " << tab;
   }
 }
@@ -134,31 +137,32 @@ TEST(ChemParaWindow, UnknownTypeLeavesTheTypeGridsAsDesigned) {
   OutputContext context("type2");
   context.App.State.ChemProp.ChemType = 2.5f;
   ChemicalParametersWindow window(context.App);
-  for (Grid* grid : {window.grdChemProp[0], window.grdChemProp[1], window.GrdPartCoef[0],
-                     window.GrdPartCoef[1], window.GrdPartCoef[2]}) {
+  for (const char* gridName : {"propertyGrid0", "propertyGrid1", "partitionGrid0", "partitionGrid1", "partitionGrid2"}) {
+    Grid* grid = Child<Grid>(window, gridName);
     const std::string name = grid->objectName().toStdString();
     EXPECT_FALSE(grid->isHidden()) << name;
     EXPECT_EQ(grid->Rows(), 2) << name;
     EXPECT_EQ(grid->Cols(), 2) << name;
     ExpectGrid(*grid, 2, 2, Cells{}, name);
   }
-  EXPECT_EQ(window.grdHL->Text(1, 1), F(context.App.State.ChemProp.HL[1]));
+  EXPECT_EQ(Child<Grid>(window, "halfLifeGrid")->Text(1, 1), F(context.App.State.ChemProp.HL[1]));
 }
 
 TEST(ChemParaWindow, LogKowShowsTwoDecimals) {
   OutputContext context("example-hcb");
   context.App.State.ChemProp.LogKow = 5.0f;
   ChemicalParametersWindow window(context.App);
-  EXPECT_EQ(window.grdChemProp[0]->Text(5, 1), "5.00");
-  EXPECT_EQ(window.GrdPartCoef[0]->Text(1, 1), "5.00");
+  EXPECT_EQ(Child<Grid>(window, "propertyGrid0")->Text(5, 1), "5.00");
+  EXPECT_EQ(Child<Grid>(window, "partitionGrid0")->Text(1, 1), "5.00");
 }
 
 TEST(ChemParaWindow, OkClosesAndMovesTheFocusToEnvironmentParameters) {
   OutputContext context("type3");
   ChemicalParametersWindow window(context.App);
   window.show();
-  EXPECT_TRUE(window.cmdCP_OK->isDefault());
-  window.cmdCP_OK->click();
+  QPushButton* ok = Child<QPushButton>(window, "okButton");
+  EXPECT_TRUE(ok->isDefault());
+  ok->click();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::EnvironmentParameters});
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ResultsSupport.h"
+#include "support/WindowTestSupport.h"
 #include "model/NumberText.h"
 #include "platform/ProgramFolder.h"
 #include "results/DiagramWindow.h"
@@ -37,34 +38,34 @@ TEST_P(DiagramCase, EveryLabelShowsItsValue) {
   const QString cube = QString::fromUtf8("\xC2\xB3");
 
   std::map<QString, QString> expected = {
-      {"Label19", "Kestrin"},
-      {"lblVersion", "Version 2.80.1"},
-      {"Label1", Q(s().Sim.CurrentChemName) + "  in  " + Q(s().Sim.CurrentEnvName)},
-      {"lblInflowRateAir", F(e.InflowRate_kg[1])},
-      {"lblInflowRateWat", F(e.InflowRate_kg[2])},
-      {"lblConcNg(0)", "Conc = " + F(s().Diagram.Conc_ng[1]) + " ng/m" + cube},
-      {"lblConcNg(1)", "Conc = " + F(s().Diagram.Conc_ng[2]) + " ng/L"},
-      {"lblConcNg(2)", "Conc = " + F(f.ConcPhase_ug[3][3] * 1000.0) + " ng/g solids"},
-      {"lblConcNg(3)", "Conc = " + F(f.ConcPhase_ug[4][3] * 1000.0) + " ng/g solids"},
-      {"Label10", F(l.AdvRateBulk_kg[1])},
-      {"Label11", F(l.ReactRateBulk_kg[1])},
-      {"Label12", F(l.AdvRateBulk_kg[2])},
-      {"Label13", F(l.ReactRateBulk_kg[2])},
-      {"Label14", F(l.ReactRateBulk_kg[3])},
-      {"Label16", F(l.AdvRateBulk_kg[4])},
-      {"Label17", F(l.ReactRateBulk_kg[4])},
-      {"Label8", "Residence Time\n      Total = " + F(t.ResTimeOverall_h) + " h\n      Reaction = " +
+      {"programNameLabel", "Kestrin"},
+      {"versionLabel", "Version 2.80.1"},
+      {"chemicalInEnvironmentLabel", Q(s().Sim.CurrentChemName) + "  in  " + Q(s().Sim.CurrentEnvName)},
+      {"airInflowLabel", F(e.InflowRate_kg[1])},
+      {"waterInflowLabel", F(e.InflowRate_kg[2])},
+      {"concentrationLabel0", "Conc = " + F(s().Diagram.Conc_ng[1]) + " ng/m" + cube},
+      {"concentrationLabel1", "Conc = " + F(s().Diagram.Conc_ng[2]) + " ng/L"},
+      {"concentrationLabel2", "Conc = " + F(f.ConcPhase_ug[3][3] * 1000.0) + " ng/g solids"},
+      {"concentrationLabel3", "Conc = " + F(f.ConcPhase_ug[4][3] * 1000.0) + " ng/g solids"},
+      {"airAdvectionLabel", F(l.AdvRateBulk_kg[1])},
+      {"airReactionLabel", F(l.ReactRateBulk_kg[1])},
+      {"waterAdvectionLabel", F(l.AdvRateBulk_kg[2])},
+      {"waterReactionLabel", F(l.ReactRateBulk_kg[2])},
+      {"soilReactionLabel", F(l.ReactRateBulk_kg[3])},
+      {"sedimentAdvectionLabel", F(l.AdvRateBulk_kg[4])},
+      {"sedimentReactionLabel", F(l.ReactRateBulk_kg[4])},
+      {"residenceTimeLabel", "Residence Time\n      Total = " + F(t.ResTimeOverall_h) + " h\n      Reaction = " +
                      F(t.ResTimeReact_h) + " h\n      Advection = " + F(t.ResTimeAdv_h) +
                      " h\n\nTotal Emissions = " + F(e.TotEmis_kg) + " kg/h\nTotal Mass = " +
                      F(f.TotAmount_kg) + " kg\n\nAll emission, transfer, and loss\n rates have units of kg/h."}};
   for (int i = 1; i <= 4; ++i) {
-    expected[QString("lblEmis(%1)").arg(i - 1)] = F(e.EmisRate[i]);
-    expected[QString("lblMedium(%1)").arg(i - 1)] = F(f.Amount_kg[i]) + " kg\n (" + F(f.Amount_pct[i]) +
+    expected[QString("emissionLabel%1").arg(i - 1)] = F(e.EmisRate[i]);
+    expected[QString("amountLabel%1").arg(i - 1)] = F(f.Amount_kg[i]) + " kg\n (" + F(f.Amount_pct[i]) +
                                                      " %)\nFug. = " + F(s().Diagram.Fug_uPa[i]) + " " + micro + "Pa";
   }
   const int pairs[7][2] = {{1, 2}, {1, 3}, {2, 1}, {2, 4}, {3, 1}, {3, 2}, {4, 2}};
   for (int n = 0; n < 7; ++n)
-    expected[QString("lblTransRateK(%1)").arg(n)] = F(s().Intermedia.TransRate_kg[pairs[n][0]][pairs[n][1]]);
+    expected[QString("transferRateLabel%1").arg(n)] = F(s().Intermedia.TransRate_kg[pairs[n][0]][pairs[n][1]]);
 
   for (const auto& [name, want] : expected)
     EXPECT_EQ(text(name).toStdString(), want.toStdString()) << GetParam() << " " << name.toStdString();
@@ -91,15 +92,15 @@ TEST(DiagramWindow, BorderlessAtItsSizeWithOkAsDefault) {
   DiagramWindow window(context.App);
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(window.size(), QSize(599, 425));
-  EXPECT_TRUE(window.cmdDiag_OK->isDefault());
-  EXPECT_FALSE(window.cmdDiag_Help->isDefault());
+  EXPECT_TRUE(Child<QPushButton>(window, "okButton")->isDefault());
+  EXPECT_FALSE(Child<QPushButton>(window, "helpButton")->isDefault());
 }
 
 TEST(DiagramWindow, OkClosesAndMovesTheFocusToCharts) {
   OutputContext context("type3");
   DiagramWindow window(context.App);
   window.show();
-  window.cmdDiag_OK->click();
+  Child<QPushButton>(window, "okButton")->click();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Charts});
 }
@@ -109,7 +110,7 @@ TEST(DiagramWindow, MissingPictureLeavesTheValues) {
   OutputContext context("example-hcb");
   DiagramWindow window(context.App);
   EXPECT_FALSE(window.HasPicture());
-  EXPECT_FALSE(window.Label8->text().isEmpty());
+  EXPECT_FALSE(Child<QLabel>(window, "residenceTimeLabel")->text().isEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ResultsSupport.h"
+#include "support/WindowTestSupport.h"
 #include "model/NumberText.h"
 #include "results/TabControl.h"
 #include "results/EnvironmentParametersWindow.h"
@@ -17,6 +18,7 @@ class EnvParamCase : public ::testing::TestWithParam<std::string> {
  protected:
   EnvParamCase() : context_(GetParam()), window_(context_.App) { window_.show(); }
   const SimulationState& s() const { return context_.App.State; }
+  Grid& grid(const char* name) const { return *Child<Grid>(window_, name); }
   OutputContext context_;
   EnvironmentParametersWindow window_;
 };
@@ -48,8 +50,8 @@ TEST_P(EnvParamCase, DimensionsAndDensities) {
   bulk(13, " Sediment: Bulk", 4);
   phase(14, "       Water", 4, 2, F(e.VolFract[4][2]));
   phase(15, "       Solids", 4, 3, F(e.VolFract[4][3]));
-  ExpectGrid(*window_.grdDimensions, 16, 7, cells, GetParam() + " grdDimensions");
-  EXPECT_EQ(window_.grdDimensions->Width(), 6500);
+  ExpectGrid(grid("dimensionsGrid"), 16, 7, cells, GetParam() + " dimensionsGrid");
+  EXPECT_EQ(grid("dimensionsGrid").Width(), 6500);
 }
 
 TEST_P(EnvParamCase, OrganicCarbonAndAdvection) {
@@ -61,7 +63,7 @@ TEST_P(EnvParamCase, OrganicCarbonAndAdvection) {
   carbon.Row(3, {"  Sediment Solids", F(e.OrgCarb[4])});
   carbon.Row(4, {"  Susp. Particles", F(e.OrgCarb[5])});
   carbon.Row(6, {"Fish Lipid Mass Fraction   g/g", F(e.Lipid)});
-  ExpectGrid(*window_.grdOCadvect[0], 7, 3, carbon, GetParam() + " grdOCadvect(0)");
+  ExpectGrid(grid("organicCarbonGrid"), 7, 3, carbon, GetParam() + " organicCarbonGrid");
 
   Cells times;
   times.Row(0, {"", "         h", "            d"});
@@ -69,13 +71,13 @@ TEST_P(EnvParamCase, OrganicCarbonAndAdvection) {
   times.Row(2, {" Water", F(e.AdvResTime[2]), F(p.AdvResTime_d[2])});
   times.Row(3, {" Soil", "-", "-"});
   times.Row(4, {" Sediment", F(e.AdvResTime[4]), F(p.AdvResTime_d[4])});
-  ExpectGrid(*window_.grdOCadvect[1], 6, 4, times, GetParam() + " grdOCadvect(1)");
-  EXPECT_EQ(window_.grdOCadvect[0]->Width(), 3300);
-  EXPECT_EQ(window_.grdOCadvect[1]->Width(), 3000);
+  ExpectGrid(grid("residenceTimeGrid"), 6, 4, times, GetParam() + " residenceTimeGrid");
+  EXPECT_EQ(grid("organicCarbonGrid").Width(), 3300);
+  EXPECT_EQ(grid("residenceTimeGrid").Width(), 3000);
 
-  EXPECT_TRUE(window_.lblOCAdvect[0]->isHidden());
-  EXPECT_TRUE(window_.lblOCAdvect[1]->isHidden());
-  EXPECT_EQ(window_.lblOCAdvect[2]->text(), "Advection Residence Times");
+  EXPECT_TRUE(Child<QLabel>(window_, "headingLabel0")->isHidden());
+  EXPECT_TRUE(Child<QLabel>(window_, "headingLabel1")->isHidden());
+  EXPECT_EQ(Child<QLabel>(window_, "headingLabel2")->text(), "Advection Residence Times");
 }
 
 TEST_P(EnvParamCase, TransportVelocitiesAndScavenging) {
@@ -89,17 +91,17 @@ TEST_P(EnvParamCase, TransportVelocitiesAndScavenging) {
                          "Sediment deposition velocity", "Sediment resuspension velocity",
                          "Soil water runoff rate", "Soil solids runoff rate"};
   for (int i = 1; i <= 12; ++i) cells.Row(i, {names[i], F(e.TransVel[i]), F(p.TransVel_my[i])});
-  ExpectGrid(*window_.grdTransVel, 13, 3, cells, GetParam() + " grdTransVel");
-  for (int col : {1, 2}) EXPECT_EQ(window_.grdTransVel->ColAlignment(col), GridAlignment::LeftCenter);
+  ExpectGrid(grid("transportVelocityGrid"), 13, 3, cells, GetParam() + " transportVelocityGrid");
+  for (int col : {1, 2}) EXPECT_EQ(grid("transportVelocityGrid").ColAlignment(col), GridAlignment::LeftCenter);
 
   Cells scavenging;
   scavenging.Row(0, {"Scavenging ratio (unitless)", F(e.Scavenging)});
-  ExpectGrid(*window_.grdScavenging, 1, 2, scavenging, GetParam() + " grdScavenging");
+  ExpectGrid(grid("scavengingGrid"), 1, 2, scavenging, GetParam() + " scavengingGrid");
 }
 
 TEST_P(EnvParamCase, OpensOnTheFirstTabWithNothingClipped) {
-  EXPECT_EQ(window_.SSTab1->Tab(), 0);
-  EXPECT_EQ(window_.lblEnvName->text(), Q(s().Sim.CurrentEnvName));
+  EXPECT_EQ(Child<TabControl>(window_, "parameterTabs")->Tab(), 0);
+  EXPECT_EQ(Child<QLabel>(window_, "environmentNameLabel")->text(), Q(s().Sim.CurrentEnvName));
   EXPECT_EQ(ClippedTexts(window_), std::vector<std::string>{});
 }
 
@@ -118,9 +120,9 @@ TEST(EnvParamWindow, EachValueInItsOwnPrecision) {
   context.App.State.EnvProp.Scavenging = 0.01f;
   context.App.State.EnvProp.Lipid = 0.01f;
   EnvironmentParametersWindow window(context.App);
-  EXPECT_EQ(window.grdTransVel->Text(3, 1), "0.0100");
-  EXPECT_EQ(window.grdScavenging->Text(0, 1), "1.00E-02");
-  EXPECT_EQ(window.grdOCadvect[0]->Text(6, 1), "1.00E-02");
+  EXPECT_EQ(Child<Grid>(window, "transportVelocityGrid")->Text(3, 1), "0.0100");
+  EXPECT_EQ(Child<Grid>(window, "scavengingGrid")->Text(0, 1), "1.00E-02");
+  EXPECT_EQ(Child<Grid>(window, "organicCarbonGrid")->Text(6, 1), "1.00E-02");
 }
 
 TEST(EnvParamWindow, AccessKeysSwitchTabs) {
@@ -129,19 +131,21 @@ TEST(EnvParamWindow, AccessKeysSwitchTabs) {
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const TabControl* tabs = Child<TabControl>(window, "parameterTabs");
   QTest::keyClick(&window, Qt::Key_V, Qt::AltModifier);
-  EXPECT_EQ(window.SSTab1->Tab(), 2);
+  EXPECT_EQ(tabs->Tab(), 2);
   QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
-  EXPECT_EQ(window.SSTab1->Tab(), 1);
-  EXPECT_EQ(window.SSTab1->Caption(0), "D&imensions && Densities");
+  EXPECT_EQ(tabs->Tab(), 1);
+  EXPECT_EQ(tabs->Caption(0), "D&imensions && Densities");
 }
 
 TEST(EnvParamWindow, OkClosesAndMovesTheFocusToResults) {
   OutputContext context("no-water");
   EnvironmentParametersWindow window(context.App);
   window.show();
-  EXPECT_TRUE(window.cmdEP_OK->isDefault());
-  window.cmdEP_OK->click();
+  QPushButton* ok = Child<QPushButton>(window, "okButton");
+  EXPECT_TRUE(ok->isDefault());
+  ok->click();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Results});
 }

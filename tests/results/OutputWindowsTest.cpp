@@ -44,11 +44,11 @@ std::unique_ptr<QDialog> Make(WindowContext& app) {
 }
 
 const HelpCase kCases[] = {
-    {"ResultsWindow", "RESULTS", "kestrin::LargeHelpViewer", "cmdRE_OK", "cmdRE_Help", true, Make<ResultsWindow>},
-    {"ChemicalParametersWindow", "CHEMPARA", "kestrin::LargeHelpViewer", "cmdCP_OK", "cmdCP_Help", true, Make<ChemicalParametersWindow>},
-    {"EnvironmentParametersWindow", "ENVPARA", "kestrin::SmallHelpViewer", "cmdEP_OK", "cmdEP_Help", true, Make<EnvironmentParametersWindow>},
-    {"ChartsWindow", "CHARTS", "kestrin::SmallHelpViewer", "cmd_OK", "cmd_Help", true, Make<ChartsWindow>},
-    {"DiagramWindow", "DIAG", "kestrin::SmallHelpViewer", "cmdDiag_OK", "cmdDiag_Help", false, Make<DiagramWindow>},
+    {"ResultsWindow", "RESULTS", "kestrin::LargeHelpViewer", "okButton", "helpButton", true, Make<ResultsWindow>},
+    {"ChemicalParametersWindow", "CHEMPARA", "kestrin::LargeHelpViewer", "okButton", "helpButton", true, Make<ChemicalParametersWindow>},
+    {"EnvironmentParametersWindow", "ENVPARA", "kestrin::SmallHelpViewer", "okButton", "helpButton", true, Make<EnvironmentParametersWindow>},
+    {"ChartsWindow", "CHARTS", "kestrin::SmallHelpViewer", "okButton", "helpButton", true, Make<ChartsWindow>},
+    {"DiagramWindow", "DIAG", "kestrin::SmallHelpViewer", "okButton", "helpButton", false, Make<DiagramWindow>},
 };
 
 TEST(OutputHelp, HelpShowsTheWindowsViewerAndGivesTheBandBack) {
@@ -61,7 +61,7 @@ TEST(OutputHelp, HelpShowsTheWindowsViewerAndGivesTheBandBack) {
     auto* help = window->findChild<QPushButton*>(QLatin1String(c.helpButton));
     ASSERT_NE(ok, nullptr);
     ASSERT_NE(help, nullptr);
-    TitleBand* band = window->findChild<TitleBand*>(QStringLiteral("lblTitle"));
+    TitleBand* band = window->findChild<TitleBand*>(QStringLiteral("titleBand"));
     EXPECT_EQ(band != nullptr, c.hasBand);
 
     ModalScript script;

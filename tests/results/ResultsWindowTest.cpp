@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ResultsSupport.h"
+#include "support/WindowTestSupport.h"
 #include "model/NumberText.h"
 #include "platform/TitleBand.h"
 #include "results/TabControl.h"
@@ -46,17 +47,17 @@ TEST_P(ResultsCase, MassBalanceTab) {
   rates.Row(6, {"  Air", F(e.InflowRate_kg[1]), F(e.InflowRate_mol[1])});
   rates.Row(7, {"  Water", F(e.InflowRate_kg[2]), F(e.InflowRate_mol[2])});
   rates.Row(9, {"Total", F(e.TotInput_kg), F(e.TotInput_mol)});
-  ExpectGrid(grid("grdEmisInflo(0)"), 10, 3, rates, GetParam() + " grdEmisInflo(0)");
+  ExpectGrid(grid("inputRateGrid"), 10, 3, rates, GetParam() + " inputRateGrid");
 
   Cells conc;
   conc.Row(0, {"Air", F(e.AdvConc[1]), " ng/m" + kCube, F(e.AdvConc_kg[1]), F(e.AdvConc_mol[1])});
   conc.Row(1, {"Water", F(e.AdvConc[2]), " ng/L", F(e.AdvConc_kg[2]), F(e.AdvConc_mol[2])});
-  ExpectGrid(grid("grdEmisInflo(1)"), 2, 5, conc, GetParam() + " grdEmisInflo(1)");
+  ExpectGrid(grid("inflowConcentrationGrid"), 2, 5, conc, GetParam() + " inflowConcentrationGrid");
 
-  EXPECT_EQ(label("Label1(1)"), "Inflow Conc. of Chemical");
-  EXPECT_EQ(label("Label1(2)"), "kg/m" + kCube);
-  EXPECT_EQ(label("Label1(3)"), "mol/m" + kCube);
-  EXPECT_EQ(label("Label1(0)"), "Total Amount of Chemical in System \n      " +
+  EXPECT_EQ(label("inflowHeadingLabel"), "Inflow Conc. of Chemical");
+  EXPECT_EQ(label("inflowMassUnitLabel"), "kg/m" + kCube);
+  EXPECT_EQ(label("inflowMoleUnitLabel"), "mol/m" + kCube);
+  EXPECT_EQ(label("totalAmountLabel"), "Total Amount of Chemical in System \n      " +
                                     F(s().FugConcAmount.TotAmount_kg) + " kg\n      " +
                                     F(s().FugConcAmount.TotAmount_mol) + " mol");
 
@@ -68,7 +69,7 @@ TEST_P(ResultsCase, MassBalanceTab) {
   loss.Row(2, {"Advection", F(l.TotAdv_kg), F(l.TotAdv_mol), F(t.ResTimeAdv_h), F(t.ResTimeAdv_d)});
   loss.Row(3, {"Reaction", F(l.TotReact_kg), F(l.TotReact_mol), F(t.ResTimeReact_h), F(t.ResTimeReact_d)});
   loss.Row(4, {"Overall", F(l.TotLoss_kg), F(l.TotLoss_mol), F(t.ResTimeOverall_h), F(t.ResTimeOverall_d)});
-  ExpectGrid(grid("grdLossRate"), 5, 5, loss, GetParam() + " grdLossRate");
+  ExpectGrid(grid("lossRateGrid"), 5, 5, loss, GetParam() + " lossRateGrid");
 }
 
 TEST_P(ResultsCase, FugacityTab) {
@@ -80,8 +81,8 @@ TEST_P(ResultsCase, FugacityTab) {
   const char* names[] = {"", "Air", "Water", "Soil", "Sediment"};
   for (int c = 1; c <= 4; ++c)
     cells.Row(c + 1, {names[c], F(s().FugConcAmount.Fug[c]), F(s().ZValue.VZ[c])});
-  ExpectGrid(grid("grdFugacity"), 6, 3, cells, GetParam() + " grdFugacity");
-  EXPECT_EQ(window_.SSTab1->Caption(1), type2() ? "  Aquivalence " : "   Fugacity   ");
+  ExpectGrid(grid("fugacityGrid"), 6, 3, cells, GetParam() + " fugacityGrid");
+  EXPECT_EQ(Child<TabControl>(window_, "resultTabs")->Caption(1), type2() ? "  Aquivalence " : "   Fugacity   ");
 }
 
 TEST_P(ResultsCase, PhasePropertiesTab) {
@@ -111,7 +112,7 @@ TEST_P(ResultsCase, PhasePropertiesTab) {
                         F(f.ConcPhase_mol[r.c][r.p]), F(f.ConcPhase_g[r.c][r.p]),
                         F(f.ConcPhase_ug[r.c][r.p])});
   }
-  ExpectGrid(grid("grdPPC"), 16, 8, cells, GetParam() + " grdPPC");
+  ExpectGrid(grid("phasePropertiesGrid"), 16, 8, cells, GetParam() + " phasePropertiesGrid");
 }
 
 TEST_P(ResultsCase, ProcessDValuesTab) {
@@ -128,7 +129,7 @@ TEST_P(ResultsCase, ProcessDValuesTab) {
   left.Row(11, {"Aerosol deposition to soil (dry)", F(d.DAerSoil_Dry)});
   left.Row(12, {"Aerosol deposition to soil (wet)", F(d.DAerSoil_Wet)});
   left.Row(13, {"Aerosol deposition to soil (total)", F(d.DAerSoil_Total)});
-  ExpectGrid(grid("grdIndDVal(0)"), 14, 5, left, GetParam() + " grdIndDVal(0)");
+  ExpectGrid(grid("dValueGrid0"), 14, 5, left, GetParam() + " dValueGrid0");
 
   Cells right;
   right.Row(1, {"Soil to water runoff (water)", F(d.DRunoff_Water)});
@@ -140,9 +141,9 @@ TEST_P(ResultsCase, ProcessDValuesTab) {
   right.Row(9, {"Water-sediment diffusion", F(d.DWatSed_Diff)});
   right.Row(11, {"Water to sediment deposition", F(d.DWatSed_Depos)});
   right.Row(12, {"Sediment to water resuspension", F(d.DSedWat_Resusp)});
-  ExpectGrid(grid("grdIndDVal(1)"), 13, 3, right, GetParam() + " grdIndDVal(1)");
+  ExpectGrid(grid("dValueGrid1"), 13, 3, right, GetParam() + " dValueGrid1");
 
-  EXPECT_EQ(label("lblDunits"), type2() ? "D Values are in units of m" + kCube + "/h"
+  EXPECT_EQ(label("dValueUnitsLabel"), type2() ? "D Values are in units of m" + kCube + "/h"
                                         : QString("D Values are in units of mol/Pa.h"));
 }
 
@@ -165,7 +166,7 @@ TEST_P(ResultsCase, IntermediaTab) {
     cells.Row(n + 2, {label, F(m.HTInter_h[i][j]), F(m.HTInter_d[n]), F(m.EquivFlow[i][j]),
                       F(m.DInter[i][j]), F(m.TransRate_kg[i][j]), F(m.TransRate_mol[i][j])});
   }
-  ExpectGrid(grid("grdIntermedia"), 10, 7, cells, GetParam() + " grdIntermedia");
+  ExpectGrid(grid("intermediaGrid"), 10, 7, cells, GetParam() + " intermediaGrid");
 }
 
 TEST_P(ResultsCase, ReactionTab) {
@@ -197,7 +198,7 @@ TEST_P(ResultsCase, ReactionTab) {
   bulk(10, "Sediment: Bulk", 4, true);
   const double share = l.TotLoss_kg == 0 ? 0.0 : l.TotReact_kg * 100 / l.TotLoss_kg;
   cells.Row(11, {"TOTAL", "", "", "", "", F(l.TotReact_kg), F(l.TotReact_mol), F(share)});
-  ExpectGrid(grid("grdReaction"), 12, 8, cells, GetParam() + " grdReaction");
+  ExpectGrid(grid("reactionGrid"), 12, 8, cells, GetParam() + " reactionGrid");
 }
 
 TEST_P(ResultsCase, AdvectionTab) {
@@ -228,7 +229,7 @@ TEST_P(ResultsCase, AdvectionTab) {
   bulk(10, "Sediment: Bulk", 4);
   const double share = l.TotLoss_kg == 0 ? 0.0 : l.TotAdv_kg * 100 / l.TotLoss_kg;
   cells.Row(11, {"TOTAL", "", "", "", "", F(l.TotAdv_kg), F(l.TotAdv_mol), F(share)});
-  ExpectGrid(grid("grdAdvection"), 12, 8, cells, GetParam() + " grdAdvection");
+  ExpectGrid(grid("advectionGrid"), 12, 8, cells, GetParam() + " advectionGrid");
 }
 
 TEST_P(ResultsCase, NothingClipped) {
@@ -237,8 +238,8 @@ TEST_P(ResultsCase, NothingClipped) {
 }
 
 TEST_P(ResultsCase, WindowOpensOnMassBalanceWithTheNames) {
-  EXPECT_EQ(window_.SSTab1->Tab(), 0);
-  EXPECT_EQ(label("lblChemName"), Q(s().Sim.CurrentChemName) + " in " + Q(s().Sim.CurrentEnvName));
+  EXPECT_EQ(Child<TabControl>(window_, "resultTabs")->Tab(), 0);
+  EXPECT_EQ(label("chemicalInEnvironmentLabel"), Q(s().Sim.CurrentChemName) + " in " + Q(s().Sim.CurrentEnvName));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultsCase, ::testing::ValuesIn(OutputCases()),
@@ -261,12 +262,12 @@ TEST(ResultsWording, AquivalenceOnlyForTypeExactlyTwo) {
     context.App.State.ChemProp.ChemType = c.type;
     ResultsWindow window(context.App);
     const std::string where = "type " + std::to_string(c.type);
-    EXPECT_EQ(window.SSTab1->Caption(1), c.aquivalence ? "  Aquivalence " : "   Fugacity   ") << where;
-    EXPECT_EQ(window.grdFugacity->Text(0, 1), c.aquivalence ? "Aquivalence" : "Fugacity") << where;
-    EXPECT_EQ(window.grdPPC->Text(1, 1), c.aquivalence ? "dim'less" : "mol/m" + kCube + ".Pa") << where;
-    EXPECT_EQ(window.grdIntermedia->Text(2, 4), c.aquivalence ? "m" + kCube + "/h  " : "mol/Pa.h  ") << where;
-    EXPECT_EQ(window.grdReaction->Text(1, 4), c.aquivalence ? "m" + kCube + "/h  " : "mol/Pa.h") << where;
-    EXPECT_EQ(window.grdAdvection->Text(1, 4), c.aquivalence ? "m" + kCube + "/h" : "mol/Pa.h") << where;
+    EXPECT_EQ(Child<TabControl>(window, "resultTabs")->Caption(1), c.aquivalence ? "  Aquivalence " : "   Fugacity   ") << where;
+    EXPECT_EQ(Child<Grid>(window, "fugacityGrid")->Text(0, 1), c.aquivalence ? "Aquivalence" : "Fugacity") << where;
+    EXPECT_EQ(Child<Grid>(window, "phasePropertiesGrid")->Text(1, 1), c.aquivalence ? "dim'less" : "mol/m" + kCube + ".Pa") << where;
+    EXPECT_EQ(Child<Grid>(window, "intermediaGrid")->Text(2, 4), c.aquivalence ? "m" + kCube + "/h  " : "mol/Pa.h  ") << where;
+    EXPECT_EQ(Child<Grid>(window, "reactionGrid")->Text(1, 4), c.aquivalence ? "m" + kCube + "/h  " : "mol/Pa.h") << where;
+    EXPECT_EQ(Child<Grid>(window, "advectionGrid")->Text(1, 4), c.aquivalence ? "m" + kCube + "/h" : "mol/Pa.h") << where;
   }
 }
 
@@ -275,8 +276,8 @@ TEST(ResultsWording, TotalSharesAreZeroWithoutLoss) {
   OutputContext context("example-hcb");
   context.App.State.LossRate.TotLoss_kg = 0;
   ResultsWindow window(context.App);
-  EXPECT_EQ(window.grdReaction->Text(11, 7), "0");
-  EXPECT_EQ(window.grdAdvection->Text(11, 7), "0");
+  EXPECT_EQ(Child<Grid>(window, "reactionGrid")->Text(11, 7), "0");
+  EXPECT_EQ(Child<Grid>(window, "advectionGrid")->Text(11, 7), "0");
 }
 
 TEST(ResultsLayout, GridsTakeTheirWidthsAndFitTheirPages) {
@@ -288,16 +289,16 @@ TEST(ResultsLayout, GridsTakeTheirWidthsAndFitTheirPages) {
     int width;
   };
   const Expected grids[] = {
-      {window.grdEmisInflo[0], {1100, 1000, 1000}, 3100},
-      {window.grdEmisInflo[1], {500, 1000, 600, 1000, 1000}, 4100},
-      {window.grdLossRate, {1000, 1000, 1000, 1000, 1000}, 5000},
-      {window.grdFugacity, {1000, 1000, 1000}, 3000},
-      {window.grdPPC, {1500, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, 8500},
-      {window.grdAdvection, {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, 8400},
-      {window.grdReaction, {1400, 1000, 1000, 1100, 1000, 1000, 1000, 1000}, 8500},
-      {window.grdIntermedia, {1500, 1000, 1000, 1000, 1000, 1000, 1000}, 7500},
-      {window.grdIndDVal[0], {2400, 1000}, 3400},
-      {window.grdIndDVal[1], {2400, 1000}, 3400}};
+      {Child<Grid>(window, "inputRateGrid"), {1100, 1000, 1000}, 3100},
+      {Child<Grid>(window, "inflowConcentrationGrid"), {500, 1000, 600, 1000, 1000}, 4100},
+      {Child<Grid>(window, "lossRateGrid"), {1000, 1000, 1000, 1000, 1000}, 5000},
+      {Child<Grid>(window, "fugacityGrid"), {1000, 1000, 1000}, 3000},
+      {Child<Grid>(window, "phasePropertiesGrid"), {1500, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, 8500},
+      {Child<Grid>(window, "advectionGrid"), {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, 8400},
+      {Child<Grid>(window, "reactionGrid"), {1400, 1000, 1000, 1100, 1000, 1000, 1000, 1000}, 8500},
+      {Child<Grid>(window, "intermediaGrid"), {1500, 1000, 1000, 1000, 1000, 1000, 1000}, 7500},
+      {Child<Grid>(window, "dValueGrid0"), {2400, 1000}, 3400},
+      {Child<Grid>(window, "dValueGrid1"), {2400, 1000}, 3400}};
   for (const Expected& e : grids) {
     const std::string name = e.grid->objectName().toStdString();
     for (std::size_t col = 0; col < e.widths.size(); ++col)
@@ -314,7 +315,7 @@ TEST(ResultsButtons, OkClosesAndMovesTheFocusToDiagram) {
   OutputContext context("example-hcb");
   ResultsWindow window(context.App);
   window.show();
-  window.cmdRE_OK->click();
+  Child<QPushButton>(window, "okButton")->click();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.result(), QDialog::Accepted);
   EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Diagram});
@@ -324,7 +325,7 @@ TEST(ResultsButtons, TheWindowOpensWithTheFocusOnOkSoThatSpaceClosesIt) {
   OutputContext context("example-hcb");
   ResultsWindow window(context.App);
   window.show();
-  ASSERT_EQ(window.focusWidget(), window.cmdRE_OK);
+  ASSERT_EQ(window.focusWidget(), Child<QPushButton>(window, "okButton"));
   QTest::keyClick(window.focusWidget(), Qt::Key_Space);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(context.Steps.focused, std::vector<MainButton>{MainButton::Diagram});
