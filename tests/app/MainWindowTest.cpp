@@ -231,8 +231,8 @@ TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
     d.cmdCPOK->click();
   });
   script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) {
-    EXPECT_FALSE(d.cboEnvName->currentText().isEmpty());
-    d.cmdEP_OK->click();
+    EXPECT_FALSE(test::Child<QComboBox>(d, "environmentNameCombo")->currentText().isEmpty());
+    test::Child<QPushButton>(d, "okButton")->click();
   });
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
     d.cmdE_DefEmissVal->click();
@@ -429,9 +429,9 @@ TEST_F(MainWindowTest, CancelAfterAFailedCheckLetsSaveToFileWrite) {
       {"environment", &MainWindow::cmdEnvP,
        [&] {
          script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) {
-           d.SSTab1->txtArea[1]->clear();
-           d.cmdEP_OK->click();
-           d.cmdEP_Canc->click();
+           test::Child<QLineEdit>(d, "areaEdit1")->clear();
+           test::Child<QPushButton>(d, "okButton")->click();
+           test::Child<QPushButton>(d, "cancelButton")->click();
          });
        }},
   };
@@ -462,9 +462,9 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
   Make();
   AcceptFirstThreeSteps(*main);
   ModalScript script;
-  script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) { d.cmdEP_OK->click(); });
+  script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) { test::Child<QPushButton>(d, "okButton")->click(); });
   main->cmdEnvP->click();
-  const QString shownBefore = main->LoadedEnvironmentEditor()->SSTab1->lblAirDens[0]->text();
+  const QString shownBefore = test::Child<QLabel>(*main->LoadedEnvironmentEditor(), "airDensityLabel")->text();
 
   ChemicalInput colder = Hexachlorobenzene();
   colder.PropertyTemp = -20;
@@ -473,8 +473,9 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
   ASSERT_NE(colderLabel, shownBefore);
   QString shownAtOpening[2];
   script.QueueAs<EnvironmentEditor>([&](EnvironmentEditor& d) {
-    for (int i = 0; i < 2; ++i) shownAtOpening[i] = d.SSTab1->lblAirDens[i]->text();
-    d.cmdEP_Canc->click();
+    shownAtOpening[0] = test::Child<QLabel>(d, "airDensityLabel")->text();
+    shownAtOpening[1] = test::Child<QLabel>(d, "soilAirDensityLabel")->text();
+    test::Child<QPushButton>(d, "cancelButton")->click();
   });
   main->cmdEnvP->click();
 
