@@ -140,7 +140,7 @@ void EnvironmentEditor::SetTabOrder() {
 }
 
 void EnvironmentEditor::LoadWindow() {
-  SetBusyPointer();
+  const BusyPointer busy;
   const QString squared = Utf8(app_.State.Texts.SuperscriptTwo);
   const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
   propertyTabs_->VolumeFractionsGroup()->setTitle(QStringLiteral("Volume Fractions"));
@@ -149,7 +149,6 @@ void EnvironmentEditor::LoadWindow() {
   propertyTabs_->AreaHeadingLabel()->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
   LoadTable();
   propertyTabs_->setCurrentIndex(kTabDimensions);
-  SetNormalPointer();
 }
 
 void EnvironmentEditor::LoadTable() {
@@ -176,7 +175,7 @@ void EnvironmentEditor::showEvent(QShowEvent* event) {
   // The editor stays loaded between openings: a table that could not be
   // read last time is read again, into an editor that shows nothing yet.
   if (shownBefore_ && !tableLoaded_) {
-    SetBusyPointer();
+    const BusyPointer busy;
     if (environmentNameCombo_->currentText().isEmpty() && !shownRow_) {
       LoadTable();
     } else if (const auto names = ReadEnvironmentNames(BindTable())) {
@@ -185,7 +184,6 @@ void EnvironmentEditor::showEvent(QShowEvent* event) {
     } else {
       ReportDatabaseFault(QStringLiteral("The list of stored environments could not be read."));
     }
-    SetNormalPointer();
   }
   shownBefore_ = true;
   QDialog::showEvent(event);
@@ -287,7 +285,7 @@ void EnvironmentEditor::OnEnvironmentPicked(int index) {
   if (index < 0 || index >= listRows_.size()) return;
   const QString name = environmentNameCombo_->itemText(index);
   if (name.isEmpty()) return;
-  SetBusyPointer();
+  const BusyPointer busy;
   DataConnection& data = BindTable();
   auto record = data.ReadRecord(listRows_[index]);
   if (record && StoredText(*record, 0) != name) {
@@ -315,7 +313,6 @@ void EnvironmentEditor::OnEnvironmentPicked(int index) {
   }
   environmentNameCombo_->setEditText(name);
   ShowRecord(*record);
-  SetNormalPointer();
 }
 
 void EnvironmentEditor::OnAreaEditLeft() {
@@ -365,7 +362,7 @@ bool EnvironmentEditor::CheckName() {
 }
 
 void EnvironmentEditor::OnOkClicked() {
-  SetBusyPointer();
+  const BusyPointer busy;
   app_.State.Sim.ErrFlag = False;
   const QString name = environmentNameCombo_->currentText();
   if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
@@ -379,14 +376,10 @@ void EnvironmentEditor::OnOkClicked() {
     if (*edited) environmentNameCombo_->setEditText(QStringLiteral("User defined - ") + name);
   }
   if (!CheckName()) return;
-  if (!checks_->CheckAllTabs()) {
-    SetNormalPointer();
-    return;
-  }
+  if (!checks_->CheckAllTabs()) return;
   HandOverEnvironment();
   done(QDialog::Accepted);
   if (app_.Main != nullptr) app_.Main->EnvironmentAccepted();
-  SetNormalPointer();
 }
 
 void EnvironmentEditor::HandOverEnvironment() {
@@ -424,13 +417,10 @@ void EnvironmentEditor::OnHelpClicked() {
 
 void EnvironmentEditor::OnSaveClicked() {
   if (RefuseReservedName()) return;
-  SetBusyPointer();
+  const BusyPointer busy;
   app_.State.Sim.ErrFlag = False;
   if (!CheckName()) return;
-  if (!checks_->CheckAllTabs()) {
-    SetNormalPointer();
-    return;
-  }
+  if (!checks_->CheckAllTabs()) return;
   const EnvironmentLookup found = FindNamedEnvironment();
   if (!found.Read) {
     ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be saved: the Environment Database "
@@ -454,7 +444,6 @@ void EnvironmentEditor::OnSaveClicked() {
     TakeOutcome(confirm.Outcome());
   }
   ProtectReservedNames();
-  SetNormalPointer();
 }
 
 void EnvironmentEditor::OnDeleteClicked() {
