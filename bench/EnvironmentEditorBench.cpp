@@ -12,6 +12,7 @@
 #include "EditorBench.h"
 #include "LargeDatabase.h"
 #include "support/RecordingMainWindow.h"
+#include "support/WindowTestSupport.h"
 #include "environment/EnvironmentTabs.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentSaveConflictDialog.h"
@@ -22,6 +23,8 @@
 
 namespace kestrin::bench {
 namespace {
+
+using test::Child;
 
 struct EnvironmentEditorContext {
   EnvironmentEditorContext() {
@@ -37,7 +40,10 @@ struct EnvironmentEditorContext {
   ModalScript dialogs;
 };
 
-void Pick(EnvironmentEditor& editor, const QString& name) { PickInList(*editor.cboEnvName, name); }
+QComboBox& NameCombo(EnvironmentEditor& editor) { return *Child<QComboBox>(editor, "environmentNameCombo"); }
+QPushButton& SaveButton(EnvironmentEditor& editor) { return *Child<QPushButton>(editor, "saveButton"); }
+
+void Pick(EnvironmentEditor& editor, const QString& name) { PickInList(NameCombo(editor), name); }
 
 // A name from the end of the list, so that no search is short.
 const QString kLateName = QStringLiteral("Vrelle Environment 9994");
@@ -63,8 +69,9 @@ void BM_EnvironmentEditorSaveUnchanged(benchmark::State& state) {
   EnvironmentEditor editor(context.app);
   editor.show();
   Pick(editor, kLateName);
+  QPushButton& save = SaveButton(editor);
   for (auto _ : state) {
-    editor.cmdSave->click();  // "This environment already exists"
+    save.click();  // "This environment already exists"
   }
   if (context.messages.Count() != static_cast<int>(state.iterations()) || context.dialogs.Shown().size() != 0)
     state.SkipWithError("Save did not find the record unchanged");
@@ -81,16 +88,18 @@ void BM_EnvironmentEditorChangeAndReload(benchmark::State& state) {
   // Each round stores a lipid fraction other than the one before, also
   // across the runs of the benchmark.
   static int round = 0;
+  QLineEdit& lipid = *Child<QLineEdit>(editor, "lipidEdit");
+  QPushButton& save = SaveButton(editor);
   for (auto _ : state) {
-    editor.SSTab1->txtLipid->setText(QString::number(0.01 + 0.0001 * (++round % 500), 'f', 4));
+    lipid.setText(QString::number(0.01 + 0.0001 * (++round % 500), 'f', 4));
     context.dialogs.QueueAs<EnvironmentSaveConflictDialog>([](EnvironmentSaveConflictDialog& conflict) {
-      conflict.optSave[0]->setChecked(true);
-      conflict.cmdOK->click();
+      Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+      Child<QPushButton>(conflict, "okButton")->click();
     });
-    context.dialogs.QueueAs<EnvironmentConfirmDialog>([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
-    editor.cmdSave->click();
+    context.dialogs.QueueAs<EnvironmentConfirmDialog>([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
+    save.click();
   }
-  if (context.dialogs.Pending() != 0 || context.messages.Count() != 0 || editor.cboEnvName->currentText() != kLateName)
+  if (context.dialogs.Pending() != 0 || context.messages.Count() != 0 || NameCombo(editor).currentText() != kLateName)
     state.SkipWithError("the change did not go through");
 }
 BENCHMARK(BM_EnvironmentEditorChangeAndReload)->Unit(benchmark::kMillisecond);

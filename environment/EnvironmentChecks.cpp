@@ -31,186 +31,202 @@ EntryField& EnvironmentChecks::Entry(const QLineEdit* box) const { return tabs_.
 
 double EnvironmentChecks::ValueOf(const QLineEdit* box) const { return Val(box->text().toStdString()); }
 
-std::optional<double> EnvironmentChecks::NumberTest(QLineEdit* box, int tab) {
+std::optional<double> EnvironmentChecks::TestNumber(QLineEdit* box, int tab) {
   ShowPage showPage;
   if (tab >= 0) showPage = [this, tab] { tabs_.setCurrentIndex(tab); };
   return CheckNumberField(state_, Entry(box), showPage);
 }
 
-void EnvironmentChecks::Fault(QLineEdit* box, const QString& title, const QString& message, int tab) {
+void EnvironmentChecks::ReportFault(QLineEdit* box, const QString& title, const QString& message, int tab) {
   ShowPage showPage;
   if (tab >= 0) showPage = [this, tab] { tabs_.setCurrentIndex(tab); };
   ShowFieldError(state_, Entry(box), title, message, messages::StyleExclamation, true, showPage);
 }
 
-void EnvironmentChecks::SumFault(std::initializer_list<int> group, int focus) {
+void EnvironmentChecks::ReportSumFault(std::initializer_list<int> group, int focus) {
+  const auto& fractions = tabs_.VolumeFractionEdits();
   std::vector<EntryField*> fields;
-  for (int i : group) fields.push_back(&Entry(tabs_.txtVolFract[i]));
+  for (int i : group) fields.push_back(&Entry(fractions[i]));
   ShowGroupError(state_, fields, messages::TitleBounds, messages::MsgVolFract,
-                 focus > 0 ? &Entry(tabs_.txtVolFract[focus]) : nullptr,
+                 focus > 0 ? &Entry(fractions[focus]) : nullptr,
                  [this] { tabs_.setCurrentIndex(kTabDimensions); });
 }
 
-void EnvironmentChecks::ErrorCheckArea() {
+bool EnvironmentChecks::CheckAreas() {
+  const auto& areas = tabs_.AreaEdits();
   for (int i = 1; i <= 2; ++i) {
-    QLineEdit* box = tabs_.txtArea[i];
-    const std::optional<double> number = NumberTest(box, kTabDimensions);
-    if (!number) return;
+    QLineEdit* box = areas[i];
+    const std::optional<double> number = TestNumber(box, kTabDimensions);
+    if (!number) return false;
     if (*number < 0) {
-      Fault(box, messages::TitleNegative, messages::MsgNegative, kTabDimensions);
-      return;
+      ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabDimensions);
+      return false;
     }
     if (i == 1 && *number == 0) {
-      Fault(box, messages::TitleZero, messages::MsgZero, kTabDimensions);
-      return;
+      ReportFault(box, messages::TitleZero, messages::MsgZero, kTabDimensions);
+      return false;
     }
   }
-  if (ValueOf(tabs_.txtArea[2]) > ValueOf(tabs_.txtArea[1])) {
+  if (ValueOf(areas[2]) > ValueOf(areas[1])) {
     // This fault alone shows its message before the highlight, and turns no tab.
-    EntryField& water = Entry(tabs_.txtArea[2]);
+    EntryField& water = Entry(areas[2]);
     water.SetText(QString());
     ShowMessage(messages::MsgWaterArea, messages::StyleExclamation, messages::TitleBounds);
     water.SetFault();
     water.SetFocus();
     state_.Sim.ErrFlag = True;
+    return false;
   }
+  return true;
 }
 
-void EnvironmentChecks::ErrorCheckTabVol() {
-  ErrorCheckArea();
-  if (Failed()) return;
+bool EnvironmentChecks::CheckDimensionsTab() {
+  if (!CheckAreas()) return false;
 
+  const auto& areas = tabs_.AreaEdits();
   auto& area = state_.EnvProp.Area;
   for (int d = 1; d <= 4; ++d) {
-    QLineEdit* box = tabs_.txtDepth[d];
-    const std::optional<double> number = NumberTest(box, kTabDimensions);
-    if (!number) return;
+    QLineEdit* box = tabs_.DepthEdits()[d];
+    const std::optional<double> number = TestNumber(box, kTabDimensions);
+    if (!number) return false;
     if (*number < 0) {
-      Fault(box, messages::TitleNegative, messages::MsgNegative, kTabDimensions);
-      return;
+      ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabDimensions);
+      return false;
     }
     if (rules_ != Rules::Editor) continue;
     bool areaNotZero = false;
     if (d <= 2) {
-      areaNotZero = ValueOf(tabs_.txtArea[d]) != 0;
+      areaNotZero = ValueOf(areas[d]) != 0;
     } else {
-      area[3] = NarrowToFloat(ValueOf(tabs_.txtArea[1]) - ValueOf(tabs_.txtArea[2]));
-      area[4] = NarrowToFloat(ValueOf(tabs_.txtArea[2]));
+      area[3] = NarrowToFloat(ValueOf(areas[1]) - ValueOf(areas[2]));
+      area[4] = NarrowToFloat(ValueOf(areas[2]));
       areaNotZero = (d == 3 ? area[3] : area[4]) != 0.0f;
     }
     if (areaNotZero && ValueOf(box) == 0) {
-      Fault(box, messages::TitleZero, messages::MsgZero, kTabDimensions);
-      return;
+      ReportFault(box, messages::TitleZero, messages::MsgZero, kTabDimensions);
+      return false;
     }
   }
 
+  const auto& fractions = tabs_.VolumeFractionEdits();
   for (int i = 1; i <= 8; ++i) {
-    QLineEdit* box = tabs_.txtVolFract[i];
-    const std::optional<double> number = NumberTest(box, kTabDimensions);
-    if (!number) return;
+    QLineEdit* box = fractions[i];
+    const std::optional<double> number = TestNumber(box, kTabDimensions);
+    if (!number) return false;
     const double value = *number;
     if (value < 0 || value > 1) {
-      Fault(box, messages::TitleBounds, messages::MsgZeroToOne, kTabDimensions);
-      return;
+      ReportFault(box, messages::TitleBounds, messages::MsgZeroToOne, kTabDimensions);
+      return false;
     }
   }
 
   std::array<double, 9> v{};
-  for (int i = 1; i <= 8; ++i) v[i] = ValueOf(tabs_.txtVolFract[i]);
+  for (int i = 1; i <= 8; ++i) v[i] = ValueOf(fractions[i]);
   const FractionSums sums = SumFractions(v);
   if (sums.Water > 1.0f) {
-    SumFault({2, 3}, v[2] > v[3] ? 2 : 3);
-  } else if (sums.Soil != 1.0f) {
+    ReportSumFault({2, 3}, v[2] > v[3] ? 2 : 3);
+    return false;
+  }
+  if (sums.Soil != 1.0f) {
     int largest = 0;
     if (v[4] > v[5] && v[4] > v[6]) largest = 4;
     else if (v[5] > v[4] && v[5] > v[6]) largest = 5;
     else if (v[6] > v[4] && v[6] > v[5]) largest = 6;
-    SumFault({4, 5, 6}, largest);
-  } else if (sums.Sediment != 1.0f) {
-    SumFault({7, 8}, v[7] > v[8] ? 7 : 8);
+    ReportSumFault({4, 5, 6}, largest);
+    return false;
   }
+  if (sums.Sediment != 1.0f) {
+    ReportSumFault({7, 8}, v[7] > v[8] ? 7 : 8);
+    return false;
+  }
+  return true;
 }
 
-void EnvironmentChecks::ErrorCheckTabDens() {
+bool EnvironmentChecks::CheckDensitiesTab() {
   for (int i = 1; i <= 5; ++i) {
-    QLineEdit* box = tabs_.txtDensity[i];
-    const std::optional<double> number = NumberTest(box, kTabDensities);
-    if (!number) return;
+    QLineEdit* box = tabs_.DensityEdits()[i];
+    const std::optional<double> number = TestNumber(box, kTabDensities);
+    if (!number) return false;
     if (*number == 0) {
-      Fault(box, messages::TitleZero, messages::MsgZero, kTabDensities);
-      return;
+      ReportFault(box, messages::TitleZero, messages::MsgZero, kTabDensities);
+      return false;
     }
     if (*number < 0) {
-      Fault(box, messages::TitleNegative, messages::MsgNegative, kTabDensities);
-      return;
+      ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabDensities);
+      return false;
     }
   }
+  return true;
 }
 
-void EnvironmentChecks::ErrorCheckTabOrgCarb() {
+bool EnvironmentChecks::CheckOrganicCarbonTab() {
   auto fraction = [this](QLineEdit* box, const QString& message) {
-    const std::optional<double> number = NumberTest(box, kTabOrgCarb);
+    const std::optional<double> number = TestNumber(box, kTabOrganicCarbon);
     if (!number) return false;
     const double value = *number;
     if (value < 0 || value > 1) {
-      Fault(box, messages::TitleNotValid, message, kTabOrgCarb);
+      ReportFault(box, messages::TitleNotValid, message, kTabOrganicCarbon);
       return false;
     }
     return true;
   };
   for (int k = 3; k <= 5; ++k)
-    if (!fraction(tabs_.txtOrgCarb[k], messages::MsgOrgCarb)) return;
-  if (!fraction(tabs_.txtLipid, messages::MsgLipid)) return;
+    if (!fraction(tabs_.OrganicCarbonEdits()[k], messages::MsgOrgCarb)) return false;
+  if (!fraction(tabs_.LipidEdit(), messages::MsgLipid)) return false;
 
   for (int c : {1, 2, 4}) {
-    QLineEdit* box = tabs_.txtResTimeH[c];
-    const std::optional<double> number = NumberTest(box, kTabOrgCarb);
-    if (!number) return;
+    QLineEdit* box = tabs_.ResidenceTimeEdits()[c];
+    const std::optional<double> number = TestNumber(box, kTabOrganicCarbon);
+    if (!number) return false;
     if (*number == 0) {
-      Fault(box, messages::TitleZero, messages::MsgResTime, kTabOrgCarb);
-      return;
+      ReportFault(box, messages::TitleZero, messages::MsgResTime, kTabOrganicCarbon);
+      return false;
     }
     if (*number < 0) {
-      Fault(box, messages::TitleNegative, messages::MsgNegative, kTabOrgCarb);
-      return;
+      ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabOrganicCarbon);
+      return false;
     }
   }
+  return true;
 }
 
-void EnvironmentChecks::ErrorCheckTabTransVel() {
+bool EnvironmentChecks::CheckTransportVelocitiesTab() {
   for (int i = 1; i <= 12; ++i) {
-    QLineEdit* box = tabs_.txtTransVelocities[i];
-    const std::optional<double> number = NumberTest(box, kTabTransVel);
-    if (!number) return;
+    QLineEdit* box = tabs_.TransportVelocityEdits()[i];
+    const std::optional<double> number = TestNumber(box, kTabTransportVelocities);
+    if (!number) return false;
     if (*number < 0) {
-      Fault(box, messages::TitleNegative, messages::MsgNegative, kTabTransVel);
-      return;
+      ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabTransportVelocities);
+      return false;
     }
   }
 
   // The scavenging ratio's faults turn no tab; the caller shows its tab.
-  QLineEdit* box = tabs_.txtScavenging;
-  const std::optional<double> number = NumberTest(box, -1);
-    if (!number) return;
+  QLineEdit* box = tabs_.ScavengingRatioEdit();
+  const std::optional<double> number = TestNumber(box, -1);
+  if (!number) return false;
   double value = *number;
   if (rules_ == Rules::Editor) value = LocaleNumber(box->text().toStdString()).value_or(value);
-  if (value < 0) Fault(box, messages::TitleNegative, messages::MsgNegative, -1);
+  if (value < 0) {
+    ReportFault(box, messages::TitleNegative, messages::MsgNegative, -1);
+    return false;
+  }
+  return true;
 }
 
-bool EnvironmentChecks::RunTabChecks() {
+bool EnvironmentChecks::CheckAllTabs() {
   struct Step {
-    void (EnvironmentChecks::*Check)();
+    bool (EnvironmentChecks::*Check)();
     int Tab;
   };
   static constexpr Step steps[] = {
-      {&EnvironmentChecks::ErrorCheckTabVol, kTabDimensions},
-      {&EnvironmentChecks::ErrorCheckTabDens, kTabDensities},
-      {&EnvironmentChecks::ErrorCheckTabOrgCarb, kTabOrgCarb},
-      {&EnvironmentChecks::ErrorCheckTabTransVel, kTabTransVel},
+      {&EnvironmentChecks::CheckDimensionsTab, kTabDimensions},
+      {&EnvironmentChecks::CheckDensitiesTab, kTabDensities},
+      {&EnvironmentChecks::CheckOrganicCarbonTab, kTabOrganicCarbon},
+      {&EnvironmentChecks::CheckTransportVelocitiesTab, kTabTransportVelocities},
   };
   for (const Step& step : steps) {
-    (this->*step.Check)();
-    if (Failed()) {
+    if (!(this->*step.Check)()) {
       tabs_.setCurrentIndex(step.Tab);
       return false;
     }

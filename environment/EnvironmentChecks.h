@@ -2,7 +2,8 @@
 // The input checks of the four environment tabs, shared by the editor and the
 // New Environment dialog. Each check reports the first fault it finds (the
 // box highlighted and, but for an empty box or a sum, emptied; the message;
-// the focus; ErrFlag set) and tests nothing more. None of them clears ErrFlag.
+// the focus; ErrFlag set, which Save To File reads) and tests nothing more.
+// Each returns whether it passed; none of them clears ErrFlag.
 
 #include <array>
 #include <initializer_list>
@@ -40,23 +41,23 @@ class EnvironmentChecks {
 
   EnvironmentChecks(SimulationState& state, EnvironmentTabs& tabs, Rules rules);
 
-  void ErrorCheckArea();
-  void ErrorCheckTabVol();
-  void ErrorCheckTabDens();
-  void ErrorCheckTabOrgCarb();
-  void ErrorCheckTabTransVel();
+  // Each returns whether its boxes passed; the first fault is reported.
+  bool CheckAreas();
+  bool CheckDimensionsTab();
+  bool CheckDensitiesTab();
+  bool CheckOrganicCarbonTab();
+  bool CheckTransportVelocitiesTab();
 
   // The four tab checks in order, each only while no fault is found; after a
   // fault the failing check's tab is brought to the front. True when all pass.
-  bool RunTabChecks();
+  bool CheckAllTabs();
 
  private:
-  bool Failed() const { return state_.Sim.ErrFlag == True; }
   // The general number test of one box; tab < 0: no tab is turned.
-  std::optional<double> NumberTest(QLineEdit* box, int tab);
+  std::optional<double> TestNumber(QLineEdit* box, int tab);
   // A field rule's fault: text cleared, highlight, tab, message, focus, ErrFlag.
-  void Fault(QLineEdit* box, const QString& title, const QString& message, int tab);
-  void SumFault(std::initializer_list<int> group, int focus);
+  void ReportFault(QLineEdit* box, const QString& title, const QString& message, int tab);
+  void ReportSumFault(std::initializer_list<int> group, int focus);
   double ValueOf(const QLineEdit* box) const;
   EntryField& Entry(const QLineEdit* box) const;
 

@@ -15,7 +15,7 @@
 #include "environment/EnvironmentFocusChain.h"
 #include "environment/EnvironmentRecord.h"
 #include "environment/EnvironmentTabs.h"
-#include "environment/FormParts.h"
+#include "environment/EnvironmentLayout.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/NewEnvironmentDialog.h"
@@ -38,7 +38,7 @@
 
 namespace kestrin {
 
-using envform::Utf8;
+using environmentlayout::Utf8;
 
 namespace {
 
@@ -55,118 +55,116 @@ bool UserLeftBox(const QEvent* event) {
 
 EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
     : QDialog(parent),
-      dbKestrin(DataConnection::UniqueName(QStringLiteral("EnvironmentEditor.dbKestrin"))),
-      app_(app) {
+      app_(app),
+      database_(DataConnection::UniqueName(QStringLiteral("EnvironmentEditor.database"))) {
   setObjectName(QStringLiteral("EnvironmentEditor"));
 
-  lblTitle = new TitleBand(QStringLiteral("Environmental Properties"), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, 0, 0, 8880, 255);
+  titleBand_ = new TitleBand(QStringLiteral("Environmental Properties"), this);
+  titleBand_->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*titleBand_, 0, 0, 8880, 255);
 
-  lblEnvName = AddLabel(*this, QStringLiteral("lblEnvName"), QStringLiteral("Environment Name"),
-                                 240, 405, 1560);
-  lblEnvName->setFont(DialogFont(true));
+  QLabel* nameLabel = AddLabel(*this, QStringLiteral("environmentNameLabel"), QStringLiteral("Environment Name"),
+                               240, 405, 1560);
+  nameLabel->setFont(DialogFont(true));
 
-  cboEnvName = new QComboBox(this);
-  cboEnvName->setObjectName(QStringLiteral("cboEnvName"));
-  cboEnvName->setFont(DialogFont());
-  cboEnvName->setEditable(true);
+  environmentNameCombo_ = new QComboBox(this);
+  environmentNameCombo_->setObjectName(QStringLiteral("environmentNameCombo"));
+  environmentNameCombo_->setFont(DialogFont());
+  environmentNameCombo_->setEditable(true);
   // A typed name looks nothing up: no completion, no insertion into the list.
-  cboEnvName->setCompleter(nullptr);
-  cboEnvName->setInsertPolicy(QComboBox::NoInsert);
+  environmentNameCombo_->setCompleter(nullptr);
+  environmentNameCombo_->setInsertPolicy(QComboBox::NoInsert);
   // Nor does leaving the box or pressing Enter: the combo box would choose
   // the item whose text the typed name matches.
-  QObject::disconnect(cboEnvName->lineEdit(), SIGNAL(editingFinished()), cboEnvName, nullptr);
-  QObject::disconnect(cboEnvName->lineEdit(), SIGNAL(returnPressed()), cboEnvName, nullptr);
-  cboEnvName->setMaxVisibleItems(12);
-  PlaceTwips(*cboEnvName, 1890, 360, 3435, 315);
-  nameField_ = new EntryField(*cboEnvName);
-  connect(cboEnvName, &QComboBox::activated, this, &EnvironmentEditor::cboEnvName_Click);
-  cboEnvName->view()->installEventFilter(this);
+  QObject::disconnect(environmentNameCombo_->lineEdit(), SIGNAL(editingFinished()), environmentNameCombo_, nullptr);
+  QObject::disconnect(environmentNameCombo_->lineEdit(), SIGNAL(returnPressed()), environmentNameCombo_, nullptr);
+  environmentNameCombo_->setMaxVisibleItems(12);
+  PlaceTwips(*environmentNameCombo_, 1890, 360, 3435, 315);
+  nameField_ = new EntryField(*environmentNameCombo_);
+  connect(environmentNameCombo_, &QComboBox::activated, this, &EnvironmentEditor::OnEnvironmentPicked);
+  environmentNameCombo_->view()->installEventFilter(this);
 
-  cmdNewEnvP = AddButton(*this, QStringLiteral("cmdNewEnvP"), QStringLiteral("&New Environment"),
-                                  5520, 330, 1695, 375, false);
-  connect(cmdNewEnvP, &QPushButton::clicked, this, &EnvironmentEditor::cmdNewEnvP_Click);
+  newEnvironmentButton_ = AddButton(*this, QStringLiteral("newEnvironmentButton"), QStringLiteral("&New Environment"),
+                                    5520, 330, 1695, 375, false);
+  connect(newEnvironmentButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnNewEnvironmentClicked);
 
-  SSTab1 = new EnvironmentTabs(EnvironmentTabs::Variant::Editor, this);
-  PlaceTwips(*SSTab1, 90, 885, 8685, 4695);
+  propertyTabs_ = new EnvironmentTabs(EnvironmentTabs::Variant::Editor, this);
+  PlaceTwips(*propertyTabs_, 90, 885, 8685, 4695);
 
-  frDatabase = AddFrame(*this, QStringLiteral("frDatabase"), QStringLiteral("Database Operations"),
-                                 90, 5610, 2775, 810);
-  cmdSave = AddButton(*frDatabase, QStringLiteral("cmdSave"), QStringLiteral("&Save"), 165, 330,
-                               1095, 375, false);
-  cmdDBDel = AddButton(*frDatabase, QStringLiteral("cmdDBDel"), QStringLiteral("&Delete"), 1485, 330,
-                                1095, 375, false);
-  connect(cmdSave, &QPushButton::clicked, this, &EnvironmentEditor::cmdSave_Click);
-  connect(cmdDBDel, &QPushButton::clicked, this, &EnvironmentEditor::cmdDBDel_Click);
+  QGroupBox* databaseGroup = AddFrame(*this, QStringLiteral("databaseGroup"), QStringLiteral("Database Operations"),
+                                      90, 5610, 2775, 810);
+  saveButton_ = AddButton(*databaseGroup, QStringLiteral("saveButton"), QStringLiteral("&Save"), 165, 330, 1095, 375,
+                          false);
+  deleteButton_ = AddButton(*databaseGroup, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 1485, 330,
+                            1095, 375, false);
+  connect(saveButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnSaveClicked);
+  connect(deleteButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnDeleteClicked);
 
-  cmdEP_OK = AddButton(*this, QStringLiteral("cmdEP_OK"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
-  cmdEP_Canc = AddButton(*this, QStringLiteral("cmdEP_Canc"), QStringLiteral("&Cancel"), 6600, 5880, 975,
-                                  375, true);
-  cmdEP_Help = AddButton(*this, QStringLiteral("cmdEP_Help"), QStringLiteral("&Help"), 7800, 5880, 975,
-                                  375, true);
-  connect(cmdEP_OK, &QPushButton::clicked, this, &EnvironmentEditor::cmdEP_OK_Click);
-  connect(cmdEP_Canc, &QPushButton::clicked, this, &EnvironmentEditor::cmdEP_Canc_Click);
-  connect(cmdEP_Help, &QPushButton::clicked, this, &EnvironmentEditor::cmdEP_Help_Click);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
+  cancelButton_ =
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6600, 5880, 975, 375, true);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975, 375, true);
+  connect(okButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnOkClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnCancelClicked);
+  connect(helpButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnHelpClicked);
 
-  checks_ = std::make_unique<EnvironmentChecks>(app_.State, *SSTab1, EnvironmentChecks::Rules::Editor);
-  chain_ = new EnvironmentFocusChain(*SSTab1, *cboEnvName, *cmdEP_OK);
-  cboEnvName->installEventFilter(this);
-  if (cboEnvName->lineEdit() != nullptr) cboEnvName->lineEdit()->installEventFilter(this);
-  SSTab1->txtArea[1]->installEventFilter(this);
-  SSTab1->txtArea[2]->installEventFilter(this);
+  checks_ = std::make_unique<EnvironmentChecks>(app_.State, *propertyTabs_, EnvironmentChecks::Rules::Editor);
+  focusChain_ = new EnvironmentFocusChain(*propertyTabs_, *environmentNameCombo_, *okButton_);
+  environmentNameCombo_->installEventFilter(this);
+  if (environmentNameCombo_->lineEdit() != nullptr) environmentNameCombo_->lineEdit()->installEventFilter(this);
+  propertyTabs_->AreaEdits()[1]->installEventFilter(this);
+  propertyTabs_->AreaEdits()[2]->installEventFilter(this);
   SetTabOrder();
 
   ApplyDialogChrome(*this, {.WidthTwips = 8880,
                             .HeightTwips = 6495,
-                            .DefaultButton = cmdEP_OK,
-                            .Cancel = [this] { cmdEP_Canc_Click(); }});
-  Form_Load();
-  cmdEP_OK->setFocus();
+                            .DefaultButton = okButton_,
+                            .Cancel = [this] { OnCancelClicked(); }});
+  LoadWindow();
+  okButton_->setFocus();
 }
 
 EnvironmentEditor::~EnvironmentEditor() = default;
 
 void EnvironmentEditor::SetTabOrder() {
-  std::vector<QWidget*> order = {cmdEP_OK, cmdEP_Canc, cmdEP_Help, cmdNewEnvP, cboEnvName};
-  QWidget* current = cboEnvName;
-  for (QWidget* next = chain_->Target(cboEnvName, true); next != cmdEP_OK;
-       next = chain_->Target(current, true)) {
+  std::vector<QWidget*> order = {okButton_, cancelButton_, helpButton_, newEnvironmentButton_, environmentNameCombo_};
+  QWidget* current = environmentNameCombo_;
+  for (QWidget* next = focusChain_->Target(environmentNameCombo_, true); next != okButton_;
+       next = focusChain_->Target(current, true)) {
     order.push_back(next);
     current = next;
   }
-  order.push_back(cmdSave);
-  order.push_back(cmdDBDel);
+  order.push_back(saveButton_);
+  order.push_back(deleteButton_);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void EnvironmentEditor::Form_Load() {
-  SetBusyPointer();
+void EnvironmentEditor::LoadWindow() {
+  const BusyPointer busy;
   const QString squared = Utf8(app_.State.Texts.SuperscriptTwo);
   const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
-  SSTab1->fmVolFract->setTitle(QStringLiteral("Volume Fractions"));
-  SSTab1->fmDensity->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed + QLatin1Char(')'));
-  SSTab1->lblAreaHeading->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
+  propertyTabs_->VolumeFractionsGroup()->setTitle(QStringLiteral("Volume Fractions"));
+  propertyTabs_->DensitiesGroup()->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed +
+                                            QLatin1Char(')'));
+  propertyTabs_->AreaHeadingLabel()->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
   LoadTable();
-  SSTab1->setCurrentIndex(kTabDimensions);
-  SetNormalPointer();
+  propertyTabs_->setCurrentIndex(kTabDimensions);
 }
 
 void EnvironmentEditor::LoadTable() {
-  std::optional<Reload> table = ReadReload(std::nullopt);
+  std::optional<EnvironmentReload> table = ReadReload(std::nullopt);
   tableLoaded_ = table.has_value();
   if (table) {
     FillNameList(table->Names);
-    cboEnvName->setEditText(table->Record ? StoredText(*table->Record, 0) : QString());
-    if (table->Record) SetFormValues(*table->Record);
+    environmentNameCombo_->setEditText(table->Record ? StoredText(*table->Record, 0) : QString());
+    if (table->Record) ShowRecord(*table->Record);
   }
-  app_.State.Sim.RecordPrev = True;
-  PrevValuesEnv();
+  StoreSnapshot();
   if (table) return;
   // An unreadable table leaves the list empty; the user is told once for
   // each opening that could not read it.
   SetNormalPointer();
-  ShowMessage(dbKestrin.Error() +
+  ShowMessage(database_.Error() +
                   QStringLiteral("\r\n\r\nThe list of stored environments stays empty. An environment "
                                  "can still be typed with \"New Environment\"."),
               messages::StyleExclamation, QStringLiteral("Environment Database"));
@@ -177,123 +175,118 @@ void EnvironmentEditor::showEvent(QShowEvent* event) {
   // The editor stays loaded between openings: a table that could not be
   // read last time is read again, into an editor that shows nothing yet.
   if (shownBefore_ && !tableLoaded_) {
-    SetBusyPointer();
-    if (cboEnvName->currentText().isEmpty() && !shownRow_) {
+    const BusyPointer busy;
+    if (environmentNameCombo_->currentText().isEmpty() && !shownRow_) {
       LoadTable();
-    } else if (const auto names = ReadEnvironmentNames(BoundTable())) {
+    } else if (const auto names = ReadEnvironmentNames(BindTable())) {
       tableLoaded_ = true;
       FillNameList(*names);
     } else {
       ReportDatabaseFault(QStringLiteral("The list of stored environments could not be read."));
     }
-    SetNormalPointer();
   }
   shownBefore_ = true;
   QDialog::showEvent(event);
 }
 
-DataConnection& EnvironmentEditor::BoundTable() {
-  dbKestrin.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
-  return dbKestrin;
+DataConnection& EnvironmentEditor::BindTable() {
+  database_.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
+  return database_;
 }
 
 // Each entry of the list remembers its record's row; the name box keeps its text.
 void EnvironmentEditor::FillNameList(const QList<StoredName>& names) {
-  const QString text = cboEnvName->currentText();
-  listRows_ = kestrin::FillNameList(*cboEnvName, names);
+  const QString text = environmentNameCombo_->currentText();
+  listRows_ = kestrin::FillNameList(*environmentNameCombo_, names);
   // Filling an empty list selects its first item; the name box keeps its text.
-  cboEnvName->setCurrentIndex(-1);
-  cboEnvName->setEditText(text);
+  environmentNameCombo_->setCurrentIndex(-1);
+  environmentNameCombo_->setEditText(text);
 }
 
-std::optional<EnvironmentEditor::Reload> EnvironmentEditor::ReadReload(std::optional<RowId> row) {
-  DataConnection& data = BoundTable();
-  Reload reload;
-  auto names = ReadEnvironmentNames(data);
-  if (names) {
-    reload.Names = std::move(*names);
-    if (!row && !reload.Names.isEmpty()) row = reload.Names.first().Row;
-    if (row) reload.Record = data.ReadRecord(*row);
-    if (!row || reload.Record) return reload;
-  }
+std::optional<EnvironmentReload> EnvironmentEditor::ReadReload(std::optional<RowId> row) {
+  auto reload = ReadEnvironmentReload(BindTable(), row);
   // The list may no longer match the table: the next opening reads it again.
-  tableLoaded_ = false;
-  return std::nullopt;
+  if (!reload) tableLoaded_ = false;
+  return reload;
 }
 
-void EnvironmentEditor::ApplyReload(const Reload& reload) {
+void EnvironmentEditor::ApplyReload(const EnvironmentReload& reload) {
   tableLoaded_ = true;
-  cboEnvName->setEditText(QString());
+  environmentNameCombo_->setEditText(QString());
   FillNameList(reload.Names);
   shownRow_.reset();
   if (!reload.Record) return;
-  cboEnvName->setEditText(StoredText(*reload.Record, 0));
-  const auto& boxes = SSTab1->ValueBoxes();
+  environmentNameCombo_->setEditText(StoredText(*reload.Record, 0));
+  const auto& boxes = propertyTabs_->ValueEdits();
   for (int n = 0; n < kEnvironmentValueCount; ++n) boxes[n]->setText(StoredText(*reload.Record, n + 1));
   shownRow_ = reload.Record->Row;
 }
 
-void EnvironmentEditor::ReportDatabaseFault(const QString& what) {
-  SetNormalPointer();
-  ShowMessage(what + QStringLiteral("\r\n") + dbKestrin.Error(), messages::StyleExclamation,
-                      QStringLiteral("Environment Database"));
+void EnvironmentEditor::TakeOutcome(const EnvironmentConfirmOutcome& outcome) {
+  if (outcome.ListOutdated) tableLoaded_ = false;
+  if (outcome.Reload) ApplyReload(*outcome.Reload);
+  titleBand_->SetNormal();
 }
 
-void EnvironmentEditor::SetFormValues(const StoredRecord& record) {
-  EnvironmentTabs& t = *SSTab1;
+void EnvironmentEditor::ReportDatabaseFault(const QString& what) { ReportEnvironmentDatabaseFault(database_, what); }
+
+EnvironmentTexts EnvironmentEditor::ShownTexts() const {
+  return {environmentNameCombo_->currentText(), propertyTabs_->ValueTexts()};
+}
+
+void EnvironmentEditor::ShowRecord(const StoredRecord& record) {
+  EnvironmentTabs& t = *propertyTabs_;
   shownRow_ = record.Row;
   // Each box takes its field's stored text, or none: nothing of the record
   // shown before stays under this one's name.
   auto show = [&](QLineEdit* box, int position) { box->setText(StoredText(record, position)); };
 
-  for (int i = 1; i <= 2; ++i) show(t.txtArea[i], i);
-  for (int i = 1; i <= 4; ++i) show(t.txtDepth[i], 2 + i);
-  for (int i = 1; i <= 8; ++i) show(t.txtVolFract[i], 6 + i);
+  for (int i = 1; i <= 2; ++i) show(t.AreaEdits()[i], i);
+  for (int i = 1; i <= 4; ++i) show(t.DepthEdits()[i], 2 + i);
+  for (int i = 1; i <= 8; ++i) show(t.VolumeFractionEdits()[i], 6 + i);
 
   auto& density = app_.State.EnvProp.Density;
   density[Compartment::Water][Phase::Water] = kWaterDensity;
   const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
   const QString air = Utf8(AirDensityLabel(app_.State));
   const QString water = Utf8(PlainSingle(density[Compartment::Water][Phase::Water]));
-  t.lblNote->setText(QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
-                     air + QStringLiteral(" kg/m") + cubed + QStringLiteral(" and ") +
-                     QStringLiteral("'pure' water has a density of ") + water + QStringLiteral(" kg/m") + cubed);
-  t.lblAirDens[0]->setText(air);
-  t.lblAirDens[1]->setText(air);
-  for (QLabel* label : t.lblWaterDens) label->setText(water);
+  t.NoteLabel()->setText(QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
+                         air + QStringLiteral(" kg/m") + cubed + QStringLiteral(" and ") +
+                         QStringLiteral("'pure' water has a density of ") + water + QStringLiteral(" kg/m") + cubed);
+  for (QLabel* label : t.AirDensityLabels()) label->setText(air);
+  for (QLabel* label : t.WaterDensityLabels()) label->setText(water);
 
-  for (int i = 1; i <= 5; ++i) show(t.txtDensity[i], 14 + i);
-  for (int k = 3; k <= 5; ++k) show(t.txtOrgCarb[k], 17 + k);
-  show(t.txtResTimeH[1], 23);
-  show(t.txtResTimeH[2], 24);
-  show(t.txtResTimeH[4], 25);
-  show(t.txtLipid, 26);
-  for (int i = 1; i <= 4; ++i) show(t.txtTransVelocities[i], 26 + i);
-  show(t.txtScavenging, 39);
-  for (int i = 5; i <= 12; ++i) show(t.txtTransVelocities[i], 26 + i);
+  for (int i = 1; i <= 5; ++i) show(t.DensityEdits()[i], 14 + i);
+  for (int k = 3; k <= 5; ++k) show(t.OrganicCarbonEdits()[k], 17 + k);
+  show(t.ResidenceTimeEdits()[1], 23);
+  show(t.ResidenceTimeEdits()[2], 24);
+  show(t.ResidenceTimeEdits()[4], 25);
+  show(t.LipidEdit(), 26);
+  for (int i = 1; i <= 4; ++i) show(t.TransportVelocityEdits()[i], 26 + i);
+  show(t.ScavengingRatioEdit(), 39);
+  for (int i = 5; i <= 12; ++i) show(t.TransportVelocityEdits()[i], 26 + i);
 
   ProtectReservedNames();
 }
 
 void EnvironmentEditor::ProtectReservedNames() {
-  const bool open = !IsReservedEnvironment(cboEnvName->currentText());
-  cmdSave->setEnabled(open);
-  cmdDBDel->setEnabled(open);
+  const bool open = !IsReservedEnvironment(environmentNameCombo_->currentText());
+  saveButton_->setEnabled(open);
+  deleteButton_->setEnabled(open);
 }
 
 void EnvironmentEditor::SetAirDensityLabels() {
   const QString air = Utf8(AirDensityLabel(app_.State));
-  SSTab1->lblAirDens[0]->setText(air);
-  SSTab1->lblAirDens[1]->setText(air);
+  for (QLabel* label : propertyTabs_->AirDensityLabels()) label->setText(air);
 }
 
-void EnvironmentEditor::cboEnvName_Click(int index) {
+void EnvironmentEditor::OnEnvironmentPicked(int index) {
   nameField_->SetNormal();
   if (index < 0 || index >= listRows_.size()) return;
-  const QString name = cboEnvName->itemText(index);
+  const QString name = environmentNameCombo_->itemText(index);
   if (name.isEmpty()) return;
-  SetBusyPointer();
-  DataConnection& data = BoundTable();
+  const BusyPointer busy;
+  DataConnection& data = BindTable();
   auto record = data.ReadRecord(listRows_[index]);
   if (record && StoredText(*record, 0) != name) {
     // The file changed under the list (replaced, or written by another
@@ -303,10 +296,10 @@ void EnvironmentEditor::cboEnvName_Click(int index) {
       FillNameList(*names);
       const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
       if (!row) {
-        cboEnvName->setEditText(nameBeforePick_);
+        environmentNameCombo_->setEditText(nameBeforePick_);
         SetNormalPointer();
         ShowMessage(QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
-            messages::StyleExclamation, QStringLiteral("Environment Database"));
+                    messages::StyleExclamation, QStringLiteral("Environment Database"));
         return;
       }
       record = data.ReadRecord(*row);
@@ -314,34 +307,30 @@ void EnvironmentEditor::cboEnvName_Click(int index) {
   }
   if (!record) {
     // The boxes keep what they show, and so does the name box.
-    cboEnvName->setEditText(nameBeforePick_);
+    environmentNameCombo_->setEditText(nameBeforePick_);
     ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be shown.").arg(name));
     return;
   }
-  cboEnvName->setEditText(name);
-  SetFormValues(*record);
-  SetNormalPointer();
+  environmentNameCombo_->setEditText(name);
+  ShowRecord(*record);
 }
 
-void EnvironmentEditor::txtArea_LostFocus() {
-  const bool noWater = SSTab1->txtArea[2]->text() == QStringLiteral("0");
-  for (QLineEdit* depth : {SSTab1->txtDepth[2], SSTab1->txtDepth[4]}) {
+void EnvironmentEditor::OnAreaEditLeft() {
+  const bool noWater = propertyTabs_->AreaEdits()[2]->text() == QStringLiteral("0");
+  for (QLineEdit* depth : {propertyTabs_->DepthEdits()[2], propertyTabs_->DepthEdits()[4]}) {
     if (noWater) depth->setText(QStringLiteral("0"));
     depth->setEnabled(!noWater);
   }
 }
 
-EnvironmentLookup EnvironmentEditor::Search_DB() {
-  SetBusyPointer();
-  const EnvironmentLookup found =
-      FindEnvironment(BoundTable(), cboEnvName->currentText(), Qt::CaseInsensitive, shownRow_);
-  SetNormalPointer();
-  return found;
+EnvironmentLookup EnvironmentEditor::FindNamedEnvironment() {
+  const BusyPointer busy;
+  return FindEnvironment(BindTable(), environmentNameCombo_->currentText(), Qt::CaseInsensitive, shownRow_);
 }
 
 bool EnvironmentEditor::BoxesMatch(const StoredRecord& record) const {
   const auto& fields = EnvironmentFields();
-  const auto& boxes = SSTab1->ValueBoxes();
+  const auto& boxes = propertyTabs_->ValueEdits();
   for (int n = 0; n < kEnvironmentValueCount; ++n) {
     const auto stored = record.Field(fields[n + 1]);
     // A field without a value never counts as a difference.
@@ -352,30 +341,30 @@ bool EnvironmentEditor::BoxesMatch(const StoredRecord& record) const {
 }
 
 std::optional<bool> EnvironmentEditor::EditedStandardEnvironment(const QString& name) {
-  const EnvironmentLookup found = FindEnvironment(BoundTable(), name, Qt::CaseSensitive, shownRow_);
+  const EnvironmentLookup found = FindEnvironment(BindTable(), name, Qt::CaseSensitive, shownRow_);
   if (!found.Read) return std::nullopt;
   return !found.Record || !BoxesMatch(*found.Record);
 }
 
 bool EnvironmentEditor::RefuseReservedName() {
   ProtectReservedNames();
-  return IsReservedEnvironment(cboEnvName->currentText());
+  return IsReservedEnvironment(environmentNameCombo_->currentText());
 }
 
-bool EnvironmentEditor::NameIsEmpty() {
-  if (!cboEnvName->currentText().isEmpty()) return false;
+bool EnvironmentEditor::CheckName() {
+  if (!environmentNameCombo_->currentText().isEmpty()) return true;
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
   SetNormalPointer();
   app_.State.Sim.ErrFlag = True;
-  return true;
+  return false;
 }
 
-void EnvironmentEditor::cmdEP_OK_Click() {
-  SetBusyPointer();
+void EnvironmentEditor::OnOkClicked() {
+  const BusyPointer busy;
   app_.State.Sim.ErrFlag = False;
-  const QString name = cboEnvName->currentText();
+  const QString name = environmentNameCombo_->currentText();
   if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
     const auto edited = EditedStandardEnvironment(name);
     if (!edited) {
@@ -384,164 +373,156 @@ void EnvironmentEditor::cmdEP_OK_Click() {
           QStringLiteral("The environment \"%1\" could not be compared with its stored record.").arg(name));
       return;
     }
-    if (*edited) cboEnvName->setEditText(QStringLiteral("User defined - ") + name);
+    if (*edited) environmentNameCombo_->setEditText(QStringLiteral("User defined - ") + name);
   }
-  if (NameIsEmpty()) return;
-  if (!checks_->RunTabChecks()) {
-    SetNormalPointer();
-    return;
-  }
-  AssignValues();
+  if (!CheckName()) return;
+  if (!checks_->CheckAllTabs()) return;
+  HandOverEnvironment();
   done(QDialog::Accepted);
   if (app_.Main != nullptr) app_.Main->EnvironmentAccepted();
-  SetNormalPointer();
 }
 
-void EnvironmentEditor::AssignValues() {
-  const EnvironmentTabs& t = *SSTab1;
+void EnvironmentEditor::HandOverEnvironment() {
+  const EnvironmentTabs& t = *propertyTabs_;
   auto value = [](const QLineEdit* box) { return Val(box->text().toStdString()); };
   // The densities are read as the whole text, as the checks found it numeric.
   auto density = [](const QLineEdit* box) { return LocaleNumber(box->text().toStdString()).value_or(0.0); };
 
   EnvironmentInput in;
-  in.Name = cboEnvName->currentText().toStdString();
-  for (int i = 1; i <= 2; ++i) in.Area[i] = value(t.txtArea[i]);
-  for (int i = 1; i <= 4; ++i) in.Depth[i] = value(t.txtDepth[i]);
-  for (int i = 1; i <= 8; ++i) in.VolFract[i] = value(t.txtVolFract[i]);
-  for (int i = 1; i <= 5; ++i) in.Density[i] = density(t.txtDensity[i]);
-  for (int k = 3; k <= 5; ++k) in.OrgCarb[k] = value(t.txtOrgCarb[k]);
-  in.Lipid = value(t.txtLipid);
-  for (int c : {1, 2, 4}) in.AdvResTime[c] = value(t.txtResTimeH[c]);
-  for (int i = 1; i <= 12; ++i) in.TransVel[i] = value(t.txtTransVelocities[i]);
-  in.Scavenging = value(t.txtScavenging);
-  AcceptEnvironment(app_.State, in, t.lblAirDens[0]->text().toStdString(),
-                    t.lblWaterDens[0]->text().toStdString());
+  in.Name = environmentNameCombo_->currentText().toStdString();
+  for (int i = 1; i <= 2; ++i) in.Area[i] = value(t.AreaEdits()[i]);
+  for (int i = 1; i <= 4; ++i) in.Depth[i] = value(t.DepthEdits()[i]);
+  for (int i = 1; i <= 8; ++i) in.VolFract[i] = value(t.VolumeFractionEdits()[i]);
+  for (int i = 1; i <= 5; ++i) in.Density[i] = density(t.DensityEdits()[i]);
+  for (int k = 3; k <= 5; ++k) in.OrgCarb[k] = value(t.OrganicCarbonEdits()[k]);
+  in.Lipid = value(t.LipidEdit());
+  for (int c : {1, 2, 4}) in.AdvResTime[c] = value(t.ResidenceTimeEdits()[c]);
+  for (int i = 1; i <= 12; ++i) in.TransVel[i] = value(t.TransportVelocityEdits()[i]);
+  in.Scavenging = value(t.ScavengingRatioEdit());
+  AcceptEnvironment(app_.State, in, t.AirDensityLabel()->text().toStdString(),
+                    t.WaterDensityLabel()->text().toStdString());
 }
 
-void EnvironmentEditor::cmdEP_Canc_Click() {
-  app_.State.Sim.RestorePrev = True;
-  PrevValuesEnv();
+void EnvironmentEditor::OnCancelClicked() {
+  RestoreSnapshot();
   done(QDialog::Rejected);
   if (app_.Main != nullptr && app_.Main->StepIconVisible(kEnvironmentStep))
     app_.Main->FocusButton(MainButton::Emissions);
 }
 
-void EnvironmentEditor::cmdEP_Help_Click() {
-  cmdEP_OK->setFocus();
-  ShowHelp(QStringLiteral("ENVPROP"), lblTitle, this);
+void EnvironmentEditor::OnHelpClicked() {
+  okButton_->setFocus();
+  ShowHelp(QStringLiteral("ENVPROP"), titleBand_, this);
 }
 
-void EnvironmentEditor::cmdSave_Click() {
+void EnvironmentEditor::OnSaveClicked() {
   if (RefuseReservedName()) return;
-  SetBusyPointer();
+  const BusyPointer busy;
   app_.State.Sim.ErrFlag = False;
-  if (NameIsEmpty()) return;
-  if (!checks_->RunTabChecks()) {
-    SetNormalPointer();
-    return;
-  }
-  app_.State.Sim.DBAction.clear();
-  const EnvironmentLookup found = Search_DB();
+  if (!CheckName()) return;
+  if (!checks_->CheckAllTabs()) return;
+  const EnvironmentLookup found = FindNamedEnvironment();
   if (!found.Read) {
     ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be saved: the Environment Database "
                                        "could not be searched. Nothing has been written.")
-                            .arg(cboEnvName->currentText()));
+                            .arg(environmentNameCombo_->currentText()));
     return;
   }
   if (found.Record) {
     if (BoxesMatch(*found.Record)) {
-      ShowMessage(messages::MsgEnvExists, messages::StyleExclamation,
-                          messages::TitleCannotSaveEnv);
+      ShowMessage(messages::MsgEnvExists, messages::StyleExclamation, messages::TitleCannotSaveEnv);
     } else {
-      app_.State.Sim.DBAction = "SAVE";
-      lblTitle->SetGrey();
-      EnvironmentSaveConflictDialog conflict(app_, *this, *found.Record, this);
+      titleBand_->SetGrey();
+      EnvironmentSaveConflictDialog conflict(app_, database_, ShownTexts(), *found.Record, this);
       RunModal(conflict);
+      TakeOutcome(conflict.Outcome());
     }
   } else {
-    app_.State.Sim.DBAction = "ADD";
-    lblTitle->SetGrey();
-    EnvironmentConfirmDialog confirm(app_, *this, std::nullopt, this);
+    titleBand_->SetGrey();
+    EnvironmentConfirmDialog confirm(app_, database_, DatabaseRequest::Add, ShownTexts(), std::nullopt, this);
     RunModal(confirm);
+    TakeOutcome(confirm.Outcome());
   }
   ProtectReservedNames();
-  SetNormalPointer();
 }
 
-void EnvironmentEditor::cmdDBDel_Click() {
+void EnvironmentEditor::OnDeleteClicked() {
   if (RefuseReservedName()) return;
-  app_.State.Sim.DBAction.clear();
-  const EnvironmentLookup found = Search_DB();
+  const EnvironmentLookup found = FindNamedEnvironment();
   if (!found.Read) {
     ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be deleted: the Environment Database "
                                        "could not be searched. Nothing has been deleted.")
-                            .arg(cboEnvName->currentText()));
+                            .arg(environmentNameCombo_->currentText()));
     return;
   }
-  app_.State.Sim.DBAction = found.Record && BoxesMatch(*found.Record) ? "DELETE_DB" : "DELETE_SIM";
-  lblTitle->SetGrey();
-  EnvironmentConfirmDialog confirm(app_, *this, found.Record, this);
+  // A record whose numbers the boxes hold leaves the table; else only the
+  // simulation drops the edits, and the stored values come back.
+  const DatabaseRequest request = found.Record && BoxesMatch(*found.Record) ? DatabaseRequest::DeleteFromDatabase
+                                                                            : DatabaseRequest::DeleteFromSimulation;
+  titleBand_->SetGrey();
+  EnvironmentConfirmDialog confirm(app_, database_, request, ShownTexts(), found.Record, this);
   RunModal(confirm);
+  TakeOutcome(confirm.Outcome());
   ProtectReservedNames();
 }
 
-void EnvironmentEditor::cmdNewEnvP_Click() {
-  lblTitle->SetGrey();
-  NewEnvironmentDialog newEnvironment(app_, *this, this);
+void EnvironmentEditor::OnNewEnvironmentClicked() {
+  titleBand_->SetGrey();
+  NewEnvironmentDialog newEnvironment(app_, this);
   RunModal(newEnvironment);
+  titleBand_->SetNormal();
+  if (const auto& typed = newEnvironment.Typed()) {
+    environmentNameCombo_->setEditText(typed->Name);
+    propertyTabs_->SetValueTexts(typed->Values);
+    // The dialog's OK left the pointer busy until this message is answered.
+    ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
+    SetNormalPointer();
+  }
   ProtectReservedNames();
 }
 
-void EnvironmentEditor::PrevValuesEnv() {
-  EnvironmentTabs& t = *SSTab1;
-  kestrin::EnvironmentSnapshot& p = app_.Prev.Env;
-  auto stored = [](const QWidget* widget) {
-    if (const auto* box = qobject_cast<const QLineEdit*>(widget)) return StoredNumber(box->text());
-    return StoredNumber(static_cast<const QLabel*>(widget)->text());
-  };
-  auto store = [&] {
-    p.EnvName = cboEnvName->currentText().toStdString();
-    for (int i = 1; i <= 2; ++i) p.Area[i] = stored(t.txtArea[i]);
-    for (int i = 1; i <= 4; ++i) p.Depth[i] = stored(t.txtDepth[i]);
-    p.Density[6] = stored(t.lblAirDens[0]);
-    p.Density[7] = stored(t.lblWaterDens[0]);
-    for (int i = 1; i <= 5; ++i) p.Density[i] = stored(t.txtDensity[i]);
-    for (int i = 1; i <= 8; ++i) p.VolFract[i] = stored(t.txtVolFract[i]);
-    p.OrgCarbSoil = stored(t.txtOrgCarb[3]);
-    p.OrgCarbSed = stored(t.txtOrgCarb[4]);
-    p.OrgCarbSusSed = stored(t.txtOrgCarb[5]);
-    p.Lipid = stored(t.txtLipid);
-    for (int c : {1, 2, 4}) p.ResTime[c] = stored(t.txtResTimeH[c]);
-    for (int i = 1; i <= 12; ++i) p.TransVel[i] = stored(t.txtTransVelocities[i]);
-    p.Scavenging = stored(t.txtScavenging);
-  };
-  auto restore = [&] {
-    cboEnvName->setEditText(Utf8(p.EnvName));
-    SetBusyPointer();
-    for (int i = 1; i <= 2; ++i) t.txtArea[i]->setText(RestoredText(p.Area[i]));
-    for (int i = 1; i <= 4; ++i) t.txtDepth[i]->setText(RestoredText(p.Depth[i]));
-    for (int i = 1; i <= 5; ++i) t.txtDensity[i]->setText(RestoredText(p.Density[i]));
-    t.lblAirDens[0]->setText(RestoredText(p.Density[6]));
-    t.lblWaterDens[0]->setText(RestoredText(p.Density[7]));
-    for (int i = 1; i <= 8; ++i) t.txtVolFract[i]->setText(RestoredText(p.VolFract[i]));
-    t.txtOrgCarb[3]->setText(RestoredText(p.OrgCarbSoil));
-    t.txtOrgCarb[4]->setText(RestoredText(p.OrgCarbSed));
-    t.txtOrgCarb[5]->setText(RestoredText(p.OrgCarbSusSed));
-    t.txtLipid->setText(RestoredText(p.Lipid));
-    for (int c : {1, 2, 4}) t.txtResTimeH[c]->setText(RestoredText(p.ResTime[c]));
-    for (int i = 1; i <= 12; ++i) t.txtTransVelocities[i]->setText(RestoredText(p.TransVel[i]));
-    t.txtScavenging->setText(RestoredText(p.Scavenging));
-    SetNormalPointer();
-  };
-  SimState& sim = app_.State.Sim;
-  if (sim.RecordPrev == True) {
-    store();
-    sim.RecordPrev = False;
-  } else if (sim.RestorePrev == True) {
-    restore();
-    sim.RestorePrev = False;
-    sim.ErrFlag = False;
+void EnvironmentEditor::StoreSnapshot() {
+  const EnvironmentTabs& t = *propertyTabs_;
+  EnvironmentSnapshot& p = app_.Prev.Env;
+  p.EnvName = environmentNameCombo_->currentText().toStdString();
+  for (int i = 1; i <= 2; ++i) p.Area[i] = StoredNumber(t.AreaEdits()[i]->text());
+  for (int i = 1; i <= 4; ++i) p.Depth[i] = StoredNumber(t.DepthEdits()[i]->text());
+  p.Density[6] = StoredNumber(t.AirDensityLabel()->text());
+  p.Density[7] = StoredNumber(t.WaterDensityLabel()->text());
+  for (int i = 1; i <= 5; ++i) p.Density[i] = StoredNumber(t.DensityEdits()[i]->text());
+  for (int i = 1; i <= 8; ++i) p.VolFract[i] = StoredNumber(t.VolumeFractionEdits()[i]->text());
+  p.OrgCarbSoil = StoredNumber(t.OrganicCarbonEdits()[3]->text());
+  p.OrgCarbSed = StoredNumber(t.OrganicCarbonEdits()[4]->text());
+  p.OrgCarbSusSed = StoredNumber(t.OrganicCarbonEdits()[5]->text());
+  p.Lipid = StoredNumber(t.LipidEdit()->text());
+  for (int c : {1, 2, 4}) p.ResTime[c] = StoredNumber(t.ResidenceTimeEdits()[c]->text());
+  for (int i = 1; i <= 12; ++i) p.TransVel[i] = StoredNumber(t.TransportVelocityEdits()[i]->text());
+  p.Scavenging = StoredNumber(t.ScavengingRatioEdit()->text());
+}
+
+void EnvironmentEditor::RestoreSnapshot() {
+  const EnvironmentTabs& t = *propertyTabs_;
+  const EnvironmentSnapshot& p = app_.Prev.Env;
+  environmentNameCombo_->setEditText(Utf8(p.EnvName));
+  {
+    const BusyPointer busy;
+    for (int i = 1; i <= 2; ++i) t.AreaEdits()[i]->setText(RestoredText(p.Area[i]));
+    for (int i = 1; i <= 4; ++i) t.DepthEdits()[i]->setText(RestoredText(p.Depth[i]));
+    for (int i = 1; i <= 5; ++i) t.DensityEdits()[i]->setText(RestoredText(p.Density[i]));
+    t.AirDensityLabel()->setText(RestoredText(p.Density[6]));
+    t.WaterDensityLabel()->setText(RestoredText(p.Density[7]));
+    for (int i = 1; i <= 8; ++i) t.VolumeFractionEdits()[i]->setText(RestoredText(p.VolFract[i]));
+    t.OrganicCarbonEdits()[3]->setText(RestoredText(p.OrgCarbSoil));
+    t.OrganicCarbonEdits()[4]->setText(RestoredText(p.OrgCarbSed));
+    t.OrganicCarbonEdits()[5]->setText(RestoredText(p.OrgCarbSusSed));
+    t.LipidEdit()->setText(RestoredText(p.Lipid));
+    for (int c : {1, 2, 4}) t.ResidenceTimeEdits()[c]->setText(RestoredText(p.ResTime[c]));
+    for (int i = 1; i <= 12; ++i) t.TransportVelocityEdits()[i]->setText(RestoredText(p.TransVel[i]));
+    t.ScavengingRatioEdit()->setText(RestoredText(p.Scavenging));
   }
+  // What the editor was opened with has passed its checks, or was never
+  // checked: no field is at fault any more.
+  app_.State.Sim.ErrFlag = False;
 }
 
 bool EnvironmentEditor::event(QEvent* event) {
@@ -550,15 +531,15 @@ bool EnvironmentEditor::event(QEvent* event) {
 }
 
 bool EnvironmentEditor::eventFilter(QObject* watched, QEvent* event) {
-  const bool nameBox = watched == cboEnvName || watched == cboEnvName->lineEdit();
+  const bool nameBox = watched == environmentNameCombo_ || watched == environmentNameCombo_->lineEdit();
   switch (event->type()) {
     case QEvent::FocusOut:
       if (!UserLeftBox(event)) break;
       if (nameBox) ProtectReservedNames();
-      if (watched == SSTab1->txtArea[1] || watched == SSTab1->txtArea[2]) txtArea_LostFocus();
+      if (watched == propertyTabs_->AreaEdits()[1] || watched == propertyTabs_->AreaEdits()[2]) OnAreaEditLeft();
       break;
     case QEvent::Show:
-      if (watched == cboEnvName->view()) nameBeforePick_ = cboEnvName->currentText();
+      if (watched == environmentNameCombo_->view()) nameBeforePick_ = environmentNameCombo_->currentText();
       break;
     case QEvent::KeyPress:
       if (nameBox) {
@@ -569,7 +550,7 @@ bool EnvironmentEditor::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
           // Enter answers the default button; it never picks a list item
           // that the typed text happens to match.
-          cmdEP_OK->click();
+          okButton_->click();
           return true;
         }
       }
@@ -582,15 +563,6 @@ bool EnvironmentEditor::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QDialog::eventFilter(watched, event);
-}
-
-}  // namespace kestrin
-
-namespace kestrin {
-
-void EnvironmentEditor::StoreSnapshot() {
-  app_.State.Sim.RecordPrev = True;
-  PrevValuesEnv();
 }
 
 }  // namespace kestrin

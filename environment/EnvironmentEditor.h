@@ -12,12 +12,11 @@
 #include <memory>
 
 #include "environment/EnvironmentLookup.h"
+#include "environment/EnvironmentRecord.h"
 #include "platform/DataConnection.h"
 #include "common/WindowContext.h"
 
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QPushButton;
 
 namespace kestrin {
@@ -27,6 +26,7 @@ class EnvironmentChecks;
 class EnvironmentFocusChain;
 class EnvironmentTabs;
 class TitleBand;
+struct EnvironmentConfirmOutcome;
 
 class EnvironmentEditor : public QDialog {
   Q_OBJECT
@@ -41,60 +41,18 @@ class EnvironmentEditor : public QDialog {
   // density of air in the state, written with "#.###".
   void SetAirDensityLabels();
 
-  // The Cancel snapshot: serves the store (RecordPrev) or restore
-  // (RestorePrev) request that the caller has just set.
-  // Takes the Cancel snapshot of what the dialog shows now.
+  // The Cancel snapshot of what the editor shows now, and its restore (which
+  // also clears the check flag: the values put back are the ones the editor
+  // was opened with, so no field is at fault any more and Save To File may
+  // write again).
   void StoreSnapshot();
-  void PrevValuesEnv();
+  void RestoreSnapshot();
 
-  // Binds dbKestrin to the database file and the table for one request.
-  DataConnection& BoundTable();
-  // Shows a stored record: its stored texts unchanged, a field without a
-  // value as an empty box; remembers its row as the record shown.
-  void SetFormValues(const StoredRecord& record);
   // The record the name box's text stands for, letter case ignored: the
   // record shown when it has that name, else the first of that name.
-  EnvironmentLookup Search_DB();
-  // Save and Delete on unless the name box holds a shipped name exactly.
-  void ProtectReservedNames();
-
+  EnvironmentLookup FindNamedEnvironment();
   // Whether the boxes hold the numbers of the stored record.
   bool BoxesMatch(const StoredRecord& record) const;
-  // Fills the name list, sorted, with the names of the table; the name box
-  // keeps its text.
-  void FillNameList(const QList<StoredName>& names);
-  // The row of the record shown, none while no stored record is shown.
-  std::optional<RowId> ShownRow() const { return shownRow_; }
-
-  // What the editor shows after a database request: the names of the table
-  // and the record in row, or the first record when row is none.
-  struct Reload {
-    QList<StoredName> Names;
-    std::optional<StoredRecord> Record;
-  };
-  // Reads the reload; none, with dbKestrin's Error() set, when it cannot be read.
-  std::optional<Reload> ReadReload(std::optional<RowId> row);
-  // Refills the list and puts the record's name and values into the boxes;
-  // with no record the name box is emptied and the boxes keep their texts.
-  void ApplyReload(const Reload& reload);
-
-  // Reports a request that the table refused: what could not be done, and
-  // the database's reason.
-  void ReportDatabaseFault(const QString& what);
-
-  DataConnection dbKestrin;
-
-  TitleBand* lblTitle;
-  QLabel* lblEnvName;
-  QComboBox* cboEnvName;
-  QPushButton* cmdNewEnvP;
-  QGroupBox* frDatabase;
-  QPushButton* cmdSave;
-  QPushButton* cmdDBDel;
-  EnvironmentTabs* SSTab1;
-  QPushButton* cmdEP_OK;
-  QPushButton* cmdEP_Canc;
-  QPushButton* cmdEP_Help;
 
  protected:
   bool event(QEvent* event) override;
@@ -102,23 +60,52 @@ class EnvironmentEditor : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Form_Load();
+  void LoadWindow();
   // Reads the names into the list and shows the first record with its
   // Cancel snapshot; a table that cannot be read is reported and read again
   // at the next opening.
   void LoadTable();
-  void cboEnvName_Click(int index);
-  void txtArea_LostFocus();
-  void cmdEP_OK_Click();
-  void cmdEP_Canc_Click();
-  void cmdEP_Help_Click();
-  void cmdSave_Click();
-  void cmdDBDel_Click();
-  void cmdNewEnvP_Click();
-  void AssignValues();
+  void OnEnvironmentPicked(int index);
+  // Leaving an area box: no water area, no water or sediment depth.
+  void OnAreaEditLeft();
+  void OnOkClicked();
+  void OnCancelClicked();
+  void OnHelpClicked();
+  void OnSaveClicked();
+  void OnDeleteClicked();
+  void OnNewEnvironmentClicked();
+  // Hands the environment shown to the model.
+  void HandOverEnvironment();
+
+  // Binds database_ to the database file and the table for one request.
+  DataConnection& BindTable();
+  // Shows a stored record: its stored texts unchanged, a field without a
+  // value as an empty box; remembers its row as the record shown.
+  void ShowRecord(const StoredRecord& record);
+  // Save and Delete on unless the name box holds a shipped name exactly.
+  void ProtectReservedNames();
+  // Fills the name list, sorted, with the names of the table; the name box
+  // keeps its text.
+  void FillNameList(const QList<StoredName>& names);
+  // The name and the value texts shown, as the database dialogs take them.
+  EnvironmentTexts ShownTexts() const;
+
+  // Reads the names of the table and the record in row, or the first record
+  // when row is none; none, with database_'s Error() set, when it cannot be read.
+  std::optional<EnvironmentReload> ReadReload(std::optional<RowId> row);
+  // Refills the list and puts the record's name and values into the boxes;
+  // with no record the name box is emptied and the boxes keep their texts.
+  void ApplyReload(const EnvironmentReload& reload);
+  // What a confirmed database request left to show, then the title band
+  // back to normal.
+  void TakeOutcome(const EnvironmentConfirmOutcome& outcome);
+
+  // Reports a request that the table refused: what could not be done, and
+  // the database's reason.
+  void ReportDatabaseFault(const QString& what);
 
   // The name test of OK and Save: an empty name box is a fault.
-  bool NameIsEmpty();
+  bool CheckName();
   // Whether a shipped standard environment's name stands over values that
   // differ from its stored record (or over a name that no record has); none
   // when the table cannot be read.
@@ -129,11 +116,24 @@ class EnvironmentEditor : public QDialog {
   void SetTabOrder();
 
   WindowContext& app_;
+  DataConnection database_;
+
+  TitleBand* titleBand_;
+  QComboBox* environmentNameCombo_;
+  QPushButton* newEnvironmentButton_;
+  QPushButton* saveButton_;
+  QPushButton* deleteButton_;
+  EnvironmentTabs* propertyTabs_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
+  QPushButton* helpButton_;
+
   EntryField* nameField_;
   std::unique_ptr<EnvironmentChecks> checks_;
-  EnvironmentFocusChain* chain_;
+  EnvironmentFocusChain* focusChain_;
   // The rows of the name list's items, by position.
   QList<RowId> listRows_;
+  // The row of the record shown, none while no stored record is shown.
   std::optional<RowId> shownRow_;
   // The name box's text when the name list last opened: a pick that cannot
   // be shown puts it back.

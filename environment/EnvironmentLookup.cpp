@@ -1,6 +1,9 @@
 #include "environment/EnvironmentLookup.h"
 
 #include "environment/EnvironmentRecord.h"
+#include "platform/MessageBoxes.h"
+#include "platform/MousePointer.h"
+#include "common/Messages.h"
 
 namespace kestrin {
 
@@ -24,6 +27,25 @@ EnvironmentLookup FindEnvironment(DataConnection& data, const QString& name, Qt:
   const auto names = ReadEnvironmentNames(data);
   if (!names) return {};
   return ReadRow(data, RowForName(*names, name, shown, sensitivity));
+}
+
+std::optional<EnvironmentReload> ReadEnvironmentReload(DataConnection& data, std::optional<RowId> row) {
+  EnvironmentReload reload;
+  auto names = ReadEnvironmentNames(data);
+  if (!names) return std::nullopt;
+  reload.Names = std::move(*names);
+  if (!row && !reload.Names.isEmpty()) row = reload.Names.first().Row;
+  if (row) {
+    reload.Record = data.ReadRecord(*row);
+    if (!reload.Record) return std::nullopt;
+  }
+  return reload;
+}
+
+void ReportEnvironmentDatabaseFault(const DataConnection& data, const QString& what) {
+  SetNormalPointer();
+  ShowMessage(what + QStringLiteral("\r\n") + data.Error(), messages::StyleExclamation,
+              QStringLiteral("Environment Database"));
 }
 
 QString StoredText(const StoredRecord& record, int position) {

@@ -1,8 +1,8 @@
 #pragma once
 // The reads of the "Environment" table behind the editor's requests: the
-// names with the row of each, and the record that a name stands for. A read
-// that fails says so, with the reason in the connection's Error(); it is
-// never taken for "not stored".
+// names with the row of each, the record that a name stands for, and what the
+// editor shows after a request. A read that fails says so, with the reason in
+// the connection's Error(); it is never taken for "not stored".
 
 #include <QList>
 #include <QString>
@@ -28,6 +28,21 @@ std::optional<QList<StoredName>> ReadEnvironmentNames(DataConnection& data);
 // that name.
 EnvironmentLookup FindEnvironment(DataConnection& data, const QString& name, Qt::CaseSensitivity sensitivity,
                                   std::optional<RowId> shown = std::nullopt);
+
+// What an environment window shows after a database request: the names of
+// the table and one record.
+struct EnvironmentReload {
+  QList<StoredName> Names;
+  std::optional<StoredRecord> Record;
+};
+
+// The names and the record in row, or the first record when row is none;
+// none, with the connection's Error() set, when either cannot be read.
+std::optional<EnvironmentReload> ReadEnvironmentReload(DataConnection& data, std::optional<RowId> row);
+
+// Reports a request that the table refused: what could not be done, and the
+// database's reason.
+void ReportEnvironmentDatabaseFault(const DataConnection& data, const QString& what);
 
 // The text of the field at position (0 to 39) of a record; empty for a field
 // without a value or one the table does not have.

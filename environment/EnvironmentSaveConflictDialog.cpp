@@ -1,6 +1,5 @@
 #include "environment/EnvironmentSaveConflictDialog.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,10 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "environment/EnvironmentLayout.h"
 #include "environment/EnvironmentLookup.h"
-#include "environment/FormParts.h"
-#include "environment/EnvironmentConfirmDialog.h"
-#include "environment/EnvironmentEditor.h"
 #include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
@@ -25,117 +22,119 @@
 
 namespace kestrin {
 
-EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& app, EnvironmentEditor& editor, StoredRecord stored, QWidget* parent)
-    : QDialog(parent), app_(app), editor_(editor), stored_(std::move(stored)) {
+EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& app, DataConnection& table,
+                                                             EnvironmentTexts shown, StoredRecord stored,
+                                                             QWidget* parent)
+    : QDialog(parent), app_(app), table_(table), shown_(std::move(shown)), stored_(std::move(stored)) {
   setObjectName(QStringLiteral("EnvironmentSaveConflictDialog"));
 
-  lblTitle = new TitleBand(QStringLiteral("Environment Database Message"), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, 0, 0, 5655, 255);
+  titleBand_ = new TitleBand(QStringLiteral("Environment Database Message"), this);
+  titleBand_->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*titleBand_, 0, 0, 5655, 255);
 
-  Label2 = AddLabel(*this, QStringLiteral("Label2"), QString(), 480, 480, 4455, 615,
-                             Qt::AlignHCenter | Qt::AlignTop);
+  explanationLabel_ = AddLabel(*this, QStringLiteral("explanationLabel"), QString(), 480, 480, 4455, 615,
+                               Qt::AlignHCenter | Qt::AlignTop);
 
-  fraSave = AddFrame(*this, QStringLiteral("fraSave"), QString(), 240, 1320, 5055, 2535);
-  for (int i = 0; i < 2; ++i) {
-    optSave[i] = new QRadioButton(fraSave);
-    optSave[i]->setObjectName(Indexed("optSave", i));
-    optSave[i]->setFont(DialogFont());
-    PlaceTwips(*optSave[i], 480, i == 0 ? 480 : 1320, 4455, 255);
-  }
-  lblOptSave = envform::AddNote(*fraSave, QStringLiteral("lblOptSave"), QString(), 840, 720, 3735, 375);
-  lblNewNmPrompt = AddLabel(*fraSave, QStringLiteral("lblNewNmPrompt"), QStringLiteral("New Name"), 720,
-                                     1815, 915, 255, Qt::AlignRight | Qt::AlignVCenter);
-  txtNewNm = AddBox(*fraSave, QStringLiteral("txtNewNm"), 1800, 1800, 2775);
+  QGroupBox* choiceGroup = AddFrame(*this, QStringLiteral("choiceGroup"), QString(), 240, 1320, 5055, 2535);
+  auto option = [&](const QString& name, int top) {
+    auto* button = new QRadioButton(choiceGroup);
+    button->setObjectName(name);
+    button->setFont(DialogFont());
+    PlaceTwips(*button, 480, top, 4455, 255);
+    return button;
+  };
+  changeOption_ = option(QStringLiteral("changeOption"), 480);
+  renameOption_ = option(QStringLiteral("renameOption"), 1320);
+  changedNameLabel_ =
+      environmentlayout::AddNote(*choiceGroup, QStringLiteral("changedNameLabel"), QString(), 840, 720, 3735, 375);
+  AddLabel(*choiceGroup, QStringLiteral("newNamePromptLabel"), QStringLiteral("New Name"), 720, 1815, 915, 255,
+           Qt::AlignRight | Qt::AlignVCenter);
+  newNameEdit_ = AddBox(*choiceGroup, QStringLiteral("newNameEdit"), 1800, 1800, 2775);
 
-  cmdOK = AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("O&K"), 1560, 4080, 1095, 375, true);
-  cmdCancel = AddButton(*this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2880, 4080, 1095, 375,
-                                 true);
-  cmdHelp = AddButton(*this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 4200, 4080, 1095, 375, true);
-  connect(cmdOK, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::cmdOK_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::cmdCancel_Click);
-  connect(cmdHelp, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::cmdHelp_Click);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095, 375, true);
+  cancelButton_ =
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080, 1095, 375, true);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 4200, 4080, 1095, 375, true);
+  connect(okButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnOkClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnCancelClicked);
+  connect(helpButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnHelpClicked);
 
   // No default and no cancel button: Enter and Esc answer nothing.
   ApplyDialogChrome(*this, {.WidthTwips = 5595, .HeightTwips = 4680});
-  Form_Load();
+  LoadWindow();
 }
 
-void EnvironmentSaveConflictDialog::Form_Load() {
-  SetBusyPointer();
-  Label2->setText(QStringLiteral("The Environment you have selected to save is in the\n"
-                                 "Environment Database, however one or more of the \n"
-                                 "Environment properties differ from those in the Database."));
-  optSave[0]->setText(QStringLiteral("CHANGE the properties of "));
-  lblOptSave->setText(editor_.cboEnvName->currentText() + QStringLiteral(" in the database."));
-  optSave[1]->setText(QStringLiteral("RENAME this environment and add to the database."));
-  SetNormalPointer();
+void EnvironmentSaveConflictDialog::LoadWindow() {
+  const BusyPointer busy;
+  explanationLabel_->setText(QStringLiteral("The Environment you have selected to save is in the\n"
+                                            "Environment Database, however one or more of the \n"
+                                            "Environment properties differ from those in the Database."));
+  changeOption_->setText(QStringLiteral("CHANGE the properties of "));
+  changedNameLabel_->setText(shown_.Name + QStringLiteral(" in the database."));
+  renameOption_->setText(QStringLiteral("RENAME this environment and add to the database."));
 }
 
-void EnvironmentSaveConflictDialog::cmdOK_Click() {
-  if (optSave[0]->isChecked()) {
-    app_.State.Sim.DBAction = "Change Environment";
-    Confirm(stored_);
+void EnvironmentSaveConflictDialog::OnOkClicked() {
+  if (changeOption_->isChecked()) {
+    Confirm(DatabaseRequest::Change, shown_, stored_);
     return;
   }
-  if (optSave[1]->isChecked()) {
-    if (txtNewNm->text().isEmpty()) {
+  if (renameOption_->isChecked()) {
+    if (newNameEdit_->text().isEmpty()) {
       RefuseNewName(messages::TitleIncomplete, messages::MsgIncomplete);
       return;
     }
     const auto stored = NewNameStored();
     if (!stored) {
       // The typed name stays, and so does the dialog.
-      editor_.ReportDatabaseFault(QStringLiteral("The environment could not be renamed to \"%1\": the Environment "
-                                                 "Database could not be searched. Nothing has been written.")
-                                      .arg(txtNewNm->text()));
-      txtNewNm->setFocus();
+      ReportEnvironmentDatabaseFault(table_, QStringLiteral("The environment could not be renamed to \"%1\": the "
+                                                            "Environment Database could not be searched. Nothing "
+                                                            "has been written.")
+                                                 .arg(newNameEdit_->text()));
+      newNameEdit_->setFocus();
       return;
     }
     if (*stored) {
       RefuseNewName(messages::TitleCannotSaveEnv, messages::MsgEnvExists);
       return;
     }
-    app_.State.Sim.DBAction = "Rename Environment";
-    app_.State.Sim.NewRecordName = txtNewNm->text().toStdString();
-    Confirm(std::nullopt);
+    // The values on show are stored under the new name.
+    EnvironmentTexts renamed = shown_;
+    renamed.Name = newNameEdit_->text();
+    Confirm(DatabaseRequest::Rename, std::move(renamed), std::nullopt);
     return;
   }
-  editor_.lblTitle->SetNormal();
   done(QDialog::Rejected);
 }
 
-void EnvironmentSaveConflictDialog::Confirm(std::optional<StoredRecord> stored) {
-  EnvironmentConfirmDialog confirm(app_, editor_, std::move(stored), this);
+void EnvironmentSaveConflictDialog::Confirm(DatabaseRequest request, EnvironmentTexts texts,
+                                            std::optional<StoredRecord> stored) {
+  EnvironmentConfirmDialog confirm(app_, table_, request, std::move(texts), std::move(stored), this);
   const int result = RunModal(confirm);
+  outcome_ = confirm.Outcome();
   done(result);
 }
 
 std::optional<bool> EnvironmentSaveConflictDialog::NewNameStored() {
-  app_.State.Sim.NameFound = False;
-  const EnvironmentLookup found = FindEnvironment(editor_.BoundTable(), txtNewNm->text(), Qt::CaseInsensitive);
+  const EnvironmentLookup found = FindEnvironment(table_, newNameEdit_->text(), Qt::CaseInsensitive);
   if (!found.Read) return std::nullopt;
-  if (found.Record) app_.State.Sim.NameFound = True;
   return found.Record.has_value();
 }
 
 void EnvironmentSaveConflictDialog::RefuseNewName(const QString& title, const QString& message) {
   // The box has no change handling: the highlight stays until the dialog closes.
-  QPalette palette = txtNewNm->palette();
+  QPalette palette = newNameEdit_->palette();
   palette.setColor(QPalette::Base, VbColor(kErrorBackColor));
-  txtNewNm->setPalette(palette);
+  newNameEdit_->setPalette(palette);
   ShowMessage(message, messages::StyleExclamation, title);
-  txtNewNm->setFocus();
+  newNameEdit_->setFocus();
 }
 
-void EnvironmentSaveConflictDialog::cmdCancel_Click() {
-  editor_.lblTitle->SetNormal();
-  done(QDialog::Rejected);
-}
+void EnvironmentSaveConflictDialog::OnCancelClicked() { done(QDialog::Rejected); }
 
-void EnvironmentSaveConflictDialog::cmdHelp_Click() {
-  cmdOK->setFocus();
-  ShowHelp(QStringLiteral("DBMESSENV"), lblTitle, this);
+void EnvironmentSaveConflictDialog::OnHelpClicked() {
+  okButton_->setFocus();
+  ShowHelp(QStringLiteral("DBMESSENV"), titleBand_, this);
 }
 
 }  // namespace kestrin

@@ -1,17 +1,16 @@
 #include "environment/NewEnvironmentDialog.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 #include "environment/EnvironmentChecks.h"
 #include "environment/EnvironmentFocusChain.h"
-#include "environment/EnvironmentRecord.h"
+#include "environment/EnvironmentLayout.h"
 #include "environment/EnvironmentTabs.h"
-#include "environment/FormParts.h"
-#include "environment/EnvironmentEditor.h"
 #include "model/Compartments.h"
 #include "model/NumberText.h"
 #include "platform/MessageBoxes.h"
@@ -27,107 +26,103 @@
 
 namespace kestrin {
 
-using envform::Utf8;
+using environmentlayout::Utf8;
 
-NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& app, EnvironmentEditor& editor, QWidget* parent)
-    : QDialog(parent), app_(app), editor_(editor) {
+NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
   setObjectName(QStringLiteral("NewEnvironmentDialog"));
 
-  lblTitle = new TitleBand(QStringLiteral("New Environmental Properties"), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, 0, 0, 8940, 255);
+  titleBand_ = new TitleBand(QStringLiteral("New Environmental Properties"), this);
+  titleBand_->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*titleBand_, 0, 0, 8940, 255);
 
-  lblNewEP = AddLabel(*this, QStringLiteral("lblNewEP"), QStringLiteral("Environment Name"), 240, 375, 1560);
-  lblNewEP->setFont(DialogFont(true));
-  txtNewEnv = AddBox(*this, QStringLiteral("txtNewEnv"), 1890, 360, 3165);
-  nameField_ = new EntryField(*txtNewEnv);
+  QLabel* nameLabel = AddLabel(*this, QStringLiteral("environmentNameLabel"), QStringLiteral("Environment Name"),
+                               240, 375, 1560);
+  nameLabel->setFont(DialogFont(true));
+  environmentNameEdit_ = AddBox(*this, QStringLiteral("environmentNameEdit"), 1890, 360, 3165);
+  nameField_ = new EntryField(*environmentNameEdit_);
 
-  SSTab1 = new EnvironmentTabs(EnvironmentTabs::Variant::NewEnvironment, this);
-  PlaceTwips(*SSTab1, 90, 885, 8685, 4695);
+  propertyTabs_ = new EnvironmentTabs(EnvironmentTabs::Variant::NewEnvironment, this);
+  PlaceTwips(*propertyTabs_, 90, 885, 8685, 4695);
 
-  cmdEP_OK = AddButton(*this, QStringLiteral("cmdEP_OK"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
-  cmdEP_Canc = AddButton(*this, QStringLiteral("cmdEP_Canc"), QStringLiteral("&Cancel"), 6600, 5880, 975,
-                                  375, true);
-  cmdEP_Help = AddButton(*this, QStringLiteral("cmdEP_Help"), QStringLiteral("&Help"), 7800, 5880, 975,
-                                  375, true);
-  connect(cmdEP_OK, &QPushButton::clicked, this, &NewEnvironmentDialog::cmdEP_OK_Click);
-  connect(cmdEP_Canc, &QPushButton::clicked, this, &NewEnvironmentDialog::cmdEP_Canc_Click);
-  connect(cmdEP_Help, &QPushButton::clicked, this, &NewEnvironmentDialog::cmdEP_Help_Click);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
+  cancelButton_ =
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6600, 5880, 975, 375, true);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975, 375, true);
+  connect(okButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnOkClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnCancelClicked);
+  connect(helpButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnHelpClicked);
 
-  checks_ = std::make_unique<EnvironmentChecks>(app_.State, *SSTab1, EnvironmentChecks::Rules::NewEnvironment);
-  auto* chain = new EnvironmentFocusChain(*SSTab1, *txtNewEnv, *cmdEP_OK);
-  std::vector<QWidget*> order = {cmdEP_OK, cmdEP_Canc, cmdEP_Help, txtNewEnv};
-  for (QWidget* next = chain->Target(txtNewEnv, true); next != cmdEP_OK; next = chain->Target(order.back(), true))
+  checks_ = std::make_unique<EnvironmentChecks>(app_.State, *propertyTabs_, EnvironmentChecks::Rules::NewEnvironment);
+  auto* chain = new EnvironmentFocusChain(*propertyTabs_, *environmentNameEdit_, *okButton_);
+  std::vector<QWidget*> order = {okButton_, cancelButton_, helpButton_, environmentNameEdit_};
+  for (QWidget* next = chain->Target(environmentNameEdit_, true); next != okButton_;
+       next = chain->Target(order.back(), true))
     order.push_back(next);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   ApplyDialogChrome(*this, {.WidthTwips = 8895,
                             .HeightTwips = 6465,
-                            .DefaultButton = cmdEP_OK,
-                            .Cancel = [this] { cmdEP_Canc_Click(); }});
-  Form_Load();
-  cmdEP_OK->setFocus();
+                            .DefaultButton = okButton_,
+                            .Cancel = [this] { OnCancelClicked(); }});
+  LoadWindow();
+  okButton_->setFocus();
 }
 
 NewEnvironmentDialog::~NewEnvironmentDialog() = default;
 
-void NewEnvironmentDialog::Form_Load() {
+void NewEnvironmentDialog::LoadWindow() {
   const QString squared = Utf8(app_.State.Texts.SuperscriptTwo);
   const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
   const auto& density = app_.State.EnvProp.Density;
-  SSTab1->lblAreaHeading->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
-  SSTab1->lblNote->setText(QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
-                           Utf8(FormatHashThreeDecimals(density[Compartment::Air][Phase::Air])) + QStringLiteral(" kg/m") + cubed +
-                           QStringLiteral(" and ") + QStringLiteral("'pure' water has a density of ") +
-                           Utf8(PlainSingle(kWaterDensity)) + QStringLiteral(" kg/m") + cubed);
-  for (QLabel* label : SSTab1->lblAirDens) label->setText(QStringLiteral("-"));
-  for (QLabel* label : SSTab1->lblWaterDens) label->setText(QStringLiteral("-"));
-  SSTab1->fmDensity->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed + QLatin1Char(')'));
-  SSTab1->setCurrentIndex(kTabDimensions);
+  propertyTabs_->AreaHeadingLabel()->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
+  propertyTabs_->NoteLabel()->setText(
+      QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
+      Utf8(FormatHashThreeDecimals(density[Compartment::Air][Phase::Air])) + QStringLiteral(" kg/m") + cubed +
+      QStringLiteral(" and ") + QStringLiteral("'pure' water has a density of ") + Utf8(PlainSingle(kWaterDensity)) +
+      QStringLiteral(" kg/m") + cubed);
+  for (QLabel* label : propertyTabs_->AirDensityLabels()) label->setText(QStringLiteral("-"));
+  for (QLabel* label : propertyTabs_->WaterDensityLabels()) label->setText(QStringLiteral("-"));
+  propertyTabs_->DensitiesGroup()->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed +
+                                            QLatin1Char(')'));
+  propertyTabs_->setCurrentIndex(kTabDimensions);
 }
 
-void NewEnvironmentDialog::ErrorCheckName() {
-  if (!txtNewEnv->text().isEmpty()) return;
+bool NewEnvironmentDialog::CheckName() {
+  if (!environmentNameEdit_->text().isEmpty()) return true;
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
   app_.State.Sim.ErrFlag = True;
+  return false;
 }
 
-void NewEnvironmentDialog::cmdEP_OK_Click() {
+void NewEnvironmentDialog::OnOkClicked() {
   SetBusyPointer();
-  auto& errFlag = app_.State.Sim.ErrFlag;
-  errFlag = False;
-  ErrorCheckName();
-  if (errFlag == False) {
-    checks_->ErrorCheckArea();
-    if (errFlag == True) SSTab1->setCurrentIndex(kTabDimensions);
+  app_.State.Sim.ErrFlag = False;
+  bool passed = CheckName();
+  if (passed) {
+    // The areas are checked once on their own, their tab then in front, and
+    // again with the whole first tab.
+    passed = checks_->CheckAreas();
+    if (!passed) propertyTabs_->setCurrentIndex(kTabDimensions);
   }
-  if (errFlag == False && checks_->RunTabChecks()) {
-    editor_.lblTitle->SetNormal();
-    UpdateEnvProp();
+  if (passed && checks_->CheckAllTabs()) {
+    typed_ = EnvironmentTexts{environmentNameEdit_->text(), propertyTabs_->ValueTexts()};
+    // The pointer stays busy until the editor has shown the texts and its message.
     done(QDialog::Accepted);
-    ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
+    return;
   }
   SetNormalPointer();
 }
 
-void NewEnvironmentDialog::UpdateEnvProp() {
-  editor_.cboEnvName->setEditText(txtNewEnv->text());
-  const auto& from = SSTab1->ValueBoxes();
-  const auto& to = editor_.SSTab1->ValueBoxes();
-  for (int n = 0; n < kEnvironmentValueCount; ++n) to[n]->setText(from[n]->text());
-}
-
-void NewEnvironmentDialog::cmdEP_Canc_Click() {
-  editor_.lblTitle->SetNormal();
+void NewEnvironmentDialog::OnCancelClicked() {
   done(QDialog::Rejected);
   SetNormalPointer();
 }
 
-void NewEnvironmentDialog::cmdEP_Help_Click() {
-  cmdEP_OK->setFocus();
-  ShowHelp(QStringLiteral("NEWENV"), lblTitle, this);
+void NewEnvironmentDialog::OnHelpClicked() {
+  okButton_->setFocus();
+  ShowHelp(QStringLiteral("NEWENV"), titleBand_, this);
 }
 
 }  // namespace kestrin

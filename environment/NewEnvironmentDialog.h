@@ -1,15 +1,16 @@
 #pragma once
 // The New Environment dialog: a whole environment typed from scratch on the
-// editor's four tabs. Its OK runs the checks (the name first) and copies the
-// texts, as typed, into the editor; nothing reaches the model or the table
+// editor's four tabs. Its OK runs the checks (the name first) and hands the
+// texts, as typed, to the editor; nothing reaches the model or the table
 // until the editor's OK or Save.
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
+#include "environment/EnvironmentRecord.h"
 #include "common/WindowContext.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -19,35 +20,38 @@ class EntryField;
 class EnvironmentChecks;
 class EnvironmentTabs;
 class TitleBand;
-class EnvironmentEditor;
 
 class NewEnvironmentDialog : public QDialog {
   Q_OBJECT
 
  public:
-  NewEnvironmentDialog(WindowContext& app, EnvironmentEditor& editor, QWidget* parent = nullptr);
+  explicit NewEnvironmentDialog(WindowContext& app, QWidget* parent = nullptr);
   ~NewEnvironmentDialog() override;
 
-  TitleBand* lblTitle;
-  QLabel* lblNewEP;
-  QLineEdit* txtNewEnv;
-  EnvironmentTabs* SSTab1;
-  QPushButton* cmdEP_OK;
-  QPushButton* cmdEP_Canc;
-  QPushButton* cmdEP_Help;
+  // The name and the texts as typed, once OK has accepted them; none after
+  // Cancel. The editor shows them, then tells the user that they are not
+  // stored yet, then turns the pointer normal.
+  const std::optional<EnvironmentTexts>& Typed() const { return typed_; }
 
  private:
-  void Form_Load();
-  void cmdEP_OK_Click();
-  void cmdEP_Canc_Click();
-  void cmdEP_Help_Click();
-  void ErrorCheckName();
-  void UpdateEnvProp();
+  void LoadWindow();
+  void OnOkClicked();
+  void OnCancelClicked();
+  void OnHelpClicked();
+  // The name test: an empty name box is a fault.
+  bool CheckName();
+
+  TitleBand* titleBand_;
+  QLineEdit* environmentNameEdit_;
+  EnvironmentTabs* propertyTabs_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
+  QPushButton* helpButton_;
 
   WindowContext& app_;
-  EnvironmentEditor& editor_;
   EntryField* nameField_;
   std::unique_ptr<EnvironmentChecks> checks_;
+  std::optional<EnvironmentTexts> typed_;
 };
 
 }  // namespace kestrin

@@ -72,6 +72,11 @@ struct Program {
     if (!envEditor) envEditor = std::make_unique<EnvironmentEditor>(App());
     return *envEditor;
   }
+  // The connection the environment editor hands its database dialogs.
+  DataConnection& EnvTable() {
+    envTable.Bind(QString::fromStdString(App().State.Sim.DBName), QStringLiteral("Environment"));
+    return envTable;
+  }
 
   testing::TempDatabase db;
   OutputContext output;
@@ -79,6 +84,7 @@ struct Program {
   ModalScript modals;
   std::unique_ptr<ChemicalEditor> chemEditor;
   std::unique_ptr<EnvironmentEditor> envEditor;
+  DataConnection envTable{DataConnection::UniqueName(QStringLiteral("EveryWindow.Environment"))};
 };
 
 enum class Frame { Thin, None, WindowManager };
@@ -124,6 +130,15 @@ std::function<std::unique_ptr<QWidget>(Program&)> Confirm(const char* action) {
   };
 }
 
+// The environment's confirmation dialog for one database request.
+std::function<std::unique_ptr<QWidget>(Program&)> EnvironmentConfirm(DatabaseRequest request) {
+  return [request](Program& p) -> std::unique_ptr<QWidget> {
+    std::optional<StoredRecord> stored;
+    if (request != DatabaseRequest::Add) stored = FirstRecord(p, QStringLiteral("Environment"));
+    return std::make_unique<EnvironmentConfirmDialog>(p.App(), p.EnvTable(), request, EnvironmentTexts{}, stored);
+  };
+}
+
 const Window kWindows[] = {
     {"SplashScreen", Frame::Thin, [](Program&) { return std::make_unique<SplashScreen>(nullptr); }},
     {"MainWindow", Frame::WindowManager,
@@ -147,15 +162,15 @@ const Window kWindows[] = {
     {"ChemicalConfirmDialog", Frame::Thin, Confirm<ChemicalConfirmDialog>("DELETE_SIM")},
     {"EnvironmentEditor", Frame::Thin, Own<EnvironmentEditor>},
     {"NewEnvironmentDialog", Frame::Thin,
-     [](Program& p) { return std::make_unique<NewEnvironmentDialog>(p.App(), p.EnvEditor()); }},
+     [](Program& p) { return std::make_unique<NewEnvironmentDialog>(p.App()); }},
     {"EnvironmentSaveConflictDialog", Frame::Thin,
-     [](Program& p) { return std::make_unique<EnvironmentSaveConflictDialog>(p.App(), p.EnvEditor(), FirstRecord(p, QStringLiteral("Environment")));
+     [](Program& p) { return std::make_unique<EnvironmentSaveConflictDialog>(p.App(), p.EnvTable(), EnvironmentTexts{}, FirstRecord(p, QStringLiteral("Environment")));
      }},
-    {"EnvironmentConfirmDialog", Frame::Thin, Confirm<EnvironmentConfirmDialog>("ADD")},
-    {"EnvironmentConfirmDialog", Frame::Thin, Confirm<EnvironmentConfirmDialog>("Rename Environment")},
-    {"EnvironmentConfirmDialog", Frame::Thin, Confirm<EnvironmentConfirmDialog>("Change Environment")},
-    {"EnvironmentConfirmDialog", Frame::Thin, Confirm<EnvironmentConfirmDialog>("DELETE_DB")},
-    {"EnvironmentConfirmDialog", Frame::Thin, Confirm<EnvironmentConfirmDialog>("DELETE_SIM")},
+    {"EnvironmentConfirmDialog", Frame::Thin, EnvironmentConfirm(DatabaseRequest::Add)},
+    {"EnvironmentConfirmDialog", Frame::Thin, EnvironmentConfirm(DatabaseRequest::Rename)},
+    {"EnvironmentConfirmDialog", Frame::Thin, EnvironmentConfirm(DatabaseRequest::Change)},
+    {"EnvironmentConfirmDialog", Frame::Thin, EnvironmentConfirm(DatabaseRequest::DeleteFromDatabase)},
+    {"EnvironmentConfirmDialog", Frame::Thin, EnvironmentConfirm(DatabaseRequest::DeleteFromSimulation)},
     {"ChemicalParametersWindow", Frame::Thin, Own<ChemicalParametersWindow>},
     {"EnvironmentParametersWindow", Frame::Thin, Own<EnvironmentParametersWindow>},
     {"ResultsWindow", Frame::Thin, Own<ResultsWindow>},

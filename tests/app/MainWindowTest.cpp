@@ -232,8 +232,8 @@ TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
     d.cmdCPOK->click();
   });
   script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) {
-    EXPECT_FALSE(d.cboEnvName->currentText().isEmpty());
-    d.cmdEP_OK->click();
+    EXPECT_FALSE(test::Child<QComboBox>(d, "environmentNameCombo")->currentText().isEmpty());
+    test::Child<QPushButton>(d, "okButton")->click();
   });
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
     Child<QPushButton>(d, "sampleValuesButton")->click();
@@ -431,9 +431,9 @@ TEST_F(MainWindowTest, CancelAfterAFailedCheckLetsSaveToFileWrite) {
       {"environment", "environmentButton",
        [&] {
          script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) {
-           d.SSTab1->txtArea[1]->clear();
-           d.cmdEP_OK->click();
-           d.cmdEP_Canc->click();
+           test::Child<QLineEdit>(d, "areaEdit1")->clear();
+           test::Child<QPushButton>(d, "okButton")->click();
+           test::Child<QPushButton>(d, "cancelButton")->click();
          });
        }},
   };
@@ -464,9 +464,9 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
   Make();
   AcceptFirstThreeSteps(*main);
   ModalScript script;
-  script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) { d.cmdEP_OK->click(); });
+  script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) { test::Child<QPushButton>(d, "okButton")->click(); });
   Child<QPushButton>(*main, "environmentButton")->click();
-  const QString shownBefore = main->LoadedEnvironmentEditor()->SSTab1->lblAirDens[0]->text();
+  const QString shownBefore = test::Child<QLabel>(*main->LoadedEnvironmentEditor(), "airDensityLabel")->text();
 
   ChemicalInput colder = Hexachlorobenzene();
   colder.PropertyTemp = -20;
@@ -475,8 +475,9 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
   ASSERT_NE(colderLabel, shownBefore);
   QString shownAtOpening[2];
   script.QueueAs<EnvironmentEditor>([&](EnvironmentEditor& d) {
-    for (int i = 0; i < 2; ++i) shownAtOpening[i] = d.SSTab1->lblAirDens[i]->text();
-    d.cmdEP_Canc->click();
+    shownAtOpening[0] = test::Child<QLabel>(d, "airDensityLabel")->text();
+    shownAtOpening[1] = test::Child<QLabel>(d, "soilAirDensityLabel")->text();
+    test::Child<QPushButton>(d, "cancelButton")->click();
   });
   Child<QPushButton>(*main, "environmentButton")->click();
 

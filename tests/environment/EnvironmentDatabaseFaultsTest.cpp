@@ -64,6 +64,7 @@ struct LockedCase {
 
 class LockedTableTest : public DatabaseFaultTest, public ::testing::WithParamInterface<LockedCase> {
  public:
+  using DatabaseFaultTest::Button;
   using DatabaseFaultTest::editor_;
   using DatabaseFaultTest::Lock;
   using DatabaseFaultTest::Pick;
@@ -80,7 +81,7 @@ TEST_P(LockedTableTest, RequestIsRefusedWithTheDatabaseReasonAndNothingChanges) 
   const auto table = Table();
   const QString name = Name();
   const QStringList boxes = BoxTexts();
-  const QStringList list = ListItems(*editor_->cboEnvName);
+  const QStringList list = ListItems(*NameCombo());
   messages_.Clear();
 
   GetParam().Request(*this);
@@ -92,15 +93,15 @@ TEST_P(LockedTableTest, RequestIsRefusedWithTheDatabaseReasonAndNothingChanges) 
   EXPECT_TRUE(messages_.Last().Text.contains("database is locked")) << messages_.Last().Text.toStdString();
   EXPECT_EQ(Name(), name);
   EXPECT_EQ(BoxTexts(), boxes);
-  EXPECT_EQ(ListItems(*editor_->cboEnvName), list);
+  EXPECT_EQ(ListItems(*NameCombo()), list);
   EXPECT_EQ(dialogs_.Pending(), 0);
   EXPECT_EQ(dialogs_.LeftOpen(), 0);
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
+  EXPECT_FALSE(Band()->IsGrey());
 }
 
 void EditLakeside(LockedTableTest& t) {
   t.Pick("Lakeside");
-  t.SetText("txtLipid", "0.07");
+  t.SetText("lipidEdit", "0.07");
 }
 
 const LockedCase kLockedCases[] = {
@@ -111,13 +112,13 @@ const LockedCase kLockedCases[] = {
      },
      [](LockedTableTest& t) {
        t.Lock();
-       t.editor_->cmdSave->click();
+       t.Button("saveButton")->click();
      },
      "\"Hilltop\" could not be saved"},
     {"SaveOfAStoredName", EditLakeside,
      [](LockedTableTest& t) {
        t.Lock();
-       t.editor_->cmdSave->click();
+       t.Button("saveButton")->click();
      },
      "\"Lakeside\" could not be saved"},
     {"AdditionAtTheConfirmation",
@@ -128,72 +129,72 @@ const LockedCase kLockedCases[] = {
      [](LockedTableTest& t) {
        t.QueueConfirm([&t](EnvironmentConfirmDialog& confirm) {
          t.Lock();
-         confirm.cmdDB_OK->click();
+         Child<QPushButton>(confirm, "okButton")->click();
        });
-       t.editor_->cmdSave->click();
+       t.Button("saveButton")->click();
      },
      "\"Hilltop\" could not be added to"},
     {"NewNameCheckOfARename", EditLakeside,
      [](LockedTableTest& t) {
        t.QueueConflict([&t](EnvironmentSaveConflictDialog& conflict) {
-         conflict.optSave[1]->setChecked(true);
-         conflict.txtNewNm->setText("Lakeside");  // stored: a check that cannot read must not let it through
+         Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
+         Child<QLineEdit>(conflict, "newNameEdit")->setText("Lakeside");  // stored: a check that cannot read must not let it through
          t.Lock();
-         conflict.cmdOK->click();
+         Child<QPushButton>(conflict, "okButton")->click();
          EXPECT_TRUE(conflict.isVisible());
-         EXPECT_EQ(conflict.txtNewNm->text(), "Lakeside");
-         conflict.cmdCancel->click();
+         EXPECT_EQ(Child<QLineEdit>(conflict, "newNameEdit")->text(), "Lakeside");
+         Child<QPushButton>(conflict, "cancelButton")->click();
        });
-       t.editor_->cmdSave->click();
+       t.Button("saveButton")->click();
      },
      "could not be renamed to \"Lakeside\""},
     {"ChangeAtTheConfirmation", EditLakeside,
      [](LockedTableTest& t) {
        t.QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
-         conflict.optSave[0]->setChecked(true);
-         conflict.cmdOK->click();
+         Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+         Child<QPushButton>(conflict, "okButton")->click();
        });
        t.QueueConfirm([&t](EnvironmentConfirmDialog& confirm) {
          t.Lock();
-         confirm.cmdDB_OK->click();
+         Child<QPushButton>(confirm, "okButton")->click();
        });
-       t.editor_->cmdSave->click();
+       t.Button("saveButton")->click();
      },
      "\"Lakeside\" could not be changed in"},
     {"DeleteSearch", [](LockedTableTest& t) { t.Pick("Lakeside"); },
      [](LockedTableTest& t) {
        t.Lock();
-       t.editor_->cmdDBDel->click();
+       t.Button("deleteButton")->click();
      },
      "\"Lakeside\" could not be deleted"},
     {"DeletionAtTheConfirmation", [](LockedTableTest& t) { t.Pick("Lakeside"); },
      [](LockedTableTest& t) {
        t.QueueConfirm([&t](EnvironmentConfirmDialog& confirm) {
-         EXPECT_EQ(confirm.lblTitle->text(), "Database Deletion");
+         EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Database Deletion");
          t.Lock();
-         confirm.cmdDB_OK->click();
+         Child<QPushButton>(confirm, "okButton")->click();
        });
-       t.editor_->cmdDBDel->click();
+       t.Button("deleteButton")->click();
      },
      "\"Lakeside\" could not be deleted from"},
     {"SimulationDeletion", EditLakeside,
      [](LockedTableTest& t) {
        t.QueueConfirm([&t](EnvironmentConfirmDialog& confirm) {
-         EXPECT_EQ(confirm.lblTitle->text(), "Simulation Deletion");
+         EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Simulation Deletion");
          t.Lock();
-         confirm.cmdDB_OK->click();
+         Child<QPushButton>(confirm, "okButton")->click();
        });
-       t.editor_->cmdDBDel->click();
+       t.Button("deleteButton")->click();
      },
      "original values for the environment \"Lakeside\" could not be read"},
     {"OkOfAnEditedStandardEnvironment",
      [](LockedTableTest& t) {
        t.Pick("Vrelle Environment");
-       t.SetText("txtLipid", "0.07");
+       t.SetText("lipidEdit", "0.07");
      },
      [](LockedTableTest& t) {
        t.Lock();
-       t.editor_->cmdEP_OK->click();
+       t.Button("okButton")->click();
        EXPECT_TRUE(t.editor_->isVisible());
      },
      "\"Vrelle Environment\" could not be compared with its stored record"},
@@ -213,19 +214,19 @@ TEST_F(DatabaseFaultTest, ListThatCouldNotBeLoadedIsLoadedAtTheNextOpening) {
   OpenEditor();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("database is locked"));
-  EXPECT_EQ(editor_->cboEnvName->count(), 0);
+  EXPECT_EQ(NameCombo()->count(), 0);
   Unlock();
   editor_->hide();
   ShowEditor();
   EXPECT_EQ(messages_.Count(), 1);
-  EXPECT_EQ(editor_->cboEnvName->count(), 7);
+  EXPECT_EQ(NameCombo()->count(), 7);
   EXPECT_EQ(Name(), "Default 1");
   EXPECT_EQ(BoxTexts(), Stored("Default 1").mid(1));
   // Loaded once, the list is not read again at every opening.
   Exec("DELETE FROM Environment WHERE EnvName = 'Lakeside'");
   editor_->hide();
   ShowEditor();
-  EXPECT_EQ(editor_->cboEnvName->count(), 7);
+  EXPECT_EQ(NameCombo()->count(), 7);
 }
 
 TEST_F(DatabaseFaultTest, ReadOnlyFileMadeWritableTakesTheNextSave) {
@@ -234,8 +235,8 @@ TEST_F(DatabaseFaultTest, ReadOnlyFileMadeWritableTakesTheNextSave) {
   Pick("Default 1");
   TypeName("Hilltop");
   const auto before = Table();
-  QueueConfirm([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
-  editor_->cmdSave->click();
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
+  Button("saveButton")->click();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("could not be added to")) << messages_.Last().Text.toStdString();
   EXPECT_TRUE(messages_.Last().Text.contains("readonly")) << messages_.Last().Text.toStdString();
@@ -243,8 +244,8 @@ TEST_F(DatabaseFaultTest, ReadOnlyFileMadeWritableTakesTheNextSave) {
   EXPECT_EQ(Name(), "Hilltop");
 
   db_.MakeWritable();
-  QueueConfirm([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
-  editor_->cmdSave->click();
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
+  Button("saveButton")->click();
   EXPECT_EQ(messages_.Count(), 1);
   EXPECT_EQ(TableNames().last(), "Hilltop");
   EXPECT_EQ(Name(), "Hilltop");
@@ -255,7 +256,7 @@ TEST_F(DatabaseFaultTest, FileReplacedOnDiskIsTheOneRead) {
   ReplaceFile({"UPDATE Environment SET EnvName = 'Lake Three' WHERE EnvName = 'Default 3'",
                "UPDATE Environment SET Lipid = '0.0900' WHERE EnvName = 'Default 2'"});
   Pick("Default 2");
-  EXPECT_EQ(Text("txtLipid"), "0.0900");
+  EXPECT_EQ(Text("lipidEdit"), "0.0900");
 
   // The list still names the old file's record: the pick finds it gone and
   // the list shows the new file.
@@ -266,8 +267,8 @@ TEST_F(DatabaseFaultTest, FileReplacedOnDiskIsTheOneRead) {
   EXPECT_TRUE(messages_.Last().Text.contains("\"Default 3\" is no longer in the Environment Database"));
   EXPECT_EQ(Name(), "Default 1");
   EXPECT_EQ(BoxTexts(), shown);
-  EXPECT_GE(editor_->cboEnvName->findText("Lake Three"), 0);
-  EXPECT_EQ(editor_->cboEnvName->findText("Default 3"), -1);
+  EXPECT_GE(NameCombo()->findText("Lake Three"), 0);
+  EXPECT_EQ(NameCombo()->findText("Default 3"), -1);
 }
 
 TEST_F(DatabaseFaultTest, ChangeAndDeleteActOnThePickedLetterCaseTwin) {
@@ -275,27 +276,27 @@ TEST_F(DatabaseFaultTest, ChangeAndDeleteActOnThePickedLetterCaseTwin) {
   CopyRecord("Default 1", "toluene lake", 26, "0.0400");
   OpenEditor();
   Pick("toluene lake");
-  EXPECT_EQ(Text("txtLipid"), "0.0400");
+  EXPECT_EQ(Text("lipidEdit"), "0.0400");
   const StoredTexts twin = Stored("Toluene Lake");
 
-  SetText("txtLipid", "0.06");
+  SetText("lipidEdit", "0.06");
   QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
-    conflict.optSave[0]->setChecked(true);
-    conflict.cmdOK->click();
+    Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+    Child<QPushButton>(conflict, "okButton")->click();
   });
-  QueueConfirm([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
-  editor_->cmdSave->click();
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
+  Button("saveButton")->click();
   EXPECT_EQ(Stored("toluene lake")[26], "0.0600");
   EXPECT_EQ(Stored("Toluene Lake"), twin);
   EXPECT_EQ(Name(), "toluene lake");
-  EXPECT_EQ(Text("txtLipid"), "0.0600");
+  EXPECT_EQ(Text("lipidEdit"), "0.0600");
 
   QString deleting;
   QueueConfirm([&](EnvironmentConfirmDialog& confirm) {
-    deleting = confirm.lblEnvName->text();
-    confirm.cmdDB_OK->click();
+    deleting = Child<QLabel>(confirm, "environmentNameLabel")->text();
+    Child<QPushButton>(confirm, "okButton")->click();
   });
-  editor_->cmdDBDel->click();
+  Button("deleteButton")->click();
   EXPECT_EQ(deleting, "toluene lake");
   EXPECT_FALSE(TableNames().contains("toluene lake"));
   EXPECT_EQ(Stored("Toluene Lake"), twin);
@@ -311,13 +312,13 @@ TEST_F(DatabaseFaultTest, ATwinsNameTypedInAndSavedChangesThatTwinOnly) {
   const StoredTexts twin = Stored("Toluene Lake");
   Pick("Default 2");
   TypeName("toluene lake");
-  SetText("txtLipid", "0.06");
+  SetText("lipidEdit", "0.06");
   QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
-    conflict.optSave[0]->setChecked(true);
-    conflict.cmdOK->click();
+    Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+    Child<QPushButton>(conflict, "okButton")->click();
   });
-  QueueConfirm([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
-  editor_->cmdSave->click();
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
+  Button("saveButton")->click();
   EXPECT_EQ(Stored("toluene lake")[26], "0.0600");
   EXPECT_EQ(Stored("Toluene Lake"), twin);
 }
@@ -326,15 +327,15 @@ TEST_F(DatabaseFaultTest, EveryOneOfTwoSameNamesCanBePickedAndDeleted) {
   CopyRecord("Default 1", "Twin", 26, "0.0300");
   CopyRecord("Default 1", "Twin", 26, "0.0400");
   OpenEditor();
-  const int first = editor_->cboEnvName->findText("Twin");
-  ASSERT_EQ(editor_->cboEnvName->itemText(first + 1), "Twin");
+  const int first = NameCombo()->findText("Twin");
+  ASSERT_EQ(NameCombo()->itemText(first + 1), "Twin");
   PickAt(first);
-  EXPECT_EQ(Text("txtLipid"), "0.0300");
+  EXPECT_EQ(Text("lipidEdit"), "0.0300");
   PickAt(first + 1);
-  EXPECT_EQ(Text("txtLipid"), "0.0400");
+  EXPECT_EQ(Text("lipidEdit"), "0.0400");
 
-  QueueConfirm([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
-  editor_->cmdDBDel->click();
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
+  Button("deleteButton")->click();
   const auto twins = db_.Rows("SELECT Lipid FROM Environment WHERE EnvName = 'Twin'");
   EXPECT_EQ(twins, QStringList({"0.0300"}));
 }
@@ -343,11 +344,11 @@ TEST_F(DatabaseFaultTest, PagingKeysInTheNameBoxChangeNothing) {
   OpenEditor();
   Pick("Default 2");
   TypeName("Typed");
-  SetText("txtLipid", "0.07");
-  editor_->cboEnvName->setFocus();
+  SetText("lipidEdit", "0.07");
+  NameCombo()->setFocus();
   const QStringList boxes = BoxTexts();
   for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) {
-    QTest::keyClick(editor_->cboEnvName, key);
+    QTest::keyClick(NameCombo(), key);
     EXPECT_EQ(Name(), "Typed") << key;
     EXPECT_EQ(BoxTexts(), boxes) << key;
   }
@@ -357,10 +358,10 @@ TEST_F(DatabaseFaultTest, PagingKeysInTheNameBoxChangeNothing) {
 TEST_F(DatabaseFaultTest, AccessKeysWithAReservedNameTypedOpenNothing) {
   OpenEditor();
   Pick("Lakeside");
-  ASSERT_TRUE(editor_->cmdSave->isEnabled());
-  SetText("txtLipid", "0.07");
-  editor_->cboEnvName->setFocus();
-  editor_->cboEnvName->setEditText("Default 1");
+  ASSERT_TRUE(Button("saveButton")->isEnabled());
+  SetText("lipidEdit", "0.07");
+  NameCombo()->setFocus();
+  NameCombo()->setEditText("Default 1");
   const auto before = Table();
   for (Qt::Key key : {Qt::Key_S, Qt::Key_D}) {
     QTest::keyClick(editor_.get(), key, Qt::AltModifier);
@@ -369,8 +370,8 @@ TEST_F(DatabaseFaultTest, AccessKeysWithAReservedNameTypedOpenNothing) {
   EXPECT_TRUE(dialogs_.Shown().empty());
   EXPECT_EQ(messages_.Count(), 0);
   EXPECT_EQ(Table(), before);
-  EXPECT_FALSE(editor_->cmdSave->isEnabled());
-  EXPECT_FALSE(editor_->cmdDBDel->isEnabled());
+  EXPECT_FALSE(Button("saveButton")->isEnabled());
+  EXPECT_FALSE(Button("deleteButton")->isEnabled());
 }
 
 TEST_F(DatabaseFaultTest, LongNameInTheConfirmationStaysClearOfItsPrompt) {
@@ -380,15 +381,15 @@ TEST_F(DatabaseFaultTest, LongNameInTheConfirmationStaysClearOfItsPrompt) {
   QString shown, tip;
   bool clear = false;
   QueueConfirm([&](EnvironmentConfirmDialog& confirm) {
-    shown = confirm.lblEnvName->text();
-    tip = confirm.lblEnvName->toolTip();
-    const QFontMetrics label(confirm.lblEnvName->font());
-    const QFontMetrics prompt(confirm.lblNamePrompt->font());
-    const int textLeft = confirm.lblEnvName->geometry().right() + 1 - label.horizontalAdvance(shown);
-    clear = textLeft >= confirm.lblNamePrompt->x() + prompt.horizontalAdvance(confirm.lblNamePrompt->text());
-    confirm.cmdDB_OK->click();
+    shown = Child<QLabel>(confirm, "environmentNameLabel")->text();
+    tip = Child<QLabel>(confirm, "environmentNameLabel")->toolTip();
+    const QFontMetrics label(Child<QLabel>(confirm, "environmentNameLabel")->font());
+    const QFontMetrics prompt(Child<QLabel>(confirm, "environmentNamePromptLabel")->font());
+    const int textLeft = Child<QLabel>(confirm, "environmentNameLabel")->geometry().right() + 1 - label.horizontalAdvance(shown);
+    clear = textLeft >= Child<QLabel>(confirm, "environmentNamePromptLabel")->x() + prompt.horizontalAdvance(Child<QLabel>(confirm, "environmentNamePromptLabel")->text());
+    Child<QPushButton>(confirm, "okButton")->click();
   });
-  editor_->cmdSave->click();
+  Button("saveButton")->click();
   EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
   EXPECT_EQ(tip, name);
   EXPECT_TRUE(clear);

@@ -25,11 +25,11 @@ class DatabaseTest : public EnvironmentTest {
   void AddLakeside() {
     Pick("Default 1");
     TypeName("Lakeside");
-    SetText("txtDepth(2)", "12.345");
-    SetText("txtVolFract(1)", "0.0123456");
-    SetText("txtTransVelocities(3)", "0.00005");
-    dialogs_.QueueAs<EnvironmentConfirmDialog>([](EnvironmentConfirmDialog& confirm) { confirm.cmdDB_OK->click(); });
-    editor_->cmdSave->click();
+    SetText("depthEdit2", "12.345");
+    SetText("volumeFractionEdit1", "0.0123456");
+    SetText("transportVelocityEdit3", "0.00005");
+    dialogs_.QueueAs<EnvironmentConfirmDialog>([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
+    Button("saveButton")->click();
     ASSERT_EQ(TableNames().last(), "Lakeside");
   }
 
@@ -41,20 +41,20 @@ class DatabaseTest : public EnvironmentTest {
   };
   void QueueConfirmation(Confirmation& seen, bool ok) {
     dialogs_.QueueAs<EnvironmentConfirmDialog>([this, &seen, ok](EnvironmentConfirmDialog& confirm) {
-      seen.Title = confirm.lblTitle->text();
-      seen.Operation = confirm.lblDbOp->text();
-      seen.Info = confirm.lblInfo->text();
-      seen.OkCaption = confirm.cmdDB_OK->text();
-      seen.Name = confirm.lblEnvName->text();
+      seen.Title = Child<TitleBand>(confirm, "titleBand")->text();
+      seen.Operation = Child<QLabel>(confirm, "operationLabel")->text();
+      seen.Info = Child<QLabel>(confirm, "instructionLabel")->text();
+      seen.OkCaption = Child<QPushButton>(confirm, "okButton")->text();
+      seen.Name = Child<QLabel>(confirm, "environmentNameLabel")->text();
       seen.Values.clear();
       for (const QString& box : ValueBoxNames()) {
-        QString label = box.mid(3);  // "Area(1)"
-        label.replace("VolFract", "volfract").replace("ResTimeH", "ResTime").replace("TransVelocities", "TV");
-        auto* value = confirm.findChild<QLabel*>("lbl" + label);
+        QString label = box;
+        label.replace("Edit", "Label");  // "areaEdit1" shows as "areaLabel1"
+        auto* value = confirm.findChild<QLabel*>(label);
         seen.Values.push_back(value != nullptr ? value->text() : QStringLiteral("<missing>"));
       }
-      seen.EditorBandGrey = editor_->lblTitle->IsGrey();
-      (ok ? confirm.cmdDB_OK : confirm.cmdDB_Canc)->click();
+      seen.EditorBandGrey = Band()->IsGrey();
+      (ok ? Child<QPushButton>(confirm, "okButton") : Child<QPushButton>(confirm, "cancelButton"))->click();
     });
   }
   void QueueConflict(std::function<void(EnvironmentSaveConflictDialog&)> action) {
@@ -67,13 +67,13 @@ TEST_F(DatabaseTest, AddStoresTheFormattedTextsAndShowsTheNewRecord) {
   const auto before = Table();
   Pick("Default 1");
   TypeName("Lakeside");
-  SetText("txtArea(1)", "100000000000");
-  SetText("txtDepth(2)", "12.345");
-  SetText("txtVolFract(1)", "0.0123456");
-  SetText("txtTransVelocities(3)", "0.00005");
+  SetText("areaEdit1", "100000000000");
+  SetText("depthEdit2", "12.345");
+  SetText("volumeFractionEdit1", "0.0123456");
+  SetText("transportVelocityEdit3", "0.00005");
   Confirmation seen;
   QueueConfirmation(seen, true);
-  editor_->cmdSave->click();
+  Button("saveButton")->click();
 
   EXPECT_EQ(seen.Title, "Environment Database Addition");
   EXPECT_EQ(seen.Operation, "The following addition will be made to the Environment Database.");
@@ -95,10 +95,9 @@ TEST_F(DatabaseTest, AddStoresTheFormattedTextsAndShowsTheNewRecord) {
 
   EXPECT_EQ(Name(), "Lakeside");
   EXPECT_EQ(BoxTexts(), expected.mid(1));
-  EXPECT_GE(editor_->cboEnvName->findText("Lakeside"), 0);
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
-  EXPECT_EQ(app_.State.Sim.DBAction, "");
-  EXPECT_TRUE(editor_->cmdSave->isEnabled());
+  EXPECT_GE(NameCombo()->findText("Lakeside"), 0);
+  EXPECT_FALSE(Band()->IsGrey());
+  EXPECT_TRUE(Button("saveButton")->isEnabled());
 }
 
 TEST_F(DatabaseTest, SavingAStoredEnvironmentUnchangedIsRefused) {
@@ -106,20 +105,19 @@ TEST_F(DatabaseTest, SavingAStoredEnvironmentUnchangedIsRefused) {
   AddLakeside();
   const auto before = Table();
   TypeName("LAKESIDE");
-  SetText("txtTransVelocities(3)", "5e-5");  // the stored number, written otherwise
-  editor_->cmdSave->click();
+  SetText("transportVelocityEdit3", "5e-5");  // the stored number, written otherwise
+  Button("saveButton")->click();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Title, messages::TitleCannotSaveEnv);
   EXPECT_EQ(messages_.Last().Text, messages::MsgEnvExists);
   EXPECT_EQ(dialogs_.Shown().size(), 1u);  // only the addition's confirmation
-  EXPECT_EQ(app_.State.Sim.DBAction, "");
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
+  EXPECT_FALSE(Band()->IsGrey());
   EXPECT_EQ(Table(), before);
 
   Pick("Default 1");
   TypeName("default 1");
-  ASSERT_TRUE(editor_->cmdSave->isEnabled());
-  editor_->cmdSave->click();
+  ASSERT_TRUE(Button("saveButton")->isEnabled());
+  Button("saveButton")->click();
   EXPECT_EQ(messages_.Last().Title, messages::TitleCannotSaveEnv);
   EXPECT_EQ(Table(), before);
 }
@@ -127,23 +125,23 @@ TEST_F(DatabaseTest, SavingAStoredEnvironmentUnchangedIsRefused) {
 TEST_F(DatabaseTest, HelpOfTheConflictDialogGreysOnlyItsOwnBandWhileTheViewerShows) {
   OpenEditor();
   AddLakeside();
-  SetText("txtScavenging", "3E+05");
+  SetText("scavengingRatioEdit", "3E+05");
   const size_t shownBefore = dialogs_.Shown().size();
   bool ownGrey = false, editorGrey = false;
   QString topic;
   QueueConflict([&](EnvironmentSaveConflictDialog& conflict) {
     dialogs_.QueueAs<HelpViewerDialog>([&](HelpViewerDialog& viewer) {
       topic = viewer.Topic();
-      ownGrey = conflict.lblTitle->IsGrey();
-      editorGrey = editor_->lblTitle->IsGrey();
+      ownGrey = Child<TitleBand>(conflict, "titleBand")->IsGrey();
+      editorGrey = Band()->IsGrey();
       viewer.CloseViewer();
     });
-    conflict.cmdHelp->click();
-    EXPECT_FALSE(conflict.lblTitle->IsGrey());
-    EXPECT_EQ(conflict.focusWidget(), conflict.cmdOK);
-    conflict.cmdCancel->click();
+    Child<QPushButton>(conflict, "helpButton")->click();
+    EXPECT_FALSE(Child<TitleBand>(conflict, "titleBand")->IsGrey());
+    EXPECT_EQ(conflict.focusWidget(), Child<QPushButton>(conflict, "okButton"));
+    Child<QPushButton>(conflict, "cancelButton")->click();
   });
-  editor_->cmdSave->click();
+  Button("saveButton")->click();
   EXPECT_EQ(topic, "DBMESSENV");
   EXPECT_TRUE(ownGrey);
   EXPECT_TRUE(editorGrey);
@@ -156,20 +154,20 @@ TEST_F(DatabaseTest, ChangeRewritesTheRecordUnderTheTypedLetterCase) {
   OpenEditor();
   AddLakeside();
   TypeName("LAKESIDE");
-  SetText("txtScavenging", "3E+05");
+  SetText("scavengingRatioEdit", "3E+05");
   QString explanation, optionName;
   bool bandGrey = false;
   QueueConflict([&](EnvironmentSaveConflictDialog& conflict) {
-    explanation = conflict.Label2->text();
-    optionName = conflict.lblOptSave->text();
-    bandGrey = editor_->lblTitle->IsGrey();
-    conflict.optSave[0]->setChecked(true);
-    conflict.txtNewNm->setText("ignored");
-    conflict.cmdOK->click();
+    explanation = Child<QLabel>(conflict, "explanationLabel")->text();
+    optionName = Child<QLabel>(conflict, "changedNameLabel")->text();
+    bandGrey = Band()->IsGrey();
+    Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+    Child<QLineEdit>(conflict, "newNameEdit")->setText("ignored");
+    Child<QPushButton>(conflict, "okButton")->click();
   });
   Confirmation seen;
   QueueConfirmation(seen, true);
-  editor_->cmdSave->click();
+  Button("saveButton")->click();
 
   EXPECT_EQ(explanation, "The Environment you have selected to save is in the\nEnvironment Database, however one or "
                          "more of the \nEnvironment properties differ from those in the Database.");
@@ -185,34 +183,32 @@ TEST_F(DatabaseTest, ChangeRewritesTheRecordUnderTheTypedLetterCase) {
   EXPECT_EQ(table.back()[0], "LAKESIDE");
   EXPECT_EQ(table.back()[39], "3.00E+05");
   EXPECT_EQ(Name(), "LAKESIDE");
-  EXPECT_EQ(Text("txtScavenging"), "3.00E+05");
-  EXPECT_GE(editor_->cboEnvName->findText("LAKESIDE", Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
-  EXPECT_EQ(app_.State.Sim.DBAction, "");
+  EXPECT_EQ(Text("scavengingRatioEdit"), "3.00E+05");
+  EXPECT_GE(NameCombo()->findText("LAKESIDE", Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+  EXPECT_FALSE(Band()->IsGrey());
 }
 
 TEST_F(DatabaseTest, RenameRefusesAnEmptyOrStoredNameThenAdds) {
   OpenEditor();
   AddLakeside();
-  SetText("txtLipid", "0.07");
+  SetText("lipidEdit", "0.07");
   std::vector<QString> refusals;
   bool highlightKept = false;
   QueueConflict([&](EnvironmentSaveConflictDialog& conflict) {
-    conflict.optSave[1]->setChecked(true);
+    Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
     for (const char* name : {"", "DEFAULT 2", "lakeside"}) {
-      conflict.txtNewNm->setText(QString::fromLatin1(name));
-      conflict.cmdOK->click();
+      Child<QLineEdit>(conflict, "newNameEdit")->setText(QString::fromLatin1(name));
+      Child<QPushButton>(conflict, "okButton")->click();
       refusals.push_back(messages_.Last().Title);
     }
-    highlightKept = conflict.txtNewNm->palette().color(QPalette::Base) == VbColor(kErrorBackColor);
+    highlightKept = Child<QLineEdit>(conflict, "newNameEdit")->palette().color(QPalette::Base) == VbColor(kErrorBackColor);
     EXPECT_TRUE(conflict.isVisible());
-    EXPECT_EQ(app_.State.Sim.DBAction, "SAVE");
-    conflict.txtNewNm->setText(" Lakeside");
-    conflict.cmdOK->click();
+    Child<QLineEdit>(conflict, "newNameEdit")->setText(" Lakeside");
+    Child<QPushButton>(conflict, "okButton")->click();
   });
   Confirmation seen;
   QueueConfirmation(seen, true);
-  editor_->cmdSave->click();
+  Button("saveButton")->click();
 
   EXPECT_EQ(refusals, (std::vector<QString>{messages::TitleIncomplete, messages::TitleCannotSaveEnv,
                                             messages::TitleCannotSaveEnv}));
@@ -227,48 +223,45 @@ TEST_F(DatabaseTest, RenameRefusesAnEmptyOrStoredNameThenAdds) {
   EXPECT_EQ(table[7][0], " Lakeside");
   EXPECT_EQ(table[7][26], "0.0700");
   EXPECT_EQ(Name(), " Lakeside");
-  EXPECT_EQ(app_.State.Sim.NewRecordName, "");
 }
 
 TEST_F(DatabaseTest, LeavingTheConflictDialogMakesNoRequest) {
   OpenEditor();
   AddLakeside();
-  SetText("txtLipid", "0.07");
+  SetText("lipidEdit", "0.07");
   const auto before = Table();
-  QueueConflict([](EnvironmentSaveConflictDialog& conflict) { conflict.cmdOK->click(); });
-  editor_->cmdSave->click();
-  EXPECT_EQ(app_.State.Sim.DBAction, "SAVE");
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
+  QueueConflict([](EnvironmentSaveConflictDialog& conflict) { Child<QPushButton>(conflict, "okButton")->click(); });
+  Button("saveButton")->click();
+  EXPECT_FALSE(Band()->IsGrey());
 
-  QueueConflict([](EnvironmentSaveConflictDialog& conflict) { conflict.cmdCancel->click(); });
-  editor_->cmdSave->click();
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
+  QueueConflict([](EnvironmentSaveConflictDialog& conflict) { Child<QPushButton>(conflict, "cancelButton")->click(); });
+  Button("saveButton")->click();
+  EXPECT_FALSE(Band()->IsGrey());
 
   // A rename whose confirmation is cancelled closes both dialogs.
   QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
-    conflict.optSave[1]->setChecked(true);
-    conflict.txtNewNm->setText("Elsewhere");
-    conflict.cmdOK->click();
+    Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
+    Child<QLineEdit>(conflict, "newNameEdit")->setText("Elsewhere");
+    Child<QPushButton>(conflict, "okButton")->click();
   });
   Confirmation seen;
   QueueConfirmation(seen, false);
-  editor_->cmdSave->click();
+  Button("saveButton")->click();
   EXPECT_EQ(seen.Name, "Elsewhere");
   EXPECT_EQ(dialogs_.LeftOpen(), 0);
-  EXPECT_EQ(app_.State.Sim.DBAction, "");
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
+  EXPECT_FALSE(Band()->IsGrey());
   EXPECT_EQ(Table(), before);
-  EXPECT_EQ(Text("txtLipid"), "0.07");
+  EXPECT_EQ(Text("lipidEdit"), "0.07");
 }
 
 TEST_F(DatabaseTest, DeleteFromTheTableShowsTheStoredTextsAndTheFirstRecord) {
   OpenEditor();
   AddLakeside();
   TypeName("lakeside");
-  SetText("txtTransVelocities(3)", "5e-5");
+  SetText("transportVelocityEdit3", "5e-5");
   Confirmation seen;
   QueueConfirmation(seen, true);
-  editor_->cmdDBDel->click();
+  Button("deleteButton")->click();
 
   EXPECT_EQ(seen.Title, "Database Deletion");
   EXPECT_EQ(seen.Operation, "The following environment will be deleted from the Environment Database.");
@@ -279,25 +272,25 @@ TEST_F(DatabaseTest, DeleteFromTheTableShowsTheStoredTextsAndTheFirstRecord) {
                                        "KVZ - standard environment", "Tarnmoor Lake Region"}));
   EXPECT_EQ(Name(), "Default 1");
   EXPECT_EQ(BoxTexts(), Stored("Default 1").mid(1));
-  EXPECT_EQ(editor_->cboEnvName->findText("Lakeside"), -1);
-  EXPECT_FALSE(editor_->cmdSave->isEnabled());
+  EXPECT_EQ(NameCombo()->findText("Lakeside"), -1);
+  EXPECT_FALSE(Button("saveButton")->isEnabled());
 }
 
 TEST_F(DatabaseTest, DeleteFromTheSimulationRestoresTheStoredValues) {
   OpenEditor();
   AddLakeside();
-  SetText("txtArea(2)", "12abc");
-  SetText("txtDepth(1)", "");
-  SetText("txtDepth(3)", "-5");
-  SetText("txtDepth(4)", "-250");
-  SetText("txtVolFract(2)", "0.01");
-  SetText("txtResTimeH(1)", "250000");
-  SetText("txtTransVelocities(1)", "0.005");
-  SetText("txtScavenging", "many");
+  SetText("areaEdit2", "12abc");
+  SetText("depthEdit1", "");
+  SetText("depthEdit3", "-5");
+  SetText("depthEdit4", "-250");
+  SetText("volumeFractionEdit2", "0.01");
+  SetText("residenceTimeEdit1", "250000");
+  SetText("transportVelocityEdit1", "0.005");
+  SetText("scavengingRatioEdit", "many");
   const auto before = Table();
   Confirmation seen;
   QueueConfirmation(seen, true);
-  editor_->cmdDBDel->click();
+  Button("deleteButton")->click();
 
   EXPECT_EQ(seen.Title, "Simulation Deletion");
   EXPECT_EQ(seen.Operation, "The following environment will be deleted from the current simulation. In the case of a "
@@ -319,7 +312,7 @@ TEST_F(DatabaseTest, DeleteFromTheSimulationRestoresTheStoredValues) {
   // A name that no record has: the first record.
   TypeName("Nowhere");
   QueueConfirmation(seen, true);
-  editor_->cmdDBDel->click();
+  Button("deleteButton")->click();
   EXPECT_EQ(Name(), "Default 1");
   EXPECT_EQ(BoxTexts(), Stored("Default 1").mid(1));
   EXPECT_EQ(Table(), before);
@@ -330,39 +323,38 @@ TEST_F(DatabaseTest, ShippedEnvironmentsAreNeverChangedOrDeleted) {
   const auto before = Table();
   Pick("Default 1");
   TypeName("default 1");
-  ASSERT_TRUE(editor_->cmdDBDel->isEnabled());
+  ASSERT_TRUE(Button("deleteButton")->isEnabled());
   Confirmation seen;
   QueueConfirmation(seen, true);
-  editor_->cmdDBDel->click();
+  Button("deleteButton")->click();
   EXPECT_EQ(seen.Title, "Database Deletion");
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("cannot be deleted"));
   EXPECT_EQ(Table(), before);
   EXPECT_EQ(Name(), "default 1");
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
-  EXPECT_EQ(app_.State.Sim.DBAction, "");
+  EXPECT_FALSE(Band()->IsGrey());
 
-  SetText("txtLipid", "0.07");
+  SetText("lipidEdit", "0.07");
   QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
-    conflict.optSave[0]->setChecked(true);
-    conflict.cmdOK->click();
+    Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+    Child<QPushButton>(conflict, "okButton")->click();
   });
   QueueConfirmation(seen, true);
-  editor_->cmdSave->click();
+  Button("saveButton")->click();
   EXPECT_EQ(seen.Title, "Database Change");
   ASSERT_EQ(messages_.Count(), 2);
   EXPECT_TRUE(messages_.Last().Text.contains("cannot be changed"));
   EXPECT_EQ(Table(), before);
-  EXPECT_EQ(Text("txtLipid"), "0.07");
+  EXPECT_EQ(Text("lipidEdit"), "0.07");
 
   // Storing the edited values under a new name stays allowed.
   QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
-    conflict.optSave[1]->setChecked(true);
-    conflict.txtNewNm->setText("My Default");
-    conflict.cmdOK->click();
+    Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
+    Child<QLineEdit>(conflict, "newNameEdit")->setText("My Default");
+    Child<QPushButton>(conflict, "okButton")->click();
   });
   QueueConfirmation(seen, true);
-  editor_->cmdSave->click();
+  Button("saveButton")->click();
   EXPECT_EQ(TableNames().last(), "My Default");
   EXPECT_EQ(Table().front(), before.front());
 }
@@ -370,13 +362,13 @@ TEST_F(DatabaseTest, ShippedEnvironmentsAreNeverChangedOrDeleted) {
 TEST_F(DatabaseTest, FractionsThatNoLongerAddUpWhenStoredAreRefused) {
   OpenEditor();
   TypeName("Rounded Soil");
-  SetText("txtVolFract(4)", "0.0625");
-  SetText("txtVolFract(5)", "0.4375");
-  SetText("txtVolFract(6)", "0.5");
+  SetText("volumeFractionEdit4", "0.0625");
+  SetText("volumeFractionEdit5", "0.4375");
+  SetText("volumeFractionEdit6", "0.5");
   const auto before = Table();
   Confirmation seen;
   QueueConfirmation(seen, true);
-  editor_->cmdSave->click();
+  Button("saveButton")->click();
   EXPECT_EQ(seen.Values[9], "0.0625");
   EXPECT_EQ(seen.Values[10], "0.438");
   ASSERT_EQ(messages_.Count(), 1);
@@ -384,8 +376,8 @@ TEST_F(DatabaseTest, FractionsThatNoLongerAddUpWhenStoredAreRefused) {
   EXPECT_EQ(messages_.Last().Text, messages::MsgVolFract);
   EXPECT_EQ(Table(), before);
   EXPECT_EQ(Name(), "Rounded Soil");
-  EXPECT_EQ(Text("txtVolFract(5)"), "0.4375");
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
+  EXPECT_EQ(Text("volumeFractionEdit5"), "0.4375");
+  EXPECT_FALSE(Band()->IsGrey());
 }
 
 TEST_F(DatabaseTest, FailedWritesAreReportedAndKeepTheEditor) {
@@ -396,23 +388,22 @@ TEST_F(DatabaseTest, FailedWritesAreReportedAndKeepTheEditor) {
   const auto before = Table();
 
   TypeName("Hilltop");
-  SetText("txtLipid", "0.08");
+  SetText("lipidEdit", "0.08");
   Confirmation seen;
   QueueConfirmation(seen, true);
-  editor_->cmdSave->click();
+  Button("saveButton")->click();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Title, "Environment Database Addition");
   EXPECT_TRUE(messages_.Last().Text.contains("could not be added"));
   EXPECT_TRUE(messages_.Last().Text.contains("disk says no"));
   EXPECT_EQ(Table(), before);
   EXPECT_EQ(Name(), "Hilltop");
-  EXPECT_EQ(Text("txtLipid"), "0.08");
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
-  EXPECT_EQ(app_.State.Sim.DBAction, "");
+  EXPECT_EQ(Text("lipidEdit"), "0.08");
+  EXPECT_FALSE(Band()->IsGrey());
 
   Pick("Lakeside");
   QueueConfirmation(seen, true);
-  editor_->cmdDBDel->click();
+  Button("deleteButton")->click();
   ASSERT_EQ(messages_.Count(), 2);
   EXPECT_TRUE(messages_.Last().Text.contains("could not be deleted"));
   EXPECT_EQ(Table(), before);
@@ -421,50 +412,59 @@ TEST_F(DatabaseTest, FailedWritesAreReportedAndKeepTheEditor) {
 
 class ConfirmationTest : public DatabaseTest {
  protected:
-  std::unique_ptr<EnvironmentConfirmDialog> Open(const char* action) {
-    app_.State.Sim.DBAction = action;
-    editor_->lblTitle->SetGrey();
-    return std::make_unique<EnvironmentConfirmDialog>(app_, *editor_, std::nullopt);
+  // The dialog as the editor opens it for a request: over the editor's
+  // texts, the editor's title band grey.
+  std::unique_ptr<EnvironmentConfirmDialog> Open(DatabaseRequest request) {
+    table_.Bind(dbFile_, EnvironmentTable());
+    Band()->SetGrey();
+    return std::make_unique<EnvironmentConfirmDialog>(app_, table_, request, ShownTexts(), std::nullopt);
   }
+  DataConnection table_{DataConnection::UniqueName(QStringLiteral("confirmation"))};
 };
 
 TEST_F(ConfirmationTest, FixedTextsAndFormattedValues) {
   OpenEditor();
-  SetText("txtArea(1)", "1E+11");
-  SetText("txtDepth(1)", "0");
-  SetText("txtOrgCarb(3)", "0.01");
-  SetText("txtResTimeH(2)", "250000");
-  auto confirm = Open("ADD");
-  EXPECT_EQ(confirm->SSTab1->currentIndex(), 0);
+  SetText("areaEdit1", "1E+11");
+  SetText("depthEdit1", "0");
+  SetText("organicCarbonEdit3", "0.01");
+  SetText("residenceTimeEdit2", "250000");
+  auto confirm = Open(DatabaseRequest::Add);
+  EXPECT_EQ(Child<QTabWidget>(*confirm, "propertyTabs")->currentIndex(), 0);
   const QStringList tabs = {"Volumes", "Densities", "Org. Carb. && Advection", "Transport Velocities"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(confirm->SSTab1->tabText(i), tabs[i]);
-  EXPECT_EQ(confirm->lblAreaHeading->text(), QString::fromUtf8("Area(m\u00B2)"));
-  EXPECT_EQ(confirm->fmAreaDepth->title(), QString::fromUtf8("Volumes (m\u00B3)"));
-  EXPECT_EQ(confirm->lblNote->text(),
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Child<QTabWidget>(*confirm, "propertyTabs")->tabText(i), tabs[i]);
+  EXPECT_EQ(Child<QLabel>(*confirm, "areaHeadingLabel")->text(), QString::fromUtf8("Area(m\u00B2)"));
+  EXPECT_EQ(Child<QGroupBox>(*confirm, "volumesGroup")->title(), QString::fromUtf8("Volumes (m\u00B3)"));
+  EXPECT_EQ(Child<QLabel>(*confirm, "noteLabel")->text(),
             "Note that 'pure air' is assumed to have a density of 1.305, and 'pure' water has a densisty of 1000");
-  for (int descr : {46, 48, 50, 51, 52, 54})
-    EXPECT_EQ(confirm->findChild<QLabel*>(QStringLiteral("lblDescr(%1)").arg(descr))->text(), "-") << descr;
-  EXPECT_EQ(confirm->lblArea[1]->text(), "1.00E+11");
-  EXPECT_EQ(confirm->lblDepth[1]->text(), "0");
-  EXPECT_EQ(confirm->lblOrgCarb[3]->text(), "0.0100");
-  EXPECT_EQ(confirm->lblResTime[2]->text(), "2.50E+05");
-  EXPECT_EQ(confirm->lblScavenging->text(), "2.00E+05");
+  for (const char* dash : {"waterDensityLabel", "soilWaterDensityLabel", "sedimentAreaLabel", "soilAreaLabel",
+                           "sedimentWaterDensityLabel", "soilAirDensityLabel"})
+    EXPECT_EQ(Child<QLabel>(*confirm, dash)->text(), "-") << dash;
+  EXPECT_EQ(Child<QLabel>(*confirm, "areaLabel1")->text(), "1.00E+11");
+  EXPECT_EQ(Child<QLabel>(*confirm, "depthLabel1")->text(), "0");
+  EXPECT_EQ(Child<QLabel>(*confirm, "organicCarbonLabel3")->text(), "0.0100");
+  EXPECT_EQ(Child<QLabel>(*confirm, "residenceTimeLabel2")->text(), "2.50E+05");
+  EXPECT_EQ(Child<QLabel>(*confirm, "scavengingRatioLabel")->text(), "2.00E+05");
 }
 
 TEST_F(ConfirmationTest, CancelAndEscapeWriteNothing) {
   OpenEditor();
+  TypeName("Nowhere");  // a name that no record has: a deletion from the simulation
   const auto before = Table();
   for (bool escape : {false, true}) {
-    auto confirm = Open("DELETE_SIM");
-    confirm->show();
-    if (escape)
-      QTest::keyClick(confirm.get(), Qt::Key_Escape);
-    else
-      confirm->cmdDB_Canc->click();
-    EXPECT_FALSE(confirm->isVisible());
-    EXPECT_EQ(app_.State.Sim.DBAction, "");
-    EXPECT_FALSE(editor_->lblTitle->IsGrey());
+    bool hidden = false;
+    dialogs_.QueueAs<EnvironmentConfirmDialog>([&](EnvironmentConfirmDialog& confirm) {
+      EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Simulation Deletion");
+      if (escape)
+        QTest::keyClick(&confirm, Qt::Key_Escape);
+      else
+        Child<QPushButton>(confirm, "cancelButton")->click();
+      hidden = !confirm.isVisible();
+    });
+    Button("deleteButton")->click();
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(Band()->IsGrey());
   }
+  EXPECT_EQ(dialogs_.LeftOpen(), 0);
   EXPECT_EQ(Table(), before);
   EXPECT_EQ(messages_.Count(), 0);
 }
@@ -472,30 +472,30 @@ TEST_F(ConfirmationTest, CancelAndEscapeWriteNothing) {
 TEST_F(ConfirmationTest, UnknownRequestWritesAndReloadsNothing) {
   OpenEditor();
   TypeName("Typed");
-  app_.State.Sim.NewRecordName = "left over";
-  auto confirm = Open("SAVE");
-  confirm->cmdDB_OK->click();
+  auto confirm = Open(DatabaseRequest::Save);
+  Child<QPushButton>(*confirm, "okButton")->click();
   EXPECT_EQ(Name(), "Typed");
-  EXPECT_EQ(app_.State.Sim.DBAction, "");
-  EXPECT_EQ(app_.State.Sim.NewRecordName, "");
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
+  EXPECT_EQ(confirm->result(), QDialog::Rejected);
+  // Nothing for the editor to show: it keeps its list and values.
+  EXPECT_FALSE(confirm->Outcome().Reload);
+  EXPECT_FALSE(confirm->Outcome().ListOutdated);
   EXPECT_EQ(Table().size(), 6u);
 }
 
 TEST_F(ConfirmationTest, HelpGreysOnlyItsOwnBand) {
   OpenEditor();
-  auto confirm = Open("ADD");
+  auto confirm = Open(DatabaseRequest::Add);
   bool ownGrey = false, editorGrey = false;
   dialogs_.Queue([&](QDialog& viewer) {
-    ownGrey = confirm->lblTitle->IsGrey();
-    editorGrey = editor_->lblTitle->IsGrey();
+    ownGrey = Child<TitleBand>(*confirm, "titleBand")->IsGrey();
+    editorGrey = Band()->IsGrey();
     dynamic_cast<HelpViewerDialog&>(viewer).CloseViewer();
   });
-  confirm->cmdDB_Help->click();
+  Child<QPushButton>(*confirm, "helpButton")->click();
   EXPECT_TRUE(ownGrey);
   EXPECT_TRUE(editorGrey);
-  EXPECT_FALSE(confirm->lblTitle->IsGrey());
-  EXPECT_TRUE(editor_->lblTitle->IsGrey());
+  EXPECT_FALSE(Child<TitleBand>(*confirm, "titleBand")->IsGrey());
+  EXPECT_TRUE(Band()->IsGrey());
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ QString Restored(const QString& text) { return RestoredText(StoredNumber(text));
 
 TEST_F(EnvironmentTest, OkHandsTheEnvironmentToTheModel) {
   OpenEditor();
-  SetText("txtTransVelocities(1)", "1.23456789012345");
-  editor_->cmdEP_OK->click();
+  SetText("transportVelocityEdit1", "1.23456789012345");
+  Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 0);
   EXPECT_FALSE(editor_->isVisible());
   EXPECT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
@@ -56,42 +56,42 @@ TEST_F(EnvironmentTest, OkHandsTheEnvironmentToTheModel) {
 TEST_F(EnvironmentTest, EditedStandardEnvironmentBecomesUserDefined) {
   OpenEditor();
   Pick("Vrelle Environment");
-  SetText("txtLipid", "0.06");
-  editor_->cmdEP_OK->click();
+  SetText("lipidEdit", "0.06");
+  Button("okButton")->click();
   EXPECT_FALSE(editor_->isVisible());
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "User defined - Vrelle Environment");
   ShowEditor();
   EXPECT_EQ(Name(), "User defined - Vrelle Environment");
-  EXPECT_TRUE(editor_->cmdSave->isEnabled());
-  EXPECT_TRUE(editor_->cmdDBDel->isEnabled());
+  EXPECT_TRUE(Button("saveButton")->isEnabled());
+  EXPECT_TRUE(Button("deleteButton")->isEnabled());
 }
 
 TEST_F(EnvironmentTest, UneditedStandardAndOtherShippedNamesKeepTheirName) {
   OpenEditor();
   Pick("Vrelle Environment");
-  SetText("txtDensity(2)", "2.40E+03");  // the same number written otherwise
-  editor_->cmdEP_OK->click();
+  SetText("densityEdit2", "2.40E+03");  // the same number written otherwise
+  Button("okButton")->click();
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Vrelle Environment");
 
   ShowEditor();
   Pick("Default 1");
-  SetText("txtLipid", "0.06");
-  editor_->cmdEP_OK->click();
+  SetText("lipidEdit", "0.06");
+  Button("okButton")->click();
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Default 1");
 }
 
 TEST_F(EnvironmentTest, PrefixStaysWhenTheChecksFail) {
   OpenEditor();
   Pick("KVZ - standard environment");
-  Tabs().setCurrentIndex(kTabTransVel);
-  SetText("txtDepth(3)", "-1");
-  editor_->cmdEP_OK->click();
+  Tabs().setCurrentIndex(kTabTransportVelocities);
+  SetText("depthEdit3", "-1");
+  Button("okButton")->click();
   EXPECT_TRUE(editor_->isVisible());
   EXPECT_EQ(Name(), "User defined - KVZ - standard environment");
   EXPECT_EQ(messages_.Last().Title, messages::TitleNegative);
   EXPECT_EQ(Tabs().currentIndex(), kTabDimensions);
-  SetText("txtDepth(3)", "0.1");
-  editor_->cmdEP_OK->click();
+  SetText("depthEdit3", "0.1");
+  Button("okButton")->click();
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "User defined - KVZ - standard environment");
 }
 
@@ -99,19 +99,19 @@ TEST_F(EnvironmentTest, StandardNameIsComparedWithItsOwnRecord) {
   OpenEditor();
   // Default 1's values under the name of another shipped environment.
   TypeName("Vrelle Environment");
-  editor_->cmdEP_OK->click();
+  Button("okButton")->click();
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "User defined - Vrelle Environment");
 
   ShowEditor();
   Pick("Vrelle Environment");
   // A search behind Delete finds Default 2 ...
   TypeName("default 2");
-  dialogs_.Queue([](QDialog& dialog) { dialog.findChild<QPushButton*>("cmdDB_Canc")->click(); });
-  editor_->cmdDBDel->click();
+  dialogs_.Queue([](QDialog& dialog) { dialog.findChild<QPushButton*>("cancelButton")->click(); });
+  Button("deleteButton")->click();
   ASSERT_EQ(dialogs_.Shown().size(), 1u);
   // ... yet Vrelle's own values still count as unedited.
   TypeName("Vrelle Environment");
-  editor_->cmdEP_OK->click();
+  Button("okButton")->click();
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Vrelle Environment");
 }
 
@@ -119,16 +119,16 @@ TEST_F(EnvironmentTest, EmptyNameIsAnIncompleteField) {
   OpenEditor();
   Tabs().setCurrentIndex(kTabDensities);
   TypeName("");
-  editor_->cmdEP_OK->click();
+  Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Title, messages::TitleIncomplete);
   EXPECT_EQ(messages_.Last().Text, messages::MsgIncomplete);
-  EXPECT_EQ(FocusName(), "cboEnvName");
+  EXPECT_EQ(FocusName(), "environmentNameCombo");
   EXPECT_EQ(Tabs().currentIndex(), kTabDensities);
   EXPECT_EQ(app_.State.Sim.ErrFlag, True);
   EXPECT_TRUE(editor_->isVisible());
   // Choosing a name clears the highlight.
-  EntryField name(*editor_->cboEnvName);
+  EntryField name(*NameCombo());
   ASSERT_TRUE(name.IsFault());
   Pick("Default 2");
   EXPECT_FALSE(name.IsFault());
@@ -143,71 +143,72 @@ TEST_F(EnvironmentTest, CancelBeforeTheStepIsAcceptedReturnsToTheLoadedRecord) {
     SCOPED_TRACE(opening);
     Pick("Tarnmoor Lake Region");
     TypeName("Somewhere");
-    SetText("txtLipid", "0.9");
-    editor_->cmdEP_Canc->click();
+    SetText("lipidEdit", "0.9");
+    Button("cancelButton")->click();
     EXPECT_FALSE(editor_->isVisible());
     EXPECT_EQ(Name(), "Default 1");
     EXPECT_EQ(BoxTexts(), expected);
     ShowEditor();
   }
-  EXPECT_EQ(Text("txtArea(1)"), "1E+11");
-  EXPECT_EQ(Text("txtOrgCarb(3)"), "0.02");
-  EXPECT_EQ(Text("txtDepth(2)"), "20");
+  EXPECT_EQ(Text("areaEdit1"), "1E+11");
+  EXPECT_EQ(Text("organicCarbonEdit3"), "0.02");
+  EXPECT_EQ(Text("depthEdit2"), "20");
   EXPECT_TRUE(steps_.focused.empty());
 }
 
 TEST_F(EnvironmentTest, CancelAfterAnAcceptedStepReturnsToTheOpening) {
   OpenEditor();
   Pick("Tarnmoor Lake Region");
-  SetText("txtTransVelocities(2)", "0.0512345678");
-  editor_->cmdEP_OK->click();
+  SetText("transportVelocityEdit2", "0.0512345678");
+  Button("okButton")->click();
   ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
   const EnvPropData accepted = app_.State.EnvProp;
 
   ShowEditor();
   const QStringList opening = BoxTexts();
   TypeName("Elsewhere");
-  for (QLineEdit* box : Tabs().ValueBoxes()) box->setText("7");
-  for (int i = 1; i <= 8; ++i) SetText(QStringLiteral("txtVolFract(%1)").arg(i), "0.5");
-  editor_->cmdEP_OK->click();  // a failed OK: the soil fractions
-  ASSERT_TRUE(Highlighted("txtVolFract(4)"));
-  editor_->cmdEP_Canc->click();
+  for (QLineEdit* box : Tabs().ValueEdits()) box->setText("7");
+  for (int i = 1; i <= 8; ++i) SetText(QStringLiteral("volumeFractionEdit%1").arg(i), "0.5");
+  Button("okButton")->click();  // a failed OK: the soil fractions
+  ASSERT_TRUE(Highlighted("volumeFractionEdit4"));
+  Button("cancelButton")->click();
 
   EXPECT_FALSE(editor_->isVisible());
   EXPECT_EQ(Name(), "Tarnmoor Lake Region");
   QStringList expected;
   for (const QString& text : opening) expected << Restored(text);
   EXPECT_EQ(BoxTexts(), expected);
-  EXPECT_EQ(Text("txtArea(2)"), "2E+10");
-  EXPECT_EQ(Text("txtScavenging"), "200000");
-  EXPECT_EQ(Text("txtTransVelocities(2)"), "0.05123457");  // seven digits
-  EXPECT_FALSE(Highlighted("txtVolFract(4)"));
+  EXPECT_EQ(Text("areaEdit2"), "2E+10");
+  EXPECT_EQ(Text("scavengingRatioEdit"), "200000");
+  EXPECT_EQ(Text("transportVelocityEdit2"), "0.05123457");  // seven digits
+  EXPECT_FALSE(Highlighted("volumeFractionEdit4"));
   // Cancel writes nothing into the model, except what the failed check wrote.
   EXPECT_EQ(app_.State.EnvProp.TransVel, accepted.TransVel);
   EXPECT_EQ(app_.State.EnvProp.VolFract, accepted.VolFract);
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Tarnmoor Lake Region");
   EXPECT_EQ(steps_.focused, std::vector<MainButton>{MainButton::Emissions});
-  EXPECT_EQ(app_.State.Sim.RestorePrev, False);
+  // The failed OK's fault is gone with the values it was found in.
+  EXPECT_EQ(app_.State.Sim.ErrFlag, False);
 }
 
 TEST_F(EnvironmentTest, CancelKeepsDisabledDepthsDisabled) {
   OpenEditor();
-  Box("txtArea(2)")->setFocus();
-  SetText("txtArea(2)", "0");
-  Box("txtArea(1)")->setFocus();
-  ASSERT_FALSE(Box("txtDepth(2)")->isEnabled());
-  editor_->cmdEP_Canc->click();
-  EXPECT_EQ(Text("txtArea(2)"), "1E+10");
-  EXPECT_FALSE(Box("txtDepth(2)")->isEnabled());
-  EXPECT_FALSE(Box("txtDepth(4)")->isEnabled());
+  Box("areaEdit2")->setFocus();
+  SetText("areaEdit2", "0");
+  Box("areaEdit1")->setFocus();
+  ASSERT_FALSE(Box("depthEdit2")->isEnabled());
+  Button("cancelButton")->click();
+  EXPECT_EQ(Text("areaEdit2"), "1E+10");
+  EXPECT_FALSE(Box("depthEdit2")->isEnabled());
+  EXPECT_FALSE(Box("depthEdit4")->isEnabled());
 }
 
 TEST_F(EnvironmentTest, EscapeRunsCancel) {
   OpenEditor();
-  SetText("txtLipid", "0.9");
-  QTest::keyClick(Box("txtLipid"), Qt::Key_Escape);
+  SetText("lipidEdit", "0.9");
+  QTest::keyClick(Box("lipidEdit"), Qt::Key_Escape);
   EXPECT_FALSE(editor_->isVisible());
-  EXPECT_EQ(Text("txtLipid"), "0.05");
+  EXPECT_EQ(Text("lipidEdit"), "0.05");
 }
 
 TEST_F(EnvironmentTest, HelpGreysTheBandWhileTheViewerIsUp) {
@@ -215,17 +216,17 @@ TEST_F(EnvironmentTest, HelpGreysTheBandWhileTheViewerIsUp) {
   bool grey = false;
   std::string key;
   dialogs_.Queue([&](QDialog& viewer) {
-    grey = editor_->lblTitle->IsGrey();
+    grey = Band()->IsGrey();
     auto& help = dynamic_cast<HelpViewerDialog&>(viewer);
     key = help.Topic().toStdString();
     help.CloseViewer();
   });
-  editor_->cmdEP_Help->click();
+  Button("helpButton")->click();
   EXPECT_TRUE(grey);
   EXPECT_EQ(key, "ENVPROP");
   EXPECT_EQ(dialogs_.Shown(), std::vector<QString>{"kestrin::LargeHelpViewer"});
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
-  EXPECT_EQ(FocusName(), "cmdEP_OK");
+  EXPECT_FALSE(Band()->IsGrey());
+  EXPECT_EQ(FocusName(), "okButton");
 }
 
 struct ChainCase {
@@ -245,67 +246,67 @@ TEST_P(FocusChainTest, MovesAlongTheChainAndTurnsTabs) {
   const ChainCase& c = GetParam();
   OpenEditor();
   Tabs().setCurrentIndex(c.StartTab);
-  QWidget* from = QString::fromLatin1(c.From) == "cboEnvName" ? static_cast<QWidget*>(editor_->cboEnvName)
+  QWidget* from = QString::fromLatin1(c.From) == "environmentNameCombo" ? static_cast<QWidget*>(NameCombo())
                                                                 : Box(QString::fromLatin1(c.From));
   from->setFocus();
-  const QString before = QString::fromLatin1(c.From) == "cboEnvName" ? Name() : Text(c.From);
+  const QString before = QString::fromLatin1(c.From) == "environmentNameCombo" ? Name() : Text(c.From);
   QTest::keyClick(from, c.Key, c.Modifiers);
   EXPECT_EQ(FocusName(), c.To);
   EXPECT_EQ(Tabs().currentIndex(), c.Tab);
-  EXPECT_EQ(QString::fromLatin1(c.From) == "cboEnvName" ? Name() : Text(c.From), before);
+  EXPECT_EQ(QString::fromLatin1(c.From) == "environmentNameCombo" ? Name() : Text(c.From), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chain, FocusChainTest,
-    ::testing::Values(ChainCase{"cboEnvName", Qt::Key_Down, Qt::NoModifier, 3, "txtArea(1)", 0},
-                      ChainCase{"cboEnvName", Qt::Key_Up, Qt::NoModifier, 2, "cmdEP_OK", 2},
-                      ChainCase{"txtArea(1)", Qt::Key_Up, Qt::NoModifier, 0, "cboEnvName", 0},
-                      ChainCase{"txtDepth(4)", Qt::Key_Down, Qt::NoModifier, 0, "txtVolFract(1)", 0},
-                      ChainCase{"txtVolFract(8)", Qt::Key_Down, Qt::NoModifier, 0, "txtDensity(1)", 1},
-                      ChainCase{"txtDensity(1)", Qt::Key_Up, Qt::NoModifier, 1, "txtVolFract(8)", 0},
-                      ChainCase{"txtDensity(5)", Qt::Key_Down, Qt::NoModifier, 1, "txtOrgCarb(3)", 2},
-                      ChainCase{"txtOrgCarb(5)", Qt::Key_Down, Qt::NoModifier, 2, "txtLipid", 2},
-                      ChainCase{"txtLipid", Qt::Key_Down, Qt::NoModifier, 2, "txtResTimeH(1)", 2},
-                      ChainCase{"txtResTimeH(2)", Qt::Key_Down, Qt::NoModifier, 2, "txtResTimeH(4)", 2},
-                      ChainCase{"txtResTimeH(4)", Qt::Key_Up, Qt::NoModifier, 2, "txtResTimeH(2)", 2},
-                      ChainCase{"txtResTimeH(4)", Qt::Key_Down, Qt::NoModifier, 2, "txtTransVelocities(1)", 3},
-                      ChainCase{"txtTransVelocities(1)", Qt::Key_Up, Qt::NoModifier, 3, "txtResTimeH(4)", 2},
-                      ChainCase{"txtTransVelocities(6)", Qt::Key_Down, Qt::NoModifier, 3, "txtTransVelocities(7)", 3},
-                      ChainCase{"txtTransVelocities(12)", Qt::Key_Down, Qt::NoModifier, 3, "txtScavenging", 3},
-                      ChainCase{"txtScavenging", Qt::Key_Down, Qt::NoModifier, 3, "cmdEP_OK", 3},
-                      ChainCase{"txtDensity(3)", Qt::Key_Up, Qt::ShiftModifier, 1, "txtDensity(2)", 1},
-                      ChainCase{"txtDensity(3)", Qt::Key_Left, Qt::NoModifier, 1, "txtDensity(3)", 1},
-                      ChainCase{"txtDensity(3)", Qt::Key_End, Qt::NoModifier, 1, "txtDensity(3)", 1}));
+    ::testing::Values(ChainCase{"environmentNameCombo", Qt::Key_Down, Qt::NoModifier, 3, "areaEdit1", 0},
+                      ChainCase{"environmentNameCombo", Qt::Key_Up, Qt::NoModifier, 2, "okButton", 2},
+                      ChainCase{"areaEdit1", Qt::Key_Up, Qt::NoModifier, 0, "environmentNameCombo", 0},
+                      ChainCase{"depthEdit4", Qt::Key_Down, Qt::NoModifier, 0, "volumeFractionEdit1", 0},
+                      ChainCase{"volumeFractionEdit8", Qt::Key_Down, Qt::NoModifier, 0, "densityEdit1", 1},
+                      ChainCase{"densityEdit1", Qt::Key_Up, Qt::NoModifier, 1, "volumeFractionEdit8", 0},
+                      ChainCase{"densityEdit5", Qt::Key_Down, Qt::NoModifier, 1, "organicCarbonEdit3", 2},
+                      ChainCase{"organicCarbonEdit5", Qt::Key_Down, Qt::NoModifier, 2, "lipidEdit", 2},
+                      ChainCase{"lipidEdit", Qt::Key_Down, Qt::NoModifier, 2, "residenceTimeEdit1", 2},
+                      ChainCase{"residenceTimeEdit2", Qt::Key_Down, Qt::NoModifier, 2, "residenceTimeEdit4", 2},
+                      ChainCase{"residenceTimeEdit4", Qt::Key_Up, Qt::NoModifier, 2, "residenceTimeEdit2", 2},
+                      ChainCase{"residenceTimeEdit4", Qt::Key_Down, Qt::NoModifier, 2, "transportVelocityEdit1", 3},
+                      ChainCase{"transportVelocityEdit1", Qt::Key_Up, Qt::NoModifier, 3, "residenceTimeEdit4", 2},
+                      ChainCase{"transportVelocityEdit6", Qt::Key_Down, Qt::NoModifier, 3, "transportVelocityEdit7", 3},
+                      ChainCase{"transportVelocityEdit12", Qt::Key_Down, Qt::NoModifier, 3, "scavengingRatioEdit", 3},
+                      ChainCase{"scavengingRatioEdit", Qt::Key_Down, Qt::NoModifier, 3, "okButton", 3},
+                      ChainCase{"densityEdit3", Qt::Key_Up, Qt::ShiftModifier, 1, "densityEdit2", 1},
+                      ChainCase{"densityEdit3", Qt::Key_Left, Qt::NoModifier, 1, "densityEdit3", 1},
+                      ChainCase{"densityEdit3", Qt::Key_End, Qt::NoModifier, 1, "densityEdit3", 1}));
 
 TEST_F(EnvironmentTest, ChainPassesOverDisabledDepths) {
   OpenEditor();
   Pick("Default 2");
-  Box("txtArea(2)")->setFocus();
-  Box("txtArea(1)")->setFocus();
-  Box("txtDepth(1)")->setFocus();
-  QTest::keyClick(Box("txtDepth(1)"), Qt::Key_Down);
-  EXPECT_EQ(FocusName(), "txtDepth(3)");
-  QTest::keyClick(Box("txtDepth(3)"), Qt::Key_Down);
-  EXPECT_EQ(FocusName(), "txtVolFract(1)");
-  QTest::keyClick(Box("txtVolFract(1)"), Qt::Key_Up);
-  EXPECT_EQ(FocusName(), "txtDepth(3)");
-  QTest::keyClick(Box("txtDepth(3)"), Qt::Key_Up);
-  EXPECT_EQ(FocusName(), "txtDepth(1)");
+  Box("areaEdit2")->setFocus();
+  Box("areaEdit1")->setFocus();
+  Box("depthEdit1")->setFocus();
+  QTest::keyClick(Box("depthEdit1"), Qt::Key_Down);
+  EXPECT_EQ(FocusName(), "depthEdit3");
+  QTest::keyClick(Box("depthEdit3"), Qt::Key_Down);
+  EXPECT_EQ(FocusName(), "volumeFractionEdit1");
+  QTest::keyClick(Box("volumeFractionEdit1"), Qt::Key_Up);
+  EXPECT_EQ(FocusName(), "depthEdit3");
+  QTest::keyClick(Box("depthEdit3"), Qt::Key_Up);
+  EXPECT_EQ(FocusName(), "depthEdit1");
 }
 
 TEST_F(EnvironmentTest, FirstFocusIsOkAndTabOrderFollowsTheChain) {
   OpenEditor();
-  EXPECT_EQ(FocusName(), "cmdEP_OK");
+  EXPECT_EQ(FocusName(), "okButton");
   QStringList order;
-  QWidget* widget = editor_->cmdEP_OK;
+  QWidget* widget = Button("okButton");
   for (int i = 0; i < 6; ++i) {
     order << widget->objectName();
     widget = widget->nextInFocusChain();
-    while (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() == editor_->cboEnvName)
+    while (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() == NameCombo())
       widget = widget->nextInFocusChain();
   }
-  EXPECT_EQ(order, QStringList({"cmdEP_OK", "cmdEP_Canc", "cmdEP_Help", "cmdNewEnvP", "cboEnvName", "txtArea(1)"}));
-  EXPECT_EQ(Box("txtScavenging")->nextInFocusChain(), editor_->cmdSave);
+  EXPECT_EQ(order, QStringList({"okButton", "cancelButton", "helpButton", "newEnvironmentButton", "environmentNameCombo", "areaEdit1"}));
+  EXPECT_EQ(Box("scavengingRatioEdit")->nextInFocusChain(), Button("saveButton"));
 }
 
 // A whole simulation: a stored chemical handed over as its editor would,
@@ -349,15 +350,15 @@ class SimulationTest : public EnvironmentTest {
 TEST_F(SimulationTest, RunsWithTheShippedEnvironments) {
   AcceptStoredChemical("Benzene");
   OpenEditor();
-  EXPECT_EQ(Tabs().lblAirDens[0]->text(), "1.185");
-  editor_->cmdEP_OK->click();
+  EXPECT_EQ(Label("airDensityLabel")->text(), "1.185");
+  Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 0);
   ComputeAndExpectFinite();
   EXPECT_GT(app_.State.FugConcAmount.Fug[2], 0);
 
   ShowEditor();
   Pick("Default 2");
-  editor_->cmdEP_OK->click();
+  Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 0);
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Default 2");
   ComputeAndExpectFinite();
@@ -373,8 +374,8 @@ TEST_F(SimulationTest, RunsWithATypedEnvironment) {
                             "0.75", "0.25", "1800", "2000", "1000", "2500", "2500", "0.03", "0.05", "0.15", "48",
                             "2400", "60000", "0.04", "4", "0.04", "8e-5", "9", "0.03", "2e-5", "4", "2e-4", "4e-7",
                             "1e-7", "4e-5", "2e-8", "150000"};
-  for (int n = 0; n < 39; ++n) Tabs().ValueBoxes()[n]->setText(QString::fromLatin1(values[n]));
-  editor_->cmdEP_OK->click();
+  for (int n = 0; n < 39; ++n) Tabs().ValueEdits()[n]->setText(QString::fromLatin1(values[n]));
+  Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 0);
   EXPECT_EQ(app_.State.EnvProp.Area[1], 5e9f);
   EXPECT_EQ(app_.State.EnvProp.Scavenging, 150000.0f);

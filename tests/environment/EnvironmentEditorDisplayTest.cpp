@@ -19,7 +19,7 @@ const QStringList kShipped = {"Default 1", "Default 2", "Default 3", "Vrelle Env
 TEST_F(EnvironmentTest, LoadShowsTheFirstRecordAndSortedList) {
   OpenEditor();
   EXPECT_EQ(Name(), "Default 1");
-  EXPECT_EQ(ListItems(*editor_->cboEnvName),
+  EXPECT_EQ(ListItems(*NameCombo()),
             QStringList({"Default 1", "Default 2", "Default 3", "KVZ - standard environment",
                          "Tarnmoor Lake Region", "Vrelle Environment"}));
   EXPECT_EQ(BoxTexts(), Stored("Default 1").mid(1));
@@ -29,7 +29,6 @@ TEST_F(EnvironmentTest, LoadShowsTheFirstRecordAndSortedList) {
   EXPECT_EQ(app_.Prev.Env.EnvName, "Default 1");
   EXPECT_EQ(app_.Prev.Env.Area[1], 1E+11f);
   EXPECT_EQ(app_.Prev.Env.Scavenging, 2E+05f);
-  EXPECT_EQ(app_.State.Sim.RecordPrev, False);
 }
 
 TEST_F(EnvironmentTest, EveryShippedRecordShowsItsStoredTextsVerbatim) {
@@ -41,39 +40,40 @@ TEST_F(EnvironmentTest, EveryShippedRecordShowsItsStoredTextsVerbatim) {
     EXPECT_EQ(Name(), name);
     EXPECT_EQ(BoxTexts(), Stored(name).mid(1));
     EXPECT_EQ(app_.State.EnvProp.Density[2][2], 1000.0f);
-    EXPECT_FALSE(editor_->cmdSave->isEnabled());
-    EXPECT_FALSE(editor_->cmdDBDel->isEnabled());
+    EXPECT_FALSE(Button("saveButton")->isEnabled());
+    EXPECT_FALSE(Button("deleteButton")->isEnabled());
   }
-  EXPECT_EQ(Text("txtArea(1)"), "1.00E+11");
-  EXPECT_EQ(Text("txtArea(2)"), "2.00E+10");  // Tarnmoor Lake Region
+  EXPECT_EQ(Text("areaEdit1"), "1.00E+11");
+  EXPECT_EQ(Text("areaEdit2"), "2.00E+10");  // Tarnmoor Lake Region
 }
 
 TEST_F(EnvironmentTest, AirDensityLabelsAndNoteUseThreeDecimals) {
   OpenEditor();
-  EXPECT_EQ(Tabs().lblAirDens[0]->text(), "1.185");
-  EXPECT_EQ(Tabs().lblAirDens[1]->text(), "1.185");
-  for (QLabel* label : Tabs().lblWaterDens) EXPECT_EQ(label->text(), "1000");
-  EXPECT_EQ(Tabs().lblNote->text(),
+  EXPECT_EQ(Label("airDensityLabel")->text(), "1.185");
+  EXPECT_EQ(Label("soilAirDensityLabel")->text(), "1.185");
+  for (const char* water : {"waterDensityLabel", "sedimentWaterDensityLabel", "soilWaterDensityLabel"})
+    EXPECT_EQ(Label(water)->text(), "1000") << water;
+  EXPECT_EQ(Label("noteLabel")->text(),
             QString::fromUtf8("Note that 'air vapour' is assumed to have a density of 1.185 kg/m\u00B3 and "
                               "'pure' water has a density of 1000 kg/m\u00B3"));
 
   app_.State.EnvProp.Density[1][1] = 1.2f;
   editor_->SetAirDensityLabels();
-  EXPECT_EQ(Tabs().lblAirDens[0]->text(), "1.2");
+  EXPECT_EQ(Label("airDensityLabel")->text(), "1.2");
   // The note follows only when a record is shown again.
-  EXPECT_TRUE(Tabs().lblNote->text().contains("1.185"));
+  EXPECT_TRUE(Label("noteLabel")->text().contains("1.185"));
   Pick("Default 3");
-  EXPECT_TRUE(Tabs().lblNote->text().contains("density of 1.2 kg/m"));
+  EXPECT_TRUE(Label("noteLabel")->text().contains("density of 1.2 kg/m"));
 }
 
 TEST_F(EnvironmentTest, CaptionsOfTheWindowAndTabs) {
   OpenEditor();
-  EXPECT_EQ(editor_->cmdNewEnvP->text(), "&New Environment");
+  EXPECT_EQ(Button("newEnvironmentButton")->text(), "&New Environment");
   const QStringList tabs = {"D&imensions", "D&ensities", "O&rg. Carb. && Advection", "Transport &Velocities"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Tabs().tabText(i), tabs[i]);
-  EXPECT_EQ(Tabs().lblAreaHeading->text(), QString::fromUtf8("Area (m\u00B2)"));
-  EXPECT_EQ(Tabs().fmDensity->title(), QString::fromUtf8("Densities for subcompartments (kg/m\u00B3)"));
-  EXPECT_EQ(Tabs().fmVolFract->title(), "Volume Fractions");
+  EXPECT_EQ(Label("areaHeadingLabel")->text(), QString::fromUtf8("Area (m\u00B2)"));
+  EXPECT_EQ(Child<QGroupBox>(*editor_, "densitiesGroup")->title(), QString::fromUtf8("Densities for subcompartments (kg/m\u00B3)"));
+  EXPECT_EQ(Child<QGroupBox>(*editor_, "volumeFractionsGroup")->title(), "Volume Fractions");
 }
 
 TEST_F(EnvironmentTest, FirstRecordOfTheTableIsShownWhateverTheListOrder) {
@@ -82,10 +82,10 @@ TEST_F(EnvironmentTest, FirstRecordOfTheTableIsShownWhateverTheListOrder) {
 
   OpenEditor();
   EXPECT_EQ(Name(), "Vrelle Environment");
-  EXPECT_EQ(ListItems(*editor_->cboEnvName),
+  EXPECT_EQ(ListItems(*NameCombo()),
             QStringList({"KVZ - standard environment", "Tarnmoor Lake Region", "Vrelle Environment"}));
   EXPECT_EQ(BoxTexts(), Stored("Vrelle Environment").mid(1));
-  EXPECT_FALSE(editor_->cmdSave->isEnabled());
+  EXPECT_FALSE(Button("saveButton")->isEnabled());
 }
 
 TEST_F(EnvironmentTest, MissingDatabaseGivesOneMessageAndAnEmptyList) {
@@ -96,7 +96,7 @@ TEST_F(EnvironmentTest, MissingDatabaseGivesOneMessageAndAnEmptyList) {
   EXPECT_TRUE(messages_.Last().Text.endsWith("\r\n\r\nThe list of stored environments stays empty. An environment "
                                              "can still be typed with \"New Environment\"."));
   EXPECT_EQ(messages_.Last().Title, "Environment Database");
-  EXPECT_EQ(editor_->cboEnvName->count(), 0);
+  EXPECT_EQ(NameCombo()->count(), 0);
   EXPECT_EQ(Name(), "");
   EXPECT_FALSE(QFile::exists(QDir(db_.Folder()).filePath("absent.db")));
 }
@@ -105,17 +105,17 @@ TEST_F(EnvironmentTest, TypedNameLooksNothingUp) {
   OpenEditor();
   Pick("Default 2");
   const QStringList shown = BoxTexts();
-  editor_->cboEnvName->setFocus();
-  editor_->cboEnvName->lineEdit()->selectAll();
-  QTest::keyClicks(editor_->cboEnvName, "default 1");
+  NameCombo()->setFocus();
+  NameCombo()->lineEdit()->selectAll();
+  QTest::keyClicks(NameCombo(), "default 1");
   EXPECT_EQ(Name(), "default 1");
   EXPECT_EQ(BoxTexts(), shown);
   // Up and Down move the focus along the chain, never through the list.
-  QTest::keyClick(editor_->cboEnvName, Qt::Key_Down);
-  EXPECT_EQ(FocusName(), "txtArea(1)");
-  editor_->cboEnvName->setFocus();
-  QTest::keyClick(editor_->cboEnvName, Qt::Key_Up);
-  EXPECT_EQ(FocusName(), "cmdEP_OK");
+  QTest::keyClick(NameCombo(), Qt::Key_Down);
+  EXPECT_EQ(FocusName(), "areaEdit1");
+  NameCombo()->setFocus();
+  QTest::keyClick(NameCombo(), Qt::Key_Up);
+  EXPECT_EQ(FocusName(), "okButton");
   EXPECT_EQ(Name(), "default 1");
   EXPECT_EQ(BoxTexts(), shown);
 }
@@ -124,11 +124,11 @@ TEST_F(EnvironmentTest, LeavingATypedStoredNameLooksNothingUp) {
   OpenEditor();
   Pick("Default 2");
   const QStringList shown = BoxTexts();
-  editor_->cboEnvName->setFocus();
-  editor_->cboEnvName->lineEdit()->selectAll();
-  QTest::keyClicks(editor_->cboEnvName, "Default 3");
-  editor_->cmdEP_Help->setFocus();
-  Box("txtArea(1)")->setFocus();
+  NameCombo()->setFocus();
+  NameCombo()->lineEdit()->selectAll();
+  QTest::keyClicks(NameCombo(), "Default 3");
+  Button("helpButton")->setFocus();
+  Box("areaEdit1")->setFocus();
   EXPECT_EQ(Name(), "Default 3");
   EXPECT_EQ(BoxTexts(), shown);
 }
@@ -136,10 +136,10 @@ TEST_F(EnvironmentTest, LeavingATypedStoredNameLooksNothingUp) {
 TEST_F(EnvironmentTest, EnterInTheNameBoxPressesOkAndPicksNothing) {
   OpenEditor();
   Pick("Default 2");
-  editor_->cboEnvName->setFocus();
-  editor_->cboEnvName->lineEdit()->selectAll();
-  QTest::keyClicks(editor_->cboEnvName, "Default 3");
-  QTest::keyClick(editor_->cboEnvName, Qt::Key_Return);
+  NameCombo()->setFocus();
+  NameCombo()->lineEdit()->selectAll();
+  QTest::keyClicks(NameCombo(), "Default 3");
+  QTest::keyClick(NameCombo(), Qt::Key_Return);
   // OK accepted what the boxes showed (Default 2's values) under the typed name.
   EXPECT_FALSE(editor_->isVisible());
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Default 3");
@@ -157,8 +157,8 @@ TEST_P(ReservedNameTest, SaveAndDeleteOffOnlyForAnExactShippedName) {
   OpenEditor();
   Pick("Default 1");
   TypeName(QString::fromUtf8(GetParam().Name));
-  EXPECT_EQ(editor_->cmdSave->isEnabled(), !GetParam().Protected);
-  EXPECT_EQ(editor_->cmdDBDel->isEnabled(), !GetParam().Protected);
+  EXPECT_EQ(Button("saveButton")->isEnabled(), !GetParam().Protected);
+  EXPECT_EQ(Button("deleteButton")->isEnabled(), !GetParam().Protected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ReservedNameTest,
@@ -175,24 +175,24 @@ INSTANTIATE_TEST_SUITE_P(Names, ReservedNameTest,
 
 TEST_F(EnvironmentTest, TypingDoesNotRetestTheNameUntilTheBoxIsLeft) {
   OpenEditor();
-  editor_->cboEnvName->setFocus();
-  editor_->cboEnvName->setEditText("default 1");
-  EXPECT_FALSE(editor_->cmdSave->isEnabled());
-  editor_->cmdEP_OK->setFocus();
-  EXPECT_TRUE(editor_->cmdSave->isEnabled());
+  NameCombo()->setFocus();
+  NameCombo()->setEditText("default 1");
+  EXPECT_FALSE(Button("saveButton")->isEnabled());
+  Button("okButton")->setFocus();
+  EXPECT_TRUE(Button("saveButton")->isEnabled());
 }
 
 TEST_F(EnvironmentTest, WaterAreaRuleGoesByTheTextZero) {
   OpenEditor();
   Pick("Default 2");
-  QLineEdit* water = Box("txtArea(2)");
-  QLineEdit* waterDepth = Box("txtDepth(2)");
-  QLineEdit* sedimentDepth = Box("txtDepth(4)");
+  QLineEdit* water = Box("areaEdit2");
+  QLineEdit* waterDepth = Box("depthEdit2");
+  QLineEdit* sedimentDepth = Box("depthEdit4");
   // Showing a record does not apply the rule; leaving an area box does.
   EXPECT_TRUE(waterDepth->isEnabled());
-  SetText("txtDepth(2)", "3");
+  SetText("depthEdit2", "3");
   water->setFocus();
-  Box("txtArea(1)")->setFocus();
+  Box("areaEdit1")->setFocus();
   EXPECT_EQ(waterDepth->text(), "0");
   EXPECT_EQ(sedimentDepth->text(), "0");
   EXPECT_FALSE(waterDepth->isEnabled());
@@ -200,7 +200,7 @@ TEST_F(EnvironmentTest, WaterAreaRuleGoesByTheTextZero) {
 
   water->setFocus();
   water->setText("5");
-  Box("txtArea(1)")->setFocus();
+  Box("areaEdit1")->setFocus();
   EXPECT_TRUE(waterDepth->isEnabled());
   EXPECT_TRUE(sedimentDepth->isEnabled());
   EXPECT_EQ(waterDepth->text(), "0");
@@ -208,7 +208,7 @@ TEST_F(EnvironmentTest, WaterAreaRuleGoesByTheTextZero) {
   for (const char* notZero : {"0.0", "00", " 0"}) {
     water->setFocus();
     water->setText(QString::fromLatin1(notZero));
-    Box("txtArea(1)")->setFocus();
+    Box("areaEdit1")->setFocus();
     EXPECT_TRUE(waterDepth->isEnabled()) << notZero;
   }
 }
@@ -217,26 +217,26 @@ TEST_F(EnvironmentTest, FieldWithoutAValueShowsAnEmptyBoxThatOkReports) {
   Exec("UPDATE Environment SET Density_W_Fish = NULL WHERE EnvName = 'Default 3'");
   OpenEditor();
   Pick("Default 2");
-  SetText("txtDensity(3)", "999");
+  SetText("densityEdit3", "999");
   Pick("Default 3");
   StoredTexts stored = Stored("Default 3");
   ASSERT_EQ(stored[17], "");
   // Every box shows Default 3's own field, the empty one included; the
   // display ran to its end.
   EXPECT_EQ(BoxTexts(), stored.mid(1));
-  EXPECT_FALSE(editor_->cmdSave->isEnabled());
-  Tabs().setCurrentIndex(kTabTransVel);
-  editor_->cmdEP_OK->click();
+  EXPECT_FALSE(Button("saveButton")->isEnabled());
+  Tabs().setCurrentIndex(kTabTransportVelocities);
+  Button("okButton")->click();
   EXPECT_TRUE(editor_->isVisible());
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Title, messages::TitleIncomplete);
-  EXPECT_TRUE(Highlighted("txtDensity(3)"));
+  EXPECT_TRUE(Highlighted("densityEdit3"));
   EXPECT_EQ(Tabs().currentIndex(), kTabDensities);
 
   // A field without a value is no difference in the comparison.
-  SetText("txtDensity(3)", "1");
-  editor_->cboEnvName->setEditText("Default 3");
-  const EnvironmentLookup found = editor_->Search_DB();
+  SetText("densityEdit3", "1");
+  NameCombo()->setEditText("Default 3");
+  const EnvironmentLookup found = editor_->FindNamedEnvironment();
   ASSERT_TRUE(found.Read && found.Record);
   EXPECT_TRUE(editor_->BoxesMatch(*found.Record));
 }
@@ -245,43 +245,43 @@ TEST_F(EnvironmentTest, MissingFieldShowsAnEmptyBox) {
   Exec("ALTER TABLE Environment DROP COLUMN Lipid");
   OpenEditor();
   EXPECT_EQ(Name(), "Default 1");
-  EXPECT_EQ(Text("txtLipid"), "");
-  EXPECT_EQ(Text("txtScavenging"), "2.00E+05");
+  EXPECT_EQ(Text("lipidEdit"), "");
+  EXPECT_EQ(Text("scavengingRatioEdit"), "2.00E+05");
 }
 
 TEST_F(EnvironmentTest, PickOfAnUnknownTextKeepsTheBoxes) {
   OpenEditor();
   const QStringList shown = BoxTexts();
-  editor_->cboEnvName->setEditText("Nowhere");
-  emit editor_->cboEnvName->activated(-1);
+  NameCombo()->setEditText("Nowhere");
+  emit NameCombo()->activated(-1);
   EXPECT_EQ(BoxTexts(), shown);
 }
 
 TEST_F(EnvironmentTest, CompareFieldsGoesByNumbers) {
   OpenEditor();
   Pick("Default 1");
-  const EnvironmentLookup found = editor_->Search_DB();
+  const EnvironmentLookup found = editor_->FindNamedEnvironment();
   ASSERT_TRUE(found.Read && found.Record);
   const StoredRecord& record = *found.Record;
   EXPECT_TRUE(editor_->BoxesMatch(record));
-  SetText("txtArea(1)", "100000000000");
-  SetText("txtDensity(1)", "2000.0");
+  SetText("areaEdit1", "100000000000");
+  SetText("densityEdit1", "2000.0");
   EXPECT_TRUE(editor_->BoxesMatch(record));
-  SetText("txtTransVelocities(3)", "1.1E-04");
+  SetText("transportVelocityEdit3", "1.1E-04");
   EXPECT_FALSE(editor_->BoxesMatch(record));
-  SetText("txtTransVelocities(3)", "1.00E-04");
-  SetText("txtScavenging", "3E+05");
+  SetText("transportVelocityEdit3", "1.00E-04");
+  SetText("scavengingRatioEdit", "3E+05");
   EXPECT_FALSE(editor_->BoxesMatch(record));
 }
 
 TEST_F(EnvironmentTest, SearchIgnoresLetterCase) {
   OpenEditor();
-  editor_->cboEnvName->setEditText("tarnmoor lake region");
-  EnvironmentLookup found = editor_->Search_DB();
+  NameCombo()->setEditText("tarnmoor lake region");
+  EnvironmentLookup found = editor_->FindNamedEnvironment();
   ASSERT_TRUE(found.Read && found.Record);
   EXPECT_EQ(found.Record->Field(0)->toString(), "Tarnmoor Lake Region");
-  editor_->cboEnvName->setEditText("Tarnmoor");
-  found = editor_->Search_DB();
+  NameCombo()->setEditText("Tarnmoor");
+  found = editor_->FindNamedEnvironment();
   EXPECT_TRUE(found.Read);
   EXPECT_FALSE(found.Record);
 }

@@ -2,13 +2,14 @@
 // What the environment tests share: a fresh copy of the shipped database, a
 // state with the program texts and an air density, a main window that
 // records what the editor asks of it, scripted message boxes and dialogs,
-// and helpers to reach the editor's controls by name.
+// and helpers to reach the editor's widgets by their object names.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "support/RecordingMainWindow.h"
+#include "support/WindowTestSupport.h"
 #include "environment/EnvironmentRecord.h"
 #include "environment/EnvironmentTabs.h"
 #include "environment/EnvironmentEditor.h"
@@ -30,6 +32,7 @@
 
 namespace kestrin::testing {
 
+using test::Child;
 using test::RecordingMainWindow;
 
 // The entries of a name list, in the list's order.
@@ -64,7 +67,7 @@ class EnvironmentTest : public ::testing::Test {
   // accepted, the air-density labels, then the editor shown.
   void ShowEditor() {
     if (steps_.StepIconVisible(3)) {
-            editor_->StoreSnapshot();
+    editor_->StoreSnapshot();
     }
     editor_->SetAirDensityLabels();
     editor_->show();
@@ -72,26 +75,26 @@ class EnvironmentTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor_.get()));
   }
 
-  EnvironmentTabs& Tabs() const { return *editor_->SSTab1; }
-  QLineEdit* Box(const QString& name) const {
-    auto* box = editor_->findChild<QLineEdit*>(name);
-    EXPECT_NE(box, nullptr) << name.toStdString();
-    return box;
-  }
+  EnvironmentTabs& Tabs() const { return *Child<EnvironmentTabs>(*editor_, "propertyTabs"); }
+  QComboBox* NameCombo() const { return Child<QComboBox>(*editor_, "environmentNameCombo"); }
+  QPushButton* Button(const QString& name) const { return Child<QPushButton>(*editor_, name); }
+  QLabel* Label(const QString& name) const { return Child<QLabel>(*editor_, name); }
+  TitleBand* Band() const { return Child<TitleBand>(*editor_, "titleBand"); }
+  QLineEdit* Box(const QString& name) const { return Child<QLineEdit>(*editor_, name); }
   QString Text(const QString& name) const { return Box(name)->text(); }
   void SetText(const QString& name, const QString& text) const { Box(name)->setText(text); }
   bool Highlighted(const QString& name) const { return Tabs().Entry(Box(name)).IsFault(); }
-  QString Name() const { return editor_->cboEnvName->currentText(); }
+  QString Name() const { return NameCombo()->currentText(); }
 
   // A choice in the open name list, as a click on an item does it: the
   // first item of that text, or the one at index.
   void Pick(const QString& name) const {
-    const int index = editor_->cboEnvName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = NameCombo()->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << name.toStdString();
     PickAt(index);
   }
   void PickAt(int index) const {
-    QComboBox& names = *editor_->cboEnvName;
+    QComboBox& names = *NameCombo();
     names.showPopup();
     names.setCurrentIndex(index);
     names.hidePopup();
@@ -99,26 +102,29 @@ class EnvironmentTest : public ::testing::Test {
   }
   // Typing into the name box and leaving it.
   void TypeName(const QString& name) const {
-    editor_->cboEnvName->setFocus();
-    editor_->cboEnvName->setEditText(name);
-    editor_->cmdEP_OK->setFocus();
+    NameCombo()->setFocus();
+    NameCombo()->setEditText(name);
+    Button("okButton")->setFocus();
   }
   QString FocusName() const {
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr) return QString();
-    if (focus->parentWidget() == editor_->cboEnvName) return QStringLiteral("cboEnvName");
+    if (focus->parentWidget() == NameCombo()) return QStringLiteral("environmentNameCombo");
     return focus->objectName();
   }
 
-  // The value boxes in table order, as "txtArea(1)" names.
+  // The value boxes in table order, as "areaEdit1" names.
   std::vector<QString> ValueBoxNames() const {
     std::vector<QString> names;
-    for (QLineEdit* box : Tabs().ValueBoxes()) names.push_back(box->objectName());
+    for (QLineEdit* box : Tabs().ValueEdits()) names.push_back(box->objectName());
     return names;
   }
+  // The name and the value texts the editor shows, as it hands them to its
+  // database dialogs.
+  EnvironmentTexts ShownTexts() const { return {Name(), Tabs().ValueTexts()}; }
   QStringList BoxTexts() const {
     QStringList texts;
-    for (QLineEdit* box : Tabs().ValueBoxes()) texts << box->text();
+    for (QLineEdit* box : Tabs().ValueEdits()) texts << box->text();
     return texts;
   }
 

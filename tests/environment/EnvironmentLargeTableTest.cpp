@@ -30,7 +30,7 @@ TEST_F(EnvironmentTest, ListOrderOfLetterCaseAccentsAndBlanksIsAsBefore) {
                              "istanbul", "ß",    "ss",     "Straße",  "STRASSE", "ÆON",  "aeon",  "Ωmega"};
   for (const QString& name : added) CopyRecord("Default 1", name);
   OpenEditor();
-  const QStringList list = ListItems(*editor_->cboEnvName);
+  const QStringList list = ListItems(*NameCombo());
   EXPECT_EQ(list, InsertedOneByOne(TableNames()));
   // Twins keep their table order.
   EXPECT_LT(list.indexOf("beta"), list.indexOf("Beta"));
@@ -70,26 +70,26 @@ class LargeTableTest : public EnvironmentTest {
 
 TEST_F(LargeTableTest, PickAndSaveSearchFindTheFirstRecordInTableOrder) {
   OpenEditor();
-  ASSERT_EQ(editor_->cboEnvName->count(), 6 + kCopies + 2);
+  ASSERT_EQ(NameCombo()->count(), 6 + kCopies + 2);
   // The first item of the name is the first such record of the table.
   Pick("Lake 7000");
-  EXPECT_EQ(Text("txtLipid"), "0.07000");
+  EXPECT_EQ(Text("lipidEdit"), "0.07000");
 
   // A typed name, letter case ignored: the search finds "LAKE 7000", the
   // first of the three, whose values the boxes now hold.
   Pick("Lake 0001");
   TypeName("lake 7000");
-  SetText("txtLipid", "0.0111");
-  editor_->cmdSave->click();
+  SetText("lipidEdit", "0.0111");
+  Button("saveButton")->click();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Title, messages::TitleCannotSaveEnv);
 
   QString deleting;
   dialogs_.QueueAs<EnvironmentConfirmDialog>([&](EnvironmentConfirmDialog& confirm) {
-    deleting = confirm.lblEnvName->text();
-    confirm.cmdDB_Canc->click();
+    deleting = Child<QLabel>(confirm, "environmentNameLabel")->text();
+    Child<QPushButton>(confirm, "cancelButton")->click();
   });
-  editor_->cmdDBDel->click();
+  Button("deleteButton")->click();
   EXPECT_EQ(deleting, "LAKE 7000");
 }
 

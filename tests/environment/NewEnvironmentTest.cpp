@@ -3,6 +3,8 @@
 
 #include <QGroupBox>
 
+#include <functional>
+
 #include "EnvironmentFixture.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "model/HandOver.h"
@@ -24,96 +26,119 @@ class NewEnvironmentTest : public EnvironmentTest {
   void SetUp() override {
     EnvironmentTest::SetUp();
     OpenEditor();
-    dialog_ = std::make_unique<NewEnvironmentDialog>(app_, *editor_);
-    editor_->lblTitle->SetGrey();
-    dialog_->show();
-    QApplication::setActiveWindow(dialog_.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
   }
-  EnvironmentTabs& NewTabs() const { return *dialog_->SSTab1; }
+  // Opens the dialog with the editor's New Environment button and runs body
+  // while it is up; the editor takes what the dialog hands on once it has
+  // closed.
+  void WithDialog(const std::function<void()>& body) {
+    dialogs_.QueueAs<NewEnvironmentDialog>([&](NewEnvironmentDialog& dialog) {
+      dialog_ = &dialog;
+      QApplication::setActiveWindow(&dialog);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      body();
+      dialog_ = nullptr;
+    });
+    Button("newEnvironmentButton")->click();
+  }
+  EnvironmentTabs& NewTabs() const { return *Child<EnvironmentTabs>(*dialog_, "propertyTabs"); }
+  QLineEdit* NameEdit() const { return Child<QLineEdit>(*dialog_, "environmentNameEdit"); }
+  QPushButton* DialogButton(const QString& name) const { return Child<QPushButton>(*dialog_, name); }
+  QLineEdit* NewBox(const QString& name) const { return Child<QLineEdit>(*dialog_, name); }
   void TypeAll() {
-    dialog_->txtNewEnv->setText("Typed Valley");
-    for (int n = 0; n < 39; ++n) NewTabs().ValueBoxes()[n]->setText(QString::fromLatin1(kTyped[n]));
+    NameEdit()->setText("Typed Valley");
+    for (int n = 0; n < 39; ++n) NewTabs().ValueEdits()[n]->setText(QString::fromLatin1(kTyped[n]));
   }
-  std::unique_ptr<NewEnvironmentDialog> dialog_;
+  NewEnvironmentDialog* dialog_ = nullptr;
 };
 
 TEST_F(NewEnvironmentTest, OpensEmptyOnTheFirstTab) {
-  for (QLineEdit* box : NewTabs().ValueBoxes()) EXPECT_EQ(box->text(), "");
-  EXPECT_EQ(dialog_->txtNewEnv->text(), "");
-  EXPECT_EQ(NewTabs().currentIndex(), kTabDimensions);
-  EXPECT_EQ(QApplication::focusWidget(), dialog_->cmdEP_OK);
-  EXPECT_EQ(dialog_->lblTitle->text(), "New Environmental Properties");
-  EXPECT_EQ(NewTabs().lblAreaHeading->objectName(), "lblArea(0)");
-  EXPECT_EQ(NewTabs().lblAreaHeading->text(), QString::fromUtf8("Area (m\u00B2)"));
-  EXPECT_EQ(dialog_->findChild<QLabel*>("lblArea(2)")->text(), "= Air - Water");
-  EXPECT_EQ(dialog_->findChild<QLabel*>("lblArea(1)")->text(), "= Water");
-  EXPECT_EQ(NewTabs().fmVolFract->title(), "Volume Fractions ");
-  EXPECT_EQ(NewTabs().fmOrgCarb->title(), "Organic Carbon (g/g)");
-  EXPECT_EQ(NewTabs().fmLipid->title(), "Lipid (g/g)");
-  for (QLabel* label : NewTabs().lblAirDens) EXPECT_EQ(label->text(), "-");
-  for (QLabel* label : NewTabs().lblWaterDens) EXPECT_EQ(label->text(), "-");
-  EXPECT_EQ(NewTabs().lblNote->text(),
-            QString::fromUtf8("Note that 'air vapour' is assumed to have a density of 1.185 kg/m\u00B3 and "
-                              "'pure' water has a density of 1000 kg/m\u00B3"));
+  WithDialog([&] {
+    for (QLineEdit* box : NewTabs().ValueEdits()) EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(NameEdit()->text(), "");
+    EXPECT_EQ(NewTabs().currentIndex(), kTabDimensions);
+    EXPECT_EQ(QApplication::focusWidget(), DialogButton("okButton"));
+    EXPECT_EQ(Child<TitleBand>(*dialog_, "titleBand")->text(), "New Environmental Properties");
+    EXPECT_EQ(Child<QLabel>(*dialog_, "areaHeadingLabel")->text(), QString::fromUtf8("Area (m\u00B2)"));
+    EXPECT_EQ(Child<QLabel>(*dialog_, "soilAreaLabel")->text(), "= Air - Water");
+    EXPECT_EQ(Child<QLabel>(*dialog_, "sedimentAreaLabel")->text(), "= Water");
+    EXPECT_EQ(Child<QGroupBox>(*dialog_, "volumeFractionsGroup")->title(), "Volume Fractions ");
+    EXPECT_EQ(Child<QGroupBox>(*dialog_, "organicCarbonGroup")->title(), "Organic Carbon (g/g)");
+    EXPECT_EQ(Child<QGroupBox>(*dialog_, "lipidGroup")->title(), "Lipid (g/g)");
+    for (const char* air : {"airDensityLabel", "soilAirDensityLabel"})
+      EXPECT_EQ(Child<QLabel>(*dialog_, air)->text(), "-") << air;
+    for (const char* water : {"waterDensityLabel", "sedimentWaterDensityLabel", "soilWaterDensityLabel"})
+      EXPECT_EQ(Child<QLabel>(*dialog_, water)->text(), "-") << water;
+    EXPECT_EQ(Child<QLabel>(*dialog_, "noteLabel")->text(),
+              QString::fromUtf8("Note that 'air vapour' is assumed to have a density of 1.185 kg/m\u00B3 and "
+                                "'pure' water has a density of 1000 kg/m\u00B3"));
+  });
 }
 
 TEST_F(NewEnvironmentTest, EmptyNameIsReportedAloneWithoutATab) {
-  NewTabs().setCurrentIndex(kTabOrgCarb);
-  dialog_->cmdEP_OK->click();
-  ASSERT_EQ(messages_.Count(), 1);
-  EXPECT_EQ(messages_.Last().Title, messages::TitleIncomplete);
-  EXPECT_EQ(NewTabs().currentIndex(), kTabOrgCarb);
-  EXPECT_EQ(QApplication::focusWidget(), dialog_->txtNewEnv);
-  for (QLineEdit* box : NewTabs().ValueBoxes()) EXPECT_FALSE(NewTabs().Entry(box).IsFault());
-  EXPECT_TRUE(dialog_->isVisible());
-  EXPECT_EQ(app_.State.Sim.ErrFlag, True);
+  WithDialog([&] {
+    NewTabs().setCurrentIndex(kTabOrganicCarbon);
+    DialogButton("okButton")->click();
+    ASSERT_EQ(messages_.Count(), 1);
+    EXPECT_EQ(messages_.Last().Title, messages::TitleIncomplete);
+    EXPECT_EQ(NewTabs().currentIndex(), kTabOrganicCarbon);
+    EXPECT_EQ(QApplication::focusWidget(), NameEdit());
+    for (QLineEdit* box : NewTabs().ValueEdits()) EXPECT_FALSE(NewTabs().Entry(box).IsFault());
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_EQ(app_.State.Sim.ErrFlag, True);
+  });
 }
 
 TEST_F(NewEnvironmentTest, BlankNamePassesAndTheAreasComeNext) {
-  TypeAll();
-  dialog_->txtNewEnv->setText("   ");
-  NewTabs().txtArea[2]->setText("2e6");  // larger than the air area
-  NewTabs().setCurrentIndex(kTabTransVel);
-  int tabAtMessage = -1;
-  messages_.OnShow([&](const ShownMessage&) { tabAtMessage = NewTabs().currentIndex(); });
-  dialog_->cmdEP_OK->click();
-  ASSERT_EQ(messages_.Count(), 1);  // the area check runs twice, reports once
-  EXPECT_EQ(messages_.Last().Text, messages::MsgWaterArea);
-  EXPECT_EQ(tabAtMessage, kTabTransVel);
-  EXPECT_EQ(NewTabs().currentIndex(), kTabDimensions);
-  EXPECT_EQ(QApplication::focusWidget(), NewTabs().txtArea[2]);
+  WithDialog([&] {
+    TypeAll();
+    NameEdit()->setText("   ");
+    NewBox("areaEdit2")->setText("2e6");  // larger than the air area
+    NewTabs().setCurrentIndex(kTabTransportVelocities);
+    int tabAtMessage = -1;
+    messages_.OnShow([&](const ShownMessage&) { tabAtMessage = NewTabs().currentIndex(); });
+    DialogButton("okButton")->click();
+    ASSERT_EQ(messages_.Count(), 1);  // the area check runs twice, reports once
+    EXPECT_EQ(messages_.Last().Text, messages::MsgWaterArea);
+    EXPECT_EQ(tabAtMessage, kTabTransportVelocities);
+    EXPECT_EQ(NewTabs().currentIndex(), kTabDimensions);
+    EXPECT_EQ(QApplication::focusWidget(), NewBox("areaEdit2"));
+    messages_.OnShow({});
+  });
 }
 
 TEST_F(NewEnvironmentTest, AcceptsZeroDepthsThatTheEditorRefuses) {
-  TypeAll();
-  NewTabs().txtDepth[1]->setText("0");
-  NewTabs().txtDepth[3]->setText("0");
-  dialog_->cmdEP_OK->click();
+  WithDialog([&] {
+    TypeAll();
+    NewBox("depthEdit1")->setText("0");
+    NewBox("depthEdit3")->setText("0");
+    DialogButton("okButton")->click();
+  });
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Title, messages::TitleSaveToDB);
-  EXPECT_EQ(editor_->SSTab1->txtDepth[1]->text(), "0");
+  EXPECT_EQ(Text("depthEdit1"), "0");
 }
 
 TEST_F(NewEnvironmentTest, OkCopiesTheTextsAsTypedAndRunsASimulation) {
-  SetText("txtVolFract(4)", "0.9");
-  editor_->cmdEP_OK->click();  // leaves soil fractions highlighted in the editor
+  SetText("volumeFractionEdit4", "0.9");
+  Button("okButton")->click();  // leaves soil fractions highlighted in the editor
   messages_.Clear();
-  TypeAll();
-  dialog_->cmdEP_OK->click();
+  WithDialog([&] {
+    TypeAll();
+    DialogButton("okButton")->click();
+    EXPECT_FALSE(dialog_->isVisible());
+  });
 
-  EXPECT_FALSE(dialog_->isVisible());
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Title, messages::TitleSaveToDB);
   EXPECT_EQ(messages_.Last().Text, messages::MsgAddEnvPermanently);
   EXPECT_EQ(messages_.Last().Style, 64);
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
+  EXPECT_FALSE(Band()->IsGrey());
   EXPECT_EQ(Name(), "Typed Valley");
   QStringList typed;
   for (const char* text : kTyped) typed << QString::fromLatin1(text);
   EXPECT_EQ(BoxTexts(), typed);
-  EXPECT_FALSE(Highlighted("txtVolFract(4)"));
-  EXPECT_EQ(editor_->cboEnvName->findText("Typed Valley"), -1);
+  EXPECT_FALSE(Highlighted("volumeFractionEdit4"));
+  EXPECT_EQ(NameCombo()->findText("Typed Valley"), -1);
   EXPECT_EQ(Table().size(), 6u);
 
   // The typed environment runs through the editor's OK and Compute.
@@ -129,7 +154,7 @@ TEST_F(NewEnvironmentTest, OkCopiesTheTextsAsTypedAndRunsASimulation) {
   for (int m = 1; m <= 7; ++m) chemical.HL[m] = 1000;
   AcceptChemical(app_.State, chemical);
   editor_->SetAirDensityLabels();
-  editor_->cmdEP_OK->click();
+  Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Typed Valley");
   EXPECT_EQ(app_.State.EnvProp.Area[1], 1e6f);
@@ -141,72 +166,82 @@ TEST_F(NewEnvironmentTest, OkCopiesTheTextsAsTypedAndRunsASimulation) {
 
 TEST_F(NewEnvironmentTest, CancelAndEscapeLeaveTheEditorAsItWas) {
   const QStringList shown = BoxTexts();
-  TypeAll();
-  dialog_->cmdEP_Canc->click();
-  EXPECT_FALSE(dialog_->isVisible());
+  WithDialog([&] {
+    TypeAll();
+    DialogButton("cancelButton")->click();
+    EXPECT_FALSE(dialog_->isVisible());
+  });
   EXPECT_EQ(BoxTexts(), shown);
   EXPECT_EQ(Name(), "Default 1");
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
+  EXPECT_FALSE(Band()->IsGrey());
 
-  editor_->lblTitle->SetGrey();
-  dialog_->show();
-  QTest::keyClick(NewTabs().txtLipid, Qt::Key_Escape);
-  EXPECT_FALSE(dialog_->isVisible());
-  EXPECT_FALSE(editor_->lblTitle->IsGrey());
+  WithDialog([&] {
+    EXPECT_TRUE(Band()->IsGrey());
+    QTest::keyClick(NewBox("lipidEdit"), Qt::Key_Escape);
+    EXPECT_FALSE(dialog_->isVisible());
+  });
+  EXPECT_FALSE(Band()->IsGrey());
+  EXPECT_EQ(dialogs_.LeftOpen(), 0);
 }
 
 TEST_F(NewEnvironmentTest, ArrowKeysFollowTheSameChain) {
-  NewTabs().setCurrentIndex(kTabTransVel);
-  dialog_->txtNewEnv->setFocus();
-  QTest::keyClick(dialog_->txtNewEnv, Qt::Key_Down);
-  EXPECT_EQ(QApplication::focusWidget(), NewTabs().txtArea[1]);
-  EXPECT_EQ(NewTabs().currentIndex(), kTabDimensions);
-  NewTabs().setCurrentIndex(kTabTransVel);
-  NewTabs().txtScavenging->setFocus();
-  QTest::keyClick(NewTabs().txtScavenging, Qt::Key_Down);
-  EXPECT_EQ(QApplication::focusWidget(), dialog_->cmdEP_OK);
-  dialog_->txtNewEnv->setFocus();
-  QTest::keyClick(dialog_->txtNewEnv, Qt::Key_Up);
-  EXPECT_EQ(QApplication::focusWidget(), dialog_->cmdEP_OK);
+  WithDialog([&] {
+    NewTabs().setCurrentIndex(kTabTransportVelocities);
+    NameEdit()->setFocus();
+    QTest::keyClick(NameEdit(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), NewBox("areaEdit1"));
+    EXPECT_EQ(NewTabs().currentIndex(), kTabDimensions);
+    NewTabs().setCurrentIndex(kTabTransportVelocities);
+    NewBox("scavengingRatioEdit")->setFocus();
+    QTest::keyClick(NewBox("scavengingRatioEdit"), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), DialogButton("okButton"));
+    NameEdit()->setFocus();
+    QTest::keyClick(NameEdit(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), DialogButton("okButton"));
+  });
 }
 
 TEST_F(NewEnvironmentTest, HelpGreysItsOwnBand) {
-  bool ownGrey = false;
-  dialogs_.Queue([&](QDialog& viewer) {
-    ownGrey = dialog_->lblTitle->IsGrey();
-    dynamic_cast<HelpViewerDialog&>(viewer).CloseViewer();
+  WithDialog([&] {
+    TitleBand* band = Child<TitleBand>(*dialog_, "titleBand");
+    bool ownGrey = false;
+    dialogs_.Queue([&](QDialog& viewer) {
+      ownGrey = band->IsGrey();
+      dynamic_cast<HelpViewerDialog&>(viewer).CloseViewer();
+    });
+    DialogButton("helpButton")->click();
+    EXPECT_TRUE(ownGrey);
+    EXPECT_FALSE(band->IsGrey());
+    EXPECT_TRUE(Band()->IsGrey());
+    EXPECT_EQ(QApplication::focusWidget(), DialogButton("okButton"));
   });
-  dialog_->cmdEP_Help->click();
-  EXPECT_TRUE(ownGrey);
-  EXPECT_FALSE(dialog_->lblTitle->IsGrey());
-  EXPECT_TRUE(editor_->lblTitle->IsGrey());
-  EXPECT_EQ(QApplication::focusWidget(), dialog_->cmdEP_OK);
 }
 
 TEST_F(EnvironmentTest, NoteGivesWaterItsDensityAlsoWithoutAShownRecord) {
   app_.State.Sim.DBName = (db_.Folder() + "/absent.db").toStdString();
   OpenEditor();
   ASSERT_EQ(app_.State.EnvProp.Density[2][2], 0.0f);
-  NewEnvironmentDialog dialog(app_, *editor_);
-  EXPECT_TRUE(dialog.SSTab1->lblNote->text().endsWith(QString::fromUtf8("'pure' water has a density of 1000 kg/m\u00B3")))
-      << dialog.SSTab1->lblNote->text().toStdString();
+  NewEnvironmentDialog dialog(app_);
+  const QString note = Child<QLabel>(dialog, "noteLabel")->text();
+  EXPECT_TRUE(note.endsWith(QString::fromUtf8("'pure' water has a density of 1000 kg/m\u00B3"))) << note.toStdString();
 }
 
 TEST_F(EnvironmentTest, NewEnvironmentButtonOpensTheDialogOverTheEditor) {
   OpenEditor();
   bool bandGrey = false;
   dialogs_.QueueAs<NewEnvironmentDialog>([&](NewEnvironmentDialog& dialog) {
-    bandGrey = editor_->lblTitle->IsGrey();
-    dialog.txtNewEnv->setText("Default 3");
-    for (int n = 0; n < 39; ++n) dialog.SSTab1->ValueBoxes()[n]->setText(QString::fromLatin1(kTyped[n]));
-    dialog.cmdEP_OK->click();
+    bandGrey = Band()->IsGrey();
+    Child<QLineEdit>(dialog, "environmentNameEdit")->setText("Default 3");
+    auto& tabs = *Child<EnvironmentTabs>(dialog, "propertyTabs");
+    for (int n = 0; n < 39; ++n) tabs.ValueEdits()[n]->setText(QString::fromLatin1(kTyped[n]));
+    Child<QPushButton>(dialog, "okButton")->click();
   });
-  editor_->cmdNewEnvP->click();
+  Button("newEnvironmentButton")->click();
   EXPECT_TRUE(bandGrey);
   EXPECT_EQ(Name(), "Default 3");
-  EXPECT_EQ(Text("txtArea(1)"), "1e6");
+  EXPECT_EQ(Text("areaEdit1"), "1e6");
   // A shipped name typed there switches Save and Delete off in the editor.
-  EXPECT_FALSE(editor_->cmdSave->isEnabled());
+  EXPECT_FALSE(Button("saveButton")->isEnabled());
 }
 
 }  // namespace

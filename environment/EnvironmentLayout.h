@@ -1,8 +1,8 @@
 #pragma once
-// Building blocks of the environment windows that the other windows do not
-// share: the layout grid, the velocity captions, word-wrapped notes and tab
-// pages in the dialog font. Labels, boxes, frames and buttons come from
-// platform/Controls.h.
+// The layout pieces of the environment windows that the other windows do not
+// share: the grid of the fraction and density frames, the velocity captions,
+// word-wrapped notes, tab pages in the dialog font and the names of a row of
+// widgets. Labels, boxes, frames and buttons come from platform/Controls.h.
 
 #include <QString>
 #include <Qt>
@@ -14,7 +14,7 @@ class QLabel;
 class QTabWidget;
 class QWidget;
 
-namespace kestrin::envform {
+namespace kestrin::environmentlayout {
 
 inline constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
@@ -28,10 +28,13 @@ extern const char* const kVelocityCaptions[13];
 
 inline QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
+// The object name of element index of a row of widgets: "areaEdit1".
+QString RowName(const char* singular, int index);
+
 // A word-wrapped label, top-aligned.
 QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top,
                 int width, int height);
 // A tab page in the dialog font.
 QWidget* AddPage(QTabWidget& tabs, const QString& caption);
 
-}  // namespace kestrin::envform
+}  // namespace kestrin::environmentlayout

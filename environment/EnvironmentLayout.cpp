@@ -1,11 +1,11 @@
-#include "environment/FormParts.h"
+#include "environment/EnvironmentLayout.h"
 
 #include <QLabel>
 #include <QTabWidget>
 
 #include "platform/Fonts.h"
 
-namespace kestrin::envform {
+namespace kestrin::environmentlayout {
 
 const char* const kVelocityCaptions[13] = {nullptr,
                                            "Air side air-water MTC",       "Water side air-water MTC",
@@ -14,6 +14,10 @@ const char* const kVelocityCaptions[13] = {nullptr,
                                            "Soil-air boundary layer MTC",  "Sediment-water diffusion MTC",
                                            "Sediment deposition",          "Sediment resuspension ",
                                            "Soil-water runoff rate",       "Soil-solids runoff rate"};
+
+QString RowName(const char* singular, int index) {
+  return QString::fromLatin1(singular) + QString::number(index);
+}
 
 QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top,
                 int width, int height) {
@@ -29,4 +33,4 @@ QWidget* AddPage(QTabWidget& tabs, const QString& caption) {
   return page;
 }
 
-}  // namespace kestrin::envform
+}  // namespace kestrin::environmentlayout
