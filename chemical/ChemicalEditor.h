@@ -12,7 +12,6 @@
 
 #include <QDialog>
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -26,12 +25,10 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace kestrin {
 
-class NegligibleCheckBox;
 class TitleBand;
 struct ConfirmedRequest;
 
