@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
 #include <QPushButton>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "LargeDatabase.h"
 #include "chemical/ChemicalEditor.h"
 #include "support/RecordingMainWindow.h"
+#include "support/WindowTestSupport.h"
 #include "platform/MessageBoxes.h"
 #include "common/WindowContext.h"
 
@@ -32,7 +34,9 @@ struct ChemicalEditorContext {
     return *editor;
   }
 
-  void Pick(const QString& name) { PickInList(*editor->cbochemname, name); }
+  void Pick(const QString& name) {
+    PickInList(*test::Child<QComboBox>(*editor, QStringLiteral("chemicalNameCombo")), name);
+  }
 
   WindowContext app;
   test::RecordingMainWindow steps;
@@ -65,8 +69,9 @@ void BM_ChemicalEditorSaveUnchanged(benchmark::State& state) {
   ChemicalEditorContext context;
   context.OpenEditor();
   context.Pick(kFirstPick);
+  QPushButton* save = test::Child<QPushButton>(*context.editor, QStringLiteral("saveButton"));
   for (auto _ : state) {
-    context.editor->cmdSave->click();
+    save->click();
     context.messages.Clear();
   }
 }

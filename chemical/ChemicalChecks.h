@@ -35,12 +35,12 @@ class ChemicalChecks {
  private:
   bool CheckMolarMass();
   bool CheckTemperature();
-  bool CheckType1Editor();
-  bool CheckType1NewChemical();
+  bool CheckTypeOneEditor();
+  bool CheckTypeOneNewChemical();
   // A box of type 2 or 3: a number, not negative, and not 0 but for box 0.
-  bool CheckType23(const std::array<QLineEdit*, 6>& boxes, bool signByLocale);
+  bool CheckPartitionCoefficients(const std::array<QLineEdit*, 6>& edits, bool signByLocale);
   bool CheckHalfLives();
-  bool Fault(QLineEdit* box, const QString& title, const QString& message);
+  bool Fault(QLineEdit* edit, const QString& title, const QString& message);
 
   SimulationState& state_;
   const ChemicalFields& fields_;

@@ -1,159 +1,164 @@
 #include "chemical/ChemicalConfirmDialog.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
-#include <functional>
 
 #include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalsTable.h"
 #include "chemical/DatabaseFaults.h"
-#include "chemical/ChemicalEditor.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
 #include "model/NumberText.h"
-#include "platform/MessageBoxes.h"
-#include "platform/DataConnection.h"
 #include "platform/DialogChrome.h"
+#include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/Messages.h"
-#include "common/FieldChecks.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
 namespace {
 
 // The type-2 and type-3 fields in the order a write sets them, as indexes of
-// the editor's boxes.
+// the editor's edits.
 constexpr std::array<int, 6> kWriteOrder = {0, 1, 4, 3, 2, 5};
 
-// A caption at the left of a frame's row and its value label at the right.
-QLabel* MakeRow(QGroupBox* frame, const QString& caption, const QString& valueName, int top, int valueLeft,
+// A caption at the left of a group's row and its value label at the right.
+QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueName, int top, int valueLeft,
                 int valueWidth) {
-  MakeLabel(caption, frame, 120, top, valueLeft - 120);
-  return MakeValueLabel(valueName, frame, valueLeft, top, valueWidth);
+  MakeLabel(caption, group, 120, top, valueLeft - 120);
+  return MakeValueLabel(valueName, group, valueLeft, top, valueWidth);
 }
 
 QVariant Number(const QLabel* label) { return Val(label->text().toStdString()); }
 
 }  // namespace
 
-ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& app, ChemicalEditor& editor, std::optional<StoredRecord> stored)
-    : QDialog(&editor), app_(app), editor_(editor), stored_(std::move(stored)) {
+ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& app, DatabaseRequest request, ChemicalTexts values,
+                                             std::optional<StoredRecord> stored, DataConnection& table,
+                                             QWidget* parent)
+    : QDialog(parent),
+      app_(app),
+      request_(request),
+      values_(std::move(values)),
+      stored_(std::move(stored)),
+      table_(table) {
   setObjectName(QStringLiteral("ChemicalConfirmDialog"));
-  lblTitle = new TitleBand(QString(), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, -15, 0, 8970, 255);
+  titleBand_ = new TitleBand(QString(), this);
+  titleBand_->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*titleBand_, -15, 0, 8970, 255);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  PlaceTwips(*Image1, 360, 450, 480, 480);
-  Image1->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\W95Info.ico")));
+  infoPicture_ = new QLabel(this);
+  infoPicture_->setObjectName(QStringLiteral("infoPicture"));
+  PlaceTwips(*infoPicture_, 360, 450, 480, 480);
+  infoPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\W95Info.ico")));
 
-  lblDbOp = MakeLabel(QString(), this, 960, 360, 3615, 975);
-  lblDbOp->setObjectName(QStringLiteral("lblDbOp"));
-  lblDbOp->setWordWrap(true);
-  lblDbOp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblInfo = MakeLabel(QString(), this, 4800, 360, 3825, 1260);
-  lblInfo->setObjectName(QStringLiteral("lblInfo"));
-  lblInfo->setWordWrap(true);
-  lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  operationLabel_ = MakeLabel(QString(), this, 960, 360, 3615, 975);
+  operationLabel_->setObjectName(QStringLiteral("operationLabel"));
+  operationLabel_->setWordWrap(true);
+  operationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  instructionLabel_ = MakeLabel(QString(), this, 4800, 360, 3825, 1260);
+  instructionLabel_->setObjectName(QStringLiteral("instructionLabel"));
+  instructionLabel_->setWordWrap(true);
+  instructionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  fmEnvName = AddFrame(*this, QStringLiteral("fmEnvName"), QString(), 360, 1200, 4200, 465);
-  lblNamePrompt = MakeLabel(QStringLiteral("Chemical Name"), fmEnvName, 120, 150);
-  lblNamePrompt->setFont(DialogFont(true));
-  lblNamePrompt->adjustSize();
+  nameGroup_ = AddFrame(*this, QStringLiteral("nameGroup"), QString(), 360, 1200, 4200, 465);
+  namePromptLabel_ = MakeLabel(QStringLiteral("Chemical Name"), nameGroup_, 120, 150);
+  namePromptLabel_->setObjectName(QStringLiteral("namePromptLabel"));
+  namePromptLabel_->setFont(DialogFont(true));
+  namePromptLabel_->adjustSize();
   // The name stands right of its prompt however wide the prompt is drawn.
-  lblChemName = new ElidedLabel(fmEnvName);
-  lblChemName->setObjectName(QStringLiteral("lblChemName"));
-  lblChemName->setTextFormat(Qt::PlainText);
-  lblChemName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lblChemName->setFont(DialogFont(true));
-  PlaceTwips(*lblChemName, 1560, 150, 2520, 225);
-  const int nameLeft = std::max(lblChemName->x(), lblNamePrompt->geometry().right() + 1 + Twips(120));
-  lblChemName->setGeometry(nameLeft, lblChemName->y(), lblChemName->geometry().right() + 1 - nameLeft,
-                           lblChemName->height());
+  chemicalNameLabel_ = new ElidedLabel(nameGroup_);
+  chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
+  chemicalNameLabel_->setTextFormat(Qt::PlainText);
+  chemicalNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  chemicalNameLabel_->setFont(DialogFont(true));
+  PlaceTwips(*chemicalNameLabel_, 1560, 150, 2520, 225);
+  const int nameLeft = std::max(chemicalNameLabel_->x(), namePromptLabel_->geometry().right() + 1 + Twips(120));
+  chemicalNameLabel_->setGeometry(nameLeft, chemicalNameLabel_->y(),
+                                  chemicalNameLabel_->geometry().right() + 1 - nameLeft, chemicalNameLabel_->height());
 
-  Frame1 = AddFrame(*this, QStringLiteral("Frame1"), QString(), 360, 1680, 4215, 1575);
-  lblChemType = MakeRow(Frame1, QStringLiteral("Type"), QStringLiteral("lblChemType"), 300, 2280, 1800);
-  lblMolarMass = MakeRow(Frame1, QStringLiteral("Molar Mass"), QStringLiteral("lblMolarMass"), 720, 2280, 1800);
-  lblChemTemperature[0] = MakeLabel(QString(), Frame1, 120, 1140, 2100);
-  lblChemTemperature[0]->setObjectName(QStringLiteral("lblChemTemperature(0)"));
-  lblChemTemperature[1] = MakeValueLabel(QStringLiteral("lblChemTemperature(1)"), Frame1, 2280, 1140, 1800);
+  propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 360, 1680, 4215, 1575);
+  chemicalTypeLabel_ =
+      MakeRow(propertiesGroup_, QStringLiteral("Type"), QStringLiteral("chemicalTypeLabel"), 300, 2280, 1800);
+  molarMassLabel_ =
+      MakeRow(propertiesGroup_, QStringLiteral("Molar Mass"), QStringLiteral("molarMassLabel"), 720, 2280, 1800);
+  temperatureCaptionLabel_ = MakeLabel(QString(), propertiesGroup_, 120, 1140, 2100);
+  temperatureCaptionLabel_->setObjectName(QStringLiteral("temperatureCaptionLabel"));
+  temperatureLabel_ = MakeValueLabel(QStringLiteral("temperatureLabel"), propertiesGroup_, 2280, 1140, 1800);
 
-  FrameHL = AddFrame(*this, QStringLiteral("FrameHL"), QStringLiteral("Reaction Half-lives (h)"), 4800, 1680,
-                      3855, 3015);
+  halfLifeGroup_ = AddFrame(*this, QStringLiteral("halfLifeGroup"), QStringLiteral("Reaction Half-lives (h)"), 4800,
+                            1680, 3855, 3015);
   const std::array<const char*, 8> halfLifeCaptions = {"",         "Air (gaseous)",   "Water (no susp. part.)",
                                                        "Soil",     "Sediment",        "Susp. Particles",
                                                        "Fish",     "Aerosols"};
   for (int i = 1; i <= 7; ++i)
-    lblHL[i] = MakeRow(FrameHL, QString::fromLatin1(halfLifeCaptions[i]), Indexed("lblHL", i),
-                       360 + 360 * (i - 1), 2040, 1680);
+    halfLifeLabels_[i] = MakeRow(halfLifeGroup_, QString::fromLatin1(halfLifeCaptions[i]),
+                                 RowName("halfLifeLabel", i), 360 + 360 * (i - 1), 2040, 1680);
 
-  FrameT1 = AddFrame(*this, QStringLiteral("FrameT1"), QStringLiteral("Partitioning Data for Type 1"), 360,
-                     3360, 4185, 2175);
-  Label11 = MakeLabel(QString(), FrameT1, 120, 360, 2760);
-  Label11->setObjectName(QStringLiteral("Label11"));
-  type1Values[0] = MakeValueLabel(QStringLiteral("Label12"), FrameT1, 2880, 360, 1200);
-  type1Values[1] = MakeRow(FrameT1, QStringLiteral("Vapour Pressure (Pa) "), QStringLiteral("Label14"), 780, 2880, 1200);
-  type1Values[2] = MakeRow(FrameT1, QStringLiteral("Log Kow"), QStringLiteral("Label16"), 1200, 2880, 1200);
-  Label18 = MakeLabel(QString(), FrameT1, 120, 1620, 2760);
-  Label18->setObjectName(QStringLiteral("Label18"));
-  type1Values[3] = MakeValueLabel(QStringLiteral("Label19"), FrameT1, 2880, 1620, 1200);
+  QGroupBox* typeOne = typeGroups_[1] = AddFrame(*this, RowName("typeGroup", 1),
+                                                 QStringLiteral("Partitioning Data for Type 1"), 360, 3360, 4185, 2175);
+  solubilityCaptionLabel_ = MakeLabel(QString(), typeOne, 120, 360, 2760);
+  solubilityCaptionLabel_->setObjectName(QStringLiteral("solubilityCaptionLabel"));
+  typeOneLabels_[0] = MakeValueLabel(RowName("typeOneLabel", 0), typeOne, 2880, 360, 1200);
+  typeOneLabels_[1] =
+      MakeRow(typeOne, QStringLiteral("Vapour Pressure (Pa) "), RowName("typeOneLabel", 1), 780, 2880, 1200);
+  typeOneLabels_[2] = MakeRow(typeOne, QStringLiteral("Log Kow"), RowName("typeOneLabel", 2), 1200, 2880, 1200);
+  meltingPointCaptionLabel_ = MakeLabel(QString(), typeOne, 120, 1620, 2760);
+  meltingPointCaptionLabel_->setObjectName(QStringLiteral("meltingPointCaptionLabel"));
+  typeOneLabels_[3] = MakeValueLabel(RowName("typeOneLabel", 3), typeOne, 2880, 1620, 1200);
 
-  FrameT2 = AddFrame(*this, QStringLiteral("FrameT2"), QStringLiteral("Partition Coefficients for Type 2"),
-                     360, 3360, 4185, 2775);
-  FrameT3 = AddFrame(*this, QStringLiteral("FrameT3"), QStringLiteral("Partition Coefficients for Type 3"),
-                     360, 3360, 4185, 2775);
-  const std::array<const char*, 6> type2Captions = {"Air-Water",
-                                                    "Soil Solids-Water  (L/kg)",
-                                                    "Sediment Solids-Water  (L/kg)",
-                                                    "Suspended Particles-Water  (L/kg)",
-                                                    "Fish-Water  (L/kg)",
-                                                    "Aerosol-Water"};
-  const std::array<const char*, 6> type3Captions = {"Water-Air",           "Soil Solids-Air",
-                                                    "Sediment Solids-Air", "Suspended Particles-Air",
-                                                    "Fish-Air",            "Aerosol-Air"};
+  typeGroups_[2] = AddFrame(*this, RowName("typeGroup", 2), QStringLiteral("Partition Coefficients for Type 2"),
+                            360, 3360, 4185, 2775);
+  typeGroups_[3] = AddFrame(*this, RowName("typeGroup", 3), QStringLiteral("Partition Coefficients for Type 3"),
+                            360, 3360, 4185, 2775);
+  const std::array<const char*, 6> typeTwoCaptions = {"Air-Water",
+                                                      "Soil Solids-Water  (L/kg)",
+                                                      "Sediment Solids-Water  (L/kg)",
+                                                      "Suspended Particles-Water  (L/kg)",
+                                                      "Fish-Water  (L/kg)",
+                                                      "Aerosol-Water"};
+  const std::array<const char*, 6> typeThreeCaptions = {"Water-Air",           "Soil Solids-Air",
+                                                        "Sediment Solids-Air", "Suspended Particles-Air",
+                                                        "Fish-Air",            "Aerosol-Air"};
   for (int k = 0; k < 6; ++k) {
-    type2Values[k] = MakeRow(FrameT2, QString::fromLatin1(type2Captions[k]),
-                             QStringLiteral("Label%1").arg(25 + 2 * k), 360 + 390 * k, 2880, 1200);
-    type3Values[k] = MakeRow(FrameT3, QString::fromLatin1(type3Captions[k]),
-                             QStringLiteral("Label%1").arg(41 + 2 * k), 360 + 390 * k, 2880, 1200);
+    typeTwoLabels_[k] = MakeRow(typeGroups_[2], QString::fromLatin1(typeTwoCaptions[k]),
+                                RowName("typeTwoLabel", k), 360 + 390 * k, 2880, 1200);
+    typeThreeLabels_[k] = MakeRow(typeGroups_[3], QString::fromLatin1(typeThreeCaptions[k]),
+                                  RowName("typeThreeLabel", k), 360 + 390 * k, 2880, 1200);
   }
-  // The frames' titles are bold, their rows in the dialog font.
-  for (QGroupBox* frame : {Frame1, FrameHL, FrameT1, FrameT2, FrameT3})
-    for (QLabel* label : frame->findChildren<QLabel*>()) label->setFont(DialogFont());
-  for (QGroupBox* frame : {FrameT1, FrameT2, FrameT3}) frame->hide();
+  // The groups' titles are bold, their rows in the dialog font.
+  for (QGroupBox* group : {propertiesGroup_, halfLifeGroup_, typeGroups_[1], typeGroups_[2], typeGroups_[3]})
+    for (QLabel* label : group->findChildren<QLabel*>()) label->setFont(DialogFont());
+  for (int type = 1; type <= 3; ++type) typeGroups_[type]->hide();
 
-  cmdDB_OK = AddButton(*this, QStringLiteral("cmdDB_OK"), QString(), 5160, 5760, 975, kButtonHeight, true);
-  cmdDB_Canc = AddButton(*this, QStringLiteral("cmdDB_Canc"), QStringLiteral("&Cancel"), 6360, 5760, 975,
-                         kButtonHeight, true);
-  cmdDB_Help = AddButton(*this, QStringLiteral("cmdDB_Help"), QStringLiteral("&Help"), 7560, 5760, 975,
-                         kButtonHeight, true);
-  connect(cmdDB_OK, &QPushButton::clicked, this, &ChemicalConfirmDialog::cmdDB_OK_Click);
-  connect(cmdDB_Canc, &QPushButton::clicked, this, &ChemicalConfirmDialog::cmdDB_Canc_Click);
-  connect(cmdDB_Help, &QPushButton::clicked, this, &ChemicalConfirmDialog::cmdDB_Help_Click);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QString(), 5160, 5760, 975, kButtonHeight, true);
+  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, 5760, 975,
+                            kButtonHeight, true);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7560, 5760, 975,
+                          kButtonHeight, true);
+  connect(okButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnOkClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnCancelClicked);
+  connect(helpButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnHelpClicked);
 
-  ApplyDialogChrome(*this, {.WidthTwips = 9030, .HeightTwips = 6585, .Cancel = [this] { cmdDB_Canc_Click(); }});
-  FormSettings();
+  ApplyDialogChrome(*this, {.WidthTwips = 9030, .HeightTwips = 6585, .Cancel = [this] { OnCancelClicked(); }});
+  ShowRequest();
 }
 
 // Filled afresh on every showing, and again after the help viewer closes, so
 // that a deletion's preview always reads the table as it stands.
 void ChemicalConfirmDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  FormSettings();
+  ShowRequest();
 }
 
-void ChemicalConfirmDialog::FormSettings() {
-  struct Request {
-    const char* Action;
+void ChemicalConfirmDialog::ShowRequest() {
+  struct Wording {
+    DatabaseRequest Request;
     const char* Title;
     const char* OkCaption;
     const char* Operation;
@@ -162,238 +167,193 @@ void ChemicalConfirmDialog::FormSettings() {
   static const char* const kCheckAndAdd = "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".";
   static const char* const kCheckAndDelete =
       "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
-  static const Request kRequests[] = {
-      {"ADD", "Chemical Database Addition", "&Add",
+  static const Wording kWordings[] = {
+      {DatabaseRequest::Add, "Chemical Database Addition", "&Add",
        "The following addition will be made to the Chemical Database.", kCheckAndAdd},
-      {"Rename Chemical", "Chemical Database Addition", "&Add",
+      {DatabaseRequest::Rename, "Chemical Database Addition", "&Add",
        "The following addition will be made to the Chemical Database.", kCheckAndAdd},
-      {"Change Chemical", "Chemical Database Change", "Chan&ge",
+      {DatabaseRequest::Change, "Chemical Database Change", "Chan&ge",
        "The following chemical is currently in the Chemical Database.  Selection of the \"Change\" Button will "
        "cause the existing values to be replaced.",
        "You may select \"Cancel\" to go back and change the Chemical name, if desired, or select \"Change\" to "
        "proceed."},
-      {"DELETE_DB", "Chemical Database Deletion", "D&elete",
+      {DatabaseRequest::DeleteFromDatabase, "Chemical Database Deletion", "D&elete",
        "The following chemical will be deleted from the Chemical Database.", kCheckAndDelete},
-      {"DELETE_SIM", "Simulation Deletion", "D&elete",
+      {DatabaseRequest::DeleteFromSimulation, "Simulation Deletion", "D&elete",
        "The following chemical will be deleted from the current simulation. In the case of a chemical whose "
        "values you have changed, the original values are retained in the database.",
        kCheckAndDelete},
   };
 
-  SetBusyPointer();
-  const std::string& action = app_.State.Sim.DBAction;
-  for (const Request& request : kRequests) {
-    if (action != request.Action) continue;
-    lblTitle->setText(QString::fromLatin1(request.Title));
-    lblDbOp->setText(QString::fromLatin1(request.Operation));
-    lblInfo->setText(QString::fromLatin1(request.Info));
-    cmdDB_OK->setText(QString::fromLatin1(request.OkCaption));
-    lblChemName->setText(action == "Rename Chemical" ? QString::fromStdString(app_.State.Sim.NewRecordName)
-                                                     : editor_.cbochemname->currentText());
-    if (action == "DELETE_DB")
-      SetFrames_DEL();
+  const BusyPointer busy;
+  for (const Wording& wording : kWordings) {
+    if (wording.Request != request_) continue;
+    titleBand_->setText(QString::fromLatin1(wording.Title));
+    operationLabel_->setText(QString::fromLatin1(wording.Operation));
+    instructionLabel_->setText(QString::fromLatin1(wording.Info));
+    okButton_->setText(QString::fromLatin1(wording.OkCaption));
+    chemicalNameLabel_->setText(values_.Name);
+    if (request_ == DatabaseRequest::DeleteFromDatabase)
+      ShowStoredRecord();
     else
-      SetFrames();
+      ShowValuesOnShow();
   }
-  SetNormalPointer();
 }
 
-void ChemicalConfirmDialog::ShowTypeFrame(int type) {
-  FrameT1->setVisible(type == 1);
-  FrameT2->setVisible(type == 2);
-  FrameT3->setVisible(type == 3);
+void ChemicalConfirmDialog::ShowTypeGroup(int type) {
+  for (int n = 1; n <= 3; ++n) typeGroups_[n]->setVisible(n == type);
   if (type == 1) {
-    Label11->setText(QStringLiteral("Water Solubility (g/m") +
-                     QString::fromStdString(app_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
-    Label18->setText(QStringLiteral("Melting Point  (") + QString::fromStdString(app_.State.Texts.DegreeSign) +
-                     QStringLiteral("C)"));
+    solubilityCaptionLabel_->setText(QStringLiteral("Water Solubility (g/m") +
+                                     QString::fromStdString(app_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
+    meltingPointCaptionLabel_->setText(QStringLiteral("Melting Point  (") +
+                                       QString::fromStdString(app_.State.Texts.DegreeSign) + QStringLiteral("C)"));
   }
 }
 
-// The editor's texts as they stand.
-void ChemicalConfirmDialog::SetFrames() {
-  lblChemType->setText(editor_.Label4->text());
-  lblMolarMass->setText(editor_.Text1->text());
-  lblChemTemperature[0]->setText(QStringLiteral("Data Temperature (") +
-                                 QString::fromStdString(app_.State.Texts.DegreeSign) + QStringLiteral("C)"));
-  lblChemTemperature[1]->setText(editor_.Text2->text());
-  const QString type = lblChemType->text();
+// The editor's texts as they stood when it asked.
+void ChemicalConfirmDialog::ShowValuesOnShow() {
+  chemicalTypeLabel_->setText(values_.Type);
+  molarMassLabel_->setText(values_.MolarMass);
+  temperatureCaptionLabel_->setText(QStringLiteral("Data Temperature (") +
+                                    QString::fromStdString(app_.State.Texts.DegreeSign) + QStringLiteral("C)"));
+  temperatureLabel_->setText(values_.Temperature);
+  const QString type = chemicalTypeLabel_->text();
   if (type == QLatin1String("1")) {
-    ShowTypeFrame(1);
-    for (int k = 0; k < 4; ++k) type1Values[k]->setText(editor_.txtChemT1Data[k]->text());
+    ShowTypeGroup(1);
+    for (int k = 0; k < 4; ++k) typeOneLabels_[k]->setText(values_.TypeOne[k]);
   } else if (type == QLatin1String("2")) {
-    ShowTypeFrame(2);
-    for (int k = 0; k < 6; ++k) type2Values[k]->setText(editor_.txtChemT2Data[k]->text());
+    ShowTypeGroup(2);
+    for (int k = 0; k < 6; ++k) typeTwoLabels_[k]->setText(values_.TypeTwo[k]);
   } else if (type == QLatin1String("3")) {
-    ShowTypeFrame(3);
-    for (int k = 0; k < 6; ++k) type3Values[k]->setText(editor_.txtChemT3Data[k]->text());
+    ShowTypeGroup(3);
+    for (int k = 0; k < 6; ++k) typeThreeLabels_[k]->setText(values_.TypeThree[k]);
   }
-  for (int i = 1; i <= 7; ++i) lblHL[i]->setText(editor_.txtHL[i]->text());
+  for (int i = 1; i <= 7; ++i) halfLifeLabels_[i]->setText(values_.HalfLives[i]);
 }
 
 // The stored record to be deleted, read afresh, in the text form of its
 // values; a field without a value shows empty. When it cannot be read again
 // the preview keeps the values of the last reading.
-void ChemicalConfirmDialog::SetFrames_DEL() {
+void ChemicalConfirmDialog::ShowStoredRecord() {
   if (!stored_) return;
-  if (auto fresh = chemicals::ReadRecord(editor_.dBKestrin, app_.State.Sim.DBName, stored_->Row))
-    stored_ = std::move(fresh);
+  if (auto fresh = chemicals::ReadRecord(table_, app_.State.Sim.DBName, stored_->Row)) stored_ = std::move(fresh);
   const StoredRecord& record = *stored_;
   auto stored = [&record](const QString& field) {
     return chemicals::StoredText(record.Field(field)).value_or(QString());
   };
-  lblChemType->setText(stored(QStringLiteral("Type")));
-  lblMolarMass->setText(stored(QStringLiteral("MW")));
-  lblChemTemperature[0]->setText(QStringLiteral("Data Temperature (") +
-                                 QString::fromStdString(app_.State.Texts.DegreeSign) + QStringLiteral("C)"));
-  lblChemTemperature[1]->setText(stored(QStringLiteral("PropertyTemp")));
-  const QString type = lblChemType->text();
+  chemicalTypeLabel_->setText(stored(QStringLiteral("Type")));
+  molarMassLabel_->setText(stored(QStringLiteral("MW")));
+  temperatureCaptionLabel_->setText(QStringLiteral("Data Temperature (") +
+                                    QString::fromStdString(app_.State.Texts.DegreeSign) + QStringLiteral("C)"));
+  temperatureLabel_->setText(stored(QStringLiteral("PropertyTemp")));
+  const QString type = chemicalTypeLabel_->text();
   if (type == QLatin1String("1")) {
-    ShowTypeFrame(1);
-    for (int k = 0; k < 4; ++k) type1Values[k]->setText(stored(chemicals::kType1Fields[k]));
+    ShowTypeGroup(1);
+    for (int k = 0; k < 4; ++k) typeOneLabels_[k]->setText(stored(chemicals::kType1Fields[k]));
   } else if (type == QLatin1String("2")) {
-    ShowTypeFrame(2);
-    for (int k = 0; k < 6; ++k) type2Values[k]->setText(stored(chemicals::kType2Fields[k]));
+    ShowTypeGroup(2);
+    for (int k = 0; k < 6; ++k) typeTwoLabels_[k]->setText(stored(chemicals::kType2Fields[k]));
   } else if (type == QLatin1String("3")) {
-    ShowTypeFrame(3);
-    for (int k = 0; k < 6; ++k) type3Values[k]->setText(stored(chemicals::kType3Fields[k]));
+    ShowTypeGroup(3);
+    for (int k = 0; k < 6; ++k) typeThreeLabels_[k]->setText(stored(chemicals::kType3Fields[k]));
   }
-  for (int i = 1; i <= 7; ++i) lblHL[i]->setText(stored(chemicals::kHalfLifeFields[i]));
+  for (int i = 1; i <= 7; ++i) halfLifeLabels_[i]->setText(stored(chemicals::kHalfLifeFields[i]));
 }
 
-namespace {
-
-// The fields a write sets, in their order, each value read from the text the
-// dialog shows by the program's number reading.
-QList<FieldValue> RecordFields(const ChemicalConfirmDialog& dialog) {
+// Each value is read from the text the dialog shows by the program's number
+// reading.
+QList<FieldValue> ChemicalConfirmDialog::FieldsToWrite() const {
   QList<FieldValue> fields = {
-      {QStringLiteral("ChemName"), dialog.lblChemName->text()},
-      {QStringLiteral("Type"), static_cast<qlonglong>(Val(dialog.lblChemType->text().toStdString()))},
-      {QStringLiteral("MW"), Number(dialog.lblMolarMass)},
-      {QStringLiteral("PropertyTemp"), Number(dialog.lblChemTemperature[1])}};
-  const QString type = dialog.lblChemType->text();
+      {QStringLiteral("ChemName"), chemicalNameLabel_->text()},
+      {QStringLiteral("Type"), static_cast<qlonglong>(Val(chemicalTypeLabel_->text().toStdString()))},
+      {QStringLiteral("MW"), Number(molarMassLabel_)},
+      {QStringLiteral("PropertyTemp"), Number(temperatureLabel_)}};
+  const QString type = chemicalTypeLabel_->text();
   if (type == QLatin1String("1")) {
-    for (int k = 0; k < 4; ++k) fields.append({chemicals::kType1Fields[k], Number(dialog.type1Values[k])});
+    for (int k = 0; k < 4; ++k) fields.append({chemicals::kType1Fields[k], Number(typeOneLabels_[k])});
   } else if (type == QLatin1String("2")) {
-    for (int k : kWriteOrder) fields.append({chemicals::kType2Fields[k], Number(dialog.type2Values[k])});
+    for (int k : kWriteOrder) fields.append({chemicals::kType2Fields[k], Number(typeTwoLabels_[k])});
   } else if (type == QLatin1String("3")) {
-    for (int k : kWriteOrder) fields.append({chemicals::kType3Fields[k], Number(dialog.type3Values[k])});
+    for (int k : kWriteOrder) fields.append({chemicals::kType3Fields[k], Number(typeThreeLabels_[k])});
   }
-  for (int i = 1; i <= 7; ++i) fields.append({chemicals::kHalfLifeFields[i], Number(dialog.lblHL[i])});
+  for (int i = 1; i <= 7; ++i) fields.append({chemicals::kHalfLifeFields[i], Number(halfLifeLabels_[i])});
   return fields;
 }
 
-}  // namespace
-
 std::optional<QString> ChemicalConfirmDialog::AddRecord(RowId& addedRow) {
-  DataConnection& table = editor_.dBKestrin;
-  chemicals::Bind(table, app_.State.Sim.DBName);
-  const auto row = table.Add(RecordFields(*this));
-  if (!row) return table.Error();
+  chemicals::Bind(table_, app_.State.Sim.DBName);
+  const auto row = table_.Add(FieldsToWrite());
+  if (!row) return table_.Error();
   addedRow = *row;
   return std::nullopt;
 }
 
 std::optional<QString> ChemicalConfirmDialog::ChangeRecord() {
-  DataConnection& table = editor_.dBKestrin;
   if (!stored_) return QStringLiteral("No stored chemical was found to change.");
-  chemicals::Bind(table, app_.State.Sim.DBName);
-  if (!table.Change(stored_->Row, RecordFields(*this))) return table.Error();
+  chemicals::Bind(table_, app_.State.Sim.DBName);
+  if (!table_.Change(stored_->Row, FieldsToWrite())) return table_.Error();
   return std::nullopt;
 }
 
 std::optional<QString> ChemicalConfirmDialog::DeleteRecord() {
-  DataConnection& table = editor_.dBKestrin;
   if (!stored_) return QStringLiteral("No stored chemical was found to delete.");
-  chemicals::Bind(table, app_.State.Sim.DBName);
-  if (!table.Remove(stored_->Row)) return table.Error();
+  chemicals::Bind(table_, app_.State.Sim.DBName);
+  if (!table_.Remove(stored_->Row)) return table_.Error();
   return std::nullopt;
 }
 
-void ChemicalConfirmDialog::cmdDB_OK_Click() {
-  SetBusyPointer();
-  SimState& sim = app_.State.Sim;
-  const std::string action = sim.DBAction;
+// A change shows the changed record again, a deletion from the simulation the
+// stored one; a deletion from the database shows the first record.
+void ChemicalConfirmDialog::OnOkClicked() {
+  const BusyPointer busy;
   std::optional<QString> failure;
   QString operation;
   std::optional<RowId> rowToShow;
-  if (action == "ADD" || action == "Rename Chemical") {
-    operation = QStringLiteral("added to");
-    RowId added = 0;
-    failure = AddRecord(added);
-    if (!failure) rowToShow = added;
-  } else if (action == "Change Chemical") {
-    operation = QStringLiteral("changed in");
-    failure = ChangeRecord();
-    if (stored_) rowToShow = stored_->Row;
-  } else if (action == "DELETE_DB") {
-    operation = QStringLiteral("deleted from");
-    failure = DeleteRecord();
-  } else if (action == "DELETE_SIM") {
-    if (stored_) rowToShow = stored_->Row;
+  bool known = true;
+  switch (request_) {
+    case DatabaseRequest::Add:
+    case DatabaseRequest::Rename: {
+      operation = QStringLiteral("added to");
+      RowId added = 0;
+      failure = AddRecord(added);
+      if (!failure) rowToShow = added;
+      break;
+    }
+    case DatabaseRequest::Change:
+      operation = QStringLiteral("changed in");
+      failure = ChangeRecord();
+      if (stored_) rowToShow = stored_->Row;
+      break;
+    case DatabaseRequest::DeleteFromDatabase:
+      operation = QStringLiteral("deleted from");
+      failure = DeleteRecord();
+      break;
+    case DatabaseRequest::DeleteFromSimulation:
+      if (stored_) rowToShow = stored_->Row;
+      break;
+    case DatabaseRequest::Save:
+      known = false;
+      break;
   }
-  const bool known = action == "ADD" || action == "Rename Chemical" || action == "Change Chemical" ||
-                     action == "DELETE_DB" || action == "DELETE_SIM";
   if (failure) {
     // Nothing was written: the editor keeps what the user typed.
     SetNormalPointer();
-    ReportDatabaseFault(lblTitle->text(),
+    ReportDatabaseFault(titleBand_->text(),
                         QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database.")
-                            .arg(lblChemName->text(), operation),
+                            .arg(chemicalNameLabel_->text(), operation),
                         *failure, kNothingWritten);
   } else if (known) {
-    ReloadEditor(action, operation, rowToShow);
+    confirmed_ = ConfirmedRequest{request_, chemicalNameLabel_->text(), operation, rowToShow};
   }
-  editor_.lblTitle->SetNormal();
-  SetNormalPointer();
   accept();
-  sim.DBAction.clear();
-  sim.NewRecordName.clear();
 }
 
-// After a deletion from the simulation the message that the stored values
-// come back is shown only once they could be read; a reload that fails is
-// reported, and the editor keeps its list and values.
-void ChemicalConfirmDialog::ReloadEditor(const std::string& action, const QString& operation,
-                                  std::optional<RowId> rowToShow) {
-  const QString name = lblChemName->text();
-  std::function<void()> announce;
-  if (action == "DELETE_SIM") {
-    announce = [this] {
-      SetNormalPointer();
-      ShowMessage(QStringLiteral("The original values for this chemical will now be displayed."),
-                          messages::StyleExclamation, QStringLiteral("Changes Reversed"));
-      SetBusyPointer();
-    };
-  }
-  if (editor_.Reload(rowToShow, announce)) return;
-  SetNormalPointer();
-  if (action == "DELETE_SIM") {
-    ReportDatabaseFault(kDatabaseTitle,
-                        QStringLiteral("The stored values of the chemical \"%1\" could not be read from the "
-                                       "Chemical Database.")
-                            .arg(name),
-                        editor_.dBKestrin.Error(), kValuesKept);
-    return;
-  }
-  ReportDatabaseFault(kDatabaseTitle,
-                      QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of stored "
-                                     "chemicals could not be read again.")
-                          .arg(name, operation),
-                      editor_.dBKestrin.Error(), kValuesKept);
-}
+void ChemicalConfirmDialog::OnCancelClicked() { reject(); }
 
-void ChemicalConfirmDialog::cmdDB_Canc_Click() {
-  app_.State.Sim.DBAction.clear();
-  app_.State.Sim.NewRecordName.clear();
-  editor_.lblTitle->SetNormal();
-  reject();
-}
-
-void ChemicalConfirmDialog::cmdDB_Help_Click() {
-  cmdDB_OK->setFocus();
-  ShowHelp(QStringLiteral("DBCONFIRMCHEM"), lblTitle, this);
-  FormSettings();
+void ChemicalConfirmDialog::OnHelpClicked() {
+  okButton_->setFocus();
+  ShowHelp(QStringLiteral("DBCONFIRMCHEM"), titleBand_, this);
+  ShowRequest();
 }
 
 }  // namespace kestrin

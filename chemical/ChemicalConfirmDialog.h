@@ -1,10 +1,10 @@
 #pragma once
 // The confirmation of a chemical database request: it shows what the request
-// in DBAction will do and the chemical it concerns ("ADD", "Rename Chemical",
-// "Change Chemical" and "DELETE_SIM" show the editor's texts, "DELETE_DB" the
-// stored record), and its OK carries the request out, the one writer of the
-// "Chemicals" table, and reloads the editor. A change or deletion acts on the
-// very record the editor's search found, by its row. A write that fails is
+// will do and the chemical it concerns (an addition, a rename, a change and a
+// deletion from the simulation show the values on show, a deletion from the
+// database the stored record), and its OK carries the request out, the one
+// writer of the "Chemicals" table. A change or deletion acts on the very
+// record the editor's search found, by its row. A write that fails is
 // reported, and the editor keeps what the user typed.
 
 #include <QDialog>
@@ -12,8 +12,10 @@
 #include <array>
 #include <optional>
 
-#include "platform/DataConnection.h"
+#include "chemical/ChemicalTexts.h"
+#include "common/DatabaseRequest.h"
 #include "common/WindowContext.h"
+#include "platform/DataConnection.h"
 
 class QGroupBox;
 class QLabel;
@@ -22,64 +24,83 @@ class QPushButton;
 namespace kestrin {
 
 class TitleBand;
-class ChemicalEditor;
+
+// What the confirmation's OK carried out, for the editor to show next: the
+// request, the chemical's name as written, how the table changed ("added to";
+// empty for a deletion from the simulation, which writes nothing) and the
+// record to show, if any.
+struct ConfirmedRequest {
+  DatabaseRequest Request = DatabaseRequest::Add;
+  QString Name;
+  QString Operation;
+  std::optional<RowId> RowToShow;
+};
 
 class ChemicalConfirmDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // stored: the record the request concerns, as the editor's search read it
-  // (for "Change Chemical", "DELETE_DB" and a "DELETE_SIM" of a stored name).
-  ChemicalConfirmDialog(WindowContext& app, ChemicalEditor& editor, std::optional<StoredRecord> stored);
+  // values: what the editor shows, under the name the request writes (the new
+  // name of a rename). stored: the record the request concerns, as the
+  // editor's search read it (for a change, a deletion from the database and
+  // a deletion from the simulation of a stored name). table: the editor's
+  // connection to the "Chemicals" table, which the dialog reads and writes.
+  ChemicalConfirmDialog(WindowContext& app, DatabaseRequest request, ChemicalTexts values,
+                        std::optional<StoredRecord> stored, DataConnection& table, QWidget* parent = nullptr);
 
-  TitleBand* lblTitle;
-  QLabel* Image1;
-  QLabel* lblDbOp;
-  QLabel* lblInfo;
-  QGroupBox* fmEnvName;
-  QLabel* lblNamePrompt;
-  QLabel* lblChemName;  // the whole name, shown cut with "…" when long
-  QGroupBox* Frame1;
-  QLabel* lblChemType;
-  QLabel* lblMolarMass;
-  std::array<QLabel*, 2> lblChemTemperature{};
-  QGroupBox* FrameHL;
-  std::array<QLabel*, 8> lblHL{};  // 1..7
-  QGroupBox* FrameT1;
-  QLabel* Label11;  // the solubility caption
-  QLabel* Label18;  // the melting point caption
-  std::array<QLabel*, 4> type1Values{};  // Label12, Label14, Label16, Label19
-  QGroupBox* FrameT2;
-  std::array<QLabel*, 6> type2Values{};  // Label25 .. Label35
-  QGroupBox* FrameT3;
-  std::array<QLabel*, 6> type3Values{};  // Label41 .. Label51
-  QPushButton* cmdDB_OK;
-  QPushButton* cmdDB_Canc;
-  QPushButton* cmdDB_Help;
+  // The request as OK carried it out; nothing after Cancel or a failed write.
+  const std::optional<ConfirmedRequest>& Confirmed() const { return confirmed_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormSettings();
-  void SetFrames();
-  void SetFrames_DEL();
-  void ShowTypeFrame(int type);
-  void cmdDB_OK_Click();
-  void cmdDB_Canc_Click();
-  void cmdDB_Help_Click();
+  void ShowRequest();
+  void ShowValuesOnShow();
+  void ShowStoredRecord();
+  void ShowTypeGroup(int type);
+  void OnOkClicked();
+  void OnCancelClicked();
+  void OnHelpClicked();
 
+  // The fields a write sets, in their order, read from the texts the dialog shows.
+  QList<FieldValue> FieldsToWrite() const;
   // The writes; each returns the reason it failed, nothing on success. The
   // addition leaves the new record's row in addedRow.
   std::optional<QString> AddRecord(RowId& addedRow);
   std::optional<QString> ChangeRecord();
   std::optional<QString> DeleteRecord();
-  // operation: how the request changed the table ("added to"), or empty.
-  void ReloadEditor(const std::string& action, const QString& operation, std::optional<RowId> rowToShow);
 
   WindowContext& app_;
-  ChemicalEditor& editor_;
+  const DatabaseRequest request_;
+  const ChemicalTexts values_;
   std::optional<StoredRecord> stored_;
+  DataConnection& table_;
+  std::optional<ConfirmedRequest> confirmed_;
+
+  TitleBand* titleBand_ = nullptr;
+  QLabel* infoPicture_ = nullptr;
+  QLabel* operationLabel_ = nullptr;
+  QLabel* instructionLabel_ = nullptr;
+  QGroupBox* nameGroup_ = nullptr;
+  QLabel* namePromptLabel_ = nullptr;
+  QLabel* chemicalNameLabel_ = nullptr;  // the whole name, shown cut with "…" when long
+  QGroupBox* propertiesGroup_ = nullptr;
+  QLabel* chemicalTypeLabel_ = nullptr;
+  QLabel* molarMassLabel_ = nullptr;
+  QLabel* temperatureCaptionLabel_ = nullptr;
+  QLabel* temperatureLabel_ = nullptr;
+  QGroupBox* halfLifeGroup_ = nullptr;
+  std::array<QLabel*, 8> halfLifeLabels_{};  // 1..7
+  std::array<QGroupBox*, 4> typeGroups_{};   // 1..3
+  QLabel* solubilityCaptionLabel_ = nullptr;
+  QLabel* meltingPointCaptionLabel_ = nullptr;
+  std::array<QLabel*, 4> typeOneLabels_{};    // 0..3
+  std::array<QLabel*, 6> typeTwoLabels_{};    // 0..5
+  std::array<QLabel*, 6> typeThreeLabels_{};  // 0..5
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* helpButton_ = nullptr;
 };
 
 }  // namespace kestrin

@@ -39,23 +39,27 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
                         foregroundRole());
 }
 
-QLineEdit* MakeBox(const QString& name, QWidget* parent, int left, int top, int width) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  PlaceTwips(*box, left, top, width, 285);
-  new EntryField(*box);
-  return box;
+QString RowName(const char* singular, int index) { return QLatin1String(singular) + QString::number(index); }
+
+QLineEdit* MakeEdit(const QString& name, QWidget* parent, int left, int top, int width) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  PlaceTwips(*edit, left, top, width, 285);
+  new EntryField(*edit);
+  return edit;
 }
 
-void SetBoxText(QLineEdit* box, const QString& text) {
-  box->setText(text);
-  box->setCursorPosition(0);
+void SetEditText(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  edit->setCursorPosition(0);
 }
 
-EntryField& EntryOf(QWidget* box) { return *box->findChild<EntryField*>(QString(), Qt::FindDirectChildrenOnly); }
+EntryField& EntryOf(QWidget* edit) {
+  return *edit->findChild<EntryField*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
-void FollowHalfLifeText(const QLineEdit& box, NegligibleCheckBox& tick, QString& untickText) {
-  const QString text = box.text();
+void FollowHalfLifeText(const QLineEdit& edit, NegligibleCheckBox& tick, QString& untickText) {
+  const QString text = edit.text();
   if (Val(text.toStdString()) >= chemicals::kNegligibleHalfLife) {
     tick.SetValue(1);
   } else {

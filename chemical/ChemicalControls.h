@@ -1,6 +1,6 @@
 #pragma once
 // Small builders for the controls of the chemical dialogs, placed in twips;
-// buttons and control-array names come from platform/Controls.h.
+// buttons come from platform/Controls.h.
 
 #include <QLabel>
 #include <QString>
@@ -31,16 +31,19 @@ class ElidedLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// The object name of element index of a row of widgets: "halfLifeEdit3".
+QString RowName(const char* singular, int index);
+
 // A text box 285 twips high with its entry field.
-QLineEdit* MakeBox(const QString& name, QWidget* parent, int left, int top, int width = 975);
+QLineEdit* MakeEdit(const QString& name, QWidget* parent, int left, int top, int width = 975);
 // Writes a text into a box from code, its change handling included, and shows
 // the start of the text, as a box that was just filled should.
-void SetBoxText(QLineEdit* box, const QString& text);
-// The entry field of a box made by MakeBox, or of a combo box given one.
-EntryField& EntryOf(QWidget* box);
+void SetEditText(QLineEdit* edit, const QString& text);
+// The entry field of a box made by MakeEdit, or of a combo box given one.
+EntryField& EntryOf(QWidget* edit);
 // What a half-life box's change does to its "negligible" tick: a half-life
 // of 1E+11 or more ticks it; below that it is unticked and the text is kept
 // as the one an untick writes back.
-void FollowHalfLifeText(const QLineEdit& box, NegligibleCheckBox& tick, QString& untickText);
+void FollowHalfLifeText(const QLineEdit& edit, NegligibleCheckBox& tick, QString& untickText);
 
 }  // namespace kestrin

@@ -12,27 +12,27 @@
 #include <algorithm>
 
 #include "chemical/ChemicalChecks.h"
+#include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalControls.h"
+#include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/ChemicalsTable.h"
 #include "chemical/DatabaseFaults.h"
 #include "chemical/NegligibleCheckBox.h"
-#include "chemical/ChemicalConfirmDialog.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NewChemicalDialog.h"
+#include "common/FieldChecks.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
+#include "common/SnapshotValues.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
-#include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
+#include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
-#include "platform/NameList.h"
 #include "platform/MousePointer.h"
+#include "platform/NameList.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/Messages.h"
-#include "common/FieldChecks.h"
-#include "common/SnapshotValues.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -46,126 +46,119 @@ QString DegreeCelsius(const WindowContext& app) {
 
 ChemicalEditor::ChemicalEditor(WindowContext& app, QWidget* parent)
     : QDialog(parent),
-      dBKestrin(DataConnection::UniqueName(QStringLiteral("ChemicalEditor"))),
-      fields_(ChemicalFields::Variant::Editor, app.State.Texts, PrevHL),
-      app_(app) {
+      app_(app),
+      database_(DataConnection::UniqueName(QStringLiteral("ChemicalEditor"))),
+      fields_(ChemicalFields::Variant::Editor, app.State.Texts) {
   setObjectName(QStringLiteral("ChemicalEditor"));
-  app_.State.Sim.DBAction.clear();
   app_.State.Sim.ErrFlag = False;
   BuildControls();
   ApplyDialogChrome(*this, {.WidthTwips = 9030,
                             .HeightTwips = 6585,
-                            .DefaultButton = cmdCPOK,
-                            .Cancel = [this] { cdmCPCanc_Click(); }});
-  SetBusyPointer();
-  if (!LoadTable(true)) SetNameText(QString());
-  app_.State.Sim.RecordPrev = True;
-  PrevValuesChem();
-  SetNormalPointer();
-  RecordPreviousValues();
+                            .DefaultButton = okButton_,
+                            .Cancel = [this] { OnCancelClicked(); }});
+  {
+    const BusyPointer busy;
+    if (!LoadTable(true)) SetNameText(QString());
+    StoreSnapshot();
+  }
+  KeepUntickTexts();
 }
 
 void ChemicalEditor::BuildControls() {
-  lblTitle = new TitleBand(QStringLiteral("Chemical Properties"), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, -15, 0, 9045, 255);
+  titleBand_ = new TitleBand(QStringLiteral("Chemical Properties"), this);
+  titleBand_->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*titleBand_, -15, 0, 9045, 255);
 
-  Label2 = MakeLabel(QStringLiteral("Chemical Name"), this, 315, 345);
-  Label2->setFont(DialogFont(true));
-  Label2->adjustSize();
+  chemicalNameLabel_ = MakeLabel(QStringLiteral("Chemical Name"), this, 315, 345);
+  chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
+  chemicalNameLabel_->setFont(DialogFont(true));
+  chemicalNameLabel_->adjustSize();
 
-  cbochemname = new QComboBox(this);
-  cbochemname->setObjectName(QStringLiteral("cbochemname"));
-  cbochemname->setEditable(true);
+  chemicalNameCombo_ = new QComboBox(this);
+  chemicalNameCombo_->setObjectName(QStringLiteral("chemicalNameCombo"));
+  chemicalNameCombo_->setEditable(true);
   // A typed name stands as typed: no completion, no insertion, and Enter
   // does not pick a list entry that matches it.
-  cbochemname->setCompleter(nullptr);
-  cbochemname->setInsertPolicy(QComboBox::NoInsert);
-  cbochemname->setDuplicatesEnabled(true);
-  cbochemname->setEditText(QStringLiteral("cbochemname"));
-  PlaceTwips(*cbochemname, 1800, 360, 3255, 315);
-  new EntryField(*cbochemname);
-  connect(cbochemname, &QComboBox::activated, this, &ChemicalEditor::cbochemname_Click);
-  connect(cbochemname->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { nameOnShow_ = text; });
+  chemicalNameCombo_->setCompleter(nullptr);
+  chemicalNameCombo_->setInsertPolicy(QComboBox::NoInsert);
+  chemicalNameCombo_->setDuplicatesEnabled(true);
+  // The form's first text, which the load replaces before the editor shows.
+  chemicalNameCombo_->setEditText(QStringLiteral("cbochemname"));
+  PlaceTwips(*chemicalNameCombo_, 1800, 360, 3255, 315);
+  new EntryField(*chemicalNameCombo_);
+  connect(chemicalNameCombo_, &QComboBox::activated, this, &ChemicalEditor::OnChemicalPicked);
+  connect(chemicalNameCombo_->lineEdit(), &QLineEdit::textEdited, this,
+          [this](const QString& text) { nameOnShow_ = text; });
   // Keys and the wheel that step through the closed list are stopped here.
-  cbochemname->installEventFilter(this);
-  cbochemname->lineEdit()->installEventFilter(this);
+  chemicalNameCombo_->installEventFilter(this);
+  chemicalNameCombo_->lineEdit()->installEventFilter(this);
 
-  cmdNewChem = AddButton(*this, QStringLiteral("cmdNewChem"), QStringLiteral("&New Chemical"), 7320, 360,
-                         1455, kButtonHeight, false);
-  connect(cmdNewChem, &QPushButton::clicked, this, &ChemicalEditor::cmdNewChem_Click);
+  newChemicalButton_ = AddButton(*this, QStringLiteral("newChemicalButton"), QStringLiteral("&New Chemical"),
+                                 7320, 360, 1455, kButtonHeight, false);
+  connect(newChemicalButton_, &QPushButton::clicked, this, &ChemicalEditor::OnNewChemicalClicked);
 
-  Frame2 = new QGroupBox(this);
-  Frame2->setObjectName(QStringLiteral("Frame2"));
-  PlaceTwips(*Frame2, 240, 840, 4215, 1695);
-  Label3 = MakeLabel(QStringLiteral("Chemical Type"), Frame2, 360, 255);
-  Label4 = MakeLabel(QStringLiteral("5"), Frame2, 2565, 240, 600);
-  Label4->setObjectName(QStringLiteral("Label4"));
-  fields_.BuildPropertyRows(*Frame2);
-  fields_.BuildFrames(*this);
-  Text1 = fields_.molarMass;
-  Label7 = fields_.temperatureLabel;
-  Text2 = fields_.temperature;
-  FrameType1 = fields_.typeFrames[1];
-  FrameType2 = fields_.typeFrames[2];
-  FrameType3 = fields_.typeFrames[3];
-  type1Labels = fields_.type1Labels;
-  txtChemT1Data = fields_.type1Boxes;
-  txtChemT2Data = fields_.type2Boxes;
-  txtChemT3Data = fields_.type3Boxes;
-  txtHL = fields_.halfLives;
-  chkHL = fields_.negligible;
-  for (int i = 1; i <= 7; ++i) connect(chkHL[i], &NegligibleCheckBox::Click, this, [this, i] { chkHL_Click(i); });
+  propertiesGroup_ = new QGroupBox(this);
+  propertiesGroup_->setObjectName(QStringLiteral("propertiesGroup"));
+  PlaceTwips(*propertiesGroup_, 240, 840, 4215, 1695);
+  chemicalTypePromptLabel_ = MakeLabel(QStringLiteral("Chemical Type"), propertiesGroup_, 360, 255);
+  chemicalTypePromptLabel_->setObjectName(QStringLiteral("chemicalTypePromptLabel"));
+  chemicalTypeLabel_ = MakeLabel(QStringLiteral("5"), propertiesGroup_, 2565, 240, 600);
+  chemicalTypeLabel_->setObjectName(QStringLiteral("chemicalTypeLabel"));
+  fields_.BuildPropertyRows(*propertiesGroup_);
+  fields_.BuildGroups(*this);
+  for (int i = 1; i <= 7; ++i) {
+    connect(fields_.NegligibleChecks()[i], &NegligibleCheckBox::Clicked, this, [this, i] { OnNegligibleClicked(i); });
+  }
 
-  frDatabase = new QGroupBox(QStringLiteral("Database Operations"), this);
-  frDatabase->setObjectName(QStringLiteral("frDatabase"));
-  PlaceTwips(*frDatabase, 4680, 4800, 4080, 1050);
-  cmdSave = AddButton(*frDatabase, QStringLiteral("cmdSave"), QStringLiteral("&Save"), 840, 405, 1095,
-                      kButtonHeight, false);
-  cmdDBDel = AddButton(*frDatabase, QStringLiteral("cmdDBDel"), QStringLiteral("&Delete"), 2160, 405, 1095,
-                       kButtonHeight, false);
-  connect(cmdSave, &QPushButton::clicked, this, &ChemicalEditor::cmdSave_Click);
-  connect(cmdDBDel, &QPushButton::clicked, this, &ChemicalEditor::cmdDBDel_Click);
+  databaseGroup_ = new QGroupBox(QStringLiteral("Database Operations"), this);
+  databaseGroup_->setObjectName(QStringLiteral("databaseGroup"));
+  PlaceTwips(*databaseGroup_, 4680, 4800, 4080, 1050);
+  saveButton_ = AddButton(*databaseGroup_, QStringLiteral("saveButton"), QStringLiteral("&Save"), 840, 405, 1095,
+                          kButtonHeight, false);
+  deleteButton_ = AddButton(*databaseGroup_, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 2160, 405,
+                            1095, kButtonHeight, false);
+  connect(saveButton_, &QPushButton::clicked, this, &ChemicalEditor::OnSaveClicked);
+  connect(deleteButton_, &QPushButton::clicked, this, &ChemicalEditor::OnDeleteClicked);
 
-  cmdCPOK = AddButton(*this, QStringLiteral("cmdCPOK"), QStringLiteral("O&K"), 5040, 6000, 1095,
-                      kButtonHeight, true);
-  cdmCPCanc = AddButton(*this, QStringLiteral("cdmCPCanc"), QStringLiteral("&Cancel"), 6360, 6000, 1095,
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5040, 6000, 1095,
                         kButtonHeight, true);
-  cmdCPHelp = AddButton(*this, QStringLiteral("cmdCPHelp"), QStringLiteral("&Help"), 7635, 6000, 1095,
-                        kButtonHeight, true);
-  connect(cmdCPOK, &QPushButton::clicked, this, &ChemicalEditor::cmdCPOK_Click);
-  connect(cdmCPCanc, &QPushButton::clicked, this, &ChemicalEditor::cdmCPCanc_Click);
-  connect(cmdCPHelp, &QPushButton::clicked, this, &ChemicalEditor::cmdCPHelp_Click);
+  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, 6000, 1095,
+                            kButtonHeight, true);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7635, 6000, 1095,
+                          kButtonHeight, true);
+  connect(okButton_, &QPushButton::clicked, this, &ChemicalEditor::OnOkClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &ChemicalEditor::OnCancelClicked);
+  connect(helpButton_, &QPushButton::clicked, this, &ChemicalEditor::OnHelpClicked);
 
-  // The arrow keys walk the entry fields; the type-1 boxes also lose a fault
+  // The arrow keys walk the entry fields; the type-1 edits also lose a fault
   // highlight when they lose the focus.
-  for (QLineEdit* box : {Text1, Text2}) box->installEventFilter(this);
-  for (QLineEdit* box : txtChemT1Data) box->installEventFilter(this);
-  for (QLineEdit* box : txtChemT2Data) box->installEventFilter(this);
-  for (QLineEdit* box : txtChemT3Data) box->installEventFilter(this);
-  for (int i = 1; i <= 7; ++i) txtHL[i]->installEventFilter(this);
+  for (QLineEdit* edit : {fields_.MolarMassEdit(), fields_.TemperatureEdit()}) edit->installEventFilter(this);
+  for (QLineEdit* edit : fields_.TypeOneEdits()) edit->installEventFilter(this);
+  for (QLineEdit* edit : fields_.TypeTwoEdits()) edit->installEventFilter(this);
+  for (QLineEdit* edit : fields_.TypeThreeEdits()) edit->installEventFilter(this);
+  for (int i = 1; i <= 7; ++i) fields_.HalfLifeEdits()[i]->installEventFilter(this);
 }
 
-int ChemicalEditor::CurrentType() const {
-  const QString caption = Label4->text();
+int ChemicalEditor::ShownType() const {
+  const QString caption = chemicalTypeLabel_->text();
   if (caption == QLatin1String("1")) return 1;
   if (caption == QLatin1String("2")) return 2;
   if (caption == QLatin1String("3")) return 3;
   return 0;
 }
 
-void ChemicalEditor::ShowTypeFrame(int type) { fields_.ShowTypeFrame(type); }
+void ChemicalEditor::ShowTypeGroup(int type) { fields_.ShowTypeGroup(type); }
 
 // Each entry of the list remembers its record's row; the name box keeps its text.
 void ChemicalEditor::FillNameList(const QList<StoredName>& names) {
-  const QString nameText = cbochemname->currentText();
-  listRows_ = kestrin::FillNameList(*cbochemname, names);
-  cbochemname->setEditText(nameText);
+  const QString nameText = chemicalNameCombo_->currentText();
+  listRows_ = kestrin::FillNameList(*chemicalNameCombo_, names);
+  chemicalNameCombo_->setEditText(nameText);
 }
 
 void ChemicalEditor::SetNameText(const QString& name) {
-  cbochemname->setEditText(name);
-  cbochemname->lineEdit()->setCursorPosition(0);
+  chemicalNameCombo_->setEditText(name);
+  chemicalNameCombo_->lineEdit()->setCursorPosition(0);
   nameOnShow_ = name;
 }
 
@@ -174,16 +167,16 @@ void ChemicalEditor::SetNameText(const QString& name) {
 // message of a missing or unreadable database; the editor keeps what it
 // shows, and a chemical can still be typed.
 bool ChemicalEditor::LoadTable(bool showFirstRecord) {
-  const auto names = chemicals::ReadNames(dBKestrin, app_.State.Sim.DBName);
+  const auto names = chemicals::ReadNames(database_, app_.State.Sim.DBName);
   std::optional<StoredRecord> first;
-  if (names && showFirstRecord && !names->isEmpty()) first = dBKestrin.ReadRecord(names->first().Row);
+  if (names && showFirstRecord && !names->isEmpty()) first = database_.ReadRecord(names->first().Row);
   if (!names || (showFirstRecord && !names->isEmpty() && !first)) {
     listStale_ = true;
     SetNormalPointer();
-    ShowMessage(dBKestrin.Error() +
-                            QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
-                                           "can still be typed with \"New Chemical\"."),
-                        messages::StyleExclamation, kDatabaseTitle);
+    ShowMessage(database_.Error() +
+                    QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
+                                   "can still be typed with \"New Chemical\"."),
+                messages::StyleExclamation, kDatabaseTitle);
     SetBusyPointer();
     return false;
   }
@@ -208,92 +201,137 @@ void ChemicalEditor::showEvent(QShowEvent* event) {
 }
 
 void ChemicalEditor::LoadAgainOnOpening() {
-  SetBusyPointer();
-  const bool nothingShown = CurrentType() == 0;
+  const BusyPointer busy;
+  const bool nothingShown = ShownType() == 0;
   if (LoadTable(nothingShown) && nothingShown) {
-    app_.State.Sim.RecordPrev = True;
-    PrevValuesChem();
-    RecordPreviousValues();
+    StoreSnapshot();
+    KeepUntickTexts();
   }
-  SetNormalPointer();
 }
 
 // Shows a stored record whole: a field that holds no value shows as an empty
 // box (which OK then reports), and a record of no known type hides every
-// type frame, so that nothing of another record stands under its name.
+// type group, so that nothing of another record stands under its name.
 void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay display) {
   using chemicals::StoredText;
   const bool picked = display == RecordDisplay::Picked;
   auto text = [&record](const QString& field) { return StoredText(record.Field(field)).value_or(QString()); };
+  const auto& halfLifeEdits = fields_.HalfLifeEdits();
+  const auto& negligibleChecks = fields_.NegligibleChecks();
   shownRow_ = record.Row;
 
-  Label4->setText(text(QStringLiteral("Type")));
-  SetBoxText(Text1, text(QStringLiteral("MW")));
-  if (picked) Label7->setText(QStringLiteral("Data Temperature (") + DegreeCelsius(app_));
-  SetBoxText(Text2, text(QStringLiteral("PropertyTemp")));
+  chemicalTypeLabel_->setText(text(QStringLiteral("Type")));
+  SetEditText(fields_.MolarMassEdit(), text(QStringLiteral("MW")));
+  if (picked) fields_.TemperatureLabel()->setText(QStringLiteral("Data Temperature (") + DegreeCelsius(app_));
+  SetEditText(fields_.TemperatureEdit(), text(QStringLiteral("PropertyTemp")));
 
   for (int i = 1; i <= 7; ++i) {
     const auto stored = record.Field(chemicals::kHalfLifeFields[i]);
     if (picked && chemicals::StoredNumber(stored) == chemicals::kNegligibleHalfLife) {
-      chkHL[i]->SetValue(1);
-      SetBoxText(txtHL[i], chemicals::NegligibleText());
+      negligibleChecks[i]->SetValue(1);
+      SetEditText(halfLifeEdits[i], chemicals::NegligibleText());
     } else {
-      SetBoxText(txtHL[i], StoredText(stored).value_or(QString()));
-      if (picked) chkHL[i]->SetValue(0);
+      SetEditText(halfLifeEdits[i], StoredText(stored).value_or(QString()));
+      if (picked) negligibleChecks[i]->SetValue(0);
     }
   }
 
-  auto fill = [&text](const auto& boxes, const auto& fields) {
-    for (std::size_t k = 0; k < boxes.size(); ++k) SetBoxText(boxes[k], text(fields[k]));
+  auto fill = [&text](const auto& edits, const auto& fields) {
+    for (std::size_t k = 0; k < edits.size(); ++k) SetEditText(edits[k], text(fields[k]));
   };
-  switch (CurrentType()) {
+  switch (ShownType()) {
     case 1:
-      ShowTypeFrame(1);
+      ShowTypeGroup(1);
       if (picked) {
-        type1Labels[0]->setText(QStringLiteral("Water Solubility (g/m") +
-                                QString::fromStdString(app_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
-        type1Labels[3]->setText(QStringLiteral("Melting Point  (") + DegreeCelsius(app_));
+        const auto& labels = fields_.TypeOneLabels();
+        labels[0]->setText(QStringLiteral("Water Solubility (g/m") +
+                           QString::fromStdString(app_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
+        labels[3]->setText(QStringLiteral("Melting Point  (") + DegreeCelsius(app_));
       }
-      fill(txtChemT1Data, chemicals::kType1Fields);
+      fill(fields_.TypeOneEdits(), chemicals::kType1Fields);
       break;
     case 2:
-      ShowTypeFrame(2);
-      fill(txtChemT2Data, chemicals::kType2Fields);
+      ShowTypeGroup(2);
+      fill(fields_.TypeTwoEdits(), chemicals::kType2Fields);
       break;
     case 3:
-      ShowTypeFrame(3);
-      fill(txtChemT3Data, chemicals::kType3Fields);
+      ShowTypeGroup(3);
+      fill(fields_.TypeThreeEdits(), chemicals::kType3Fields);
       break;
     default:
-      fields_.HideTypeFrames();
+      fields_.HideTypeGroups();
       break;
   }
   // Only exactly 1E+11 is ticked after a reload; the change handling ticked
   // every value from 1E+11 up, and setting a tick raises no click.
   if (!picked) {
     for (int i = 1; i <= 7; ++i)
-      chkHL[i]->SetValue(Val(txtHL[i]->text().toStdString()) == chemicals::kNegligibleHalfLife ? 1 : 0);
+      negligibleChecks[i]->SetValue(Val(halfLifeEdits[i]->text().toStdString()) == chemicals::kNegligibleHalfLife ? 1
+                                                                                                            : 0);
   }
+}
+
+// The texts the New Chemical dialog hands back go into the editor as if typed
+// there; the editor's own change handling runs on each. Only the chosen
+// type's edits are written; the other types' keep their texts.
+void ChemicalEditor::ShowTypedChemical(const ChemicalTexts& typed) {
+  SetNameText(typed.Name);
+  shownRow_.reset();
+  chemicalTypeLabel_->setText(typed.Type);
+  SetEditText(fields_.MolarMassEdit(), typed.MolarMass);
+  SetEditText(fields_.TemperatureEdit(), typed.Temperature);
+  const int type = ShownType();
+  ShowTypeGroup(type);
+  if (type == 1)
+    for (int k = 0; k < 4; ++k) SetEditText(fields_.TypeOneEdits()[k], typed.TypeOne[k]);
+  else if (type == 2)
+    for (int k = 0; k < 6; ++k) SetEditText(fields_.TypeTwoEdits()[k], typed.TypeTwo[k]);
+  else
+    for (int k = 0; k < 6; ++k) SetEditText(fields_.TypeThreeEdits()[k], typed.TypeThree[k]);
+  for (int i = 1; i <= 7; ++i) {
+    SetEditText(fields_.HalfLifeEdits()[i], typed.HalfLives[i]);
+    fields_.NegligibleChecks()[i]->SetValue(typed.Negligible[i] ? 1 : 0);
+  }
+}
+
+// What the editor shows, as its confirmation dialog previews and writes it.
+ChemicalTexts ChemicalEditor::ShownTexts() const {
+  ChemicalTexts texts;
+  texts.Name = chemicalNameCombo_->currentText();
+  texts.Type = chemicalTypeLabel_->text();
+  texts.MolarMass = fields_.MolarMassEdit()->text();
+  texts.Temperature = fields_.TemperatureEdit()->text();
+  for (int k = 0; k < 4; ++k) texts.TypeOne[k] = fields_.TypeOneEdits()[k]->text();
+  for (int k = 0; k < 6; ++k) {
+    texts.TypeTwo[k] = fields_.TypeTwoEdits()[k]->text();
+    texts.TypeThree[k] = fields_.TypeThreeEdits()[k]->text();
+  }
+  for (int i = 1; i <= 7; ++i) {
+    texts.HalfLives[i] = fields_.HalfLifeEdits()[i]->text();
+    texts.Negligible[i] = fields_.NegligibleChecks()[i]->Value() == 1;
+  }
+  return texts;
 }
 
 // Only a pick from the open list changes the record shown: it reads the
 // picked entry's own record. A record that no longer bears the name (the
 // table changed behind the list) makes the list be read again and the first
 // record of that exact name be shown. Nothing that could not be read is shown.
-void ChemicalEditor::cbochemname_Click(int index) {
-  EntryOf(cbochemname).SetNormal();
-  const QString name = cbochemname->currentText();
+void ChemicalEditor::OnChemicalPicked(int index) {
+  EntryOf(chemicalNameCombo_).SetNormal();
+  const QString name = chemicalNameCombo_->currentText();
   if (name.isEmpty() || index < 0 || index >= listRows_.size()) return;
-  SetBusyPointer();
-  const chemicals::NameSearch read = ReadPicked(index, name);
-  if (read.Found) {
-    SetNameText(name);
-    ShowRecord(*read.Found, RecordDisplay::Picked);
-    RecordPreviousValues();
-    SetNormalPointer();
-    return;
+  chemicals::NameSearch read;
+  {
+    const BusyPointer busy;
+    read = ReadPicked(index, name);
+    if (read.Found) {
+      SetNameText(name);
+      ShowRecord(*read.Found, RecordDisplay::Picked);
+      KeepUntickTexts();
+      return;
+    }
   }
-  SetNormalPointer();
   SetNameText(nameOnShow_);
   if (read.Failed()) {
     ReportDatabaseFault(kDatabaseTitle,
@@ -301,71 +339,73 @@ void ChemicalEditor::cbochemname_Click(int index) {
                         read.Failure, kValuesKept);
   } else {
     ShowMessage(QStringLiteral("The chemical \"%1\" is no longer in the Chemical Database; the list of "
-                                       "stored chemicals was read again.\r\n\r\n")
-                                .arg(name) +
-                            kValuesKept,
-                        messages::StyleExclamation, kDatabaseTitle);
+                               "stored chemicals was read again.\r\n\r\n")
+                        .arg(name) +
+                    kValuesKept,
+                messages::StyleExclamation, kDatabaseTitle);
   }
 }
 
 chemicals::NameSearch ChemicalEditor::ReadPicked(int index, const QString& name) {
   const std::string& file = app_.State.Sim.DBName;
-  auto record = chemicals::ReadRecord(dBKestrin, file, listRows_[index]);
+  auto record = chemicals::ReadRecord(database_, file, listRows_[index]);
   if (record && chemicals::NameOf(*record) == name) return {std::move(record), QString()};
-  const auto names = chemicals::ReadNames(dBKestrin, file);
-  if (!names) return {std::nullopt, dBKestrin.Error()};
+  const auto names = chemicals::ReadNames(database_, file);
+  if (!names) return {std::nullopt, database_.Error()};
   FillNameList(*names);
   const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
   if (!row) return {};
-  record = dBKestrin.ReadRecord(*row);
-  if (!record) return {std::nullopt, dBKestrin.Error()};
+  record = database_.ReadRecord(*row);
+  if (!record) return {std::nullopt, database_.Error()};
   return {std::move(record), QString()};
 }
 
-void ChemicalEditor::cmdCPOK_Click() {
+void ChemicalEditor::OnOkClicked() {
   app_.State.Sim.ErrFlag = False;
-  SetBusyPointer();
-  CheckFields();
-  if (app_.State.Sim.ErrFlag == False) {
-    accept();
-    AssignVar();
-    app_.State.Sim.DBAction.clear();
-    if (app_.Main != nullptr) app_.Main->ChemicalAccepted();
+  {
+    const BusyPointer busy;
+    if (CheckFields()) {
+      accept();
+      HandOverChemical();
+      if (app_.Main != nullptr) app_.Main->ChemicalAccepted();
+    }
   }
-  SetNormalPointer();
-  RecordPreviousValues();
+  KeepUntickTexts();
 }
 
-void ChemicalEditor::AssignVar() {
-  auto number = [](const QLineEdit* box) { return Val(box->text().toStdString()); };
+void ChemicalEditor::HandOverChemical() {
+  auto number = [](const QLineEdit* edit) { return Val(edit->text().toStdString()); };
+  const auto& typeOne = fields_.TypeOneEdits();
+  const auto& typeTwo = fields_.TypeTwoEdits();
+  const auto& typeThree = fields_.TypeThreeEdits();
   ChemicalInput chemical;
-  chemical.Name = cbochemname->currentText().toStdString();
-  chemical.MW = number(Text1);
-  chemical.PropertyTemp = number(Text2);
-  chemical.ChemType = Val(Label4->text().toStdString());
-  for (int i = 1; i <= 7; ++i) chemical.HL[i] = number(txtHL[i]);
-  switch (CurrentType()) {
+  chemical.Name = chemicalNameCombo_->currentText().toStdString();
+  chemical.MW = number(fields_.MolarMassEdit());
+  chemical.PropertyTemp = number(fields_.TemperatureEdit());
+  chemical.ChemType = Val(chemicalTypeLabel_->text().toStdString());
+  for (int i = 1; i <= 7; ++i) chemical.HL[i] = number(fields_.HalfLifeEdits()[i]);
+  switch (ShownType()) {
     case 1:
-      chemical.S = number(txtChemT1Data[0]);
-      chemical.VP = number(txtChemT1Data[1]);
-      chemical.LogKow = number(txtChemT1Data[2]);
-      chemical.MP = number(txtChemT1Data[3]);
+      chemical.S = number(typeOne[0]);
+      chemical.VP = number(typeOne[1]);
+      chemical.LogKow = number(typeOne[2]);
+      chemical.MP = number(typeOne[3]);
       break;
     case 2:
-      chemical.Kaw = number(txtChemT2Data[0]);
-      chemical.Ksoil_wat = number(txtChemT2Data[1]);
-      chemical.Ksed_wat = number(txtChemT2Data[2]);
-      chemical.Kpart_wat = number(txtChemT2Data[3]);
-      chemical.BCF_Fish = number(txtChemT2Data[4]);
-      chemical.Kaer_wat = number(txtChemT2Data[5]);
+      chemical.Kaw = number(typeTwo[0]);
+      chemical.Ksoil_wat = number(typeTwo[1]);
+      chemical.Ksed_wat = number(typeTwo[2]);
+      chemical.Kpart_wat = number(typeTwo[3]);
+      chemical.BCF_Fish = number(typeTwo[4]);
+      chemical.Kaer_wat = number(typeTwo[5]);
       break;
     case 3:
-      chemical.KWat_air = number(txtChemT3Data[0]);
-      chemical.Ksoil_air = number(txtChemT3Data[1]);
-      chemical.Ksed_air = number(txtChemT3Data[2]);
-      chemical.Kpart_air = number(txtChemT3Data[3]);
-      chemical.KFish_air = number(txtChemT3Data[4]);
-      chemical.Kaer_air = number(txtChemT3Data[5]);
+      chemical.KWat_air = number(typeThree[0]);
+      chemical.Ksoil_air = number(typeThree[1]);
+      chemical.Ksed_air = number(typeThree[2]);
+      chemical.Kpart_air = number(typeThree[3]);
+      chemical.KFish_air = number(typeThree[4]);
+      chemical.Kaer_air = number(typeThree[5]);
       break;
     default:
       break;
@@ -373,181 +413,238 @@ void ChemicalEditor::AssignVar() {
   AcceptChemical(app_.State, chemical);
 }
 
-void ChemicalEditor::cdmCPCanc_Click() {
-  app_.State.Sim.RestorePrev = True;
-  PrevValuesChem();
-  app_.State.Sim.DBAction.clear();
-  RecordPreviousValues();
+void ChemicalEditor::OnCancelClicked() {
+  RestoreSnapshot();
+  KeepUntickTexts();
   reject();
   if (app_.Main != nullptr && app_.Main->StepIconVisible(2)) app_.Main->FocusButton(MainButton::Environment);
 }
 
-void ChemicalEditor::cmdCPHelp_Click() {
-  cmdCPOK->setFocus();
-  ShowHelp(QStringLiteral("CHEMPROP"), lblTitle, this);
+void ChemicalEditor::OnHelpClicked() {
+  okButton_->setFocus();
+  ShowHelp(QStringLiteral("CHEMPROP"), titleBand_, this);
 }
 
-void ChemicalEditor::cmdNewChem_Click() {
-  lblTitle->SetGrey();
-  NewChemicalDialog dialog(app_, *this);
+// A chemical typed in the dialog replaces what the editor shows; the message
+// that it is not stored yet comes once the editor shows it.
+void ChemicalEditor::OnNewChemicalClicked() {
+  titleBand_->SetGrey();
+  NewChemicalDialog dialog(app_, this);
   RunModal(dialog);
+  titleBand_->SetNormal();
+  const std::optional<ChemicalTexts> typed = dialog.Typed();
+  if (!typed) return;
+  {
+    const BusyPointer busy;
+    ShowTypedChemical(*typed);
+  }
+  ShowMessage(messages::MsgAddChemPermanently, messages::StyleInformation, messages::TitleSaveToDB);
 }
 
-// The checks of OK and Save: the first fault is reported on its field and
-// ends the check with ErrFlag set.
-void ChemicalEditor::CheckFields() {
+// The checks of OK and Save: the first fault is reported on its field, sets
+// ErrFlag and ends the check. True when every field passed.
+bool ChemicalEditor::CheckFields() {
   SimulationState& s = app_.State;
   const int style = messages::StyleExclamation;
 
   // Without a type no partitioning data are shown, and none could be handed
   // over or stored.
-  if (CurrentType() == 0) {
+  if (ShownType() == 0) {
     ShowMessage(messages::MsgNoType, style, messages::TitleNoType);
-    cmdNewChem->setFocus();
+    newChemicalButton_->setFocus();
     s.Sim.ErrFlag = True;
-    return;
+    return false;
   }
 
-  if (cbochemname->currentText().isEmpty()) {
-    ShowFieldError(s, EntryOf(cbochemname), messages::TitleIncomplete, messages::MsgIncomplete, style, false);
-    return;
+  if (chemicalNameCombo_->currentText().isEmpty()) {
+    ShowFieldError(s, EntryOf(chemicalNameCombo_), messages::TitleIncomplete, messages::MsgIncomplete, style,
+                   false);
+    return false;
   }
 
-  ChemicalChecks(s, fields_, ChemicalChecks::Rules::Editor).Run(CurrentType());
+  return ChemicalChecks(s, fields_, ChemicalChecks::Rules::Editor).Run(ShownType());
 }
 
-void ChemicalEditor::cmdSave_Click() {
-  SimState& sim = app_.State.Sim;
-  sim.ErrFlag = False;
-  SetBusyPointer();
-  CheckFields();
-  if (sim.ErrFlag == False) {
-    sim.DBAction.clear();
-    const chemicals::NameSearch search = Search_DB();
-    if (search.Failed()) {
-      SetNormalPointer();
-      ReportDatabaseFault(kDatabaseTitle,
-                          QStringLiteral("The chemical \"%1\" could not be saved.").arg(cbochemname->currentText()),
-                          search.Failure, kNothingWritten);
-    } else if (search.Found) {
-      CompareFields(*search.Found);
-      if (sim.RecMatches == True) {
-        SetNormalPointer();
-        ShowMessage(messages::MsgChemExists, messages::StyleExclamation,
-                            messages::TitleCannotSaveChem);
-        sim.DBAction.clear();
-      } else {
-        sim.DBAction = "SAVE";
-        lblTitle->SetGrey();
-        SetNormalPointer();
-        ChemicalSaveConflictDialog dialog(app_, *this, *search.Found);
-        RunModal(dialog);
-      }
-    } else {
-      sim.DBAction = "ADD";
-      lblTitle->SetGrey();
-      SetNormalPointer();
-      ChemicalConfirmDialog dialog(app_, *this, std::nullopt);
-      RunModal(dialog);
-    }
-  }
-  SetNormalPointer();
+// The pointer is busy while Save works and normal wherever it shows a
+// message or opens a dialog.
+void ChemicalEditor::OnSaveClicked() {
+  app_.State.Sim.ErrFlag = False;
+  const BusyPointer busy;
+  if (CheckFields()) SaveShownChemical();
 }
 
-// Without a chemical type nothing is shown: there is nothing to delete.
-void ChemicalEditor::cmdDBDel_Click() {
-  SimState& sim = app_.State.Sim;
-  sim.DBAction.clear();
-  if (CurrentType() == 0) {
-    ShowMessage(messages::MsgNoType, messages::StyleExclamation, messages::TitleNoType);
-    return;
-  }
-  const chemicals::NameSearch search = Search_DB();
+// A name not stored is added; a stored one with other values goes to the
+// save-conflict dialog, whose choice (change the stored record, or add under
+// a new name) the confirmation dialog then carries out; a stored one with the
+// same values is refused.
+void ChemicalEditor::SaveShownChemical() {
+  const chemicals::NameSearch search = SearchShownName();
   if (search.Failed()) {
+    SetNormalPointer();
     ReportDatabaseFault(kDatabaseTitle,
-                        QStringLiteral("The chemical \"%1\" could not be deleted.").arg(cbochemname->currentText()),
+                        QStringLiteral("The chemical \"%1\" could not be saved.").arg(chemicalNameCombo_->currentText()),
                         search.Failure, kNothingWritten);
     return;
   }
-  if (search.Found) {
-    CompareFields(*search.Found);
-    sim.DBAction = sim.RecMatches == True ? "DELETE_DB" : "DELETE_SIM";
-  } else {
-    sim.DBAction = "DELETE_SIM";
+  if (!search.Found) {
+    titleBand_->SetGrey();
+    SetNormalPointer();
+    Confirm(DatabaseRequest::Add, ShownTexts(), std::nullopt);
+    return;
   }
-  lblTitle->SetGrey();
-  ChemicalConfirmDialog dialog(app_, *this, search.Found);
+  if (MatchesStored(*search.Found)) {
+    SetNormalPointer();
+    ShowMessage(messages::MsgChemExists, messages::StyleExclamation, messages::TitleCannotSaveChem);
+    return;
+  }
+  titleBand_->SetGrey();
+  SetNormalPointer();
+  ChemicalSaveConflictDialog conflict(app_, database_, chemicalNameCombo_->currentText(), this);
+  RunModal(conflict);
+  const std::optional<SaveChoice> choice = conflict.Choice();
+  if (!choice) {
+    titleBand_->SetNormal();
+    return;
+  }
+  ChemicalTexts values = ShownTexts();
+  if (choice->Request == DatabaseRequest::Rename) values.Name = choice->NewName;
+  Confirm(choice->Request, values,
+          choice->Request == DatabaseRequest::Change ? search.Found : std::optional<StoredRecord>());
+}
+
+// Without a chemical type nothing is shown: there is nothing to delete. A
+// stored record equal to what is shown is deleted from the table; otherwise
+// the chemical only leaves the simulation and the stored values come back.
+void ChemicalEditor::OnDeleteClicked() {
+  if (ShownType() == 0) {
+    ShowMessage(messages::MsgNoType, messages::StyleExclamation, messages::TitleNoType);
+    return;
+  }
+  const chemicals::NameSearch search = SearchShownName();
+  if (search.Failed()) {
+    ReportDatabaseFault(kDatabaseTitle,
+                        QStringLiteral("The chemical \"%1\" could not be deleted.").arg(chemicalNameCombo_->currentText()),
+                        search.Failure, kNothingWritten);
+    return;
+  }
+  const DatabaseRequest request = search.Found && MatchesStored(*search.Found)
+                                      ? DatabaseRequest::DeleteFromDatabase
+                                      : DatabaseRequest::DeleteFromSimulation;
+  titleBand_->SetGrey();
+  Confirm(request, ShownTexts(), search.Found);
+}
+
+// The confirmation of a request, and what the editor shows after it: a
+// request carried out reloads the editor; a cancelled or failed one leaves
+// it as it is.
+void ChemicalEditor::Confirm(DatabaseRequest request, const ChemicalTexts& values,
+                             std::optional<StoredRecord> stored) {
+  ChemicalConfirmDialog dialog(app_, request, values, std::move(stored), database_, this);
   RunModal(dialog);
+  if (const std::optional<ConfirmedRequest> done = dialog.Confirmed()) {
+    const BusyPointer busy;
+    ReloadAfter(*done);
+  }
+  titleBand_->SetNormal();
+}
+
+// After a deletion from the simulation the message that the stored values
+// come back is shown only once they could be read; a reload that fails is
+// reported, and the editor keeps its list and values.
+void ChemicalEditor::ReloadAfter(const ConfirmedRequest& done) {
+  const bool fromSimulation = done.Request == DatabaseRequest::DeleteFromSimulation;
+  std::function<void()> announce;
+  if (fromSimulation) {
+    announce = [] {
+      SetNormalPointer();
+      ShowMessage(QStringLiteral("The original values for this chemical will now be displayed."),
+                  messages::StyleExclamation, QStringLiteral("Changes Reversed"));
+      SetBusyPointer();
+    };
+  }
+  if (Reload(done.RowToShow, announce)) return;
+  SetNormalPointer();
+  if (fromSimulation) {
+    ReportDatabaseFault(kDatabaseTitle,
+                        QStringLiteral("The stored values of the chemical \"%1\" could not be read from the "
+                                       "Chemical Database.")
+                            .arg(done.Name),
+                        database_.Error(), kValuesKept);
+    return;
+  }
+  ReportDatabaseFault(kDatabaseTitle,
+                      QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of stored "
+                                     "chemicals could not be read again.")
+                          .arg(done.Name, done.Operation),
+                      database_.Error(), kValuesKept);
 }
 
 // The stored record of the editor's name, letter case ignored, the record on
 // show and then the name as typed coming first (RowForName). A
 // table that cannot be read gives no answer, only its reason.
-chemicals::NameSearch ChemicalEditor::Search_DB() {
-  SimState& sim = app_.State.Sim;
-  sim.NameFound = False;
-  SetBusyPointer();
-  chemicals::NameSearch search =
-      chemicals::SearchName(dBKestrin, sim.DBName, cbochemname->currentText(), shownRow_);
-  if (search.Found) sim.NameFound = True;
-  SetNormalPointer();
-  return search;
+chemicals::NameSearch ChemicalEditor::SearchShownName() {
+  const BusyPointer busy;
+  return chemicals::SearchName(database_, app_.State.Sim.DBName, chemicalNameCombo_->currentText(), shownRow_);
 }
 
 // Whether every compared value of the editor equals the stored record's, as
 // numbers. A stored field without a value equals only an empty box, so that a
 // value typed into it counts as a change; an editor text whose number does
 // not fit a double differs.
-void ChemicalEditor::CompareFields(const StoredRecord& stored) {
-  SimState& sim = app_.State.Sim;
-  sim.RecMatches = True;
-  SetBusyPointer();
+bool ChemicalEditor::MatchesStored(const StoredRecord& stored) {
+  const BusyPointer busy;
   auto differs = [&stored](const QString& field, const QString& text) {
     const auto value = chemicals::StoredNumber(stored.Field(field));
     if (!value) return !text.isEmpty();
     const auto shown = LeadingNumber(text.toStdString());
     return !shown || *shown != *value;
   };
-  auto anyDiffers = [&](const auto& fields, const auto& boxes) {
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-      if (differs(fields[k], boxes[k]->text())) return true;
+  auto anyDiffers = [&](const auto& fields, const auto& edits) {
+    for (std::size_t k = 0; k < edits.size(); ++k) {
+      if (differs(fields[k], edits[k]->text())) return true;
     }
     return false;
   };
 
-  std::vector<std::pair<QString, QString>> common = {{QStringLiteral("Type"), Label4->text()},
-                                                     {QStringLiteral("MW"), Text1->text()},
-                                                     {QStringLiteral("PropertyTemp"), Text2->text()}};
-  for (int i = 1; i <= 7; ++i) common.emplace_back(chemicals::kHalfLifeFields[i], txtHL[i]->text());
+  std::vector<std::pair<QString, QString>> common = {{QStringLiteral("Type"), chemicalTypeLabel_->text()},
+                                                     {QStringLiteral("MW"), fields_.MolarMassEdit()->text()},
+                                                     {QStringLiteral("PropertyTemp"), fields_.TemperatureEdit()->text()}};
+  for (int i = 1; i <= 7; ++i) common.emplace_back(chemicals::kHalfLifeFields[i], fields_.HalfLifeEdits()[i]->text());
+  bool matches = true;
   for (const auto& [field, text] : common) {
     if (differs(field, text)) {
-      sim.RecMatches = False;
+      matches = false;
       break;
     }
   }
   bool typeDiffers = false;
-  switch (CurrentType()) {
-    case 1: typeDiffers = anyDiffers(chemicals::kType1Fields, txtChemT1Data); break;
-    case 2: typeDiffers = anyDiffers(chemicals::kType2Fields, txtChemT2Data); break;
-    case 3: typeDiffers = anyDiffers(chemicals::kType3Fields, txtChemT3Data); break;
+  switch (ShownType()) {
+    case 1: typeDiffers = anyDiffers(chemicals::kType1Fields, fields_.TypeOneEdits()); break;
+    case 2: typeDiffers = anyDiffers(chemicals::kType2Fields, fields_.TypeTwoEdits()); break;
+    case 3: typeDiffers = anyDiffers(chemicals::kType3Fields, fields_.TypeThreeEdits()); break;
     default: break;
   }
-  if (typeDiffers) sim.RecMatches = False;
-  SetNormalPointer();
+  return matches && !typeDiffers;
 }
 
-void ChemicalEditor::RecordPreviousValues() {
-  for (int i = 1; i <= 7; ++i) PrevHL[i] = chkHL[i]->Value() == 1 ? QString() : txtHL[i]->text();
+// The texts that unticking writes back are the half-lives on show, empty
+// where a box is ticked.
+void ChemicalEditor::KeepUntickTexts() {
+  for (int i = 1; i <= 7; ++i) {
+    fields_.SetUntickText(
+        i, fields_.NegligibleChecks()[i]->Value() == 1 ? QString() : fields_.HalfLifeEdits()[i]->text());
+  }
 }
 
 // A tick keeps the text it replaces, whatever its value, for the untick.
-void ChemicalEditor::chkHL_Click(int i) {
-  if (chkHL[i]->Value() == 1) {
-    PrevHL[i] = txtHL[i]->text();
-    SetBoxText(txtHL[i], chemicals::NegligibleText());
-    txtHL[i % 7 + 1]->setFocus();
+void ChemicalEditor::OnNegligibleClicked(int i) {
+  QLineEdit* edit = fields_.HalfLifeEdits()[i];
+  if (fields_.NegligibleChecks()[i]->Value() == 1) {
+    fields_.SetUntickText(i, edit->text());
+    SetEditText(edit, chemicals::NegligibleText());
+    fields_.HalfLifeEdits()[i % 7 + 1]->setFocus();
   } else {
-    SetBoxText(txtHL[i], PrevHL[i]);
+    SetEditText(edit, fields_.UntickText(i));
   }
 }
 
@@ -556,8 +653,8 @@ void ChemicalEditor::chkHL_Click(int i) {
 // typed. Alt+Down and F4 still open the list; Home and End move within the
 // typed name.
 bool ChemicalEditor::StepsThroughClosedList(QObject* watched, QEvent* event) const {
-  if (watched != cbochemname && watched != cbochemname->lineEdit()) return false;
-  if (cbochemname->view()->isVisible()) return false;
+  if (watched != chemicalNameCombo_ && watched != chemicalNameCombo_->lineEdit()) return false;
+  if (chemicalNameCombo_->view()->isVisible()) return false;
   if (event->type() == QEvent::Wheel) return true;
   if (event->type() != QEvent::KeyPress) return false;
   const auto* keyEvent = static_cast<const QKeyEvent*>(event);
@@ -579,76 +676,69 @@ bool ChemicalEditor::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && MoveFocusByKey(watched, key)) return true;
   } else if (event->type() == QEvent::FocusOut) {
-    for (QLineEdit* box : txtChemT1Data) {
-      if (watched == box) EntryOf(box).SetNormal();
+    for (QLineEdit* edit : fields_.TypeOneEdits()) {
+      if (watched == edit) EntryOf(edit).SetNormal();
     }
   }
   return QDialog::eventFilter(watched, event);
 }
 
 // Up and Down walk the fields in screen order: name, molar mass, data
-// temperature, the current type's boxes, the half-lives, Save.
+// temperature, the current type's edits, the half-lives, Save.
 bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
-  return fields_.MoveFocusByKey(field, key, CurrentType(), *cbochemname, *cmdSave, *this);
+  return fields_.MoveFocusByKey(field, key, ShownType(), *chemicalNameCombo_, *saveButton_, *this);
 }
 
-void ChemicalEditor::PrevValuesChem() {
-  auto& prev = app_.Prev.Chem;
-  auto store = [&] {
-    prev.ChemName = cbochemname->currentText().toStdString();
-    prev.Row = shownRow_;
-    prev.ChemType = StoredNumber(Label4->text());
-    prev.MW = StoredNumber(Text1->text());
-    prev.PropertyTemp = StoredNumber(Text2->text());
-    for (int i = 1; i <= 7; ++i) {
-      prev.HL[i] = StoredNumber(txtHL[i]->text());
-      prev.HLCheck[i] = chkHL[i]->Value();
-    }
-    if (prev.ChemType == 1.0f)
-      for (int k = 0; k < 4; ++k) prev.ChemT1Data[k] = StoredNumber(txtChemT1Data[k]->text());
-    else if (prev.ChemType == 2.0f)
-      for (int k = 0; k < 6; ++k) prev.ChemT2Data[k] = StoredNumber(txtChemT2Data[k]->text());
-    else if (prev.ChemType == 3.0f)
-      for (int k = 0; k < 6; ++k) prev.ChemT3Data[k] = StoredNumber(txtChemT3Data[k]->text());
-  };
-  auto restore = [&] {
-    SetBusyPointer();
-    shownRow_ = prev.Row;
-    SetNameText(QString::fromStdString(prev.ChemName));
-    Label4->setText(RestoredText(prev.ChemType));
-    SetBoxText(Text1, RestoredText(prev.MW));
-    SetBoxText(Text2, RestoredText(prev.PropertyTemp));
-    for (int i = 1; i <= 7; ++i) {
-      chkHL[i]->SetValue(static_cast<std::uint8_t>(prev.HLCheck[i]));
-      SetBoxText(txtHL[i], RestoredText(prev.HL[i]));
-    }
-    if (prev.ChemType == 1.0f) {
-      ShowTypeFrame(1);
-      for (int k = 0; k < 4; ++k) SetBoxText(txtChemT1Data[k], RestoredText(prev.ChemT1Data[k]));
-    } else if (prev.ChemType == 2.0f) {
-      ShowTypeFrame(2);
-      for (int k = 0; k < 6; ++k) SetBoxText(txtChemT2Data[k], RestoredText(prev.ChemT2Data[k]));
-    } else if (prev.ChemType == 3.0f) {
-      ShowTypeFrame(3);
-      for (int k = 0; k < 6; ++k) SetBoxText(txtChemT3Data[k], RestoredText(prev.ChemT3Data[k]));
-    } else {
-      fields_.HideTypeFrames();
-    }
-    SetNormalPointer();
-  };
-  SimState& sim = app_.State.Sim;
-  if (sim.RecordPrev == True) {
-    store();
-    sim.RecordPrev = False;
-  } else if (sim.RestorePrev == True) {
-    restore();
-    sim.RestorePrev = False;
-    sim.ErrFlag = False;
+void ChemicalEditor::StoreSnapshot() {
+  ChemicalSnapshot& snapshot = app_.Prev.Chem;
+  snapshot.Name = chemicalNameCombo_->currentText().toStdString();
+  snapshot.Row = shownRow_;
+  snapshot.Type = StoredNumber(chemicalTypeLabel_->text());
+  snapshot.MolarMass = StoredNumber(fields_.MolarMassEdit()->text());
+  snapshot.Temperature = StoredNumber(fields_.TemperatureEdit()->text());
+  for (int i = 1; i <= 7; ++i) {
+    snapshot.HalfLives[i] = StoredNumber(fields_.HalfLifeEdits()[i]->text());
+    snapshot.NegligibleTicks[i] = fields_.NegligibleChecks()[i]->Value();
   }
+  if (snapshot.Type == 1.0f)
+    for (int k = 0; k < 4; ++k) snapshot.TypeOne[k] = StoredNumber(fields_.TypeOneEdits()[k]->text());
+  else if (snapshot.Type == 2.0f)
+    for (int k = 0; k < 6; ++k) snapshot.TypeTwo[k] = StoredNumber(fields_.TypeTwoEdits()[k]->text());
+  else if (snapshot.Type == 3.0f)
+    for (int k = 0; k < 6; ++k) snapshot.TypeThree[k] = StoredNumber(fields_.TypeThreeEdits()[k]->text());
+}
+
+void ChemicalEditor::RestoreSnapshot() {
+  const ChemicalSnapshot& snapshot = app_.Prev.Chem;
+  {
+    const BusyPointer busy;
+    shownRow_ = snapshot.Row;
+    SetNameText(QString::fromStdString(snapshot.Name));
+    chemicalTypeLabel_->setText(RestoredText(snapshot.Type));
+    SetEditText(fields_.MolarMassEdit(), RestoredText(snapshot.MolarMass));
+    SetEditText(fields_.TemperatureEdit(), RestoredText(snapshot.Temperature));
+    for (int i = 1; i <= 7; ++i) {
+      fields_.NegligibleChecks()[i]->SetValue(static_cast<std::uint8_t>(snapshot.NegligibleTicks[i]));
+      SetEditText(fields_.HalfLifeEdits()[i], RestoredText(snapshot.HalfLives[i]));
+    }
+    if (snapshot.Type == 1.0f) {
+      ShowTypeGroup(1);
+      for (int k = 0; k < 4; ++k) SetEditText(fields_.TypeOneEdits()[k], RestoredText(snapshot.TypeOne[k]));
+    } else if (snapshot.Type == 2.0f) {
+      ShowTypeGroup(2);
+      for (int k = 0; k < 6; ++k) SetEditText(fields_.TypeTwoEdits()[k], RestoredText(snapshot.TypeTwo[k]));
+    } else if (snapshot.Type == 3.0f) {
+      ShowTypeGroup(3);
+      for (int k = 0; k < 6; ++k) SetEditText(fields_.TypeThreeEdits()[k], RestoredText(snapshot.TypeThree[k]));
+    } else {
+      fields_.HideTypeGroups();
+    }
+  }
+  app_.State.Sim.ErrFlag = False;
 }
 
 bool ChemicalEditor::Reload(std::optional<RowId> rowToShow, const std::function<void()>& beforeShowing) {
-  const auto names = chemicals::ReadNames(dBKestrin, app_.State.Sim.DBName);
+  const auto names = chemicals::ReadNames(database_, app_.State.Sim.DBName);
   if (!names) {
     listStale_ = true;
     return false;
@@ -660,7 +750,7 @@ bool ChemicalEditor::Reload(std::optional<RowId> rowToShow, const std::function<
   if (!row && !names->isEmpty()) row = names->first().Row;
   std::optional<StoredRecord> record;
   if (row) {
-    record = dBKestrin.ReadRecord(*row);
+    record = database_.ReadRecord(*row);
     if (!record) {
       listStale_ = true;
       return false;
@@ -674,22 +764,15 @@ bool ChemicalEditor::Reload(std::optional<RowId> rowToShow, const std::function<
     SetNameText(chemicals::NameOf(*record).value_or(QString()));
     ShowRecord(*record, RecordDisplay::Reloaded);
   } else {
-    // An empty table: the boxes keep their texts, the ticks follow them.
+    // An empty table: the edits keep their texts, the ticks follow them.
     SetNameText(QString());
     shownRow_.reset();
-    for (int i = 1; i <= 7; ++i)
-      chkHL[i]->SetValue(Val(txtHL[i]->text().toStdString()) == chemicals::kNegligibleHalfLife ? 1 : 0);
+    for (int i = 1; i <= 7; ++i) {
+      fields_.NegligibleChecks()[i]->SetValue(
+          Val(fields_.HalfLifeEdits()[i]->text().toStdString()) == chemicals::kNegligibleHalfLife ? 1 : 0);
+    }
   }
   return true;
-}
-
-}  // namespace kestrin
-
-namespace kestrin {
-
-void ChemicalEditor::StoreSnapshot() {
-  app_.State.Sim.RecordPrev = True;
-  PrevValuesChem();
 }
 
 }  // namespace kestrin

@@ -6,30 +6,31 @@
 // editor showed when the step was last entered. OK and Cancel only hide it,
 // so it keeps its contents until New Simulation destroys it.
 //
-// Its controls are the editor's data: the snapshot, the checks, the database
-// dialogs and the new-chemical dialog read and write them by these names.
+// The database dialogs and the New Chemical dialog it opens get what they
+// need from it as values and hand back their outcome; the editor then shows
+// it.
 
 #include <QDialog>
 
-#include <array>
 #include <functional>
 #include <optional>
 
 #include "chemical/ChemicalFields.h"
+#include "chemical/ChemicalTexts.h"
 #include "chemical/ChemicalsTable.h"
-#include "platform/DataConnection.h"
+#include "common/DatabaseRequest.h"
 #include "common/WindowContext.h"
+#include "platform/DataConnection.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace kestrin {
 
-class NegligibleCheckBox;
 class TitleBand;
+struct ConfirmedRequest;
 
 class ChemicalEditor : public QDialog {
   Q_OBJECT
@@ -37,68 +38,29 @@ class ChemicalEditor : public QDialog {
  public:
   explicit ChemicalEditor(WindowContext& app, QWidget* parent = nullptr);
 
-  // The editor's Cancel snapshot: serves the store request (RecordPrev true)
-  // or the restore request (RestorePrev -1) set in the shared state. The main
-  // window makes a store request before it shows the editor again once the
-  // chemical step has been accepted.
-  // Takes the Cancel snapshot of what the dialog shows now.
+  // The editor's Cancel snapshot. The main window stores it before it shows
+  // the editor again once the chemical step has been accepted; Cancel
+  // restores it. A restore puts back what the editor showed when the step
+  // was entered, so no field is at fault any more: it also clears the check
+  // flag, which would otherwise keep Save To File refusing.
   void StoreSnapshot();
-  void PrevValuesChem();
+  void RestoreSnapshot();
 
-  // Shows the frame of partitioning data of type 1, 2 or 3 and hides the
-  // other two; any other type changes nothing.
-  void ShowTypeFrame(int type);
-
-  // Refills the editor from the table after a database action: the name list,
-  // then the record in rowToShow (the record added or changed, or the one a
-  // deletion from the simulation returns to), else the first record, then the
-  // "Negligible" ticks. The table is read first: beforeShowing runs only when
-  // it could be read, and the editor changes only then. False, with the
-  // reason in dBKestrin.Error(), when it could not; the editor then keeps its
-  // list and values and reads the table again when it next opens.
+  // Refills the editor from the table after a database request: the name
+  // list, then the record in rowToShow (the record added or changed, or the
+  // one a deletion from the simulation returns to), else the first record,
+  // then the "Negligible" ticks. The table is read first: beforeShowing runs
+  // only when it could be read, and the editor changes only then. False, with
+  // the reason in the connection's Error(), when it could not; the editor then
+  // keeps its list and values and reads the table again when it next opens.
   bool Reload(std::optional<RowId> rowToShow, const std::function<void()>& beforeShowing = {});
 
   // The row of the stored record on show; nullopt when the editor shows none
   // (nothing was ever shown, or a new chemical was typed in).
   std::optional<RowId> ShownRow() const { return shownRow_; }
-  // A chemical typed in: the editor no longer shows a stored record.
-  void ForgetShownRecord() { shownRow_.reset(); }
-  // Writes the name box's text from code.
-  void SetNameText(const QString& name);
 
-  // Controls, by the names the other chemical dialogs use.
-  TitleBand* lblTitle;
-  QLabel* Label2;
-  QComboBox* cbochemname;
-  QPushButton* cmdNewChem;
-  QGroupBox* Frame2;
-  QLabel* Label3;
-  QLabel* Label4;  // the chemical type as a text: "1", "2" or "3"
-  QLineEdit* Text1;  // molar mass
-  QLabel* Label7;
-  QLineEdit* Text2;  // data temperature
-  QGroupBox* FrameType1;
-  QGroupBox* FrameType2;
-  QGroupBox* FrameType3;
-  std::array<QLineEdit*, 4> txtChemT1Data{};
-  std::array<QLineEdit*, 6> txtChemT2Data{};
-  std::array<QLineEdit*, 6> txtChemT3Data{};
-  std::array<QLabel*, 4> type1Labels{};  // Label8, Label9, Label10, Label26
-  std::array<QLineEdit*, 8> txtHL{};      // 1..7
-  std::array<NegligibleCheckBox*, 8> chkHL{};  // 1..7
-  QGroupBox* frDatabase;
-  QPushButton* cmdSave;
-  QPushButton* cmdDBDel;
-  QPushButton* cmdCPOK;
-  QPushButton* cdmCPCanc;
-  QPushButton* cmdCPHelp;
-
-  // The editor's connection to the "Chemicals" table; the confirmation dialog
-  // writes through it.
-  DataConnection dBKestrin;
-
-  // The half-life texts that unticking a "Negligible" box writes back, 1..7.
-  std::array<QString, 9> PrevHL;
+  // The half-life text that unticking "Negligible" box i writes back, 1..7.
+  const QString& UntickText(int i) const { return fields_.UntickText(i); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,36 +68,60 @@ class ChemicalEditor : public QDialog {
 
  private:
   // How a record is shown: as a load or a pick shows it, or as the reload
-  // after a database action does (plain texts throughout, the captions left).
+  // after a database request does (plain texts throughout, the captions left).
   enum class RecordDisplay { Picked, Reloaded };
 
   void BuildControls();
   bool LoadTable(bool showFirstRecord);
   void LoadAgainOnOpening();
   void ShowRecord(const StoredRecord& record, RecordDisplay display);
-  void cbochemname_Click(int index);
+  void ShowTypedChemical(const ChemicalTexts& typed);
+  ChemicalTexts ShownTexts() const;
+  void ShowTypeGroup(int type);
+  void SetNameText(const QString& name);
+  void OnChemicalPicked(int index);
   chemicals::NameSearch ReadPicked(int index, const QString& name);
   bool StepsThroughClosedList(QObject* watched, QEvent* event) const;
-  void cmdCPOK_Click();
-  void AssignVar();
-  void cdmCPCanc_Click();
-  void cmdCPHelp_Click();
-  void cmdNewChem_Click();
-  void cmdSave_Click();
-  void cmdDBDel_Click();
-  void CheckFields();
-  chemicals::NameSearch Search_DB();
-  void CompareFields(const StoredRecord& stored);
-  void RecordPreviousValues();
-  void chkHL_Click(int i);
+  void OnOkClicked();
+  void HandOverChemical();
+  void OnCancelClicked();
+  void OnHelpClicked();
+  void OnNewChemicalClicked();
+  void OnSaveClicked();
+  void OnDeleteClicked();
+  bool CheckFields();
+  void SaveShownChemical();
+  void Confirm(DatabaseRequest request, const ChemicalTexts& values, std::optional<StoredRecord> stored);
+  void ReloadAfter(const ConfirmedRequest& done);
+  chemicals::NameSearch SearchShownName();
+  bool MatchesStored(const StoredRecord& stored);
+  void KeepUntickTexts();
+  void OnNegligibleClicked(int i);
   bool MoveFocusByKey(QObject* field, int key);
-  int CurrentType() const;
+  int ShownType() const;
   void FillNameList(const QList<StoredName>& names);
 
-  // The entry fields it shares with the new-chemical dialog; the controls
-  // above name them.
-  ChemicalFields fields_;
   WindowContext& app_;
+  // The editor's connection to the "Chemicals" table; its database dialogs
+  // read and write through it.
+  DataConnection database_;
+  // The entry fields it shares with the New Chemical dialog.
+  ChemicalFields fields_;
+
+  TitleBand* titleBand_ = nullptr;
+  QLabel* chemicalNameLabel_ = nullptr;
+  QComboBox* chemicalNameCombo_ = nullptr;
+  QPushButton* newChemicalButton_ = nullptr;
+  QGroupBox* propertiesGroup_ = nullptr;
+  QLabel* chemicalTypePromptLabel_ = nullptr;
+  QLabel* chemicalTypeLabel_ = nullptr;  // the chemical type as a text: "1", "2" or "3"
+  QGroupBox* databaseGroup_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* deleteButton_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* helpButton_ = nullptr;
+
   // The row of each entry of the name list, in list order.
   QList<RowId> listRows_;
   std::optional<RowId> shownRow_;

@@ -1,16 +1,17 @@
 #pragma once
 // The save-conflict dialog: the chemical being saved is stored, but with other
-// values. The user changes the stored record, or adds the chemical under a new
-// name that no stored chemical has (letter case ignored); either choice goes on
-// to the confirmation dialog. A change acts on the stored record the editor's
-// search found.
+// values. The user chooses to change the stored record, or to add the
+// chemical under a new name that no stored chemical has (letter case
+// ignored); the window that opened it then asks for the confirmation of that
+// choice.
 
 #include <QDialog>
 
-#include <array>
+#include <optional>
 
-#include "platform/DataConnection.h"
+#include "common/DatabaseRequest.h"
 #include "common/WindowContext.h"
+#include "platform/DataConnection.h"
 
 class QGroupBox;
 class QLabel;
@@ -21,35 +22,47 @@ class QRadioButton;
 namespace kestrin {
 
 class TitleBand;
-class ChemicalEditor;
+
+// The user's choice: DatabaseRequest::Change, or DatabaseRequest::Rename
+// under NewName.
+struct SaveChoice {
+  DatabaseRequest Request = DatabaseRequest::Change;
+  QString NewName;
+};
 
 class ChemicalSaveConflictDialog : public QDialog {
   Q_OBJECT
 
  public:
-  ChemicalSaveConflictDialog(WindowContext& app, ChemicalEditor& editor, StoredRecord stored);
+  // name: the chemical's name as the editor shows it. table: the editor's
+  // connection to the "Chemicals" table, against which a new name is checked.
+  ChemicalSaveConflictDialog(WindowContext& app, DataConnection& table, const QString& name,
+                             QWidget* parent = nullptr);
 
-  TitleBand* lblTitle;
-  QLabel* Label2;
-  QGroupBox* fraSave;
-  std::array<QRadioButton*, 2> optSave{};
-  QLabel* lblOptSave;
-  QLabel* lblNewNmPrompt;
-  QLineEdit* txtNewNm;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
-  QPushButton* cmdHelp;
+  // What OK chose; nothing after Cancel or an OK without a choice.
+  const std::optional<SaveChoice>& Choice() const { return choice_; }
 
  private:
-  void cmdOK_Click();
-  void cmdCancel_Click();
-  void cmdHelp_Click();
+  void OnOkClicked();
+  void OnCancelClicked();
+  void OnHelpClicked();
   void RefuseNewName(const QString& text, const QString& title);
-  void Confirm(std::optional<StoredRecord> stored);
 
   WindowContext& app_;
-  ChemicalEditor& editor_;
-  StoredRecord stored_;
+  DataConnection& table_;
+  std::optional<SaveChoice> choice_;
+
+  TitleBand* titleBand_ = nullptr;
+  QLabel* explanationLabel_ = nullptr;
+  QGroupBox* choiceGroup_ = nullptr;
+  QRadioButton* changeOption_ = nullptr;
+  QLabel* changedChemicalLabel_ = nullptr;  // the rest of the change option's caption: the name
+  QRadioButton* renameOption_ = nullptr;
+  QLabel* newNameLabel_ = nullptr;
+  QLineEdit* newNameEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* helpButton_ = nullptr;
 };
 
 }  // namespace kestrin

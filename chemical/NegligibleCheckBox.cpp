@@ -116,7 +116,7 @@ void NegligibleCheckBox::mouseReleaseEvent(QMouseEvent* event) {
   if (!click || !isEnabled()) return;
   value_ = value_ == 0 ? 1 : 0;
   update();
-  emit Click();
+  emit Clicked();
 }
 
 void NegligibleCheckBox::focusInEvent(QFocusEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 // The "Negligible" box beside each half-life: a small check box that draws
-// itself pixel by pixel. A person's click toggles it and raises Click; setting
+// itself pixel by pixel. A person's click toggles it and raises Clicked; setting
 // Value from code repaints it and raises nothing, which the editors rely on
 // when they show a record.
 
@@ -48,7 +48,7 @@ class NegligibleCheckBox : public QWidget {
   QSize sizeHint() const override;
 
  signals:
-  void Click();
+  void Clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

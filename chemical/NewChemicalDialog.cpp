@@ -1,6 +1,5 @@
 #include "chemical/NewChemicalDialog.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,88 +7,82 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <vector>
+
 #include "chemical/ChemicalChecks.h"
 #include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalsTable.h"
 #include "chemical/NegligibleCheckBox.h"
-#include "chemical/ChemicalEditor.h"
-#include "platform/MessageBoxes.h"
+#include "common/FieldChecks.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/Messages.h"
-#include "common/FieldChecks.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
-NewChemicalDialog::NewChemicalDialog(WindowContext& app, ChemicalEditor& editor)
-    : QDialog(&editor),
-      fields_(ChemicalFields::Variant::NewChemical, app.State.Texts, PrevHL),
-      app_(app),
-      editor_(editor) {
-  SetBusyPointer();
+NewChemicalDialog::NewChemicalDialog(WindowContext& app, QWidget* parent)
+    : QDialog(parent), app_(app), fields_(ChemicalFields::Variant::NewChemical, app.State.Texts) {
+  const BusyPointer busy;
   setObjectName(QStringLiteral("NewChemicalDialog"));
 
-  lblTitle = new TitleBand(QStringLiteral("New Chemical"), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(*lblTitle, 0, 0, 9360, 255);
+  titleBand_ = new TitleBand(QStringLiteral("New Chemical"), this);
+  titleBand_->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*titleBand_, 0, 0, 9360, 255);
 
-  Label2 = MakeLabel(QStringLiteral("Chemical Name"), this, 240, 390);
-  Label2->setFont(DialogFont(true));
-  Label2->adjustSize();
-  Text1 = MakeBox(QStringLiteral("Text1"), this, 1680, 360, 2700);
+  chemicalNameLabel_ = MakeLabel(QStringLiteral("Chemical Name"), this, 240, 390);
+  chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
+  chemicalNameLabel_->setFont(DialogFont(true));
+  chemicalNameLabel_->adjustSize();
+  chemicalNameEdit_ = MakeEdit(QStringLiteral("chemicalNameEdit"), this, 1680, 360, 2700);
 
-  Frame2 = AddFrame(*this, QStringLiteral("Frame2"), QString(), 240, 825, 4215, 1695);
-  Label3 = MakeLabel(QStringLiteral("Chemical "), Frame2, 240, 270);
-  optType1 = new QRadioButton(QStringLiteral("Type &1"), Frame2);
-  optType2 = new QRadioButton(QStringLiteral("Type &2"), Frame2);
-  optType3 = new QRadioButton(QStringLiteral("Type &3"), Frame2);
-  const std::array<QRadioButton*, 3> options = {optType1, optType2, optType3};
-  for (int n = 0; n < 3; ++n) {
-    options[n]->setObjectName(QStringLiteral("optType%1").arg(n + 1));
-    PlaceTwips(*options[n], 1080 + 960 * n, 240, 900, 255);
-    connect(options[n], &QRadioButton::clicked, this, [this, n] { ChooseType(n + 1); });
+  propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 240, 825, 4215, 1695);
+  chemicalTypePromptLabel_ = MakeLabel(QStringLiteral("Chemical "), propertiesGroup_, 240, 270);
+  chemicalTypePromptLabel_->setObjectName(QStringLiteral("chemicalTypePromptLabel"));
+  const std::array<const char*, 4> typeCaptions = {nullptr, "Type &1", "Type &2", "Type &3"};
+  for (int type = 1; type <= 3; ++type) typeOptions_[type] = new QRadioButton(QLatin1String(typeCaptions[type]), propertiesGroup_);
+  for (int type = 1; type <= 3; ++type) {
+    typeOptions_[type]->setObjectName(RowName("typeOption", type));
+    PlaceTwips(*typeOptions_[type], 1080 + 960 * (type - 1), 240, 900, 255);
+    connect(typeOptions_[type], &QRadioButton::clicked, this, [this, type] { OnTypeChosen(type); });
   }
-  fields_.BuildPropertyRows(*Frame2);
-  fields_.BuildFrames(*this);
-  txtMolarMass = fields_.molarMass;
-  lblTemperature = fields_.temperatureLabel;
-  txtChemTemperature = fields_.temperature;
-  Frame1 = fields_.typeFrames[1];
-  Frame3 = fields_.typeFrames[2];
-  Frame4 = fields_.typeFrames[3];
-  Frame5 = fields_.halfLifeFrame;
-  type1Labels = fields_.type1Labels;
-  txtChemT1Data = fields_.type1Boxes;
-  txtChemT2Data = fields_.type2Boxes;
-  txtChemT3Data = fields_.type3Boxes;
-  txtHL = fields_.halfLives;
-  chkHL = fields_.negligible;
-  for (int i = 1; i <= 7; ++i) connect(chkHL[i], &NegligibleCheckBox::Click, this, [this, i] { chkHL_Click(i); });
-  for (QWidget* child : Frame2->findChildren<QWidget*>()) child->setFont(DialogFont());
+  fields_.BuildPropertyRows(*propertiesGroup_);
+  fields_.BuildGroups(*this);
+  const auto& halfLifeEdits = fields_.HalfLifeEdits();
+  const auto& negligibleChecks = fields_.NegligibleChecks();
+  for (int i = 1; i <= 7; ++i) {
+    connect(negligibleChecks[i], &NegligibleCheckBox::Clicked, this, [this, i] { OnNegligibleClicked(i); });
+  }
+  for (QWidget* child : propertiesGroup_->findChildren<QWidget*>()) child->setFont(DialogFont());
 
-  cmdNC_OK = AddButton(*this, QStringLiteral("cmdNC_OK"), QStringLiteral("O&K"), 5520, 6000, 975,
-                       kButtonHeight, true);
-  cmdNC_OK->setEnabled(false);
-  cmdNC_Canc = AddButton(*this, QStringLiteral("cmdNC_Canc"), QStringLiteral("&Cancel"), 6720, 6000, 975,
-                         kButtonHeight, true);
-  cmdNC_Help = AddButton(*this, QStringLiteral("cmdNC_Help"), QStringLiteral("&Help"), 7890, 6000, 975,
-                         kButtonHeight, true);
-  connect(cmdNC_OK, &QPushButton::clicked, this, &NewChemicalDialog::cmdNC_OK_Click);
-  connect(cmdNC_Canc, &QPushButton::clicked, this, &NewChemicalDialog::cmdNC_Canc_Click);
-  connect(cmdNC_Help, &QPushButton::clicked, this, &NewChemicalDialog::cmdNC_Help_Click);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5520, 6000, 975,
+                        kButtonHeight, true);
+  okButton_->setEnabled(false);
+  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6720, 6000, 975,
+                            kButtonHeight, true);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7890, 6000, 975,
+                          kButtonHeight, true);
+  connect(okButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnOkClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnCancelClicked);
+  connect(helpButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnHelpClicked);
 
-  std::vector<QWidget*> tabOrder = {cmdNC_OK, cmdNC_Canc, cmdNC_Help,   Text1,
-                                    optType1, optType2,   optType3,     txtMolarMass,
-                                    txtChemTemperature};
-  tabOrder.insert(tabOrder.end(), txtChemT1Data.begin(), txtChemT1Data.end());
-  tabOrder.insert(tabOrder.end(), txtChemT2Data.begin(), txtChemT2Data.end());
-  tabOrder.insert(tabOrder.end(), txtChemT3Data.begin(), txtChemT3Data.end());
-  for (int i = 1; i <= 7; ++i) tabOrder.push_back(txtHL[i]);
-  for (int i = 1; i <= 7; ++i) tabOrder.push_back(chkHL[i]);
+  std::vector<QWidget*> tabOrder = {okButton_,
+                                    cancelButton_,
+                                    helpButton_,
+                                    chemicalNameEdit_,
+                                    typeOptions_[1],
+                                    typeOptions_[2],
+                                    typeOptions_[3],
+                                    fields_.MolarMassEdit(),
+                                    fields_.TemperatureEdit()};
+  tabOrder.insert(tabOrder.end(), fields_.TypeOneEdits().begin(), fields_.TypeOneEdits().end());
+  tabOrder.insert(tabOrder.end(), fields_.TypeTwoEdits().begin(), fields_.TypeTwoEdits().end());
+  tabOrder.insert(tabOrder.end(), fields_.TypeThreeEdits().begin(), fields_.TypeThreeEdits().end());
+  for (int i = 1; i <= 7; ++i) tabOrder.push_back(halfLifeEdits[i]);
+  for (int i = 1; i <= 7; ++i) tabOrder.push_back(negligibleChecks[i]);
   for (std::size_t n = 1; n < tabOrder.size(); ++n) setTabOrder(tabOrder[n - 1], tabOrder[n]);
   for (QWidget* field : tabOrder) {
     if (qobject_cast<QLineEdit*>(field) != nullptr) field->installEventFilter(this);
@@ -97,92 +90,83 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& app, ChemicalEditor& editor)
 
   ApplyDialogChrome(*this, {.WidthTwips = 9030,
                             .HeightTwips = 6585,
-                            .DefaultButton = cmdNC_OK,
-                            .Cancel = [this] { cmdNC_Canc_Click(); }});
-  cmdNC_Canc->setFocus();
-  SetNormalPointer();
+                            .DefaultButton = okButton_,
+                            .Cancel = [this] { OnCancelClicked(); }});
+  cancelButton_->setFocus();
 }
 
 int NewChemicalDialog::ChosenType() const {
-  if (optType1->isChecked()) return 1;
-  if (optType2->isChecked()) return 2;
-  if (optType3->isChecked()) return 3;
+  for (int type = 1; type <= 3; ++type) {
+    if (typeOptions_[type]->isChecked()) return type;
+  }
   return 0;
 }
 
-void NewChemicalDialog::ChooseType(int type) {
-  fields_.ShowTypeFrame(type);
-  Frame5->setVisible(true);
-  cmdNC_OK->setEnabled(true);
-  Text1->setFocus();
+void NewChemicalDialog::OnTypeChosen(int type) {
+  fields_.ShowTypeGroup(type);
+  fields_.HalfLifeGroup()->setVisible(true);
+  okButton_->setEnabled(true);
+  chemicalNameEdit_->setFocus();
 }
 
-void NewChemicalDialog::cmdNC_OK_Click() {
-  SetBusyPointer();
+void NewChemicalDialog::OnOkClicked() {
+  const BusyPointer busy;
   app_.State.Sim.ErrFlag = False;
-  CheckErr();
-  if (app_.State.Sim.ErrFlag != True) {
-    editor_.lblTitle->SetNormal();
-    UpdateChemProp();
-    accept();
-    SetNormalPointer();
-    ShowMessage(messages::MsgAddChemPermanently, messages::StyleInformation,
-                        messages::TitleSaveToDB);
-  }
-  SetNormalPointer();
+  if (!CheckFields()) return;
+  typed_ = TypedTexts();
+  accept();
 }
 
-void NewChemicalDialog::cmdNC_Canc_Click() {
-  editor_.lblTitle->SetNormal();
+void NewChemicalDialog::OnCancelClicked() {
   reject();
   SetNormalPointer();
 }
 
-void NewChemicalDialog::cmdNC_Help_Click() {
-  ShowHelp(QStringLiteral("NEWCHEM"), lblTitle, this);
-}
+void NewChemicalDialog::OnHelpClicked() { ShowHelp(QStringLiteral("NEWCHEM"), titleBand_, this); }
 
 // The checks in their order; the first fault ends them with ErrFlag set.
-void NewChemicalDialog::CheckErr() {
+// True when every field passed.
+bool NewChemicalDialog::CheckFields() {
   SimulationState& s = app_.State;
   const int style = messages::StyleExclamation;
-  if (Text1->text().isEmpty()) {
-    ShowFieldError(s, EntryOf(Text1), messages::TitleIncomplete, messages::MsgIncomplete, style, false);
-    return;
+  if (chemicalNameEdit_->text().isEmpty()) {
+    ShowFieldError(s, EntryOf(chemicalNameEdit_), messages::TitleIncomplete, messages::MsgIncomplete, style, false);
+    return false;
   }
-  ChemicalChecks(s, fields_, ChemicalChecks::Rules::NewChemical).Run(ChosenType());
+  return ChemicalChecks(s, fields_, ChemicalChecks::Rules::NewChemical).Run(ChosenType());
 }
 
-// The typed texts go into the editor as if typed there; the editor's own
-// change handling runs on each.
-void NewChemicalDialog::UpdateChemProp() {
-  editor_.SetNameText(Text1->text());
-  editor_.ForgetShownRecord();
+// OK is enabled only once a type is chosen; without one the texts would be
+// those of type 3.
+ChemicalTexts NewChemicalDialog::TypedTexts() const {
   const int type = ChosenType() != 0 ? ChosenType() : 3;
-  editor_.Label4->setText(QString::number(type));
-  SetBoxText(editor_.Text1, txtMolarMass->text());
-  SetBoxText(editor_.Text2, txtChemTemperature->text());
-  editor_.ShowTypeFrame(type);
+  ChemicalTexts typed;
+  typed.Name = chemicalNameEdit_->text();
+  typed.Type = QString::number(type);
+  typed.MolarMass = fields_.MolarMassEdit()->text();
+  typed.Temperature = fields_.TemperatureEdit()->text();
   if (type == 1)
-    for (int k = 0; k < 4; ++k) SetBoxText(editor_.txtChemT1Data[k], txtChemT1Data[k]->text());
+    for (int k = 0; k < 4; ++k) typed.TypeOne[k] = fields_.TypeOneEdits()[k]->text();
   else if (type == 2)
-    for (int k = 0; k < 6; ++k) SetBoxText(editor_.txtChemT2Data[k], txtChemT2Data[k]->text());
+    for (int k = 0; k < 6; ++k) typed.TypeTwo[k] = fields_.TypeTwoEdits()[k]->text();
   else
-    for (int k = 0; k < 6; ++k) SetBoxText(editor_.txtChemT3Data[k], txtChemT3Data[k]->text());
+    for (int k = 0; k < 6; ++k) typed.TypeThree[k] = fields_.TypeThreeEdits()[k]->text();
   for (int i = 1; i <= 7; ++i) {
-    SetBoxText(editor_.txtHL[i], txtHL[i]->text());
-    editor_.chkHL[i]->SetValue(chkHL[i]->Value() == 1 ? 1 : 0);
+    typed.HalfLives[i] = fields_.HalfLifeEdits()[i]->text();
+    typed.Negligible[i] = fields_.NegligibleChecks()[i]->Value() == 1;
   }
+  return typed;
 }
 
 // Here an untick also moves the focus, to the box's own half-life.
-void NewChemicalDialog::chkHL_Click(int i) {
-  if (chkHL[i]->Value() == 1) {
-    txtHL[i]->setText(chemicals::NegligibleText());
-    txtHL[i % 7 + 1]->setFocus();
+void NewChemicalDialog::OnNegligibleClicked(int i) {
+  const auto& halfLifeEdits = fields_.HalfLifeEdits();
+  if (fields_.NegligibleChecks()[i]->Value() == 1) {
+    halfLifeEdits[i]->setText(chemicals::NegligibleText());
+    halfLifeEdits[i % 7 + 1]->setFocus();
   } else {
-    txtHL[i]->setText(PrevHL[i]);
-    txtHL[i]->setFocus();
+    halfLifeEdits[i]->setText(fields_.UntickText(i));
+    halfLifeEdits[i]->setFocus();
   }
 }
 
@@ -197,12 +181,12 @@ bool NewChemicalDialog::eventFilter(QObject* watched, QEvent* event) {
 // Up and Down walk the fields from the name box; a target that cannot take
 // the focus (OK while no type is chosen) leaves the focus where it is.
 bool NewChemicalDialog::MoveFocusByKey(QObject* field, int key) {
-  if (field == Text1) {
-    QWidget* target = key == Qt::Key_Up ? static_cast<QWidget*>(cmdNC_Canc) : txtMolarMass;
+  if (field == chemicalNameEdit_) {
+    QWidget* target = key == Qt::Key_Up ? static_cast<QWidget*>(cancelButton_) : fields_.MolarMassEdit();
     if (target->isEnabled() && target->isVisibleTo(this)) target->setFocus(Qt::OtherFocusReason);
     return true;
   }
-  return fields_.MoveFocusByKey(field, key, ChosenType(), *Text1, *cmdNC_OK, *this);
+  return fields_.MoveFocusByKey(field, key, ChosenType(), *chemicalNameEdit_, *okButton_, *this);
 }
 
 }  // namespace kestrin

@@ -64,10 +64,6 @@ struct Program {
     App().State.Sim.DBName = db.Path().toStdString();
   }
   WindowContext& App() { return output.App; }
-  ChemicalEditor& ChemEditor() {
-    if (!chemEditor) chemEditor = std::make_unique<ChemicalEditor>(App());
-    return *chemEditor;
-  }
   EnvironmentEditor& EnvEditor() {
     if (!envEditor) envEditor = std::make_unique<EnvironmentEditor>(App());
     return *envEditor;
@@ -82,7 +78,8 @@ struct Program {
   OutputContext output;
   ScriptedMessages messages;
   ModalScript modals;
-  std::unique_ptr<ChemicalEditor> chemEditor;
+  // The chemical editor's connection, which its database dialogs read and write through.
+  DataConnection chemicals{DataConnection::UniqueName(QStringLiteral("EveryWindowChemicals"))};
   std::unique_ptr<EnvironmentEditor> envEditor;
   DataConnection envTable{DataConnection::UniqueName(QStringLiteral("EveryWindow.Environment"))};
 };
@@ -119,14 +116,21 @@ template <typename W>
 std::function<std::unique_ptr<QWidget>(Program&)> Confirm(const char* action) {
   return [action](Program& p) -> std::unique_ptr<QWidget> {
     p.App().State.Sim.DBAction = action;
-    const bool chemical = std::is_same_v<W, ChemicalConfirmDialog>;
     std::optional<StoredRecord> stored;
-    if (std::string_view(action) != "ADD")
-      stored = FirstRecord(p, chemical ? QStringLiteral("Chemicals") : QStringLiteral("Environment"));
-    if constexpr (std::is_same_v<W, ChemicalConfirmDialog>)
-      return std::make_unique<W>(p.App(), p.ChemEditor(), stored);
-    else
-      return std::make_unique<W>(p.App(), p.EnvEditor(), stored);
+    if (std::string_view(action) != "ADD") stored = FirstRecord(p, QStringLiteral("Environment"));
+    return std::make_unique<W>(p.App(), p.EnvEditor(), stored);
+  };
+}
+
+// A chemical confirmation dialog for one database request, over the first
+// stored chemical's name and, but for an addition, its record.
+std::function<std::unique_ptr<QWidget>(Program&)> ConfirmChemical(DatabaseRequest request) {
+  return [request](Program& p) -> std::unique_ptr<QWidget> {
+    std::optional<StoredRecord> stored;
+    if (request != DatabaseRequest::Add) stored = FirstRecord(p, QStringLiteral("Chemicals"));
+    ChemicalTexts values;
+    values.Name = QStringLiteral("Benzene");
+    return std::make_unique<ChemicalConfirmDialog>(p.App(), request, values, stored, p.chemicals);
   };
 }
 
@@ -151,15 +155,16 @@ const Window kWindows[] = {
     {"LargeHelpViewer", Frame::Thin, [](Program&) { return Viewer<LargeHelpViewer>("MAIN"); }},
     {"ChemicalEditor", Frame::Thin, Own<ChemicalEditor>},
     {"NewChemicalDialog", Frame::Thin,
-     [](Program& p) { return std::make_unique<NewChemicalDialog>(p.App(), p.ChemEditor()); }},
+     [](Program& p) { return std::make_unique<NewChemicalDialog>(p.App()); }},
     {"ChemicalSaveConflictDialog", Frame::Thin,
-     [](Program& p) { return std::make_unique<ChemicalSaveConflictDialog>(p.App(), p.ChemEditor(), FirstRecord(p, QStringLiteral("Chemicals")));
+     [](Program& p) {
+       return std::make_unique<ChemicalSaveConflictDialog>(p.App(), p.chemicals, QStringLiteral("Benzene"));
      }},
-    {"ChemicalConfirmDialog", Frame::Thin, Confirm<ChemicalConfirmDialog>("ADD")},
-    {"ChemicalConfirmDialog", Frame::Thin, Confirm<ChemicalConfirmDialog>("Rename Chemical")},
-    {"ChemicalConfirmDialog", Frame::Thin, Confirm<ChemicalConfirmDialog>("Change Chemical")},
-    {"ChemicalConfirmDialog", Frame::Thin, Confirm<ChemicalConfirmDialog>("DELETE_DB")},
-    {"ChemicalConfirmDialog", Frame::Thin, Confirm<ChemicalConfirmDialog>("DELETE_SIM")},
+    {"ChemicalConfirmDialog", Frame::Thin, ConfirmChemical(DatabaseRequest::Add)},
+    {"ChemicalConfirmDialog", Frame::Thin, ConfirmChemical(DatabaseRequest::Rename)},
+    {"ChemicalConfirmDialog", Frame::Thin, ConfirmChemical(DatabaseRequest::Change)},
+    {"ChemicalConfirmDialog", Frame::Thin, ConfirmChemical(DatabaseRequest::DeleteFromDatabase)},
+    {"ChemicalConfirmDialog", Frame::Thin, ConfirmChemical(DatabaseRequest::DeleteFromSimulation)},
     {"EnvironmentEditor", Frame::Thin, Own<EnvironmentEditor>},
     {"NewEnvironmentDialog", Frame::Thin,
      [](Program& p) { return std::make_unique<NewEnvironmentDialog>(p.App()); }},

@@ -228,8 +228,8 @@ TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
   ModalScript script;
   script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
   script.QueueAs<ChemicalEditor>([](ChemicalEditor& d) {
-    EXPECT_FALSE(d.cbochemname->currentText().isEmpty());
-    d.cmdCPOK->click();
+    EXPECT_FALSE(test::Child<QComboBox>(d, "chemicalNameCombo")->currentText().isEmpty());
+    test::Child<QPushButton>(d, "okButton")->click();
   });
   script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) {
     EXPECT_FALSE(test::Child<QComboBox>(d, "environmentNameCombo")->currentText().isEmpty());
@@ -423,9 +423,9 @@ TEST_F(MainWindowTest, CancelAfterAFailedCheckLetsSaveToFileWrite) {
       {"chemical", "chemicalButton",
        [&] {
          script.QueueAs<ChemicalEditor>([](ChemicalEditor& d) {
-           d.Text1->clear();
-           d.cmdCPOK->click();
-           d.cdmCPCanc->click();
+           test::Child<QLineEdit>(d, "molarMassEdit")->clear();
+           test::Child<QPushButton>(d, "okButton")->click();
+           test::Child<QPushButton>(d, "cancelButton")->click();
          });
        }},
       {"environment", "environmentButton",

@@ -34,22 +34,22 @@ class FaultTest : public ChemicalTest {
 
   void ConfirmAs(const QString& title, bool lockFirst = false) {
     modals.QueueAs<ChemicalConfirmDialog>([this, title, lockFirst](ChemicalConfirmDialog& d) {
-      EXPECT_EQ(d.lblTitle->text(), title);
+      EXPECT_EQ(Title(d)->text(), title);
       if (lockFirst) LockTable();
-      d.cmdDB_OK->click();
+      Button(d, "okButton")->click();
     });
   }
   void ChooseChange() {
     modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
-      d.optSave[0]->setChecked(true);
-      d.cmdOK->click();
+      Option(d, "changeOption")->setChecked(true);
+      Button(d, "okButton")->click();
     });
   }
   void ChooseNewName(const QString& name) {
     modals.QueueAs<ChemicalSaveConflictDialog>([name](ChemicalSaveConflictDialog& d) {
-      d.optSave[1]->setChecked(true);
-      d.txtNewNm->setText(name);
-      d.cmdOK->click();
+      Option(d, "renameOption")->setChecked(true);
+      Edit(d, "newNameEdit")->setText(name);
+      Button(d, "okButton")->click();
     });
   }
 };
@@ -87,7 +87,7 @@ TEST_P(LockedRequestTest, IsRefusedWithTheDatabasesReasonAndLosesNothing) {
   EXPECT_EQ(db.Rows(kAllRows), rows);
   EXPECT_EQ(EditorTexts(), shown);
   EXPECT_EQ(ListedNames(), listed);
-  EXPECT_FALSE(editor->lblTitle->IsGrey());
+  EXPECT_FALSE(Title(*editor)->IsGrey());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,89 +96,88 @@ INSTANTIATE_TEST_SUITE_P(
         LockedRequest{"SaveSearchOfANewName", [](FaultTest& t) { t.TypeName(QStringLiteral("Benzene B")); },
                       [](FaultTest& t) {
                         t.LockTable();
-                        t.editor->cmdSave->click();
+                        Button(*t.editor, "saveButton")->click();
                       },
                       "The chemical \"Benzene B\" could not be saved.", 0},
         LockedRequest{"SaveSearchOfAStoredName",
                       [](FaultTest& t) {
                         t.TypeName(QStringLiteral("BENZENE"));
-                        ChemicalTest::Type(t.editor->txtHL[1], QStringLiteral("171"));
+                        ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171"));
                       },
                       [](FaultTest& t) {
                         t.LockTable();
-                        t.editor->cmdSave->click();
+                        Button(*t.editor, "saveButton")->click();
                       },
                       "The chemical \"BENZENE\" could not be saved.", 0},
         LockedRequest{"Addition", [](FaultTest& t) { t.TypeName(QStringLiteral("Benzene B")); },
                       [](FaultTest& t) {
                         t.ConfirmAs(QStringLiteral("Chemical Database Addition"), true);
-                        t.editor->cmdSave->click();
+                        Button(*t.editor, "saveButton")->click();
                       },
                       "The chemical \"Benzene B\" could not be added to the Chemical Database.", 1},
         LockedRequest{"Change",
                       [](FaultTest& t) {
                         t.TypeName(QStringLiteral("BENZENE"));
-                        ChemicalTest::Type(t.editor->txtHL[1], QStringLiteral("171"));
+                        ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171"));
                       },
                       [](FaultTest& t) {
                         t.ChooseChange();
                         t.ConfirmAs(QStringLiteral("Chemical Database Change"), true);
-                        t.editor->cmdSave->click();
+                        Button(*t.editor, "saveButton")->click();
                       },
                       "The chemical \"BENZENE\" could not be changed in the Chemical Database.", 2},
         LockedRequest{"NewNameCheck",
-                      [](FaultTest& t) { ChemicalTest::Type(t.editor->txtHL[1], QStringLiteral("171")); },
+                      [](FaultTest& t) { ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171")); },
                       [](FaultTest& t) {
                         t.modals.QueueAs<ChemicalSaveConflictDialog>([&t](ChemicalSaveConflictDialog& d) {
                           t.LockTable();
-                          d.optSave[1]->setChecked(true);
-                          d.txtNewNm->setText(QStringLiteral("benzene"));
-                          d.cmdOK->click();
+                          Option(d, "renameOption")->setChecked(true);
+                          Edit(d, "newNameEdit")->setText(QStringLiteral("benzene"));
+                          Button(d, "okButton")->click();
                           // Refused, not taken for a new name: the dialog waits for another try.
                           EXPECT_TRUE(d.isVisible());
-                          EXPECT_EQ(d.txtNewNm->text(), QStringLiteral("benzene"));
-                          EXPECT_EQ(t.app.State.Sim.DBAction, "SAVE");
-                          d.cmdCancel->click();
+                          EXPECT_EQ(Edit(d, "newNameEdit")->text(), QStringLiteral("benzene"));
+                          Button(d, "cancelButton")->click();
                         });
-                        t.editor->cmdSave->click();
+                        Button(*t.editor, "saveButton")->click();
                       },
                       "The new name \"benzene\" could not be checked against the Chemical Database.", 1},
         LockedRequest{"Rename",
-                      [](FaultTest& t) { ChemicalTest::Type(t.editor->txtHL[1], QStringLiteral("171")); },
+                      [](FaultTest& t) { ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171")); },
                       [](FaultTest& t) {
                         t.ChooseNewName(QStringLiteral("Benzene B"));
                         t.ConfirmAs(QStringLiteral("Chemical Database Addition"), true);
-                        t.editor->cmdSave->click();
+                        Button(*t.editor, "saveButton")->click();
                       },
                       "The chemical \"Benzene B\" could not be added to the Chemical Database.", 2},
         LockedRequest{"DeleteSearch", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
                       [](FaultTest& t) {
                         t.LockTable();
-                        t.editor->cmdDBDel->click();
+                        Button(*t.editor, "deleteButton")->click();
                       },
                       "The chemical \"Pyrene\" could not be deleted.", 0},
         LockedRequest{"Deletion", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
                       [](FaultTest& t) {
                         t.ConfirmAs(QStringLiteral("Chemical Database Deletion"), true);
-                        t.editor->cmdDBDel->click();
+                        Button(*t.editor, "deleteButton")->click();
                       },
                       "The chemical \"Pyrene\" could not be deleted from the Chemical Database.", 1},
         // The values are not restored, so "Changes Reversed" is not shown.
         LockedRequest{"DeletionFromTheSimulation",
                       [](FaultTest& t) {
                         t.Pick(QStringLiteral("Pyrene"));
-                        ChemicalTest::Type(t.editor->Text1, QStringLiteral("1"));
+                        ChemicalTest::Type(Edit(*t.editor, "molarMassEdit"), QStringLiteral("1"));
                       },
                       [](FaultTest& t) {
                         t.ConfirmAs(QStringLiteral("Simulation Deletion"), true);
-                        t.editor->cmdDBDel->click();
+                        Button(*t.editor, "deleteButton")->click();
                       },
                       "The stored values of the chemical \"Pyrene\" could not be read from the Chemical Database.",
                       1},
         LockedRequest{"Pick",
                       [](FaultTest& t) {
                         t.TypeName(QStringLiteral("My own"));
-                        ChemicalTest::Type(t.editor->Text1, QStringLiteral("12.5"));
+                        ChemicalTest::Type(Edit(*t.editor, "molarMassEdit"), QStringLiteral("12.5"));
                       },
                       [](FaultTest& t) {
                         t.LockTable();
@@ -190,12 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FaultTest, OnceTheLockIsGoneASaveFindsTheStoredChemicalAndAddsNoSecondOne) {
   TypeName(QStringLiteral("BENZENE"));
   LockTable();
-  editor->cmdSave->click();
+  Button(*editor, "saveButton")->click();
   ReleaseTable();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_TRUE(modals.Shown().empty());
 
-  editor->cmdSave->click();
+  Button(*editor, "saveButton")->click();
   ASSERT_EQ(messages.Count(), 2);
   EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT COUNT(*) FROM Chemicals WHERE lower(ChemName) = 'benzene'")),
@@ -208,34 +207,34 @@ TEST_F(FaultTest, LetterCaseTwinsAreEachPickedChangedAndDeletedOnTheirOwnRow) {
                          "('toluene', 1, 93, 20, 500, 3000, 2.7, -90, 60, 560, 1800, 5600, 5600, 1E+11, 60)"));
   OpenEditor();
   Pick(QStringLiteral("toluene"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("93"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("93"));
   Pick(QStringLiteral("Toluene"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("92.14"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("92.14"));
   const QStringList upper = Row(QStringLiteral("Toluene"));
 
   // A change of the lower-case twin writes its own row.
   Pick(QStringLiteral("toluene"));
-  Type(editor->txtHL[1], QStringLiteral("61"));
+  Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
   modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
-    EXPECT_EQ(d.lblOptSave->text(), QStringLiteral("toluene in the database."));
-    d.optSave[0]->setChecked(true);
-    d.cmdOK->click();
+    EXPECT_EQ(Label(d, "changedChemicalLabel")->text(), QStringLiteral("toluene in the database."));
+    Option(d, "changeOption")->setChecked(true);
+    Button(d, "okButton")->click();
   });
   ConfirmAs(QStringLiteral("Chemical Database Change"));
-  editor->cmdSave->click();
+  Button(*editor, "saveButton")->click();
   EXPECT_EQ(Row(QStringLiteral("Toluene")), upper);
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW, HLAir_h FROM Chemicals WHERE ChemName = 'toluene'")),
             QStringList{"93|61"});
-  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("toluene"));
-  EXPECT_EQ(editor->txtHL[1]->text(), QStringLiteral("61"));
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("toluene"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("61"));
 
   // Unchanged since the reload, it is the record a Delete removes.
   modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) {
-    EXPECT_EQ(d.lblTitle->text(), QStringLiteral("Chemical Database Deletion"));
-    EXPECT_EQ(d.lblMolarMass->text(), QStringLiteral("93"));
-    d.cmdDB_OK->click();
+    EXPECT_EQ(Title(d)->text(), QStringLiteral("Chemical Database Deletion"));
+    EXPECT_EQ(Label(d, "molarMassLabel")->text(), QStringLiteral("93"));
+    Button(d, "okButton")->click();
   });
-  editor->cmdDBDel->click();
+  Button(*editor, "deleteButton")->click();
   EXPECT_TRUE(Row(QStringLiteral("toluene")).isEmpty());
   EXPECT_EQ(Row(QStringLiteral("Toluene")), upper);
   EXPECT_EQ(ListedNames().count(QStringLiteral("Toluene")), 1);
@@ -251,7 +250,7 @@ TEST_F(FaultTest, ATwinsNameTypedInAndSavedChangesThatTwinOnly) {
   TypeName(QStringLiteral("toluene"));
   ChooseChange();
   ConfirmAs(QStringLiteral("Chemical Database Change"));
-  editor->cmdSave->click();
+  Button(*editor, "saveButton")->click();
   EXPECT_EQ(Row(QStringLiteral("Toluene")), upper);
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT rowid, MW FROM Chemicals WHERE ChemName = 'toluene'")),
             QStringList{"11|78.11"});
@@ -265,14 +264,14 @@ TEST_F(FaultTest, CancelReturnsToTheDuplicateOnShowAtTheSnapshot) {
   OpenEditor();
   const QStringList rows = db.Rows(kAllRows);
   PickAt(ListedNames().indexOf(QStringLiteral("Toluene")) + 1);
-  editor->cmdCPOK->click();
+  Button(*editor, "okButton")->click();
   ReopenEditor();
   Pick(QStringLiteral("Toluene"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("92.14"));
-  editor->cdmCPCanc->click();
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("92.14"));
+  Button(*editor, "cancelButton")->click();
   ReopenEditor();
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("93"));
-  editor->cmdSave->click();
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("93"));
+  Button(*editor, "saveButton")->click();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
   EXPECT_TRUE(modals.Shown().empty());
@@ -286,15 +285,15 @@ TEST_F(FaultTest, ExactDuplicatesAreEachReachableFromTheList) {
   const QStringList first = Row(QStringLiteral("Benzene")).mid(0, 1);
   ASSERT_EQ(ListedNames().mid(0, 2), (QStringList{"Benzene", "Benzene"}));
   PickAt(0);
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("78.11"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
   PickAt(1);
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("80"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("80"));
 
   modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) {
-    EXPECT_EQ(d.lblMolarMass->text(), QStringLiteral("80"));
-    d.cmdDB_OK->click();
+    EXPECT_EQ(Label(d, "molarMassLabel")->text(), QStringLiteral("80"));
+    Button(d, "okButton")->click();
   });
-  editor->cmdDBDel->click();
+  Button(*editor, "deleteButton")->click();
   EXPECT_EQ(Row(QStringLiteral("Benzene")), first);
 }
 
@@ -304,8 +303,8 @@ TEST_F(ChemicalTest, AFileReadOnlyAtTheStartTakesTheWriteOnceItIsWritable) {
   EXPECT_EQ(ListedNames().size(), 10);
   TypeName(QStringLiteral("Benzene B"));
   auto save = [this] {
-    modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) { d.cmdDB_OK->click(); });
-    editor->cmdSave->click();
+    modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) { Button(d, "okButton")->click(); });
+    Button(*editor, "saveButton")->click();
   };
   save();
   ASSERT_EQ(messages.Count(), 1);
@@ -317,7 +316,7 @@ TEST_F(ChemicalTest, AFileReadOnlyAtTheStartTakesTheWriteOnceItIsWritable) {
   EXPECT_EQ(messages.Count(), 1);
   EXPECT_EQ(db.ChemicalNames().size(), 11);
   EXPECT_EQ(db.ChemicalNames().last(), QStringLiteral("Benzene B"));
-  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Benzene B"));
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene B"));
 }
 
 TEST_F(FaultTest, AFileReplacedOnDiskIsTheOneTheNextPickReads) {
@@ -339,7 +338,7 @@ TEST_F(FaultTest, AFileReplacedOnDiskIsTheOneTheNextPickReads) {
   EXPECT_FALSE(ListedNames().contains(QStringLiteral("Pyrene")));
 
   Pick(QStringLiteral("Pyrene (new file)"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("202.25"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("202.25"));
   EXPECT_EQ(messages.Count(), 1);
 }
 
@@ -349,61 +348,61 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
   OpenEditor();
   Pick(QStringLiteral("Pyrene"));
   Pick(QStringLiteral("Toluene"));
-  EXPECT_EQ(editor->Text1->text(), QString());
-  EXPECT_EQ(editor->txtChemT1Data[0]->text(), QStringLiteral("515"));
-  EXPECT_EQ(editor->txtChemT1Data[1]->text(), QString());
-  EXPECT_EQ(editor->txtChemT1Data[2]->text(), QStringLiteral("2.69"));
-  EXPECT_EQ(editor->txtHL[3]->text(), QString());
-  EXPECT_EQ(editor->chkHL[3]->Value(), 0);
-  EXPECT_EQ(editor->txtHL[6]->text(), QStringLiteral("1.00E+11"));
-  EXPECT_TRUE(editor->FrameType1->isVisible());
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QString());
+  EXPECT_EQ(TypeEdit(*editor, 1, 0)->text(), QStringLiteral("515"));
+  EXPECT_EQ(TypeEdit(*editor, 1, 1)->text(), QString());
+  EXPECT_EQ(TypeEdit(*editor, 1, 2)->text(), QStringLiteral("2.69"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QString());
+  EXPECT_EQ(NegligibleCheck(*editor, 3)->Value(), 0);
+  EXPECT_EQ(HalfLifeEdit(*editor, 6)->text(), QStringLiteral("1.00E+11"));
+  EXPECT_TRUE(Group(*editor, "typeGroup1")->isVisible());
 
-  editor->cmdCPOK->click();
+  Button(*editor, "okButton")->click();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, messages::TitleIncomplete);
-  EXPECT_EQ(Focused(), editor->Text1);
+  EXPECT_EQ(Focused(), Edit(*editor, "molarMassEdit"));
   EXPECT_TRUE(editor->isVisible());
 
   // A record of no type shows no type frame, so nothing of Toluene stays on show.
   Pick(QStringLiteral("No type"));
-  EXPECT_EQ(editor->Label4->text(), QString());
-  EXPECT_FALSE(editor->FrameType1->isVisible() || editor->FrameType2->isVisible() ||
-               editor->FrameType3->isVisible());
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("50"));
-  EXPECT_EQ(editor->Text2->text(), QString());
-  EXPECT_EQ(editor->txtHL[1]->text(), QString());
-  editor->cmdCPOK->click();
+  EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QString());
+  EXPECT_FALSE(Group(*editor, "typeGroup1")->isVisible() || Group(*editor, "typeGroup2")->isVisible() ||
+               Group(*editor, "typeGroup3")->isVisible());
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("50"));
+  EXPECT_EQ(Edit(*editor, "temperatureEdit")->text(), QString());
+  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QString());
+  Button(*editor, "okButton")->click();
   EXPECT_EQ(messages.Last().Title, messages::TitleNoType);
 
   // Values typed into the empty fields are a change that Save can store.
   Pick(QStringLiteral("Toluene"));
-  Type(editor->Text1, QStringLiteral("92"));
-  Type(editor->txtChemT1Data[1], QStringLiteral("3800"));
-  Type(editor->txtHL[3], QStringLiteral("1700"));
-  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) { d.cmdCancel->click(); });
-  editor->cmdSave->click();
+  Type(Edit(*editor, "molarMassEdit"), QStringLiteral("92"));
+  Type(TypeEdit(*editor, 1, 1), QStringLiteral("3800"));
+  Type(HalfLifeEdit(*editor, 3), QStringLiteral("1700"));
+  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) { Button(d, "cancelButton")->click(); });
+  Button(*editor, "saveButton")->click();
   EXPECT_EQ(modals.Shown().size(), 1u);
 
   // The reload after a deletion from the simulation shows the empty fields empty.
   modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) {
-    EXPECT_EQ(d.lblTitle->text(), QStringLiteral("Simulation Deletion"));
-    d.cmdDB_OK->click();
+    EXPECT_EQ(Title(d)->text(), QStringLiteral("Simulation Deletion"));
+    Button(d, "okButton")->click();
   });
-  editor->cmdDBDel->click();
+  Button(*editor, "deleteButton")->click();
   EXPECT_EQ(messages.Last().Title, QStringLiteral("Changes Reversed"));
-  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Toluene"));
-  EXPECT_EQ(editor->Text1->text(), QString());
-  EXPECT_EQ(editor->txtChemT1Data[1]->text(), QString());
-  EXPECT_EQ(editor->txtHL[3]->text(), QString());
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Toluene"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QString());
+  EXPECT_EQ(TypeEdit(*editor, 1, 1)->text(), QString());
+  EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QString());
   EXPECT_EQ(db.ChemicalNames().size(), 11);
 }
 
 TEST_F(FaultTest, KeysAndTheWheelOnTheClosedListChangeNothing) {
   Pick(QStringLiteral("Lead"));
   TypeName(QStringLiteral("My own"));
-  Type(editor->Text1, QStringLiteral("12.5"));
+  Type(Edit(*editor, "molarMassEdit"), QStringLiteral("12.5"));
   const QStringList shown = EditorTexts();
-  QComboBox* box = editor->cbochemname;
+  QComboBox* box = NameCombo(*editor);
   for (QWidget* target : {static_cast<QWidget*>(box->lineEdit()), static_cast<QWidget*>(box)}) {
     for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down}) {
       target->setFocus();
@@ -425,7 +424,7 @@ TEST_F(FaultTest, KeysAndTheWheelOnTheClosedListChangeNothing) {
   box->view()->setCurrentIndex(box->model()->index(box->findText(QStringLiteral("Cadmium")), 0));
   QTest::keyClick(box->view(), Qt::Key_Return);
   EXPECT_EQ(box->currentText(), QStringLiteral("Cadmium"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("112.41"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("112.41"));
 }
 
 TEST_F(ChemicalTest, DeleteWithNothingShownSaysSoAndOpensNothing) {
@@ -433,12 +432,11 @@ TEST_F(ChemicalTest, DeleteWithNothingShownSaysSoAndOpensNothing) {
   OpenEditor();
   messages.Clear();
   TypeName(QStringLiteral("Something"));
-  editor->cmdDBDel->click();
+  Button(*editor, "deleteButton")->click();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, messages::TitleNoType);
   EXPECT_EQ(messages.Last().Text, messages::MsgNoType);
   EXPECT_TRUE(modals.Shown().empty());
-  EXPECT_EQ(app.State.Sim.DBAction, "");
 }
 
 TEST_F(ChemicalTest, AnEditorWhoseListCouldNotBeReadReadsItWhenItNextOpens) {
@@ -447,21 +445,21 @@ TEST_F(ChemicalTest, AnEditorWhoseListCouldNotBeReadReadsItWhenItNextOpens) {
   ReleaseTable();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_TRUE(messages.Last().Text.contains(kLocked));
-  EXPECT_EQ(editor->cbochemname->count(), 0);
-  EXPECT_EQ(editor->cbochemname->currentText(), QString());
-  editor->cdmCPCanc->click();
+  EXPECT_EQ(NameCombo(*editor)->count(), 0);
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QString());
+  Button(*editor, "cancelButton")->click();
 
   ReopenEditor();
   EXPECT_EQ(messages.Count(), 1);
   EXPECT_EQ(ListedNames().size(), 10);
-  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Benzene"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("78.11"));
-  EXPECT_TRUE(editor->FrameType1->isVisible());
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
+  EXPECT_TRUE(Group(*editor, "typeGroup1")->isVisible());
   // That opening was the load: its snapshot is what Cancel returns to.
   Pick(QStringLiteral("Lead"));
-  editor->cdmCPCanc->click();
-  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Benzene"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("78.11"));
+  Button(*editor, "cancelButton")->click();
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
 }
 
 }  // namespace

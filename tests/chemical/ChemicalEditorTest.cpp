@@ -30,7 +30,7 @@ QStringList Texts(const auto& boxes) {
 
 QList<int> Ticks(const ChemicalEditor& editor) {
   QList<int> ticks;
-  for (int i = 1; i <= 7; ++i) ticks << editor.chkHL[i]->Value();
+  for (int i = 1; i <= 7; ++i) ticks << NegligibleCheck(editor, i)->Value();
   return ticks;
 }
 
@@ -38,56 +38,55 @@ using EditorTest = ChemicalTest;
 
 TEST_F(EditorTest, LoadShowsTheFirstRecordAndListsEveryNameInOrder) {
   OpenEditor();
-  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Benzene"));
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene"));
   EXPECT_EQ(ListedNames(), (QStringList{"Benzene", "Cadmium", "Hexachlorobenzene", "Lead", "Naphthalene",
                                         "Octamethylcyclotetrasiloxane (D4)", "p,p'-DDT", "Pyrene", "Toluene",
                                         "Trichloroethylene"}));
-  EXPECT_EQ(editor->Label4->text(), QStringLiteral("1"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("78.11"));
-  EXPECT_EQ(editor->Text2->text(), QStringLiteral("25"));
-  EXPECT_EQ(editor->Label7->text(), QStringLiteral("Data Temperature (\u00B0C)"));
-  EXPECT_EQ(editor->type1Labels[0]->text(), QStringLiteral("Water Solubility (g/m\u00B3)"));
-  EXPECT_EQ(editor->type1Labels[3]->text(), QStringLiteral("Melting Point  (\u00B0C)"));
-  EXPECT_TRUE(editor->FrameType1->isVisible());
-  EXPECT_FALSE(editor->FrameType2->isVisible());
-  EXPECT_FALSE(editor->FrameType3->isVisible());
-  EXPECT_EQ(Texts(editor->txtChemT1Data), (QStringList{"1780", "12700", "2.13", "5.53"}));
+  EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("1"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
+  EXPECT_EQ(Edit(*editor, "temperatureEdit")->text(), QStringLiteral("25"));
+  EXPECT_EQ(Label(*editor, "temperatureLabel")->text(), QStringLiteral("Data Temperature (\u00B0C)"));
+  EXPECT_EQ(Label(*editor, "typeOneLabel0")->text(), QStringLiteral("Water Solubility (g/m\u00B3)"));
+  EXPECT_EQ(Label(*editor, "typeOneLabel3")->text(), QStringLiteral("Melting Point  (\u00B0C)"));
+  EXPECT_TRUE(Group(*editor, "typeGroup1")->isVisible());
+  EXPECT_FALSE(Group(*editor, "typeGroup2")->isVisible());
+  EXPECT_FALSE(Group(*editor, "typeGroup3")->isVisible());
+  EXPECT_EQ(Texts(TypeEdits(*editor, 1)), (QStringList{"1780", "12700", "2.13", "5.53"}));
   // A stored 1E+11 shows through the formatter with its box ticked.
-  EXPECT_EQ(Texts(editor->txtHL), (QStringList{"170", "550", "1700", "5500", "5500", "1.00E+11", "170"}));
+  EXPECT_EQ(Texts(HalfLifeEdits(*editor)), (QStringList{"170", "550", "1700", "5500", "5500", "1.00E+11", "170"}));
   EXPECT_EQ(Ticks(*editor), (QList<int>{0, 0, 0, 0, 0, 1, 0}));
-  EXPECT_EQ(editor->PrevHL[6], QString());  // unticking it empties the half-life
-  EXPECT_EQ(editor->PrevHL[1], QStringLiteral("170"));
+  EXPECT_EQ(editor->UntickText(6), QString());  // unticking it empties the half-life
+  EXPECT_EQ(editor->UntickText(1), QStringLiteral("170"));
 
   // The load took the first snapshot.
-  EXPECT_EQ(app.Prev.Chem.ChemName, "Benzene");
-  EXPECT_EQ(app.Prev.Chem.MW, 78.11f);
-  EXPECT_EQ(app.Prev.Chem.HL[6], 1E+11f);
-  EXPECT_EQ(app.Prev.Chem.HLCheck[6], 1);
-  EXPECT_EQ(app.State.Sim.RecordPrev, False);
+  EXPECT_EQ(app.Prev.Chem.Name, "Benzene");
+  EXPECT_EQ(app.Prev.Chem.MolarMass, 78.11f);
+  EXPECT_EQ(app.Prev.Chem.HalfLives[6], 1E+11f);
+  EXPECT_EQ(app.Prev.Chem.NegligibleTicks[6], 1);
   EXPECT_EQ(messages.Count(), 0);
 }
 
 TEST_F(EditorTest, APickShowsItsTypesFramesAndFieldsAndLeavesTheOtherTypesBoxes) {
   OpenEditor();
   Pick(QStringLiteral("Lead"));
-  EXPECT_EQ(editor->Label4->text(), QStringLiteral("2"));
-  EXPECT_FALSE(editor->FrameType1->isVisible());
-  EXPECT_TRUE(editor->FrameType2->isVisible());
-  EXPECT_EQ(Texts(editor->txtChemT2Data), (QStringList{"0", "5000", "130000", "400000", "45", "800000"}));
-  EXPECT_EQ(Texts(editor->txtHL), QStringList(7, QStringLiteral("1.00E+11")));
+  EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("2"));
+  EXPECT_FALSE(Group(*editor, "typeGroup1")->isVisible());
+  EXPECT_TRUE(Group(*editor, "typeGroup2")->isVisible());
+  EXPECT_EQ(Texts(TypeEdits(*editor, 2)), (QStringList{"0", "5000", "130000", "400000", "45", "800000"}));
+  EXPECT_EQ(Texts(HalfLifeEdits(*editor)), QStringList(7, QStringLiteral("1.00E+11")));
   EXPECT_EQ(Ticks(*editor), QList<int>(7, 1));
-  EXPECT_EQ(Texts(editor->txtChemT1Data), (QStringList{"1780", "12700", "2.13", "5.53"}));
+  EXPECT_EQ(Texts(TypeEdits(*editor, 1)), (QStringList{"1780", "12700", "2.13", "5.53"}));
 
   Pick(QStringLiteral("Octamethylcyclotetrasiloxane (D4)"));
-  EXPECT_EQ(editor->Label4->text(), QStringLiteral("3"));
-  EXPECT_TRUE(editor->FrameType3->isVisible());
-  EXPECT_FALSE(editor->FrameType2->isVisible());
-  EXPECT_EQ(Texts(editor->txtChemT3Data), (QStringList{"0.002", "1.6", "3.1", "9.7", "25", "45000"}));
-  EXPECT_EQ(Texts(editor->txtHL), (QStringList{"250", "94", "500", "50000", "50000", "1.00E+11", "250"}));
+  EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("3"));
+  EXPECT_TRUE(Group(*editor, "typeGroup3")->isVisible());
+  EXPECT_FALSE(Group(*editor, "typeGroup2")->isVisible());
+  EXPECT_EQ(Texts(TypeEdits(*editor, 3)), (QStringList{"0.002", "1.6", "3.1", "9.7", "25", "45000"}));
+  EXPECT_EQ(Texts(HalfLifeEdits(*editor)), (QStringList{"250", "94", "500", "50000", "50000", "1.00E+11", "250"}));
 
   Pick(QStringLiteral("p,p'-DDT"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("354.49"));
-  EXPECT_EQ(Texts(editor->txtChemT1Data), (QStringList{"0.0055", "2E-05", "6.19", "109"}));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("354.49"));
+  EXPECT_EQ(Texts(TypeEdits(*editor, 1)), (QStringList{"0.0055", "2E-05", "6.19", "109"}));
 }
 
 TEST_F(EditorTest, APickComparesExactlyWhileATypedNameLooksNothingUp) {
@@ -96,16 +95,16 @@ TEST_F(EditorTest, APickComparesExactlyWhileATypedNameLooksNothingUp) {
                          "('benzene', 1, 99, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)"));
   OpenEditor();
   Pick(QStringLiteral("benzene"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("99"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("99"));
   Pick(QStringLiteral("Benzene"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("78.11"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
 
   // Typed and accepted with Enter: the name stays as typed and the values on
   // show go with it.
   TypeName(QStringLiteral("lead"));
-  QTest::keyClick(editor->cbochemname->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("lead"));
-  EXPECT_EQ(editor->Label4->text(), QStringLiteral("1"));
+  QTest::keyClick(NameCombo(*editor)->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("lead"));
+  EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("1"));
   EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
   EXPECT_EQ(app.State.Sim.CurrentChemName, "lead");
   EXPECT_EQ(app.State.ChemProp.MW, 78.11f);
@@ -113,7 +112,7 @@ TEST_F(EditorTest, APickComparesExactlyWhileATypedNameLooksNothingUp) {
 
 TEST_F(EditorTest, OkHandsTheShownTypeToTheStateNarrowedToSingles) {
   OpenEditor();
-  editor->cmdCPOK->click();
+  Button(*editor, "okButton")->click();
   EXPECT_FALSE(editor->isVisible());
   EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
   const ChemPropData& c = app.State.ChemProp;
@@ -134,14 +133,13 @@ TEST_F(EditorTest, OkHandsTheShownTypeToTheStateNarrowedToSingles) {
   // A type-2 chemical writes its own six inputs and leaves the type-1 ones.
   ReopenEditor();
   Pick(QStringLiteral("Cadmium"));
-  editor->cmdCPOK->click();
+  Button(*editor, "okButton")->click();
   EXPECT_EQ(c.ChemType, 2.0f);
   EXPECT_EQ(c.Ksoil_wat, 800.0f);
   EXPECT_EQ(c.Kpart_wat, 50000.0f);
   EXPECT_EQ(c.Kaer_wat, 100000.0f);
   EXPECT_EQ(c.S, 1780.0f);
   EXPECT_EQ(c.MW, 112.41f);
-  EXPECT_EQ(app.State.Sim.DBAction, "");
 }
 
 // One faulty field: what the editor does to it and what it says.
@@ -163,7 +161,7 @@ TEST_P(EditorCheckTest, TheFirstFaultIsReportedOnItsFieldAndOkIsRefused) {
   const CheckCase& c = GetParam();
   OpenEditor();
   c.Edit(*this, *editor);
-  editor->cmdCPOK->click();
+  Button(*editor, "okButton")->click();
 
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, c.Title);
@@ -185,32 +183,32 @@ TEST_P(EditorCheckTest, TheFirstFaultIsReportedOnItsFieldAndOkIsRefused) {
   EXPECT_FALSE(EntryOf(field).IsFault());
 }
 
-auto SetBox(QLineEdit* ChemicalEditor::*box, const char* text) {
-  return [box, text](ChemicalTest&, ChemicalEditor& e) { (e.*box)->setText(QString::fromUtf8(text)); };
+auto SetBox(const char* box, const char* text) {
+  return [box, text](ChemicalTest&, ChemicalEditor& e) { Edit(e, QLatin1String(box))->setText(QString::fromUtf8(text)); };
 }
 auto SetHalfLife(int i, const char* text) {
-  return [i, text](ChemicalTest&, ChemicalEditor& e) { e.txtHL[i]->setText(QString::fromUtf8(text)); };
+  return [i, text](ChemicalTest&, ChemicalEditor& e) { HalfLifeEdit(e, i)->setText(QString::fromUtf8(text)); };
 }
 auto SetType1(int k, const char* text) {
-  return [k, text](ChemicalTest&, ChemicalEditor& e) { e.txtChemT1Data[k]->setText(QString::fromUtf8(text)); };
+  return [k, text](ChemicalTest&, ChemicalEditor& e) { TypeEdit(e, 1, k)->setText(QString::fromUtf8(text)); };
 }
 auto PickAndSet(const char* name, int type, int k, const char* text) {
   return [=](ChemicalTest& t, ChemicalEditor& e) {
     t.Pick(QString::fromUtf8(name));
-    (type == 2 ? e.txtChemT2Data : e.txtChemT3Data)[k]->setText(QString::fromUtf8(text));
+    TypeEdit(e, type, k)->setText(QString::fromUtf8(text));
   };
 }
-auto FieldOf(QLineEdit* ChemicalEditor::*box) {
-  return [box](ChemicalEditor& e) -> QWidget* { return e.*box; };
+auto FieldOf(const char* box) {
+  return [box](ChemicalEditor& e) -> QWidget* { return Edit(e, QLatin1String(box)); };
 }
 auto HalfLife(int i) {
-  return [i](ChemicalEditor& e) -> QWidget* { return e.txtHL[i]; };
+  return [i](ChemicalEditor& e) -> QWidget* { return HalfLifeEdit(e, i); };
 }
 auto Type1Box(int k) {
-  return [k](ChemicalEditor& e) -> QWidget* { return e.txtChemT1Data[k]; };
+  return [k](ChemicalEditor& e) -> QWidget* { return TypeEdit(e, 1, k); };
 }
 auto TypeBox(int type, int k) {
-  return [type, k](ChemicalEditor& e) -> QWidget* { return (type == 2 ? e.txtChemT2Data : e.txtChemT3Data)[k]; };
+  return [type, k](ChemicalEditor& e) -> QWidget* { return TypeEdit(e, type, k); };
 }
 
 const QString kEmpty;
@@ -219,29 +217,29 @@ using namespace kestrin::messages;
 INSTANTIATE_TEST_SUITE_P(
     Faults, EditorCheckTest,
     ::testing::Values(
-        CheckCase{"EmptyName", [](ChemicalTest& t, ChemicalEditor& e) { t.TypeName({}); e.Text1->clear(); },
-                  [](ChemicalEditor& e) -> QWidget* { return e.cbochemname; }, TitleIncomplete, MsgIncomplete, 48, kEmpty},
-        CheckCase{"EmptyMolarMass", SetBox(&ChemicalEditor::Text1, ""), FieldOf(&ChemicalEditor::Text1), TitleIncomplete,
+        CheckCase{"EmptyName", [](ChemicalTest& t, ChemicalEditor& e) { t.TypeName({}); Edit(e, "molarMassEdit")->clear(); },
+                  [](ChemicalEditor& e) -> QWidget* { return NameCombo(e); }, TitleIncomplete, MsgIncomplete, 48, kEmpty},
+        CheckCase{"EmptyMolarMass", SetBox("molarMassEdit", ""), FieldOf("molarMassEdit"), TitleIncomplete,
                   MsgIncomplete, 48, kEmpty},
-        CheckCase{"BlankMolarMass", SetBox(&ChemicalEditor::Text1, " "), FieldOf(&ChemicalEditor::Text1), TitleNonNumeric,
+        CheckCase{"BlankMolarMass", SetBox("molarMassEdit", " "), FieldOf("molarMassEdit"), TitleNonNumeric,
                   MsgNonNumeric, 48, kEmpty},
-        CheckCase{"GroupedMolarMass", SetBox(&ChemicalEditor::Text1, "1,000"), FieldOf(&ChemicalEditor::Text1),
+        CheckCase{"GroupedMolarMass", SetBox("molarMassEdit", "1,000"), FieldOf("molarMassEdit"),
                   TitleNonNumeric, MsgNonNumeric, 48, kEmpty},
-        CheckCase{"HugeMolarMass", SetBox(&ChemicalEditor::Text1, "4E+38"), FieldOf(&ChemicalEditor::Text1), TitleBounds,
+        CheckCase{"HugeMolarMass", SetBox("molarMassEdit", "4E+38"), FieldOf("molarMassEdit"), TitleBounds,
                   MsgExponent, 48, kEmpty},
-        CheckCase{"ZeroMolarMass", SetBox(&ChemicalEditor::Text1, "0"), FieldOf(&ChemicalEditor::Text1), TitleZero, MsgZero,
+        CheckCase{"ZeroMolarMass", SetBox("molarMassEdit", "0"), FieldOf("molarMassEdit"), TitleZero, MsgZero,
                   48, kEmpty},
-        CheckCase{"MinusZeroMolarMass", SetBox(&ChemicalEditor::Text1, "-0"), FieldOf(&ChemicalEditor::Text1), TitleZero,
+        CheckCase{"MinusZeroMolarMass", SetBox("molarMassEdit", "-0"), FieldOf("molarMassEdit"), TitleZero,
                   MsgZero, 48, kEmpty},
-        CheckCase{"NegativeMolarMass", SetBox(&ChemicalEditor::Text1, "-5"), FieldOf(&ChemicalEditor::Text1), TitleNegative,
+        CheckCase{"NegativeMolarMass", SetBox("molarMassEdit", "-5"), FieldOf("molarMassEdit"), TitleNegative,
                   MsgNegative, 48, kEmpty},
-        CheckCase{"AbsoluteZero", SetBox(&ChemicalEditor::Text2, "-273.15"), FieldOf(&ChemicalEditor::Text2), TitleBounds,
+        CheckCase{"AbsoluteZero", SetBox("temperatureEdit", "-273.15"), FieldOf("temperatureEdit"), TitleBounds,
                   MsgAbsoluteZero, 48, kEmpty},
-        CheckCase{"BelowAbsoluteZero", SetBox(&ChemicalEditor::Text2, "-1000"), FieldOf(&ChemicalEditor::Text2),
+        CheckCase{"BelowAbsoluteZero", SetBox("temperatureEdit", "-1000"), FieldOf("temperatureEdit"),
                   TitleBounds, MsgAbsoluteZero, 48, kEmpty},
-        CheckCase{"HugeTemperature", SetBox(&ChemicalEditor::Text2, "-1e400"), FieldOf(&ChemicalEditor::Text2),
+        CheckCase{"HugeTemperature", SetBox("temperatureEdit", "-1e400"), FieldOf("temperatureEdit"),
                   TitleBounds, MsgExponent, 48, kEmpty},
-        CheckCase{"TextTemperature", SetBox(&ChemicalEditor::Text2, "warm"), FieldOf(&ChemicalEditor::Text2),
+        CheckCase{"TextTemperature", SetBox("temperatureEdit", "warm"), FieldOf("temperatureEdit"),
                   TitleNonNumeric, MsgNonNumeric, 48, kEmpty},
         CheckCase{"NegativeSolubility", SetType1(0, "-1"), Type1Box(0), TitleNegative, MsgNegative, 48, kEmpty},
         CheckCase{"ZeroSolubility", SetType1(0, "0"), Type1Box(0), TitleZero, MsgZero, 48, kEmpty},
@@ -252,8 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The editor finishes each type-1 box before the next one.
         CheckCase{"ZeroSolubilityBeforeEmptyMeltingPoint",
                   [](ChemicalTest&, ChemicalEditor& e) {
-                    e.txtChemT1Data[0]->setText(QStringLiteral("0"));
-                    e.txtChemT1Data[3]->clear();
+                    TypeEdit(e, 1, 0)->setText(QStringLiteral("0"));
+                    TypeEdit(e, 1, 3)->clear();
                   },
                   Type1Box(0), TitleZero, MsgZero, 48, kEmpty},
         CheckCase{"ZeroSoilWater", PickAndSet("Lead", 2, 1, "0"), TypeBox(2, 1), TitleZero, MsgZero, 48, kEmpty},
@@ -267,22 +265,22 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NegativeHalfLife", SetHalfLife(1, "-1"), HalfLife(1), TitleNegative, MsgNegative, 48, kEmpty},
         CheckCase{"MolarMassBeforeHalfLife",
                   [](ChemicalTest&, ChemicalEditor& e) {
-                    e.Text1->clear();
-                    e.txtHL[1]->setText(QStringLiteral("-1"));
+                    Edit(e, "molarMassEdit")->clear();
+                    HalfLifeEdit(e, 1)->setText(QStringLiteral("-1"));
                   },
-                  FieldOf(&ChemicalEditor::Text1), TitleIncomplete, MsgIncomplete, 48, kEmpty}),
+                  FieldOf("molarMassEdit"), TitleIncomplete, MsgIncomplete, 48, kEmpty}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(EditorTest, EdgeValuesAndHiddenTypeBoxesPass) {
   OpenEditor();
-  for (QLineEdit* box : editor->txtChemT2Data) box->setText(QStringLiteral("junk"));
+  for (QLineEdit* box : TypeEdits(*editor, 2)) box->setText(QStringLiteral("junk"));
   for (const char* logKow : {"-3", "12"}) {
     for (const char* temperature : {"0", "-40", "-273.14"}) {
       ReopenEditor();
-      editor->txtChemT1Data[2]->setText(QString::fromLatin1(logKow));
-      editor->txtChemT1Data[3]->setText(QStringLiteral("-100"));
-      editor->Text2->setText(QString::fromLatin1(temperature));
-      editor->cmdCPOK->click();
+      TypeEdit(*editor, 1, 2)->setText(QString::fromLatin1(logKow));
+      TypeEdit(*editor, 1, 3)->setText(QStringLiteral("-100"));
+      Edit(*editor, "temperatureEdit")->setText(QString::fromLatin1(temperature));
+      Button(*editor, "okButton")->click();
       EXPECT_EQ(messages.Count(), 0) << logKow << " " << temperature;
       EXPECT_FALSE(editor->isVisible());
     }
@@ -291,7 +289,7 @@ TEST_F(EditorTest, EdgeValuesAndHiddenTypeBoxesPass) {
 
   ReopenEditor();
   Pick(QStringLiteral("Lead"));  // Kaw 0 passes
-  editor->cmdCPOK->click();
+  Button(*editor, "okButton")->click();
   EXPECT_EQ(messages.Count(), 0);
 }
 
@@ -301,19 +299,19 @@ TEST_F(EditorTest, AMissingDatabaseGivesOneMessageAnEmptyEditorAndNoFile) {
   OpenEditor();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_TRUE(messages.Last().Text.contains(missing));
-  EXPECT_EQ(editor->cbochemname->count(), 0);
-  EXPECT_EQ(editor->cbochemname->currentText(), QString());
-  EXPECT_EQ(editor->Label4->text(), QStringLiteral("5"));
-  EXPECT_EQ(editor->Label7->text(), QStringLiteral("label7"));
-  EXPECT_FALSE(editor->FrameType1->isVisible() || editor->FrameType2->isVisible() || editor->FrameType3->isVisible());
+  EXPECT_EQ(NameCombo(*editor)->count(), 0);
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QString());
+  EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("5"));
+  EXPECT_EQ(Label(*editor, "temperatureLabel")->text(), QStringLiteral("label7"));
+  EXPECT_FALSE(Group(*editor, "typeGroup1")->isVisible() || Group(*editor, "typeGroup2")->isVisible() || Group(*editor, "typeGroup3")->isVisible());
   EXPECT_FALSE(QFileInfo::exists(missing));
 
   // Without a type nothing can be accepted or saved.
   TypeName(QStringLiteral("Something"));
-  editor->cmdCPOK->click();
+  Button(*editor, "okButton")->click();
   EXPECT_EQ(messages.Last().Title, messages::TitleNoType);
   EXPECT_EQ(messages.Last().Text, messages::MsgNoType);
-  editor->cmdSave->click();
+  Button(*editor, "saveButton")->click();
   EXPECT_EQ(messages.Last().Title, messages::TitleNoType);
   EXPECT_TRUE(editor->isVisible());
   EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 0);
@@ -322,53 +320,53 @@ TEST_F(EditorTest, AMissingDatabaseGivesOneMessageAnEmptyEditorAndNoFile) {
 
 TEST_F(EditorTest, TypedHalfLivesTickAndUntickTheirNegligibleBoxes) {
   OpenEditor();
-  Type(editor->txtHL[1], QStringLiteral("1E+11"));
-  EXPECT_EQ(editor->chkHL[1]->Value(), 1);
-  EXPECT_EQ(editor->txtHL[1]->text(), QStringLiteral("1E+11"));
+  Type(HalfLifeEdit(*editor, 1), QStringLiteral("1E+11"));
+  EXPECT_EQ(NegligibleCheck(*editor, 1)->Value(), 1);
+  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("1E+11"));
 
-  Type(editor->txtHL[2], QStringLiteral("99999999999"));
-  EXPECT_EQ(editor->chkHL[2]->Value(), 0);
-  EXPECT_EQ(editor->PrevHL[2], QStringLiteral("99999999999"));
+  Type(HalfLifeEdit(*editor, 2), QStringLiteral("99999999999"));
+  EXPECT_EQ(NegligibleCheck(*editor, 2)->Value(), 0);
+  EXPECT_EQ(editor->UntickText(2), QStringLiteral("99999999999"));
 
   // Typed key by key, 2E+11 ticks at the last key and remembers 2E+1.
-  Type(editor->txtHL[3], QStringLiteral("2E+11"));
-  EXPECT_EQ(editor->chkHL[3]->Value(), 1);
-  EXPECT_EQ(editor->PrevHL[3], QStringLiteral("2E+1"));
-  QTest::mouseClick(editor->chkHL[3], Qt::LeftButton);
-  EXPECT_EQ(editor->txtHL[3]->text(), QStringLiteral("2E+1"));
-  EXPECT_EQ(editor->chkHL[3]->Value(), 0);
+  Type(HalfLifeEdit(*editor, 3), QStringLiteral("2E+11"));
+  EXPECT_EQ(NegligibleCheck(*editor, 3)->Value(), 1);
+  EXPECT_EQ(editor->UntickText(3), QStringLiteral("2E+1"));
+  QTest::mouseClick(NegligibleCheck(*editor, 3), Qt::LeftButton);
+  EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QStringLiteral("2E+1"));
+  EXPECT_EQ(NegligibleCheck(*editor, 3)->Value(), 0);
 
-  Type(editor->txtHL[4], QString());
-  EXPECT_EQ(editor->chkHL[4]->Value(), 0);
-  EXPECT_EQ(editor->PrevHL[4], QString());
+  Type(HalfLifeEdit(*editor, 4), QString());
+  EXPECT_EQ(NegligibleCheck(*editor, 4)->Value(), 0);
+  EXPECT_EQ(editor->UntickText(4), QString());
 }
 
 TEST_F(EditorTest, TickingWritesTheNegligibleTextAndUntickingBringsTheTextBack) {
   OpenEditor();
   editor->activateWindow();
-  editor->txtHL[3]->setText(QStringLiteral("1234.5"));
-  QTest::mouseClick(editor->chkHL[3], Qt::LeftButton);
-  EXPECT_EQ(editor->txtHL[3]->text(), QStringLiteral("1.00E+11"));
-  EXPECT_EQ(Focused(), editor->txtHL[4]);
-  QTest::mouseClick(editor->chkHL[3], Qt::LeftButton);
-  EXPECT_EQ(editor->txtHL[3]->text(), QStringLiteral("1234.5"));
-  EXPECT_EQ(editor->chkHL[3]->Value(), 0);
-  EXPECT_EQ(Focused(), editor->chkHL[3]);
+  HalfLifeEdit(*editor, 3)->setText(QStringLiteral("1234.5"));
+  QTest::mouseClick(NegligibleCheck(*editor, 3), Qt::LeftButton);
+  EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QStringLiteral("1.00E+11"));
+  EXPECT_EQ(Focused(), HalfLifeEdit(*editor, 4));
+  QTest::mouseClick(NegligibleCheck(*editor, 3), Qt::LeftButton);
+  EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QStringLiteral("1234.5"));
+  EXPECT_EQ(NegligibleCheck(*editor, 3)->Value(), 0);
+  EXPECT_EQ(Focused(), NegligibleCheck(*editor, 3));
 
-  QTest::mouseClick(editor->chkHL[7], Qt::LeftButton);
-  EXPECT_EQ(Focused(), editor->txtHL[1]);
+  QTest::mouseClick(NegligibleCheck(*editor, 7), Qt::LeftButton);
+  EXPECT_EQ(Focused(), HalfLifeEdit(*editor, 1));
 
   // The stored negligible fish half-life: unticking empties it.
-  QTest::mouseClick(editor->chkHL[6], Qt::LeftButton);
-  EXPECT_EQ(editor->txtHL[6]->text(), QString());
+  QTest::mouseClick(NegligibleCheck(*editor, 6), Qt::LeftButton);
+  EXPECT_EQ(HalfLifeEdit(*editor, 6)->text(), QString());
 
   // A shown half-life above 1E+11, ticked and unticked, ticks itself again.
-  editor->txtHL[5]->setText(QStringLiteral("3E+11"));
-  editor->chkHL[5]->SetValue(0);
-  QTest::mouseClick(editor->chkHL[5], Qt::LeftButton);
-  QTest::mouseClick(editor->chkHL[5], Qt::LeftButton);
-  EXPECT_EQ(editor->txtHL[5]->text(), QStringLiteral("3E+11"));
-  EXPECT_EQ(editor->chkHL[5]->Value(), 1);
+  HalfLifeEdit(*editor, 5)->setText(QStringLiteral("3E+11"));
+  NegligibleCheck(*editor, 5)->SetValue(0);
+  QTest::mouseClick(NegligibleCheck(*editor, 5), Qt::LeftButton);
+  QTest::mouseClick(NegligibleCheck(*editor, 5), Qt::LeftButton);
+  EXPECT_EQ(HalfLifeEdit(*editor, 5)->text(), QStringLiteral("3E+11"));
+  EXPECT_EQ(NegligibleCheck(*editor, 5)->Value(), 1);
 }
 
 TEST_F(EditorTest, ArrowKeysWalkTheFieldsIntoTheShownTypeAndEndAtSave) {
@@ -381,14 +379,14 @@ TEST_F(EditorTest, ArrowKeysWalkTheFieldsIntoTheShownTypeAndEndAtSave) {
     QWidget* To;
   };
   const std::vector<Step> walk = {
-      {editor->Text1, Qt::Key_Up, editor->cbochemname},
-      {editor->Text1, Qt::Key_Down, editor->Text2},
-      {editor->Text2, Qt::Key_Down, editor->txtChemT2Data[0]},
-      {editor->txtChemT2Data[0], Qt::Key_Up, editor->Text2},
-      {editor->txtChemT2Data[5], Qt::Key_Down, editor->txtHL[1]},
-      {editor->txtHL[1], Qt::Key_Up, editor->txtChemT2Data[5]},
-      {editor->txtHL[4], Qt::Key_Down, editor->txtHL[5]},
-      {editor->txtHL[7], Qt::Key_Down, editor->cmdSave},
+      {Edit(*editor, "molarMassEdit"), Qt::Key_Up, NameCombo(*editor)},
+      {Edit(*editor, "molarMassEdit"), Qt::Key_Down, Edit(*editor, "temperatureEdit")},
+      {Edit(*editor, "temperatureEdit"), Qt::Key_Down, TypeEdit(*editor, 2, 0)},
+      {TypeEdit(*editor, 2, 0), Qt::Key_Up, Edit(*editor, "temperatureEdit")},
+      {TypeEdit(*editor, 2, 5), Qt::Key_Down, HalfLifeEdit(*editor, 1)},
+      {HalfLifeEdit(*editor, 1), Qt::Key_Up, TypeEdit(*editor, 2, 5)},
+      {HalfLifeEdit(*editor, 4), Qt::Key_Down, HalfLifeEdit(*editor, 5)},
+      {HalfLifeEdit(*editor, 7), Qt::Key_Down, Button(*editor, "saveButton")},
   };
   for (const Step& step : walk) {
     step.From->setFocus();
@@ -400,44 +398,43 @@ TEST_F(EditorTest, ArrowKeysWalkTheFieldsIntoTheShownTypeAndEndAtSave) {
 TEST_F(EditorTest, ATypeOneBoxLosesItsHighlightWithTheFocusAnotherTypesBoxKeepsIt) {
   OpenEditor();
   QApplication::setActiveWindow(editor.get());
-  editor->txtChemT1Data[2]->setText(QStringLiteral("20"));
-  editor->cmdCPOK->click();
-  EXPECT_TRUE(EntryOf(editor->txtChemT1Data[2]).IsFault());
-  editor->Text1->setFocus();
-  EXPECT_FALSE(EntryOf(editor->txtChemT1Data[2]).IsFault());
+  TypeEdit(*editor, 1, 2)->setText(QStringLiteral("20"));
+  Button(*editor, "okButton")->click();
+  EXPECT_TRUE(EntryOf(TypeEdit(*editor, 1, 2)).IsFault());
+  Edit(*editor, "molarMassEdit")->setFocus();
+  EXPECT_FALSE(EntryOf(TypeEdit(*editor, 1, 2)).IsFault());
 
   Pick(QStringLiteral("Lead"));
-  editor->txtChemT2Data[2]->setText(QStringLiteral("0"));
-  editor->cmdCPOK->click();
-  EXPECT_TRUE(EntryOf(editor->txtChemT2Data[2]).IsFault());
-  editor->Text1->setFocus();
-  EXPECT_TRUE(EntryOf(editor->txtChemT2Data[2]).IsFault());
+  TypeEdit(*editor, 2, 2)->setText(QStringLiteral("0"));
+  Button(*editor, "okButton")->click();
+  EXPECT_TRUE(EntryOf(TypeEdit(*editor, 2, 2)).IsFault());
+  Edit(*editor, "molarMassEdit")->setFocus();
+  EXPECT_TRUE(EntryOf(TypeEdit(*editor, 2, 2)).IsFault());
 }
 
 TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
   OpenEditor();
-  editor->Text1->setText(QStringLiteral("78.110"));
-  editor->txtHL[2]->setText(QStringLiteral("5500.0"));
+  Edit(*editor, "molarMassEdit")->setText(QStringLiteral("78.110"));
+  HalfLifeEdit(*editor, 2)->setText(QStringLiteral("5500.0"));
     editor->StoreSnapshot();
 
   Pick(QStringLiteral("Cadmium"));
   TypeName(QStringLiteral("Other"));
-  editor->Text2->setText(QStringLiteral("10"));
-  editor->txtHL[6]->setText(QStringLiteral("12"));
-  editor->cdmCPCanc->click();
+  Edit(*editor, "temperatureEdit")->setText(QStringLiteral("10"));
+  HalfLifeEdit(*editor, 6)->setText(QStringLiteral("12"));
+  Button(*editor, "cancelButton")->click();
 
   EXPECT_FALSE(editor->isVisible());
-  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Benzene"));
-  EXPECT_EQ(editor->Label4->text(), QStringLiteral("1"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("78.11"));
-  EXPECT_EQ(editor->Text2->text(), QStringLiteral("25"));
-  EXPECT_TRUE(editor->FrameType1->isVisibleTo(editor.get()));
-  EXPECT_FALSE(editor->FrameType2->isVisibleTo(editor.get()));
-  EXPECT_EQ(Texts(editor->txtChemT1Data), (QStringList{"1780", "12700", "2.13", "5.53"}));
-  EXPECT_EQ(Texts(editor->txtChemT2Data), (QStringList{"0", "800", "4000", "50000", "60", "100000"}));
-  EXPECT_EQ(Texts(editor->txtHL), (QStringList{"170", "5500", "1700", "5500", "5500", "1E+11", "170"}));
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene"));
+  EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("1"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
+  EXPECT_EQ(Edit(*editor, "temperatureEdit")->text(), QStringLiteral("25"));
+  EXPECT_TRUE(Group(*editor, "typeGroup1")->isVisibleTo(editor.get()));
+  EXPECT_FALSE(Group(*editor, "typeGroup2")->isVisibleTo(editor.get()));
+  EXPECT_EQ(Texts(TypeEdits(*editor, 1)), (QStringList{"1780", "12700", "2.13", "5.53"}));
+  EXPECT_EQ(Texts(TypeEdits(*editor, 2)), (QStringList{"0", "800", "4000", "50000", "60", "100000"}));
+  EXPECT_EQ(Texts(HalfLifeEdits(*editor)), (QStringList{"170", "5500", "1700", "5500", "5500", "1E+11", "170"}));
   EXPECT_EQ(Ticks(*editor), (QList<int>{0, 0, 0, 0, 0, 1, 0}));
-  EXPECT_EQ(app.State.Sim.RestorePrev, False);
   EXPECT_EQ(app.State.Sim.CurrentChemName, "");
   EXPECT_TRUE(steps.focused.empty());  // the step was never accepted
 
@@ -445,12 +442,12 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
   // the next step.
   ReopenEditor();
   Pick(QStringLiteral("Lead"));
-  editor->cmdCPOK->click();
+  Button(*editor, "okButton")->click();
   ReopenEditor();
   Pick(QStringLiteral("Toluene"));
-  editor->cdmCPCanc->click();
-  EXPECT_EQ(editor->cbochemname->currentText(), QStringLiteral("Lead"));
-  EXPECT_EQ(editor->Label4->text(), QStringLiteral("2"));
+  Button(*editor, "cancelButton")->click();
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Lead"));
+  EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("2"));
   EXPECT_EQ(steps.focused, (std::vector<MainButton>{MainButton::Environment}));
 }
 
@@ -468,31 +465,31 @@ TEST_F(EditorTest, EveryBoxShowsTheStartOfItsTextWhenTheEditorFillsIt) {
 
   // The reload after a deletion from the simulation writes the plain texts.
   Pick(QStringLiteral("Lead"));
-  Type(editor->Text1, QStringLiteral("207"));
-  modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) { d.cmdDB_OK->click(); });
-  editor->cmdDBDel->click();
-  ASSERT_EQ(editor->txtHL[1]->text(), QStringLiteral("100000000000"));
+  Type(Edit(*editor, "molarMassEdit"), QStringLiteral("207"));
+  modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) { Button(d, "okButton")->click(); });
+  Button(*editor, "deleteButton")->click();
+  ASSERT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("100000000000"));
   expectStartsShown("reload");
-  const QFontMetrics metrics(editor->txtHL[1]->font());
-  EXPECT_GT(metrics.horizontalAdvance(editor->txtHL[1]->text()), editor->txtHL[1]->width());
+  const QFontMetrics metrics(HalfLifeEdit(*editor, 1)->font());
+  EXPECT_GT(metrics.horizontalAdvance(HalfLifeEdit(*editor, 1)->text()), HalfLifeEdit(*editor, 1)->width());
 
-  Type(editor->txtHL[2], QStringLiteral("123456789012345"));
-  editor->cdmCPCanc->click();
+  Type(HalfLifeEdit(*editor, 2), QStringLiteral("123456789012345"));
+  Button(*editor, "cancelButton")->click();
   expectStartsShown("cancel");
 }
 
 TEST_F(EditorTest, HelpGreysTheBandAndTheViewerGivesItBack) {
   OpenEditor();
   modals.QueueAs<HelpViewerDialog>([this](HelpViewerDialog& viewer) {
-    EXPECT_TRUE(editor->lblTitle->IsGrey());
+    EXPECT_TRUE(Title(*editor)->IsGrey());
     EXPECT_EQ(viewer.Topic(), QStringLiteral("CHEMPROP"));
     viewer.CloseViewer();
   });
-  editor->cmdCPHelp->click();
+  Button(*editor, "helpButton")->click();
   ASSERT_EQ(modals.Shown().size(), 1u);
   EXPECT_EQ(modals.Shown()[0], QStringLiteral("kestrin::LargeHelpViewer"));
-  EXPECT_FALSE(editor->lblTitle->IsGrey());
-  EXPECT_EQ(Focused(), editor->cmdCPOK);
+  EXPECT_FALSE(Title(*editor)->IsGrey());
+  EXPECT_EQ(Focused(), Button(*editor, "okButton"));
 }
 
 }  // namespace

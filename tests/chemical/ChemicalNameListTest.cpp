@@ -73,8 +73,8 @@ TEST_F(NameListTest, KeepsTheOrderOfNamesInsertedOneByOneAndEachEntryShowsItsOwn
   QList<int> shownMolarMasses;
   for (int index = 0; index < listed.size(); ++index) {
     PickAt(index);
-    EXPECT_EQ(editor->cbochemname->currentText(), listed[index]);
-    shownMolarMasses << editor->Text1->text().toInt();
+    EXPECT_EQ(NameCombo(*editor)->currentText(), listed[index]);
+    shownMolarMasses << Edit(*editor, "molarMassEdit")->text().toInt();
   }
   QList<int> expected;
   QStringList remaining = names;
@@ -105,40 +105,40 @@ TEST_F(NameListTest, WithTenThousandRecordsAPickAndASaveSearchFindTheFirstInTabl
   ASSERT_EQ(ListedNames().size(), 10010);
 
   Pick(QStringLiteral("Dup"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("201"));
-  PickAt(editor->cbochemname->currentIndex() + 1);
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("202"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("201"));
+  PickAt(NameCombo(*editor)->currentIndex() + 1);
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("202"));
   Pick(QStringLiteral("twin"));
-  EXPECT_EQ(editor->Text1->text(), QStringLiteral("103"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("103"));
 
   // A typed name is compared with the first record of that name in table
   // order, the name as typed first.
   Pick(QStringLiteral("Benzene"));
   TypeName(QStringLiteral("twin"));
-  Type(editor->Text1, QStringLiteral("103"));
-  editor->cmdSave->click();
+  Type(Edit(*editor, "molarMassEdit"), QStringLiteral("103"));
+  Button(*editor, "saveButton")->click();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
   messages.Clear();
 
   TypeName(QStringLiteral("tWiN"));
-  Type(editor->Text1, QStringLiteral("101"));
-  editor->cmdSave->click();
+  Type(Edit(*editor, "molarMassEdit"), QStringLiteral("101"));
+  Button(*editor, "saveButton")->click();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
 
-  Type(editor->Text1, QStringLiteral("102"));
-  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) { d.cmdCancel->click(); });
-  editor->cmdSave->click();
+  Type(Edit(*editor, "molarMassEdit"), QStringLiteral("102"));
+  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) { Button(d, "cancelButton")->click(); });
+  Button(*editor, "saveButton")->click();
   EXPECT_EQ(modals.Shown().size(), 1u);
 
-  Type(editor->Text1, QStringLiteral("101"));
+  Type(Edit(*editor, "molarMassEdit"), QStringLiteral("101"));
   modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) {
-    EXPECT_EQ(d.lblTitle->text(), QStringLiteral("Chemical Database Deletion"));
-    EXPECT_EQ(d.lblMolarMass->text(), QStringLiteral("101"));
-    d.cmdDB_Canc->click();
+    EXPECT_EQ(Title(d)->text(), QStringLiteral("Chemical Database Deletion"));
+    EXPECT_EQ(Label(d, "molarMassLabel")->text(), QStringLiteral("101"));
+    Button(d, "cancelButton")->click();
   });
-  editor->cmdDBDel->click();
+  Button(*editor, "deleteButton")->click();
   EXPECT_EQ(modals.Shown().size(), 2u);
 }
 

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -17,7 +20,9 @@
 
 #include "chemical/NegligibleCheckBox.h"
 #include "chemical/ChemicalEditor.h"
+#include "platform/TitleBand.h"
 #include "support/RecordingMainWindow.h"
+#include "support/WindowTestSupport.h"
 #include "platform/DataConnectionTempDb.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
@@ -30,6 +35,43 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 namespace kestrin::chemtest {
 
 using test::RecordingMainWindow;
+
+// The widgets of a chemical window by their object names.
+inline QLineEdit* Edit(const QWidget& window, const QString& name) { return test::Child<QLineEdit>(window, name); }
+inline QLabel* Label(const QWidget& window, const QString& name) { return test::Child<QLabel>(window, name); }
+inline QPushButton* Button(const QWidget& window, const QString& name) {
+  return test::Child<QPushButton>(window, name);
+}
+inline QGroupBox* Group(const QWidget& window, const QString& name) { return test::Child<QGroupBox>(window, name); }
+inline QRadioButton* Option(const QWidget& window, const QString& name) {
+  return test::Child<QRadioButton>(window, name);
+}
+inline TitleBand* Title(const QWidget& window) { return test::Child<TitleBand>(window, QStringLiteral("titleBand")); }
+inline QComboBox* NameCombo(const QWidget& window) {
+  return test::Child<QComboBox>(window, QStringLiteral("chemicalNameCombo"));
+}
+// The half-life edit and "Negligible" box of medium i, 1..7.
+inline QLineEdit* HalfLifeEdit(const QWidget& window, int i) {
+  return Edit(window, QStringLiteral("halfLifeEdit%1").arg(i));
+}
+inline NegligibleCheckBox* NegligibleCheck(const QWidget& window, int i) {
+  return test::Child<NegligibleCheckBox>(window, QStringLiteral("negligibleCheck%1").arg(i));
+}
+// The partitioning edit k of type 1, 2 or 3, from 0.
+inline QLineEdit* TypeEdit(const QWidget& window, int type, int k) {
+  static const char* const kRows[] = {"", "typeOneEdit", "typeTwoEdit", "typeThreeEdit"};
+  return Edit(window, QLatin1String(kRows[type]) + QString::number(k));
+}
+inline std::vector<QLineEdit*> HalfLifeEdits(const QWidget& window) {
+  std::vector<QLineEdit*> edits;
+  for (int i = 1; i <= 7; ++i) edits.push_back(HalfLifeEdit(window, i));
+  return edits;
+}
+inline std::vector<QLineEdit*> TypeEdits(const QWidget& window, int type) {
+  std::vector<QLineEdit*> edits;
+  for (int k = 0; k < (type == 1 ? 4 : 6); ++k) edits.push_back(TypeEdit(window, type, k));
+  return edits;
+}
 
 class ChemicalTest : public ::testing::Test {
  public:
@@ -51,7 +93,7 @@ class ChemicalTest : public ::testing::Test {
   // step has been accepted, then the editor shown.
   void ReopenEditor() {
     if (steps.StepIconVisible(2)) {
-            editor->StoreSnapshot();
+      editor->StoreSnapshot();
     }
     editor->show();
   }
@@ -59,12 +101,12 @@ class ChemicalTest : public ::testing::Test {
   // A pick in the name list, as a click on the entry does: the first entry
   // of that name, or the entry at index.
   void Pick(const QString& name) {
-    const int index = editor->cbochemname->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = NameCombo(*editor)->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << name.toStdString();
     PickAt(index);
   }
   void PickAt(int index) {
-    QComboBox* box = editor->cbochemname;
+    QComboBox* box = NameCombo(*editor);
     box->setCurrentIndex(index);
     emit box->activated(index);
   }
@@ -72,12 +114,14 @@ class ChemicalTest : public ::testing::Test {
   // Everything the editor shows of a chemical: name, type, every box and
   // every tick, each as "control=text".
   QStringList EditorTexts() const {
-    QStringList texts = {QStringLiteral("name=") + editor->cbochemname->currentText(),
-                         QStringLiteral("type=") + editor->Label4->text()};
+    QComboBox* nameCombo = NameCombo(*editor);
+    QStringList texts = {QStringLiteral("name=") + nameCombo->currentText(),
+                         QStringLiteral("type=") + Label(*editor, QStringLiteral("chemicalTypeLabel"))->text()};
     for (QLineEdit* box : editor->findChildren<QLineEdit*>()) {
-      if (box->parent() != editor->cbochemname) texts << box->objectName() + u'=' + box->text();
+      if (box->parent() != nameCombo) texts << box->objectName() + u'=' + box->text();
     }
-    for (int i = 1; i <= 7; ++i) texts << QStringLiteral("chkHL%1=%2").arg(i).arg(editor->chkHL[i]->Value());
+    for (int i = 1; i <= 7; ++i)
+      texts << QStringLiteral("negligibleCheck%1=%2").arg(i).arg(NegligibleCheck(*editor, i)->Value());
     return texts;
   }
 
@@ -95,7 +139,7 @@ class ChemicalTest : public ::testing::Test {
       QTest::keyClicks(box, text);
   }
   void TypeName(const QString& name) {
-    QLineEdit* line = editor->cbochemname->lineEdit();
+    QLineEdit* line = NameCombo(*editor)->lineEdit();
     line->selectAll();
     if (name.isEmpty())
       QTest::keyClick(line, Qt::Key_Delete);
@@ -107,7 +151,8 @@ class ChemicalTest : public ::testing::Test {
 
   QStringList ListedNames() const {
     QStringList names;
-    for (int i = 0; i < editor->cbochemname->count(); ++i) names << editor->cbochemname->itemText(i);
+    const QComboBox* nameCombo = NameCombo(*editor);
+    for (int i = 0; i < nameCombo->count(); ++i) names << nameCombo->itemText(i);
     return names;
   }
 

@@ -1,5 +1,5 @@
 // The "Negligible" check box: drawn pixel by pixel, toggled only by a
-// person's click, which alone raises Click.
+// person's click, which alone raises Clicked.
 
 #include "chemical/NegligibleCheckBox.h"
 
@@ -85,10 +85,10 @@ TEST(NegligibleCheckBox, AppearanceAndColoursChangeOnlyWhatTheyDraw) {
   ExpectPixels(box, [](int x, int y) { return InTickedBox(x, y) == 'T' ? 'T' : '.'; });
 }
 
-TEST(NegligibleCheckBox, OnlyAClickTogglesAndRaisesClick) {
+TEST(NegligibleCheckBox, OnlyAClickTogglesAndRaisesClicked) {
   NegligibleCheckBox box;
   box.show();
-  QSignalSpy clicks(&box, &NegligibleCheckBox::Click);
+  QSignalSpy clicks(&box, &NegligibleCheckBox::Clicked);
 
   box.SetValue(1);
   EXPECT_EQ(clicks.count(), 0);
