@@ -8,9 +8,6 @@ namespace kestrin {
 void SetStartValues(SimulationState& state) {
   state.Texts = model::StartupTexts();
   state.Sim.DBName = ProgramFolder().toStdString() + "/DataFile/Zqdata.db";
-  state.Sim.RecordPrev = False;
-  state.Sim.RestorePrev = False;
-  state.Sim.DBAction.clear();
   state.Sim.SimFileNo = 1;
 }
 

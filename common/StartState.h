@@ -1,7 +1,7 @@
 #pragma once
 // The values a run starts from, which start-up sets before the main window
-// opens: unit characters, version and release texts, the database path,
-// cleared requests and the export counter 1.
+// opens: unit characters, version and release texts, the database path and
+// the export counter 1.
 
 #include "model/SimulationState.h"
 

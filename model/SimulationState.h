@@ -206,14 +206,8 @@ struct SimState {
   std::string SimComments;
   std::string CurrentChemName;
   std::string CurrentEnvName;
-  std::string DBAction;
-  std::string NewRecordName;
   std::string DBName;
   std::int16_t SimFileNo = 0;
-  Flag RecordPrev = False;
-  Flag RestorePrev = False;
-  Flag NameFound = False;
-  Flag RecMatches = False;
   Flag ErrFlag = False;
 };
 

@@ -57,17 +57,13 @@ namespace kestrin::test {
 namespace {
 
 // What the windows are built over: a computed case, a fresh database, the
-// editors that the database dialogs belong to, and doubles for the boxes and
-// dialogs a window may show while it loads.
+// connections the database dialogs read and write through, and doubles for
+// the boxes and dialogs a window may show while it loads.
 struct Program {
   explicit Program(const std::string& caseName) : output(caseName) {
     App().State.Sim.DBName = db.Path().toStdString();
   }
   WindowContext& App() { return output.App; }
-  EnvironmentEditor& EnvEditor() {
-    if (!envEditor) envEditor = std::make_unique<EnvironmentEditor>(App());
-    return *envEditor;
-  }
   // The connection the environment editor hands its database dialogs.
   DataConnection& EnvTable() {
     envTable.Bind(QString::fromStdString(App().State.Sim.DBName), QStringLiteral("Environment"));
@@ -80,7 +76,6 @@ struct Program {
   ModalScript modals;
   // The chemical editor's connection, which its database dialogs read and write through.
   DataConnection chemicals{DataConnection::UniqueName(QStringLiteral("EveryWindowChemicals"))};
-  std::unique_ptr<EnvironmentEditor> envEditor;
   DataConnection envTable{DataConnection::UniqueName(QStringLiteral("EveryWindow.Environment"))};
 };
 
@@ -111,17 +106,6 @@ StoredRecord FirstRecord(Program& p, const QString& table) {
   return record.value_or(StoredRecord{});
 }
 
-// A confirmation dialog for one database request, which sets its captions.
-template <typename W>
-std::function<std::unique_ptr<QWidget>(Program&)> Confirm(const char* action) {
-  return [action](Program& p) -> std::unique_ptr<QWidget> {
-    p.App().State.Sim.DBAction = action;
-    std::optional<StoredRecord> stored;
-    if (std::string_view(action) != "ADD") stored = FirstRecord(p, QStringLiteral("Environment"));
-    return std::make_unique<W>(p.App(), p.EnvEditor(), stored);
-  };
-}
-
 // A chemical confirmation dialog for one database request, over the first
 // stored chemical's name and, but for an addition, its record.
 std::function<std::unique_ptr<QWidget>(Program&)> ConfirmChemical(DatabaseRequest request) {
@@ -135,7 +119,7 @@ std::function<std::unique_ptr<QWidget>(Program&)> ConfirmChemical(DatabaseReques
 }
 
 // The environment's confirmation dialog for one database request.
-std::function<std::unique_ptr<QWidget>(Program&)> EnvironmentConfirm(DatabaseRequest request) {
+std::function<std::unique_ptr<QWidget>(Program&)> ConfirmEnvironment(DatabaseRequest request) {
   return [request](Program& p) -> std::unique_ptr<QWidget> {
     std::optional<StoredRecord> stored;
     if (request != DatabaseRequest::Add) stored = FirstRecord(p, QStringLiteral("Environment"));
@@ -171,11 +155,11 @@ const Window kWindows[] = {
     {"EnvironmentSaveConflictDialog", Frame::Thin,
      [](Program& p) { return std::make_unique<EnvironmentSaveConflictDialog>(p.App(), p.EnvTable(), EnvironmentTexts{}, FirstRecord(p, QStringLiteral("Environment")));
      }},
-    {"EnvironmentConfirmDialog", Frame::Thin, EnvironmentConfirm(DatabaseRequest::Add)},
-    {"EnvironmentConfirmDialog", Frame::Thin, EnvironmentConfirm(DatabaseRequest::Rename)},
-    {"EnvironmentConfirmDialog", Frame::Thin, EnvironmentConfirm(DatabaseRequest::Change)},
-    {"EnvironmentConfirmDialog", Frame::Thin, EnvironmentConfirm(DatabaseRequest::DeleteFromDatabase)},
-    {"EnvironmentConfirmDialog", Frame::Thin, EnvironmentConfirm(DatabaseRequest::DeleteFromSimulation)},
+    {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Add)},
+    {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Rename)},
+    {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Change)},
+    {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::DeleteFromDatabase)},
+    {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::DeleteFromSimulation)},
     {"ChemicalParametersWindow", Frame::Thin, Own<ChemicalParametersWindow>},
     {"EnvironmentParametersWindow", Frame::Thin, Own<EnvironmentParametersWindow>},
     {"ResultsWindow", Frame::Thin, Own<ResultsWindow>},
@@ -223,7 +207,7 @@ TEST_P(EveryWindow, AccessKeysAreUniqueWithinEachWindow) {
   for (const Window& w : kWindows) {
     Program program(GetParam());
     const std::unique_ptr<QWidget> window = w.make(program);
-    SCOPED_TRACE(std::string(w.name) + " " + program.App().State.Sim.DBAction);
+    SCOPED_TRACE(std::string(w.name) + " (window " + std::to_string(&w - kWindows) + " of the walk)");
     EXPECT_EQ(window->objectName(), QLatin1String(w.name));
     EXPECT_EQ(Clashes(AccessKeys(*window)), std::vector<std::string>{});
   }

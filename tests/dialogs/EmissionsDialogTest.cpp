@@ -51,7 +51,6 @@ TEST_F(EmissionsDialogTest, LoadZeroesTheStateAndShowsZeros) {
   for (int c = 1; c <= 4; ++c) EXPECT_EQ(app.State.Emis.EmisRate[c], 0.0f);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0"));
   EXPECT_EQ(Child<QLabel>(*dialog, "inflowConcentrationLabel1")->text(), QStringLiteral("Concentration in Air (ng/m\u00B3)"));
-  EXPECT_EQ(app.State.Sim.RecordPrev, False);
 }
 
 TEST_F(EmissionsDialogTest, OkWritesTheStateAndAcceptsTheStep) {
