@@ -321,7 +321,7 @@ void MainWindow::OnEmissionsClicked() {
 
 void MainWindow::OnComputeClicked() {
   SetBusyPointer();
-  Compute(app_.State);
+  model::Compute(app_.State);
   if (model::HasNonFiniteResults(app_.State)) {
     DisableOutputs();
     SetNormalPointer();

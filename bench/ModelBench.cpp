@@ -32,7 +32,7 @@ void BM_Step(benchmark::State& bench) {
 
 }  // namespace
 
-BENCHMARK(BM_Step<kestrin::Compute>)->Name("Compute");
+BENCHMARK(BM_Step<kestrin::model::Compute>)->Name("Compute");
 BENCHMARK(BM_Step<kestrin::model::RunModel>)->Name("RunModel");
 BENCHMARK(BM_Step<kestrin::model::ConvertUnits>)->Name("ConvertUnits");
 BENCHMARK(BM_Step<kestrin::model::ComputeDiagramValues>)->Name("ComputeDiagramValues");

@@ -410,7 +410,7 @@ void ChemicalEditor::HandOverChemical() {
     default:
       break;
   }
-  AcceptChemical(app_.State, chemical);
+  model::AcceptChemical(app_.State, chemical);
 }
 
 void ChemicalEditor::OnCancelClicked() {

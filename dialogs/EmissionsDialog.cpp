@@ -213,7 +213,7 @@ void EmissionsDialog::HandOverEntries() {
   std::array<double, 3> concentrations{};
   for (int i = 1; i <= 4; ++i) rates[i] = Val(emissionRateFields_[i]->Text().toStdString());
   for (int i = 1; i <= 2; ++i) concentrations[i] = Val(inflowConcentrationFields_[i]->Text().toStdString());
-  AcceptEmissions(app_.State, rates, concentrations);
+  model::AcceptEmissions(app_.State, rates, concentrations);
 }
 
 bool EmissionsDialog::eventFilter(QObject* watched, QEvent* event) {

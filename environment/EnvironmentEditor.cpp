@@ -248,7 +248,7 @@ void EnvironmentEditor::ShowRecord(const StoredRecord& record) {
   auto& density = app_.State.EnvProp.Density;
   density[Compartment::Water][Phase::Water] = kWaterDensity;
   const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
-  const QString air = Utf8(AirDensityLabel(app_.State));
+  const QString air = Utf8(model::AirDensityLabel(app_.State));
   const QString water = Utf8(PlainSingle(density[Compartment::Water][Phase::Water]));
   t.NoteLabel()->setText(QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
                          air + QStringLiteral(" kg/m") + cubed + QStringLiteral(" and ") +
@@ -276,7 +276,7 @@ void EnvironmentEditor::ProtectReservedNames() {
 }
 
 void EnvironmentEditor::SetAirDensityLabels() {
-  const QString air = Utf8(AirDensityLabel(app_.State));
+  const QString air = Utf8(model::AirDensityLabel(app_.State));
   for (QLabel* label : propertyTabs_->AirDensityLabels()) label->setText(air);
 }
 
@@ -399,7 +399,7 @@ void EnvironmentEditor::HandOverEnvironment() {
   for (int c : {1, 2, 4}) in.AdvResTime[c] = value(t.ResidenceTimeEdits()[c]);
   for (int i = 1; i <= 12; ++i) in.TransVel[i] = value(t.TransportVelocityEdits()[i]);
   in.Scavenging = value(t.ScavengingRatioEdit());
-  AcceptEnvironment(app_.State, in, t.AirDensityLabel()->text().toStdString(),
+  model::AcceptEnvironment(app_.State, in, t.AirDensityLabel()->text().toStdString(),
                     t.WaterDensityLabel()->text().toStdString());
 }
 

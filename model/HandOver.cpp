@@ -3,7 +3,7 @@
 #include "model/MassBalance.h"
 #include "model/NumberText.h"
 
-namespace kestrin {
+namespace kestrin::model {
 
 void AcceptChemical(SimulationState& s, const ChemicalInput& in) {
   auto& c = s.ChemProp;
@@ -77,4 +77,4 @@ void Compute(SimulationState& s) {
   model::ComputeDiagramValues(s);
 }
 
-}  // namespace kestrin
+}  // namespace kestrin::model

@@ -24,11 +24,6 @@ struct ChemicalInput {
   double KWat_air = 0, Ksoil_air = 0, Ksed_air = 0, Kpart_air = 0, KFish_air = 0, Kaer_air = 0;
 };
 
-// The chemical OK: the name, type, molar mass, data temperature, half-lives and
-// only the current type's inputs, each narrowed to its width; then the kelvin
-// temperature and the density of air.
-void AcceptChemical(SimulationState& s, const ChemicalInput& chemical);
-
 struct EnvironmentInput {
   std::string Name;
   std::array<double, 3> Area{};       // 1 air, 2 water
@@ -49,6 +44,13 @@ struct EnvironmentInput {
 inline constexpr auto kEnteredVolFract = PhasesWhere<8>(&CompartmentRow::enteredFraction);
 inline constexpr auto kEnteredDensity = PhasesWhere<5>(&CompartmentRow::enteredDensity);
 
+namespace model {
+
+// The chemical OK: the name, type, molar mass, data temperature, half-lives and
+// only the current type's inputs, each narrowed to its width; then the kelvin
+// temperature and the density of air.
+void AcceptChemical(SimulationState& s, const ChemicalInput& chemical);
+
 // The texts of the editor's air-density labels: the density of air with "#.###".
 std::string AirDensityLabel(const SimulationState& s);
 
@@ -65,4 +67,5 @@ void AcceptEmissions(SimulationState& s, const std::array<double, 5>& emisRate,
 // Compute: the run, the unit conversions and the display values, in order.
 void Compute(SimulationState& s);
 
+}  // namespace model
 }  // namespace kestrin

@@ -111,13 +111,13 @@ bool RunCase(SimulationState& s, const ModelCase& c, std::string& error) {
   if (c.SimComments) s.Sim.SimComments = *c.SimComments;
   for (const std::string& step : c.Flow) {
     if (step == "chem_ok") {
-      AcceptChemical(s, c.Chemical);
+      model::AcceptChemical(s, c.Chemical);
     } else if (step == "env_ok") {
-      AcceptEnvironment(s, c.Environment, AirDensityLabel(s), "1000");
+      model::AcceptEnvironment(s, c.Environment, model::AirDensityLabel(s), "1000");
     } else if (step == "emis_ok") {
-      AcceptEmissions(s, c.EmisRate, c.AdvConc);
+      model::AcceptEmissions(s, c.EmisRate, c.AdvConc);
     } else if (step == "compute") {
-      Compute(s);
+      model::Compute(s);
     } else {
       error = "unknown step \"" + step + "\"";
       return false;

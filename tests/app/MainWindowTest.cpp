@@ -107,9 +107,9 @@ void AcceptFirstThreeSteps(MainWindow& main) {
   ModalScript script;
   script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
   Child<QPushButton>(main, "simulationIdButton")->click();
-  AcceptChemical(main.App().State, Hexachlorobenzene());
+  model::AcceptChemical(main.App().State, Hexachlorobenzene());
   main.ChemicalAccepted();
-  AcceptEnvironment(main.App().State, ExampleRegion(), AirDensityLabel(main.App().State), "1000");
+  model::AcceptEnvironment(main.App().State, ExampleRegion(), model::AirDensityLabel(main.App().State), "1000");
   main.EnvironmentAccepted();
 }
 
@@ -168,10 +168,10 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   EXPECT_EQ(EnabledControls(*main), Plus(kAtStart, {"chemicalButton"}));
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "chemicalButton"));
 
-  AcceptChemical(main->App().State, Hexachlorobenzene());
+  model::AcceptChemical(main->App().State, Hexachlorobenzene());
   main->ChemicalAccepted();
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "environmentButton"));
-  AcceptEnvironment(main->App().State, ExampleRegion(), AirDensityLabel(main->App().State), "1000");
+  model::AcceptEnvironment(main->App().State, ExampleRegion(), model::AirDensityLabel(main->App().State), "1000");
   main->EnvironmentAccepted();
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "emissionsButton"));
   EXPECT_TRUE(main->StepIconVisible(2));
@@ -191,10 +191,10 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
 
   // The same inputs run through the model alone give the same results.
   SimulationState alone = StartState();
-  AcceptChemical(alone, Hexachlorobenzene());
-  AcceptEnvironment(alone, ExampleRegion(), AirDensityLabel(alone), "1000");
-  AcceptEmissions(alone, {0, 1000, 1000, 1000, 0}, {0, 0, 0});
-  Compute(alone);
+  model::AcceptChemical(alone, Hexachlorobenzene());
+  model::AcceptEnvironment(alone, ExampleRegion(), model::AirDensityLabel(alone), "1000");
+  model::AcceptEmissions(alone, {0, 1000, 1000, 1000, 0}, {0, 0, 0});
+  model::Compute(alone);
   for (int c = 1; c <= 4; ++c) {
     EXPECT_GT(main->App().State.FugConcAmount.Fug[c], 0) << c;
     EXPECT_EQ(main->App().State.FugConcAmount.Fug[c], alone.FugConcAmount.Fug[c]) << c;
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, ThePrintDialogShowsTheCurrentSimulationAndTheExportCarrie
   acceptIdentifier("BBB");
   ChemicalInput renamed = Hexachlorobenzene();
   renamed.Name = "HCB, second run";
-  AcceptChemical(main->App().State, renamed);
+  model::AcceptChemical(main->App().State, renamed);
   Child<QPushButton>(*main, "computeButton")->click();
   script.QueueAs<PrintDialog>([](PrintDialog& d) {
     EXPECT_EQ(test::Child<QLineEdit>(d, "simulationIdEdit")->text(), QStringLiteral("BBB"));
@@ -470,8 +470,8 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
 
   ChemicalInput colder = Hexachlorobenzene();
   colder.PropertyTemp = -20;
-  AcceptChemical(main->App().State, colder);
-  const QString colderLabel = QString::fromStdString(AirDensityLabel(main->App().State));
+  model::AcceptChemical(main->App().State, colder);
+  const QString colderLabel = QString::fromStdString(model::AirDensityLabel(main->App().State));
   ASSERT_NE(colderLabel, shownBefore);
   QString shownAtOpening[2];
   script.QueueAs<EnvironmentEditor>([&](EnvironmentEditor& d) {

@@ -314,9 +314,9 @@ TEST_F(ChemicalTest, AWholeSimulationRunsFromATypedChemical) {
   EXPECT_EQ(app.State.ChemProp.MP, -10.0f);
 
   const EnvironmentInput environment = test::ExampleEnvironment("Default 1");
-  AcceptEnvironment(app.State, environment, AirDensityLabel(app.State), "1000");
-  AcceptEmissions(app.State, {0, 1000, 100, 0, 0}, {0, 0, 0});
-  Compute(app.State);
+  model::AcceptEnvironment(app.State, environment, model::AirDensityLabel(app.State), "1000");
+  model::AcceptEmissions(app.State, {0, 1000, 100, 0, 0}, {0, 0, 0});
+  model::Compute(app.State);
   EXPECT_FALSE(model::HasNonFiniteResults(app.State));
   for (int c = 1; c <= 4; ++c) EXPECT_GT(app.State.FugConcAmount.Fug[c], 0.0) << c;
   EXPECT_NEAR(app.State.LossRate.TotLoss_kg, 1100.0, 1e-3);  // the steady state: loss equals input

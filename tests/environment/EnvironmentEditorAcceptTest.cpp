@@ -334,12 +334,12 @@ class SimulationTest : public EnvironmentTest {
     chemical.MP = number("MP");
     const char* halfLives[8] = {nullptr, "HLAir_h", "HLWater_h", "HLSoil_h", "HLSed_h", "HLSusSed_h", "HLFish_h", "HLAer_h"};
     for (int m = 1; m <= 7; ++m) chemical.HL[m] = number(halfLives[m]);
-    AcceptChemical(app_.State, chemical);
+    model::AcceptChemical(app_.State, chemical);
     emissions_ = {0, 1000, 100, 100, 0};
   }
   void ComputeAndExpectFinite() {
-    AcceptEmissions(app_.State, emissions_, {0, 0, 0});
-    Compute(app_.State);
+    model::AcceptEmissions(app_.State, emissions_, {0, 0, 0});
+    model::Compute(app_.State);
     for (int c = 1; c <= 4; ++c) EXPECT_TRUE(std::isfinite(app_.State.FugConcAmount.Fug[c])) << c;
     EXPECT_GT(app_.State.FugConcAmount.TotAmount_kg, 0);
     EXPECT_GT(app_.State.ResTime.ResTimeOverall_h, 0);

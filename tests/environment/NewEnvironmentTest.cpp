@@ -152,14 +152,14 @@ TEST_F(NewEnvironmentTest, OkCopiesTheTextsAsTypedAndRunsASimulation) {
   chemical.LogKow = 3.37;
   chemical.MP = 80.2;
   for (int m = 1; m <= 7; ++m) chemical.HL[m] = 1000;
-  AcceptChemical(app_.State, chemical);
+  model::AcceptChemical(app_.State, chemical);
   editor_->SetAirDensityLabels();
   Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Typed Valley");
   EXPECT_EQ(app_.State.EnvProp.Area[1], 1e6f);
-  AcceptEmissions(app_.State, {0, 10, 10, 0, 0}, {0, 0, 0});
-  Compute(app_.State);
+  model::AcceptEmissions(app_.State, {0, 10, 10, 0, 0}, {0, 0, 0});
+  model::Compute(app_.State);
   for (int c = 1; c <= 4; ++c) EXPECT_TRUE(std::isfinite(app_.State.FugConcAmount.Fug[c]));
   EXPECT_GT(app_.State.FugConcAmount.TotAmount_kg, 0);
 }

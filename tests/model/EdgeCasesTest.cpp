@@ -56,7 +56,7 @@ TEST(ChemicalTypes, AnUnknownTypeRunsNoPartitioning) {
   const auto zBefore = s.ZValue.Zphase;
   s.ChemProp.ChemType = 4;
   s.ChemProp.Kaw = 123;
-  Compute(s);
+  model::Compute(s);
   EXPECT_EQ(s.ZValue.Zphase, zBefore);
   EXPECT_EQ(s.ChemProp.Kaw, 123.0f);
 }
@@ -98,7 +98,7 @@ TEST(Partitioning, TypeThreeWithoutWaterAirPartitioningHasNoWaterZValue) {
 TEST(ReactionAndTransfer, RateConstantsUseTheRoundedConstant) {
   SimulationState s = RunCaseFile("example-hcb.json");
   s.ChemProp.HL[1] = 10;
-  Compute(s);
+  model::Compute(s);
   EXPECT_DOUBLE_EQ(s.DValue.RateConst[1], 0.0693);
   EXPECT_DOUBLE_EQ(s.DValue.RateConst[6], 0.693 / static_cast<double>(1e11f));
 }
@@ -191,15 +191,15 @@ TEST(AirDensity, FollowsTheDataTemperature) {
   model::ComputeAirDensity(s);
   EXPECT_EQ(s.ChemPara.PropertyTemp_K, 298.15f);
   EXPECT_NEAR(s.EnvProp.Density[1][1], 2938.425 / 8.314 / 298.15, 1e-6);
-  EXPECT_EQ(AirDensityLabel(s), "1.185");
+  EXPECT_EQ(model::AirDensityLabel(s), "1.185");
 }
 
 TEST(AirDensity, ANewChemicalWithoutANewEnvironmentKeepsTheSoilAirDensity) {
   SimulationState s = RunCaseFile("example-hcb.json");
   ChemicalInput colder = LoadCase("example-hcb.json").Chemical;
   colder.PropertyTemp = 0;
-  AcceptChemical(s, colder);
-  Compute(s);
+  model::AcceptChemical(s, colder);
+  model::Compute(s);
   EXPECT_NEAR(s.EnvProp.Density[1][1], 2938.425 / 8.314 / 273.15, 1e-6);  // unrounded, new temperature
   EXPECT_EQ(s.EnvProp.Density[3][1], 1.185f);           // as the last environment OK read it
 }

@@ -71,7 +71,7 @@ TEST_P(Invariants, SharesAddUpToOneHundred) {
 TEST_P(Invariants, ASecondComputeLeavesTheSameState) {
   SimulationState s = RunCaseFile(GetParam().file);
   const std::string first = StateToJson(s);
-  Compute(s);
+  model::Compute(s);
   EXPECT_EQ(StateToJson(s), first);
 }
 
