@@ -39,7 +39,6 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
                         foregroundRole());
 }
 
-QString RowName(const char* singular, int index) { return QLatin1String(singular) + QString::number(index); }
 
 QLineEdit* MakeEdit(const QString& name, QWidget* parent, int left, int top, int width) {
   auto* edit = new QLineEdit(parent);

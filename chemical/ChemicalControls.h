@@ -31,9 +31,6 @@ class ElidedLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// The object name of element index of a row of widgets: "halfLifeEdit3".
-QString RowName(const char* singular, int index);
-
 // A text box 285 twips high with its entry field.
 QLineEdit* MakeEdit(const QString& name, QWidget* parent, int left, int top, int width = 975);
 // Writes a text into a box from code, its change handling included, and shows

@@ -11,6 +11,7 @@
 #include "environment/EnvironmentChecks.h"
 #include "environment/EnvironmentLayout.h"
 #include "model/NumberText.h"
+#include "platform/Controls.h"
 #include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
@@ -29,7 +30,6 @@ using environmentlayout::kCentred;
 using environmentlayout::kGridHeadingAbove;
 using environmentlayout::kGridValueTop;
 using environmentlayout::kVelocityCaptions;
-using environmentlayout::RowName;
 using environmentlayout::Utf8;
 
 namespace {

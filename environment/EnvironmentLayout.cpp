@@ -15,10 +15,6 @@ const char* const kVelocityCaptions[13] = {nullptr,
                                            "Sediment deposition",          "Sediment resuspension ",
                                            "Soil-water runoff rate",       "Soil-solids runoff rate"};
 
-QString RowName(const char* singular, int index) {
-  return QString::fromLatin1(singular) + QString::number(index);
-}
-
 QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top,
                 int width, int height) {
   QLabel* label = AddLabel(parent, name, text, left, top, width, height, Qt::AlignLeft | Qt::AlignTop);

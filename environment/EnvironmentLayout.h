@@ -28,9 +28,6 @@ extern const char* const kVelocityCaptions[13];
 
 inline QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-// The object name of element index of a row of widgets: "areaEdit1".
-QString RowName(const char* singular, int index);
-
 // A word-wrapped label, top-aligned.
 QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top,
                 int width, int height);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "environment/EnvironmentLayout.h"
+#include "platform/Controls.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -17,7 +18,6 @@ using environmentlayout::kCentred;
 using environmentlayout::kGridHeadingAbove;
 using environmentlayout::kGridValueTop;
 using environmentlayout::kVelocityCaptions;
-using environmentlayout::RowName;
 
 EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(parent) {
   setObjectName(QStringLiteral("propertyTabs"));

@@ -12,8 +12,8 @@
 
 namespace kestrin {
 
-QString Indexed(const char* base, int index) {
-  return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
+QString RowName(const char* singular, int index) {
+  return QLatin1String(singular) + QString::number(index);
 }
 
 QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top,

@@ -18,8 +18,8 @@ inline constexpr int kLabelHeight = 255;
 inline constexpr int kBoxHeight = 285;
 inline constexpr int kButtonHeight = 375;
 
-// The name of element index of a control array: "txtArea(1)".
-QString Indexed(const char* base, int index);
+// The object name of element index of a row of widgets: "halfLifeEdit3".
+QString RowName(const char* singular, int index);
 
 // A plain-text label; name may be empty.
 QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top,

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/TitleBand.h"
@@ -28,7 +29,7 @@ ChartsWindow::ChartsWindow(WindowContext& app, QWidget* parent) : QDialog(parent
   for (int i = 0; i < 4; ++i) {
     QRadioButton*& option = chartOptions_[i];
     option = new QRadioButton(QLatin1String(captions[i]), chartOptionsGroup_);
-    option->setObjectName(QStringLiteral("chartOption%1").arg(i));
+    option->setObjectName(RowName("chartOption", i));
     // The designed height is that of the text; the indicator needs a little more.
     PlaceTwips(*option, 360, 480 + 360 * i, 1335, 195);
     option->setFixedHeight(std::max(option->height(), option->sizeHint().height()));
