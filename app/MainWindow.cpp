@@ -4,13 +4,20 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 
 #include "chemical/ChemicalEditor.h"
+#include "common/FieldChecks.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/CalculationsWindow.h"
+#include "dialogs/EmissionsDialog.h"
+#include "dialogs/SimulationIdDialog.h"
 #include "environment/EnvironmentEditor.h"
-#include "model/MassBalance.h"
 #include "model/HandOver.h"
+#include "model/MassBalance.h"
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
@@ -19,26 +26,19 @@
 #include "platform/Pictures.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
-#include "report/SaveToFile.h"
 #include "report/PrintDialog.h"
+#include "report/SaveToFile.h"
 #include "results/ChartsWindow.h"
 #include "results/ChemicalParametersWindow.h"
 #include "results/DiagramWindow.h"
 #include "results/EnvironmentParametersWindow.h"
 #include "results/ResultsWindow.h"
-#include "common/Messages.h"
-#include "common/FieldChecks.h"
-#include "dialogs/AboutDialog.h"
-#include "dialogs/CalculationsWindow.h"
-#include "dialogs/EmissionsDialog.h"
-#include "common/HelpViewer.h"
-#include "dialogs/SimulationIdDialog.h"
 
 namespace kestrin {
 namespace {
 
-QGroupBox* MakeGroup(const QString& name, const QString& caption, QWidget* parent, int left,
-                     int top, int width, int height, bool largeCaption) {
+QGroupBox* MakeGroup(const QString& name, const QString& caption, QWidget* parent, int left, int top,
+                     int width, int height, bool largeCaption) {
   auto* group = new QGroupBox(caption, parent);
   group->setObjectName(name);
   group->setFont(largeCaption ? VbFont(QStringLiteral("MS Sans Serif"), 12, true) : DialogFont());
@@ -46,8 +46,8 @@ QGroupBox* MakeGroup(const QString& name, const QString& caption, QWidget* paren
   return group;
 }
 
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left,
-                        int top, int width, int height, bool bold) {
+QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left, int top,
+                        int width, int height, bool bold) {
   auto* button = new CommandButton(caption, parent);
   button->setObjectName(name);
   button->setFont(DialogFont(bold));
@@ -108,7 +108,8 @@ MainWindow::MainWindow(SimulationState startState, QWidget* parent) : QWidget(pa
   BuildControls();
   setWindowIcon(LoadIcon(QStringLiteral("\\Images\\Kestrin.ico")));
   const QPixmap check = LoadIconPicture(QStringLiteral("\\Images\\Check.ico"));
-  for (QLabel* picture : {stepCheckPictures_[2], stepCheckPictures_[3], stepCheckPictures_[4], checkIconPicture_})
+  for (QLabel* picture :
+       {stepCheckPictures_[2], stepCheckPictures_[3], stepCheckPictures_[4], checkIconPicture_})
     picture->setPixmap(check);
   pointIconPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\Point.ico")));
   PositionFrames();
@@ -127,11 +128,17 @@ MainWindow::MainWindow(SimulationState startState, QWidget* parent) : QWidget(pa
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildControls() {
-  inputStepsGroup_ = MakeGroup(QStringLiteral("inputStepsGroup"), QStringLiteral("MODEL INPUT"), this, 105, 315, 3015, 5895, true);
-  simulationIdButton_ = MakeButton(QStringLiteral("simulationIdButton"), QStringLiteral("Simulation ID"), inputStepsGroup_, 720, 783, 1935, 495, true);
-  chemicalButton_ = MakeButton(QStringLiteral("chemicalButton"), QStringLiteral("Chemical Properties"), inputStepsGroup_, 720, 2070, 1935, 495, true);
-  environmentButton_ = MakeButton(QStringLiteral("environmentButton"), QStringLiteral("Environmental Properties"), inputStepsGroup_, 720, 3339, 1935, 495, true);
-  emissionsButton_ = MakeButton(QStringLiteral("emissionsButton"), QStringLiteral("Emissions and Inflows"), inputStepsGroup_, 720, 4617, 1935, 495, true);
+  inputStepsGroup_ = MakeGroup(QStringLiteral("inputStepsGroup"), QStringLiteral("MODEL INPUT"), this, 105,
+                               315, 3015, 5895, true);
+  simulationIdButton_ = MakeButton(QStringLiteral("simulationIdButton"), QStringLiteral("Simulation ID"),
+                                   inputStepsGroup_, 720, 783, 1935, 495, true);
+  chemicalButton_ = MakeButton(QStringLiteral("chemicalButton"), QStringLiteral("Chemical Properties"),
+                               inputStepsGroup_, 720, 2070, 1935, 495, true);
+  environmentButton_ =
+      MakeButton(QStringLiteral("environmentButton"), QStringLiteral("Environmental Properties"),
+                 inputStepsGroup_, 720, 3339, 1935, 495, true);
+  emissionsButton_ = MakeButton(QStringLiteral("emissionsButton"), QStringLiteral("Emissions and Inflows"),
+                                inputStepsGroup_, 720, 4617, 1935, 495, true);
   const int pictureLefts[5] = {0, 120, 150, 150, 105};
   const int pictureTops[5] = {0, 783, 2070, 3339, 4617};
   for (int step = 1; step <= 4; ++step)
@@ -142,27 +149,46 @@ void MainWindow::BuildControls() {
   checkIconPicture_->setVisible(false);
   pointIconPicture_->setVisible(false);
 
-  computeButton_ = MakeButton(QStringLiteral("computeButton"), QStringLiteral("Compute       -->"), this, 3375, 3045, 975, 615, true);
+  computeButton_ = MakeButton(QStringLiteral("computeButton"), QStringLiteral("Compute       -->"), this,
+                              3375, 3045, 975, 615, true);
 
-  outputsGroup_ = MakeGroup(QStringLiteral("outputsGroup"), QStringLiteral("MODEL OUTPUT"), this, 4620, 315, 2655, 5895, true);
-  chemicalParametersButton_ = MakeButton(QStringLiteral("chemicalParametersButton"), QStringLiteral("Chemical Parameters"), outputsGroup_, 360, 780, 1935, 495, true);
-  environmentParametersButton_ = MakeButton(QStringLiteral("environmentParametersButton"), QStringLiteral("Environment Parameters"), outputsGroup_, 360, 1800, 1935, 495, true);
-  resultsButton_ = MakeButton(QStringLiteral("resultsButton"), QStringLiteral("Results"), outputsGroup_, 360, 2880, 1935, 495, true);
-  diagramButton_ = MakeButton(QStringLiteral("diagramButton"), QStringLiteral("Diagram"), outputsGroup_, 360, 3960, 1935, 495, true);
-  chartsButton_ = MakeButton(QStringLiteral("chartsButton"), QStringLiteral("Charts"), outputsGroup_, 360, 4920, 1935, 495, true);
+  outputsGroup_ = MakeGroup(QStringLiteral("outputsGroup"), QStringLiteral("MODEL OUTPUT"), this, 4620, 315,
+                            2655, 5895, true);
+  chemicalParametersButton_ =
+      MakeButton(QStringLiteral("chemicalParametersButton"), QStringLiteral("Chemical Parameters"),
+                 outputsGroup_, 360, 780, 1935, 495, true);
+  environmentParametersButton_ =
+      MakeButton(QStringLiteral("environmentParametersButton"), QStringLiteral("Environment Parameters"),
+                 outputsGroup_, 360, 1800, 1935, 495, true);
+  resultsButton_ = MakeButton(QStringLiteral("resultsButton"), QStringLiteral("Results"), outputsGroup_, 360,
+                              2880, 1935, 495, true);
+  diagramButton_ = MakeButton(QStringLiteral("diagramButton"), QStringLiteral("Diagram"), outputsGroup_, 360,
+                              3960, 1935, 495, true);
+  chartsButton_ = MakeButton(QStringLiteral("chartsButton"), QStringLiteral("Charts"), outputsGroup_, 360,
+                             4920, 1935, 495, true);
 
-  calculationsGroup_ = MakeGroup(QStringLiteral("calculationsGroup"), QStringLiteral("Calculations"), this, 7455, 370, 2055, 1005, false);
-  calculationsButton_ = MakeButton(QStringLiteral("calculationsButton"), QStringLiteral("Display"), calculationsGroup_, 360, 360, 1335, 375, false);
+  calculationsGroup_ = MakeGroup(QStringLiteral("calculationsGroup"), QStringLiteral("Calculations"), this,
+                                 7455, 370, 2055, 1005, false);
+  calculationsButton_ = MakeButton(QStringLiteral("calculationsButton"), QStringLiteral("Display"),
+                                   calculationsGroup_, 360, 360, 1335, 375, false);
 
-  simulationToolsGroup_ = MakeGroup(QStringLiteral("simulationToolsGroup"), QStringLiteral("Simulation Tools"), this, 7455, 1800, 2055, 1935, false);
-  newSimulationButton_ = MakeButton(QStringLiteral("newSimulationButton"), QStringLiteral("New Simulation"), simulationToolsGroup_, 360, 360, 1335, 375, false);
-  printButton_ = MakeButton(QStringLiteral("printButton"), QStringLiteral("Print Simulation"), simulationToolsGroup_, 360, 840, 1335, 375, false);
-  saveToFileButton_ = MakeButton(QStringLiteral("saveToFileButton"), QStringLiteral("Save To File"), simulationToolsGroup_, 360, 1320, 1335, 375, false);
+  simulationToolsGroup_ = MakeGroup(QStringLiteral("simulationToolsGroup"),
+                                    QStringLiteral("Simulation Tools"), this, 7455, 1800, 2055, 1935, false);
+  newSimulationButton_ = MakeButton(QStringLiteral("newSimulationButton"), QStringLiteral("New Simulation"),
+                                    simulationToolsGroup_, 360, 360, 1335, 375, false);
+  printButton_ = MakeButton(QStringLiteral("printButton"), QStringLiteral("Print Simulation"),
+                            simulationToolsGroup_, 360, 840, 1335, 375, false);
+  saveToFileButton_ = MakeButton(QStringLiteral("saveToFileButton"), QStringLiteral("Save To File"),
+                                 simulationToolsGroup_, 360, 1320, 1335, 375, false);
 
-  programToolsGroup_ = MakeGroup(QStringLiteral("programToolsGroup"), QStringLiteral("Program Tools"), this, 7455, 4275, 2055, 1935, false);
-  aboutButton_ = MakeButton(QStringLiteral("aboutButton"), QStringLiteral("About ..."), programToolsGroup_, 360, 375, 1335, 375, false);
-  helpButton_ = MakeButton(QStringLiteral("helpButton"), QStringLiteral("&Help"), programToolsGroup_, 360, 855, 1335, 375, false);
-  quitButton_ = MakeButton(QStringLiteral("quitButton"), QStringLiteral("&Quit"), programToolsGroup_, 360, 1320, 1335, 375, false);
+  programToolsGroup_ = MakeGroup(QStringLiteral("programToolsGroup"), QStringLiteral("Program Tools"), this,
+                                 7455, 4275, 2055, 1935, false);
+  aboutButton_ = MakeButton(QStringLiteral("aboutButton"), QStringLiteral("About ..."), programToolsGroup_,
+                            360, 375, 1335, 375, false);
+  helpButton_ = MakeButton(QStringLiteral("helpButton"), QStringLiteral("&Help"), programToolsGroup_, 360,
+                           855, 1335, 375, false);
+  quitButton_ = MakeButton(QStringLiteral("quitButton"), QStringLiteral("&Quit"), programToolsGroup_, 360,
+                           1320, 1335, 375, false);
 
   connect(simulationIdButton_, &QPushButton::clicked, this, &MainWindow::OnSimulationIdClicked);
   connect(chemicalButton_, &QPushButton::clicked, this, &MainWindow::OnChemicalClicked);
@@ -170,7 +196,8 @@ void MainWindow::BuildControls() {
   connect(emissionsButton_, &QPushButton::clicked, this, &MainWindow::OnEmissionsClicked);
   connect(computeButton_, &QPushButton::clicked, this, &MainWindow::OnComputeClicked);
   connect(chemicalParametersButton_, &QPushButton::clicked, this, &MainWindow::OnChemicalParametersClicked);
-  connect(environmentParametersButton_, &QPushButton::clicked, this, &MainWindow::OnEnvironmentParametersClicked);
+  connect(environmentParametersButton_, &QPushButton::clicked, this,
+          &MainWindow::OnEnvironmentParametersClicked);
   connect(resultsButton_, &QPushButton::clicked, this, &MainWindow::OnResultsClicked);
   connect(diagramButton_, &QPushButton::clicked, this, &MainWindow::OnDiagramClicked);
   connect(chartsButton_, &QPushButton::clicked, this, &MainWindow::OnChartsClicked);
@@ -198,8 +225,16 @@ void MainWindow::PositionFrames() {
 }
 
 std::array<QWidget*, 10> MainWindow::OutputControls() const {
-  return {outputsGroup_, chemicalParametersButton_, environmentParametersButton_, resultsButton_, diagramButton_,
-          chartsButton_, simulationToolsGroup_, printButton_, newSimulationButton_, saveToFileButton_};
+  return {outputsGroup_,
+          chemicalParametersButton_,
+          environmentParametersButton_,
+          resultsButton_,
+          diagramButton_,
+          chartsButton_,
+          simulationToolsGroup_,
+          printButton_,
+          newSimulationButton_,
+          saveToFileButton_};
 }
 
 void MainWindow::DisableOutputs() {
@@ -237,33 +272,53 @@ void MainWindow::EmissionsAccepted() {
 
 bool MainWindow::StepIconVisible(int step) const {
   switch (step) {
-    case 1: return firstStepChecked_;
+    case 1:
+      return firstStepChecked_;
     case 2:
     case 3:
-    case 4: return !stepCheckPictures_[step]->isHidden();
-    default: return false;
+    case 4:
+      return !stepCheckPictures_[step]->isHidden();
+    default:
+      return false;
   }
 }
 
 QWidget* MainWindow::ButtonOf(MainButton button) const {
   switch (button) {
-    case MainButton::SimulationId: return simulationIdButton_;
-    case MainButton::Chemical: return chemicalButton_;
-    case MainButton::Environment: return environmentButton_;
-    case MainButton::Emissions: return emissionsButton_;
-    case MainButton::Compute: return computeButton_;
-    case MainButton::ChemicalParameters: return chemicalParametersButton_;
-    case MainButton::EnvironmentParameters: return environmentParametersButton_;
-    case MainButton::Results: return resultsButton_;
-    case MainButton::Diagram: return diagramButton_;
-    case MainButton::Charts: return chartsButton_;
-    case MainButton::NewSimulation: return newSimulationButton_;
-    case MainButton::Print: return printButton_;
-    case MainButton::File: return saveToFileButton_;
-    case MainButton::Calculations: return calculationsButton_;
-    case MainButton::About: return aboutButton_;
-    case MainButton::Help: return helpButton_;
-    case MainButton::Quit: return quitButton_;
+    case MainButton::SimulationId:
+      return simulationIdButton_;
+    case MainButton::Chemical:
+      return chemicalButton_;
+    case MainButton::Environment:
+      return environmentButton_;
+    case MainButton::Emissions:
+      return emissionsButton_;
+    case MainButton::Compute:
+      return computeButton_;
+    case MainButton::ChemicalParameters:
+      return chemicalParametersButton_;
+    case MainButton::EnvironmentParameters:
+      return environmentParametersButton_;
+    case MainButton::Results:
+      return resultsButton_;
+    case MainButton::Diagram:
+      return diagramButton_;
+    case MainButton::Charts:
+      return chartsButton_;
+    case MainButton::NewSimulation:
+      return newSimulationButton_;
+    case MainButton::Print:
+      return printButton_;
+    case MainButton::File:
+      return saveToFileButton_;
+    case MainButton::Calculations:
+      return calculationsButton_;
+    case MainButton::About:
+      return aboutButton_;
+    case MainButton::Help:
+      return helpButton_;
+    case MainButton::Quit:
+      return quitButton_;
   }
   return nullptr;
 }
@@ -359,8 +414,7 @@ void MainWindow::OnNewSimulationClicked() {
       "forms resetting to their default values\r\n"
       "in order to begin a new simulation.\r\n"
       "Select \"OK\" to proceed.");
-  if (ShowMessage(text, kStyleQuestion, QStringLiteral(" New Simulation ")) !=
-      kAnswerOK) {
+  if (ShowMessage(text, kStyleQuestion, QStringLiteral(" New Simulation ")) != kAnswerOK) {
     printButton_->setFocus();
     return;
   }
@@ -381,8 +435,8 @@ void MainWindow::OnNewSimulationClicked() {
 }
 
 void MainWindow::OnQuitClicked() {
-  if (ShowMessage(QStringLiteral(" Do you wish to exit the Kestrin Program? "),
-                          kStyleQuestion, QStringLiteral(" Program Exit ")) == kAnswerOK)
+  if (ShowMessage(QStringLiteral(" Do you wish to exit the Kestrin Program? "), kStyleQuestion,
+                  QStringLiteral(" Program Exit ")) == kAnswerOK)
     EndProgram();
 }
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <memory>
 
-#include "common/WindowContext.h"
 #include "common/MainWindowSteps.h"
+#include "common/WindowContext.h"
 
 class QGroupBox;
 class QLabel;
@@ -95,8 +95,8 @@ class MainWindow : public QWidget, public MainWindowSteps {
   QPushButton* environmentButton_;
   QPushButton* emissionsButton_;
   std::array<QLabel*, 5> stepCheckPictures_{};  // 1..4, beside the step buttons
-  QLabel* checkIconPicture_;  // hidden: holds the check icon
-  QLabel* pointIconPicture_;  // hidden: holds the pointing hand
+  QLabel* checkIconPicture_;                    // hidden: holds the check icon
+  QLabel* pointIconPicture_;                    // hidden: holds the pointing hand
   QPushButton* computeButton_;
   QGroupBox* outputsGroup_;
   QPushButton* chemicalParametersButton_;

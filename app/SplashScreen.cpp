@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "common/StartState.h"
 #include "platform/DialogChrome.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
-#include "common/StartState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
 
@@ -32,8 +32,8 @@ SplashScreen::SplashScreen(ShowMain showMain, QWidget* parent)
   programIconPicture_->setObjectName(QStringLiteral("programIconPicture"));
   PlaceTwips(*programIconPicture_, 1200, 360, 480, 480);
 
-  descriptionLabel_ = new QLabel(QStringLiteral("Steady-State Fugacity-Based\nMultimedia Environmental Model"),
-                                 splashGroup_);
+  descriptionLabel_ =
+      new QLabel(QStringLiteral("Steady-State Fugacity-Based\nMultimedia Environmental Model"), splashGroup_);
   descriptionLabel_->setObjectName(QStringLiteral("descriptionLabel"));
   descriptionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
   descriptionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -5,9 +5,9 @@
 #include <clocale>
 #include <memory>
 
-#include "platform/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/SplashScreen.h"
+#include "platform/Fonts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

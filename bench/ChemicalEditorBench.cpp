@@ -11,10 +11,10 @@
 #include "EditorBench.h"
 #include "LargeDatabase.h"
 #include "chemical/ChemicalEditor.h"
+#include "common/WindowContext.h"
+#include "platform/MessageBoxes.h"
 #include "support/RecordingMainWindow.h"
 #include "support/WindowTestSupport.h"
-#include "platform/MessageBoxes.h"
-#include "common/WindowContext.h"
 
 namespace kestrin::bench {
 namespace {

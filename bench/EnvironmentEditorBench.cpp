@@ -11,15 +11,15 @@
 
 #include "EditorBench.h"
 #include "LargeDatabase.h"
-#include "support/RecordingMainWindow.h"
-#include "support/WindowTestSupport.h"
-#include "environment/EnvironmentTabs.h"
+#include "common/WindowContext.h"
 #include "environment/EnvironmentConfirmDialog.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/EnvironmentEditor.h"
+#include "environment/EnvironmentSaveConflictDialog.h"
+#include "environment/EnvironmentTabs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
-#include "common/WindowContext.h"
+#include "support/RecordingMainWindow.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin::bench {
 namespace {
@@ -96,10 +96,12 @@ void BM_EnvironmentEditorChangeAndReload(benchmark::State& state) {
       Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
       Child<QPushButton>(conflict, "okButton")->click();
     });
-    context.dialogs.QueueAs<EnvironmentConfirmDialog>([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
+    context.dialogs.QueueAs<EnvironmentConfirmDialog>(
+        [](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
     save.click();
   }
-  if (context.dialogs.Pending() != 0 || context.messages.Count() != 0 || NameCombo(editor).currentText() != kLateName)
+  if (context.dialogs.Pending() != 0 || context.messages.Count() != 0 ||
+      NameCombo(editor).currentText() != kLateName)
     state.SkipWithError("the change did not go through");
 }
 BENCHMARK(BM_EnvironmentEditorChangeAndReload)->Unit(benchmark::kMillisecond);

@@ -62,7 +62,8 @@ class LargeDatabase {
     insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(u',')));
     for (int copy = 0; copy < kCopies; ++copy) {
       QList<QVariant> row = shipped[copy % shipped.size()];
-      row[namePosition] = row[namePosition].toString() + QStringLiteral(" %1").arg(copy + 1, 4, 10, QLatin1Char('0'));
+      row[namePosition] =
+          row[namePosition].toString() + QStringLiteral(" %1").arg(copy + 1, 4, 10, QLatin1Char('0'));
       for (const QVariant& value : row) insert.addBindValue(value);
       insert.exec();
     }

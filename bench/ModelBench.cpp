@@ -6,8 +6,8 @@
 #include <string>
 
 #include "CaseFile.h"
-#include "model/MassBalance.h"
 #include "model/HandOver.h"
+#include "model/MassBalance.h"
 
 namespace {
 

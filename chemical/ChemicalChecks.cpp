@@ -5,9 +5,9 @@
 #include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalFields.h"
 #include "chemical/ChemicalsTable.h"
-#include "model/NumberText.h"
-#include "common/Messages.h"
 #include "common/FieldChecks.h"
+#include "common/Messages.h"
+#include "model/NumberText.h"
 
 namespace kestrin {
 
@@ -115,8 +115,8 @@ bool ChemicalChecks::CheckHalfLives() {
     if (!number) return false;
     if (*number < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
     if (*number == 0) {
-      ShowFieldError(state_, EntryOf(edit), messages::TitleZero, messages::MsgHalfLife, messages::StyleInformation,
-                     true);
+      ShowFieldError(state_, EntryOf(edit), messages::TitleZero, messages::MsgHalfLife,
+                     messages::StyleInformation, true);
       return false;
     }
   }

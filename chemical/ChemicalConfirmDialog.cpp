@@ -38,9 +38,9 @@ QVariant Number(const QLabel* label) { return Val(label->text().toStdString()); 
 
 }  // namespace
 
-ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& app, DatabaseRequest request, ChemicalTexts values,
-                                             std::optional<StoredRecord> stored, DataConnection& table,
-                                             QWidget* parent)
+ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& app, DatabaseRequest request,
+                                             ChemicalTexts values, std::optional<StoredRecord> stored,
+                                             DataConnection& table, QWidget* parent)
     : QDialog(parent),
       app_(app),
       request_(request),
@@ -78,53 +78,56 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& app, DatabaseRequest
   chemicalNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   chemicalNameLabel_->setFont(DialogFont(true));
   PlaceTwips(*chemicalNameLabel_, 1560, 150, 2520, 225);
-  const int nameLeft = std::max(chemicalNameLabel_->x(), namePromptLabel_->geometry().right() + 1 + Twips(120));
+  const int nameLeft =
+      std::max(chemicalNameLabel_->x(), namePromptLabel_->geometry().right() + 1 + Twips(120));
   chemicalNameLabel_->setGeometry(nameLeft, chemicalNameLabel_->y(),
-                                  chemicalNameLabel_->geometry().right() + 1 - nameLeft, chemicalNameLabel_->height());
+                                  chemicalNameLabel_->geometry().right() + 1 - nameLeft,
+                                  chemicalNameLabel_->height());
 
   propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 360, 1680, 4215, 1575);
   chemicalTypeLabel_ =
       MakeRow(propertiesGroup_, QStringLiteral("Type"), QStringLiteral("chemicalTypeLabel"), 300, 2280, 1800);
-  molarMassLabel_ =
-      MakeRow(propertiesGroup_, QStringLiteral("Molar Mass"), QStringLiteral("molarMassLabel"), 720, 2280, 1800);
+  molarMassLabel_ = MakeRow(propertiesGroup_, QStringLiteral("Molar Mass"), QStringLiteral("molarMassLabel"),
+                            720, 2280, 1800);
   temperatureCaptionLabel_ = MakeLabel(QString(), propertiesGroup_, 120, 1140, 2100);
   temperatureCaptionLabel_->setObjectName(QStringLiteral("temperatureCaptionLabel"));
   temperatureLabel_ = MakeValueLabel(QStringLiteral("temperatureLabel"), propertiesGroup_, 2280, 1140, 1800);
 
-  halfLifeGroup_ = AddFrame(*this, QStringLiteral("halfLifeGroup"), QStringLiteral("Reaction Half-lives (h)"), 4800,
-                            1680, 3855, 3015);
-  const std::array<const char*, 8> halfLifeCaptions = {"",         "Air (gaseous)",   "Water (no susp. part.)",
-                                                       "Soil",     "Sediment",        "Susp. Particles",
-                                                       "Fish",     "Aerosols"};
+  halfLifeGroup_ = AddFrame(*this, QStringLiteral("halfLifeGroup"), QStringLiteral("Reaction Half-lives (h)"),
+                            4800, 1680, 3855, 3015);
+  const std::array<const char*, 8> halfLifeCaptions = {"",     "Air (gaseous)", "Water (no susp. part.)",
+                                                       "Soil", "Sediment",      "Susp. Particles",
+                                                       "Fish", "Aerosols"};
   for (int i = 1; i <= 7; ++i)
     halfLifeLabels_[i] = MakeRow(halfLifeGroup_, QString::fromLatin1(halfLifeCaptions[i]),
                                  RowName("halfLifeLabel", i), 360 + 360 * (i - 1), 2040, 1680);
 
-  QGroupBox* typeOne = typeGroups_[1] = AddFrame(*this, RowName("typeGroup", 1),
-                                                 QStringLiteral("Partitioning Data for Type 1"), 360, 3360, 4185, 2175);
+  QGroupBox* typeOne = typeGroups_[1] = AddFrame(
+      *this, RowName("typeGroup", 1), QStringLiteral("Partitioning Data for Type 1"), 360, 3360, 4185, 2175);
   solubilityCaptionLabel_ = MakeLabel(QString(), typeOne, 120, 360, 2760);
   solubilityCaptionLabel_->setObjectName(QStringLiteral("solubilityCaptionLabel"));
   typeOneLabels_[0] = MakeValueLabel(RowName("typeOneLabel", 0), typeOne, 2880, 360, 1200);
   typeOneLabels_[1] =
       MakeRow(typeOne, QStringLiteral("Vapour Pressure (Pa) "), RowName("typeOneLabel", 1), 780, 2880, 1200);
-  typeOneLabels_[2] = MakeRow(typeOne, QStringLiteral("Log Kow"), RowName("typeOneLabel", 2), 1200, 2880, 1200);
+  typeOneLabels_[2] =
+      MakeRow(typeOne, QStringLiteral("Log Kow"), RowName("typeOneLabel", 2), 1200, 2880, 1200);
   meltingPointCaptionLabel_ = MakeLabel(QString(), typeOne, 120, 1620, 2760);
   meltingPointCaptionLabel_->setObjectName(QStringLiteral("meltingPointCaptionLabel"));
   typeOneLabels_[3] = MakeValueLabel(RowName("typeOneLabel", 3), typeOne, 2880, 1620, 1200);
 
-  typeGroups_[2] = AddFrame(*this, RowName("typeGroup", 2), QStringLiteral("Partition Coefficients for Type 2"),
-                            360, 3360, 4185, 2775);
-  typeGroups_[3] = AddFrame(*this, RowName("typeGroup", 3), QStringLiteral("Partition Coefficients for Type 3"),
-                            360, 3360, 4185, 2775);
+  typeGroups_[2] = AddFrame(*this, RowName("typeGroup", 2),
+                            QStringLiteral("Partition Coefficients for Type 2"), 360, 3360, 4185, 2775);
+  typeGroups_[3] = AddFrame(*this, RowName("typeGroup", 3),
+                            QStringLiteral("Partition Coefficients for Type 3"), 360, 3360, 4185, 2775);
   const std::array<const char*, 6> typeTwoCaptions = {"Air-Water",
                                                       "Soil Solids-Water  (L/kg)",
                                                       "Sediment Solids-Water  (L/kg)",
                                                       "Suspended Particles-Water  (L/kg)",
                                                       "Fish-Water  (L/kg)",
                                                       "Aerosol-Water"};
-  const std::array<const char*, 6> typeThreeCaptions = {"Water-Air",           "Soil Solids-Air",
-                                                        "Sediment Solids-Air", "Suspended Particles-Air",
-                                                        "Fish-Air",            "Aerosol-Air"};
+  const std::array<const char*, 6> typeThreeCaptions = {
+      "Water-Air", "Soil Solids-Air", "Sediment Solids-Air", "Suspended Particles-Air",
+      "Fish-Air",  "Aerosol-Air"};
   for (int k = 0; k < 6; ++k) {
     typeTwoLabels_[k] = MakeRow(typeGroups_[2], QString::fromLatin1(typeTwoCaptions[k]),
                                 RowName("typeTwoLabel", k), 360 + 390 * k, 2880, 1200);
@@ -145,7 +148,8 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& app, DatabaseRequest
   connect(cancelButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnHelpClicked);
 
-  ApplyDialogChrome(*this, {.WidthTwips = 9030, .HeightTwips = 6585, .Cancel = [this] { OnCancelClicked(); }});
+  ApplyDialogChrome(*this,
+                    {.WidthTwips = 9030, .HeightTwips = 6585, .Cancel = [this] { OnCancelClicked(); }});
   ShowRequest();
 }
 
@@ -164,7 +168,8 @@ void ChemicalConfirmDialog::ShowRequest() {
     const char* Operation;
     const char* Info;
   };
-  static const char* const kCheckAndAdd = "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".";
+  static const char* const kCheckAndAdd =
+      "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".";
   static const char* const kCheckAndDelete =
       "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
   static const Wording kWordings[] = {
@@ -173,9 +178,11 @@ void ChemicalConfirmDialog::ShowRequest() {
       {DatabaseRequest::Rename, "Chemical Database Addition", "&Add",
        "The following addition will be made to the Chemical Database.", kCheckAndAdd},
       {DatabaseRequest::Change, "Chemical Database Change", "Chan&ge",
-       "The following chemical is currently in the Chemical Database.  Selection of the \"Change\" Button will "
+       "The following chemical is currently in the Chemical Database.  Selection of the \"Change\" Button "
+       "will "
        "cause the existing values to be replaced.",
-       "You may select \"Cancel\" to go back and change the Chemical name, if desired, or select \"Change\" to "
+       "You may select \"Cancel\" to go back and change the Chemical name, if desired, or select \"Change\" "
+       "to "
        "proceed."},
       {DatabaseRequest::DeleteFromDatabase, "Chemical Database Deletion", "D&elete",
        "The following chemical will be deleted from the Chemical Database.", kCheckAndDelete},
@@ -204,9 +211,11 @@ void ChemicalConfirmDialog::ShowTypeGroup(int type) {
   for (int n = 1; n <= 3; ++n) typeGroups_[n]->setVisible(n == type);
   if (type == 1) {
     solubilityCaptionLabel_->setText(QStringLiteral("Water Solubility (g/m") +
-                                     QString::fromStdString(app_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
+                                     QString::fromStdString(app_.State.Texts.SuperscriptThree) +
+                                     QStringLiteral(")"));
     meltingPointCaptionLabel_->setText(QStringLiteral("Melting Point  (") +
-                                       QString::fromStdString(app_.State.Texts.DegreeSign) + QStringLiteral("C)"));
+                                       QString::fromStdString(app_.State.Texts.DegreeSign) +
+                                       QStringLiteral("C)"));
   }
 }
 
@@ -215,7 +224,8 @@ void ChemicalConfirmDialog::ShowValuesOnShow() {
   chemicalTypeLabel_->setText(values_.Type);
   molarMassLabel_->setText(values_.MolarMass);
   temperatureCaptionLabel_->setText(QStringLiteral("Data Temperature (") +
-                                    QString::fromStdString(app_.State.Texts.DegreeSign) + QStringLiteral("C)"));
+                                    QString::fromStdString(app_.State.Texts.DegreeSign) +
+                                    QStringLiteral("C)"));
   temperatureLabel_->setText(values_.Temperature);
   const QString type = chemicalTypeLabel_->text();
   if (type == QLatin1String("1")) {
@@ -236,7 +246,8 @@ void ChemicalConfirmDialog::ShowValuesOnShow() {
 // the preview keeps the values of the last reading.
 void ChemicalConfirmDialog::ShowStoredRecord() {
   if (!stored_) return;
-  if (auto fresh = chemicals::ReadRecord(table_, app_.State.Sim.DBName, stored_->Row)) stored_ = std::move(fresh);
+  if (auto fresh = chemicals::ReadRecord(table_, app_.State.Sim.DBName, stored_->Row))
+    stored_ = std::move(fresh);
   const StoredRecord& record = *stored_;
   auto stored = [&record](const QString& field) {
     return chemicals::StoredText(record.Field(field)).value_or(QString());
@@ -244,7 +255,8 @@ void ChemicalConfirmDialog::ShowStoredRecord() {
   chemicalTypeLabel_->setText(stored(QStringLiteral("Type")));
   molarMassLabel_->setText(stored(QStringLiteral("MW")));
   temperatureCaptionLabel_->setText(QStringLiteral("Data Temperature (") +
-                                    QString::fromStdString(app_.State.Texts.DegreeSign) + QStringLiteral("C)"));
+                                    QString::fromStdString(app_.State.Texts.DegreeSign) +
+                                    QStringLiteral("C)"));
   temperatureLabel_->setText(stored(QStringLiteral("PropertyTemp")));
   const QString type = chemicalTypeLabel_->text();
   if (type == QLatin1String("1")) {

@@ -39,7 +39,6 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
                         foregroundRole());
 }
 
-
 QLineEdit* MakeEdit(const QString& name, QWidget* parent, int left, int top, int width) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);

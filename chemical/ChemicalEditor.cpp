@@ -52,10 +52,10 @@ ChemicalEditor::ChemicalEditor(WindowContext& app, QWidget* parent)
   setObjectName(QStringLiteral("ChemicalEditor"));
   app_.State.Sim.ErrFlag = False;
   BuildControls();
-  ApplyDialogChrome(*this, {.WidthTwips = 9030,
-                            .HeightTwips = 6585,
-                            .DefaultButton = okButton_,
-                            .Cancel = [this] { OnCancelClicked(); }});
+  ApplyDialogChrome(*this,
+                    {.WidthTwips = 9030, .HeightTwips = 6585, .DefaultButton = okButton_, .Cancel = [this] {
+                       OnCancelClicked();
+                     }});
   {
     const BusyPointer busy;
     if (!LoadTable(true)) SetNameText(QString());
@@ -107,23 +107,24 @@ void ChemicalEditor::BuildControls() {
   fields_.BuildPropertyRows(*propertiesGroup_);
   fields_.BuildGroups(*this);
   for (int i = 1; i <= 7; ++i) {
-    connect(fields_.NegligibleChecks()[i], &NegligibleCheckBox::Clicked, this, [this, i] { OnNegligibleClicked(i); });
+    connect(fields_.NegligibleChecks()[i], &NegligibleCheckBox::Clicked, this,
+            [this, i] { OnNegligibleClicked(i); });
   }
 
   databaseGroup_ = new QGroupBox(QStringLiteral("Database Operations"), this);
   databaseGroup_->setObjectName(QStringLiteral("databaseGroup"));
   PlaceTwips(*databaseGroup_, 4680, 4800, 4080, 1050);
-  saveButton_ = AddButton(*databaseGroup_, QStringLiteral("saveButton"), QStringLiteral("&Save"), 840, 405, 1095,
-                          kButtonHeight, false);
-  deleteButton_ = AddButton(*databaseGroup_, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 2160, 405,
-                            1095, kButtonHeight, false);
+  saveButton_ = AddButton(*databaseGroup_, QStringLiteral("saveButton"), QStringLiteral("&Save"), 840, 405,
+                          1095, kButtonHeight, false);
+  deleteButton_ = AddButton(*databaseGroup_, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 2160,
+                            405, 1095, kButtonHeight, false);
   connect(saveButton_, &QPushButton::clicked, this, &ChemicalEditor::OnSaveClicked);
   connect(deleteButton_, &QPushButton::clicked, this, &ChemicalEditor::OnDeleteClicked);
 
   okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5040, 6000, 1095,
                         kButtonHeight, true);
-  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, 6000, 1095,
-                            kButtonHeight, true);
+  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, 6000,
+                            1095, kButtonHeight, true);
   helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7635, 6000, 1095,
                           kButtonHeight, true);
   connect(okButton_, &QPushButton::clicked, this, &ChemicalEditor::OnOkClicked);
@@ -173,10 +174,10 @@ bool ChemicalEditor::LoadTable(bool showFirstRecord) {
   if (!names || (showFirstRecord && !names->isEmpty() && !first)) {
     listStale_ = true;
     SetNormalPointer();
-    ShowMessage(database_.Error() +
-                    QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
-                                   "can still be typed with \"New Chemical\"."),
-                messages::StyleExclamation, kDatabaseTitle);
+    ShowMessage(
+        database_.Error() + QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
+                                           "can still be typed with \"New Chemical\"."),
+        messages::StyleExclamation, kDatabaseTitle);
     SetBusyPointer();
     return false;
   }
@@ -266,8 +267,8 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
   // every value from 1E+11 up, and setting a tick raises no click.
   if (!picked) {
     for (int i = 1; i <= 7; ++i)
-      negligibleChecks[i]->SetValue(Val(halfLifeEdits[i]->text().toStdString()) == chemicals::kNegligibleHalfLife ? 1
-                                                                                                            : 0);
+      negligibleChecks[i]->SetValue(
+          Val(halfLifeEdits[i]->text().toStdString()) == chemicals::kNegligibleHalfLife ? 1 : 0);
   }
 }
 
@@ -334,9 +335,10 @@ void ChemicalEditor::OnChemicalPicked(int index) {
   }
   SetNameText(nameOnShow_);
   if (read.Failed()) {
-    ReportDatabaseFault(kDatabaseTitle,
-                        QStringLiteral("The chemical \"%1\" could not be read from the Chemical Database.").arg(name),
-                        read.Failure, kValuesKept);
+    ReportDatabaseFault(
+        kDatabaseTitle,
+        QStringLiteral("The chemical \"%1\" could not be read from the Chemical Database.").arg(name),
+        read.Failure, kValuesKept);
   } else {
     ShowMessage(QStringLiteral("The chemical \"%1\" is no longer in the Chemical Database; the list of "
                                "stored chemicals was read again.\r\n\r\n")
@@ -481,9 +483,10 @@ void ChemicalEditor::SaveShownChemical() {
   const chemicals::NameSearch search = SearchShownName();
   if (search.Failed()) {
     SetNormalPointer();
-    ReportDatabaseFault(kDatabaseTitle,
-                        QStringLiteral("The chemical \"%1\" could not be saved.").arg(chemicalNameCombo_->currentText()),
-                        search.Failure, kNothingWritten);
+    ReportDatabaseFault(
+        kDatabaseTitle,
+        QStringLiteral("The chemical \"%1\" could not be saved.").arg(chemicalNameCombo_->currentText()),
+        search.Failure, kNothingWritten);
     return;
   }
   if (!search.Found) {
@@ -522,9 +525,10 @@ void ChemicalEditor::OnDeleteClicked() {
   }
   const chemicals::NameSearch search = SearchShownName();
   if (search.Failed()) {
-    ReportDatabaseFault(kDatabaseTitle,
-                        QStringLiteral("The chemical \"%1\" could not be deleted.").arg(chemicalNameCombo_->currentText()),
-                        search.Failure, kNothingWritten);
+    ReportDatabaseFault(
+        kDatabaseTitle,
+        QStringLiteral("The chemical \"%1\" could not be deleted.").arg(chemicalNameCombo_->currentText()),
+        search.Failure, kNothingWritten);
     return;
   }
   const DatabaseRequest request = search.Found && MatchesStored(*search.Found)
@@ -572,11 +576,12 @@ void ChemicalEditor::ReloadAfter(const ConfirmedRequest& done) {
                         database_.Error(), kValuesKept);
     return;
   }
-  ReportDatabaseFault(kDatabaseTitle,
-                      QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of stored "
-                                     "chemicals could not be read again.")
-                          .arg(done.Name, done.Operation),
-                      database_.Error(), kValuesKept);
+  ReportDatabaseFault(
+      kDatabaseTitle,
+      QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of stored "
+                     "chemicals could not be read again.")
+          .arg(done.Name, done.Operation),
+      database_.Error(), kValuesKept);
 }
 
 // The stored record of the editor's name, letter case ignored, the record on
@@ -584,7 +589,8 @@ void ChemicalEditor::ReloadAfter(const ConfirmedRequest& done) {
 // table that cannot be read gives no answer, only its reason.
 chemicals::NameSearch ChemicalEditor::SearchShownName() {
   const BusyPointer busy;
-  return chemicals::SearchName(database_, app_.State.Sim.DBName, chemicalNameCombo_->currentText(), shownRow_);
+  return chemicals::SearchName(database_, app_.State.Sim.DBName, chemicalNameCombo_->currentText(),
+                               shownRow_);
 }
 
 // Whether every compared value of the editor equals the stored record's, as
@@ -606,10 +612,12 @@ bool ChemicalEditor::MatchesStored(const StoredRecord& stored) {
     return false;
   };
 
-  std::vector<std::pair<QString, QString>> common = {{QStringLiteral("Type"), chemicalTypeLabel_->text()},
-                                                     {QStringLiteral("MW"), fields_.MolarMassEdit()->text()},
-                                                     {QStringLiteral("PropertyTemp"), fields_.TemperatureEdit()->text()}};
-  for (int i = 1; i <= 7; ++i) common.emplace_back(chemicals::kHalfLifeFields[i], fields_.HalfLifeEdits()[i]->text());
+  std::vector<std::pair<QString, QString>> common = {
+      {QStringLiteral("Type"), chemicalTypeLabel_->text()},
+      {QStringLiteral("MW"), fields_.MolarMassEdit()->text()},
+      {QStringLiteral("PropertyTemp"), fields_.TemperatureEdit()->text()}};
+  for (int i = 1; i <= 7; ++i)
+    common.emplace_back(chemicals::kHalfLifeFields[i], fields_.HalfLifeEdits()[i]->text());
   bool matches = true;
   for (const auto& [field, text] : common) {
     if (differs(field, text)) {
@@ -619,10 +627,17 @@ bool ChemicalEditor::MatchesStored(const StoredRecord& stored) {
   }
   bool typeDiffers = false;
   switch (ShownType()) {
-    case 1: typeDiffers = anyDiffers(chemicals::kType1Fields, fields_.TypeOneEdits()); break;
-    case 2: typeDiffers = anyDiffers(chemicals::kType2Fields, fields_.TypeTwoEdits()); break;
-    case 3: typeDiffers = anyDiffers(chemicals::kType3Fields, fields_.TypeThreeEdits()); break;
-    default: break;
+    case 1:
+      typeDiffers = anyDiffers(chemicals::kType1Fields, fields_.TypeOneEdits());
+      break;
+    case 2:
+      typeDiffers = anyDiffers(chemicals::kType2Fields, fields_.TypeTwoEdits());
+      break;
+    case 3:
+      typeDiffers = anyDiffers(chemicals::kType3Fields, fields_.TypeThreeEdits());
+      break;
+    default:
+      break;
   }
   return matches && !typeDiffers;
 }
@@ -729,7 +744,8 @@ void ChemicalEditor::RestoreSnapshot() {
       for (int k = 0; k < 6; ++k) SetEditText(fields_.TypeTwoEdits()[k], RestoredText(snapshot.TypeTwo[k]));
     } else if (snapshot.Type == 3.0f) {
       ShowTypeGroup(3);
-      for (int k = 0; k < 6; ++k) SetEditText(fields_.TypeThreeEdits()[k], RestoredText(snapshot.TypeThree[k]));
+      for (int k = 0; k < 6; ++k)
+        SetEditText(fields_.TypeThreeEdits()[k], RestoredText(snapshot.TypeThree[k]));
     } else {
       fields_.HideTypeGroups();
     }
@@ -743,9 +759,9 @@ bool ChemicalEditor::Reload(std::optional<RowId> rowToShow, const std::function<
     listStale_ = true;
     return false;
   }
-  const bool stillStored = rowToShow && std::any_of(names->cbegin(), names->cend(), [&](const StoredName& name) {
-                             return name.Row == *rowToShow;
-                           });
+  const bool stillStored =
+      rowToShow && std::any_of(names->cbegin(), names->cend(),
+                               [&](const StoredName& name) { return name.Row == *rowToShow; });
   std::optional<RowId> row = stillStored ? rowToShow : std::nullopt;
   if (!row && !names->isEmpty()) row = names->first().Row;
   std::optional<StoredRecord> record;

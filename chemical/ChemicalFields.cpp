@@ -70,7 +70,8 @@ void ChemicalFields::BuildPropertyRows(QGroupBox& group) {
   molarMassLabel_ =
       MakeLabel(QStringLiteral("Molar Mass (g/mol)"), &group, at.PropertyLabelLeft, at.MolarMassLabelTop);
   molarMassLabel_->setObjectName(QStringLiteral("molarMassLabel"));
-  molarMassEdit_ = MakeEdit(QStringLiteral("molarMassEdit"), &group, at.PropertyEditLeft, at.MolarMassEditTop);
+  molarMassEdit_ =
+      MakeEdit(QStringLiteral("molarMassEdit"), &group, at.PropertyEditLeft, at.MolarMassEditTop);
   temperatureLabel_ = MakeLabel(temperatureCaption, &group, at.PropertyLabelLeft, at.TemperatureLabelTop,
                                 at.TemperatureLabelWidth);
   temperatureLabel_->setObjectName(QStringLiteral("temperatureLabel"));
@@ -97,8 +98,9 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog) {
   // shows a record of type 1.
   const std::array<QString, 4> typeOneCaptions =
       variant_ == Variant::Editor
-          ? std::array<QString, 4>{QStringLiteral("water solubility g/m3"), QStringLiteral("Vapour Pressure (Pa)"),
-                                   QStringLiteral("Log Kow"), QStringLiteral("melt point (C)")}
+          ? std::array<QString, 4>{QStringLiteral("water solubility g/m3"),
+                                   QStringLiteral("Vapour Pressure (Pa)"), QStringLiteral("Log Kow"),
+                                   QStringLiteral("melt point (C)")}
           : std::array<QString, 4>{QStringLiteral("Water Solubility (g/m") +
                                        QString::fromStdString(texts_.SuperscriptThree) + QStringLiteral(")"),
                                    QStringLiteral("Vapour Pressure (Pa)"), QStringLiteral("log Kow"),
@@ -108,11 +110,15 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog) {
     typeOneLabels_[k]->setObjectName(RowName("typeOneLabel", k));
     typeOneEdits_[k] = MakeEdit(RowName("typeOneEdit", k), typeGroups_[1], 2880, at.TypeOneEditTops[k]);
   }
-  const std::array<const char*, 6> typeTwoCaptions = {
-      "Air-Water (dimensionless ratio)", "Soil Solids-Water  (L/kg)", "Sediment Solids-Water  (L/kg)",
-      "Suspended Particles-Water  (L/kg)", "Fish-Water  (L/kg)", "Aerosol-Water (dimensionless ratio)"};
-  const std::array<const char*, 6> typeThreeCaptions = {"Water-Air", "Soil Solids-Air", "Sediment Solids-Air",
-                                                        "Suspended Particles-Air", "Fish-Air", "Aerosol-Air"};
+  const std::array<const char*, 6> typeTwoCaptions = {"Air-Water (dimensionless ratio)",
+                                                      "Soil Solids-Water  (L/kg)",
+                                                      "Sediment Solids-Water  (L/kg)",
+                                                      "Suspended Particles-Water  (L/kg)",
+                                                      "Fish-Water  (L/kg)",
+                                                      "Aerosol-Water (dimensionless ratio)"};
+  const std::array<const char*, 6> typeThreeCaptions = {
+      "Water-Air", "Soil Solids-Air", "Sediment Solids-Air", "Suspended Particles-Air",
+      "Fish-Air",  "Aerosol-Air"};
   for (int k = 0; k < 6; ++k) {
     typeTwoLabels_[k] =
         MakeLabel(QString::fromLatin1(typeTwoCaptions[k]), typeGroups_[2], 240, 510 + 480 * k, 2600);
@@ -135,10 +141,10 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog) {
 
 void ChemicalFields::BuildHalfLives(QDialog& dialog) {
   const Layout& at = LayoutOf(variant_);
-  halfLifeGroup_ = AddFrame(dialog, QStringLiteral("halfLifeGroup"), QStringLiteral("Reaction Half-lives (h)"),
-                            4680, 840, 4080, 3840);
-  const std::array<const char*, 8> captions = {"",     "Air (gaseous)",       at.WaterHalfLifeCaption,
-                                               "Soil", "Sediment",            "Suspended Particles",
+  halfLifeGroup_ = AddFrame(dialog, QStringLiteral("halfLifeGroup"),
+                            QStringLiteral("Reaction Half-lives (h)"), 4680, 840, 4080, 3840);
+  const std::array<const char*, 8> captions = {"",     "Air (gaseous)", at.WaterHalfLifeCaption,
+                                               "Soil", "Sediment",      "Suspended Particles",
                                                "Fish", "Aerosol"};
   for (int i = 1; i <= 7; ++i) {
     const int top = 360 + 480 * (i - 1);
@@ -168,19 +174,27 @@ void ChemicalFields::HideTypeGroups() {
 
 QLineEdit* ChemicalFields::FirstEditOfType(int type) const {
   switch (type) {
-    case 1: return typeOneEdits_.front();
-    case 2: return typeTwoEdits_.front();
-    case 3: return typeThreeEdits_.front();
-    default: return nullptr;
+    case 1:
+      return typeOneEdits_.front();
+    case 2:
+      return typeTwoEdits_.front();
+    case 3:
+      return typeThreeEdits_.front();
+    default:
+      return nullptr;
   }
 }
 
 QLineEdit* ChemicalFields::LastEditOfType(int type) const {
   switch (type) {
-    case 1: return typeOneEdits_.back();
-    case 2: return typeTwoEdits_.back();
-    case 3: return typeThreeEdits_.back();
-    default: return nullptr;
+    case 1:
+      return typeOneEdits_.back();
+    case 2:
+      return typeTwoEdits_.back();
+    case 3:
+      return typeThreeEdits_.back();
+    default:
+      return nullptr;
   }
 }
 
@@ -201,8 +215,10 @@ bool ChemicalFields::MoveFocusByKey(const QObject* field, int key, int type, QWi
     for (int k = 0; k <= last && !known; ++k) {
       if (field != edits[k]) continue;
       known = true;
-      if (up) target = k == 0 ? static_cast<QWidget*>(temperatureEdit_) : edits[k - 1];
-      else target = k == last ? static_cast<QWidget*>(halfLifeEdits_[1]) : edits[k + 1];
+      if (up)
+        target = k == 0 ? static_cast<QWidget*>(temperatureEdit_) : edits[k - 1];
+      else
+        target = k == last ? static_cast<QWidget*>(halfLifeEdits_[1]) : edits[k + 1];
     }
   };
   walk(typeOneEdits_);
@@ -211,11 +227,14 @@ bool ChemicalFields::MoveFocusByKey(const QObject* field, int key, int type, QWi
   for (int i = 1; i <= 7 && !known; ++i) {
     if (field != halfLifeEdits_[i]) continue;
     known = true;
-    if (up) target = i == 1 ? static_cast<QWidget*>(LastEditOfType(type)) : halfLifeEdits_[i - 1];
-    else target = i == 7 ? &below : halfLifeEdits_[i + 1];
+    if (up)
+      target = i == 1 ? static_cast<QWidget*>(LastEditOfType(type)) : halfLifeEdits_[i - 1];
+    else
+      target = i == 7 ? &below : halfLifeEdits_[i + 1];
   }
   if (!known) return false;
-  if (target != nullptr && target->isEnabled() && target->isVisibleTo(&dialog)) target->setFocus(Qt::OtherFocusReason);
+  if (target != nullptr && target->isEnabled() && target->isVisibleTo(&dialog))
+    target->setFocus(Qt::OtherFocusReason);
   return true;
 }
 

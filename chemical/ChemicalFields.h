@@ -63,7 +63,7 @@ class ChemicalFields {
   const std::array<QLineEdit*, 4>& TypeOneEdits() const { return typeOneEdits_; }
   const std::array<QLineEdit*, 6>& TypeTwoEdits() const { return typeTwoEdits_; }
   const std::array<QLineEdit*, 6>& TypeThreeEdits() const { return typeThreeEdits_; }
-  const std::array<QLineEdit*, 8>& HalfLifeEdits() const { return halfLifeEdits_; }            // 1..7
+  const std::array<QLineEdit*, 8>& HalfLifeEdits() const { return halfLifeEdits_; }                 // 1..7
   const std::array<NegligibleCheckBox*, 8>& NegligibleChecks() const { return negligibleChecks_; }  // 1..7
 
   // The half-life text that unticking box i writes back, 1..7. A half-life's

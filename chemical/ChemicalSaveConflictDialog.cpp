@@ -41,11 +41,13 @@ ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(WindowContext& app, DataC
   changeOption_ = new QRadioButton(QStringLiteral("CHANGE the properties of "), choiceGroup_);
   changeOption_->setObjectName(QStringLiteral("changeOption"));
   PlaceTwips(*changeOption_, 480, 480, 4095, 255);
-  changedChemicalLabel_ = MakeLabel(name + QStringLiteral(" in the database."), choiceGroup_, 840, 720, 3735, 375);
+  changedChemicalLabel_ =
+      MakeLabel(name + QStringLiteral(" in the database."), choiceGroup_, 840, 720, 3735, 375);
   changedChemicalLabel_->setObjectName(QStringLiteral("changedChemicalLabel"));
   changedChemicalLabel_->setWordWrap(true);
   changedChemicalLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  renameOption_ = new QRadioButton(QStringLiteral("RENAME this chemical and add to the database."), choiceGroup_);
+  renameOption_ =
+      new QRadioButton(QStringLiteral("RENAME this chemical and add to the database."), choiceGroup_);
   renameOption_->setObjectName(QStringLiteral("renameOption"));
   PlaceTwips(*renameOption_, 480, 1320, 4095, 255);
   newNameLabel_ = MakeLabel(QStringLiteral("New Name"), choiceGroup_, 840, 1830);
@@ -54,10 +56,10 @@ ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(WindowContext& app, DataC
   newNameEdit_->setObjectName(QStringLiteral("newNameEdit"));
   PlaceTwips(*newNameEdit_, 1800, 1800, 2775, 285);
 
-  okButton_ =
-      AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095, kButtonHeight, true);
-  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080, 1095,
-                            kButtonHeight, true);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095,
+                        kButtonHeight, true);
+  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080,
+                            1095, kButtonHeight, true);
   helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 4200, 4080, 1095,
                           kButtonHeight, true);
   connect(okButton_, &QPushButton::clicked, this, &ChemicalSaveConflictDialog::OnOkClicked);
@@ -90,17 +92,19 @@ void ChemicalSaveConflictDialog::OnOkClicked() {
   } else if (renameOption_->isChecked()) {
     const QString newName = newNameEdit_->text();
     if (newName.isEmpty()) {
-      RefuseNewName(QStringLiteral("Please enter a new name for the chemical."), QStringLiteral("New Name Missing"));
+      RefuseNewName(QStringLiteral("Please enter a new name for the chemical."),
+                    QStringLiteral("New Name Missing"));
       return;
     }
     // A table that cannot be read answers nothing: the name is not taken
     // for new, and the dialog stays open for another try.
     const auto names = chemicals::ReadNames(table_, app_.State.Sim.DBName);
     if (!names) {
-      ReportDatabaseFault(kDatabaseTitle,
-                          QStringLiteral("The new name \"%1\" could not be checked against the Chemical Database.")
-                              .arg(newName),
-                          table_.Error(), kNothingWritten);
+      ReportDatabaseFault(
+          kDatabaseTitle,
+          QStringLiteral("The new name \"%1\" could not be checked against the Chemical Database.")
+              .arg(newName),
+          table_.Error(), kNothingWritten);
       newNameEdit_->setFocus();
       return;
     }

@@ -21,17 +21,21 @@ inline const QString kNameField = QStringLiteral("ChemName");
 // The partitioning fields of each type in the order of the editor's boxes.
 inline const std::array<QString, 4> kType1Fields = {QStringLiteral("S"), QStringLiteral("VP"),
                                                     QStringLiteral("LogKow"), QStringLiteral("MP")};
-inline const std::array<QString, 6> kType2Fields = {
-    QStringLiteral("Kaw"),       QStringLiteral("Ksoil_wat"), QStringLiteral("Ksed_wat"),
-    QStringLiteral("Kpart_wat"), QStringLiteral("BCF_Fish"),  QStringLiteral("Kaer_wat")};
-inline const std::array<QString, 6> kType3Fields = {
-    QStringLiteral("Kwat_air"),  QStringLiteral("Ksoil_air"), QStringLiteral("Ksed_air"),
-    QStringLiteral("Kpart_air"), QStringLiteral("KFish_air"), QStringLiteral("Kaer_air")};
+inline const std::array<QString, 6> kType2Fields = {QStringLiteral("Kaw"),      QStringLiteral("Ksoil_wat"),
+                                                    QStringLiteral("Ksed_wat"), QStringLiteral("Kpart_wat"),
+                                                    QStringLiteral("BCF_Fish"), QStringLiteral("Kaer_wat")};
+inline const std::array<QString, 6> kType3Fields = {QStringLiteral("Kwat_air"),  QStringLiteral("Ksoil_air"),
+                                                    QStringLiteral("Ksed_air"),  QStringLiteral("Kpart_air"),
+                                                    QStringLiteral("KFish_air"), QStringLiteral("Kaer_air")};
 // The half-life fields by medium, 1..7.
-inline const std::array<QString, 8> kHalfLifeFields = {
-    QString(),                  QStringLiteral("HLAir_h"),  QStringLiteral("HLWater_h"),
-    QStringLiteral("HLSoil_h"), QStringLiteral("HLSed_h"),  QStringLiteral("HLSusSed_h"),
-    QStringLiteral("HLFish_h"), QStringLiteral("HLAer_h")};
+inline const std::array<QString, 8> kHalfLifeFields = {QString(),
+                                                       QStringLiteral("HLAir_h"),
+                                                       QStringLiteral("HLWater_h"),
+                                                       QStringLiteral("HLSoil_h"),
+                                                       QStringLiteral("HLSed_h"),
+                                                       QStringLiteral("HLSusSed_h"),
+                                                       QStringLiteral("HLFish_h"),
+                                                       QStringLiteral("HLAer_h")};
 
 // The half-life that stands for no degradation, and the text a tick writes.
 inline constexpr double kNegligibleHalfLife = 1E+11;

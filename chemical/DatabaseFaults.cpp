@@ -5,8 +5,8 @@
 
 namespace kestrin {
 
-void ReportDatabaseFault(const QString& title, const QString& what,
-                         const QString& reason, const QString& outcome) {
+void ReportDatabaseFault(const QString& title, const QString& what, const QString& reason,
+                         const QString& outcome) {
   const QString paragraph = QStringLiteral("\r\n\r\n");
   ShowMessage(what + paragraph + reason + paragraph + outcome, messages::StyleExclamation, title);
 }

@@ -7,14 +7,13 @@
 
 namespace kestrin {
 
-
 inline const QString kDatabaseTitle = QStringLiteral("Chemical Database");
 inline const QString kNothingWritten = QStringLiteral("Nothing was written; the values on show are kept.");
 inline const QString kValuesKept = QStringLiteral("The values on show are kept.");
 
 // Shows "what", the reason and the outcome, each a paragraph of its own, as
 // an exclamation box.
-void ReportDatabaseFault(const QString& title, const QString& what,
-                         const QString& reason, const QString& outcome);
+void ReportDatabaseFault(const QString& title, const QString& what, const QString& reason,
+                         const QString& outcome);
 
 }  // namespace kestrin

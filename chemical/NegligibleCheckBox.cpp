@@ -110,7 +110,8 @@ void NegligibleCheckBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void NegligibleCheckBox::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   event->accept();
   if (!click || !isEnabled()) return;

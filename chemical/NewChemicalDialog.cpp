@@ -43,7 +43,8 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& app, QWidget* parent)
   chemicalTypePromptLabel_ = MakeLabel(QStringLiteral("Chemical "), propertiesGroup_, 240, 270);
   chemicalTypePromptLabel_->setObjectName(QStringLiteral("chemicalTypePromptLabel"));
   const std::array<const char*, 4> typeCaptions = {nullptr, "Type &1", "Type &2", "Type &3"};
-  for (int type = 1; type <= 3; ++type) typeOptions_[type] = new QRadioButton(QLatin1String(typeCaptions[type]), propertiesGroup_);
+  for (int type = 1; type <= 3; ++type)
+    typeOptions_[type] = new QRadioButton(QLatin1String(typeCaptions[type]), propertiesGroup_);
   for (int type = 1; type <= 3; ++type) {
     typeOptions_[type]->setObjectName(RowName("typeOption", type));
     PlaceTwips(*typeOptions_[type], 1080 + 960 * (type - 1), 240, 900, 255);
@@ -69,15 +70,9 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& app, QWidget* parent)
   connect(cancelButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnHelpClicked);
 
-  std::vector<QWidget*> tabOrder = {okButton_,
-                                    cancelButton_,
-                                    helpButton_,
-                                    chemicalNameEdit_,
-                                    typeOptions_[1],
-                                    typeOptions_[2],
-                                    typeOptions_[3],
-                                    fields_.MolarMassEdit(),
-                                    fields_.TemperatureEdit()};
+  std::vector<QWidget*> tabOrder = {okButton_,         cancelButton_,           helpButton_,
+                                    chemicalNameEdit_, typeOptions_[1],         typeOptions_[2],
+                                    typeOptions_[3],   fields_.MolarMassEdit(), fields_.TemperatureEdit()};
   tabOrder.insert(tabOrder.end(), fields_.TypeOneEdits().begin(), fields_.TypeOneEdits().end());
   tabOrder.insert(tabOrder.end(), fields_.TypeTwoEdits().begin(), fields_.TypeTwoEdits().end());
   tabOrder.insert(tabOrder.end(), fields_.TypeThreeEdits().begin(), fields_.TypeThreeEdits().end());
@@ -88,10 +83,10 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& app, QWidget* parent)
     if (qobject_cast<QLineEdit*>(field) != nullptr) field->installEventFilter(this);
   }
 
-  ApplyDialogChrome(*this, {.WidthTwips = 9030,
-                            .HeightTwips = 6585,
-                            .DefaultButton = okButton_,
-                            .Cancel = [this] { OnCancelClicked(); }});
+  ApplyDialogChrome(*this,
+                    {.WidthTwips = 9030, .HeightTwips = 6585, .DefaultButton = okButton_, .Cancel = [this] {
+                       OnCancelClicked();
+                     }});
   cancelButton_->setFocus();
 }
 
@@ -130,7 +125,8 @@ bool NewChemicalDialog::CheckFields() {
   SimulationState& s = app_.State;
   const int style = messages::StyleExclamation;
   if (chemicalNameEdit_->text().isEmpty()) {
-    ShowFieldError(s, EntryOf(chemicalNameEdit_), messages::TitleIncomplete, messages::MsgIncomplete, style, false);
+    ShowFieldError(s, EntryOf(chemicalNameEdit_), messages::TitleIncomplete, messages::MsgIncomplete, style,
+                   false);
     return false;
   }
   return ChemicalChecks(s, fields_, ChemicalChecks::Rules::NewChemical).Run(ChosenType());

@@ -10,8 +10,8 @@ namespace kestrin {
 
 struct EnvironmentSnapshot {
   std::string EnvName;
-  std::array<float, 5> Area{};      // 1 air, 2 water
-  std::array<float, 5> Depth{};     // 1..4
+  std::array<float, 5> Area{};   // 1 air, 2 water
+  std::array<float, 5> Depth{};  // 1..4
   // 1..5 the five density boxes; 6 the air-vapour label, 7 the water label.
   std::array<float, 8> Density{};
   std::array<float, 9> VolFract{};  // 1..8, in box order
@@ -19,8 +19,8 @@ struct EnvironmentSnapshot {
   float OrgCarbSed = 0;
   float OrgCarbSusSed = 0;
   float Lipid = 0;
-  std::array<float, 5> ResTime{};   // 1 air, 2 water, 4 sediment burial
-  std::array<float, 13> TransVel{}; // 1..12
+  std::array<float, 5> ResTime{};    // 1 air, 2 water, 4 sediment burial
+  std::array<float, 13> TransVel{};  // 1..12
   float Scavenging = 0;
 };
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "common/Messages.h"
 #include "model/NumberText.h"
 #include "platform/MessageBoxes.h"
-#include "common/Messages.h"
 
 namespace kestrin {
 namespace {
@@ -15,8 +15,7 @@ constexpr double kLargestMagnitude = 3E+38;
 
 }  // namespace
 
-std::optional<double> CheckNumberField(SimulationState& state, EntryField& field,
-                                       const ShowPage& showPage) {
+std::optional<double> CheckNumberField(SimulationState& state, EntryField& field, const ShowPage& showPage) {
   const std::string text = field.Text().toStdString();
   if (text.empty()) {
     ShowFieldError(state, field, messages::TitleIncomplete, messages::MsgIncomplete,
@@ -30,17 +29,16 @@ std::optional<double> CheckNumberField(SimulationState& state, EntryField& field
   }
   const std::optional<double> value = LeadingNumber(text);
   const double magnitude = value ? std::fabs(*value) : 0.0;
-  if (!value || (magnitude != 0.0 &&
-                 (magnitude > kLargestMagnitude || magnitude < kSmallestMagnitude))) {
-    ShowFieldError(state, field, messages::TitleBounds, messages::MsgExponent,
-                   messages::StyleExclamation, true);
+  if (!value || (magnitude != 0.0 && (magnitude > kLargestMagnitude || magnitude < kSmallestMagnitude))) {
+    ShowFieldError(state, field, messages::TitleBounds, messages::MsgExponent, messages::StyleExclamation,
+                   true);
     return std::nullopt;
   }
   return value;
 }
 
-void ShowFieldError(SimulationState& state, EntryField& field, const QString& title,
-                    const QString& message, int style, bool clearText, const ShowPage& showPage) {
+void ShowFieldError(SimulationState& state, EntryField& field, const QString& title, const QString& message,
+                    int style, bool clearText, const ShowPage& showPage) {
   // Clearing fires the field's change handling, which restores the normal
   // background: the highlight must come after it.
   if (clearText) field.SetText(QString());
@@ -51,9 +49,8 @@ void ShowFieldError(SimulationState& state, EntryField& field, const QString& ti
   state.Sim.ErrFlag = True;
 }
 
-void ShowGroupError(SimulationState& state, const std::vector<EntryField*>& group,
-                    const QString& title, const QString& message, EntryField* focus,
-                    const ShowPage& showPage) {
+void ShowGroupError(SimulationState& state, const std::vector<EntryField*>& group, const QString& title,
+                    const QString& message, EntryField* focus, const ShowPage& showPage) {
   for (EntryField* field : group) field->SetFault();
   if (showPage) showPage();
   ShowMessage(message, messages::StyleExclamation, title);

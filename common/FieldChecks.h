@@ -29,16 +29,14 @@ std::optional<double> CheckNumberField(SimulationState& state, EntryField& field
 // The fault steps on one field, in order: clear the text (unless keepText),
 // highlight the field, turn its page, show the message and keep the answer,
 // give the field the focus, set Sim.ErrFlag.
-void ShowFieldError(SimulationState& state, EntryField& field, const QString& title,
-                    const QString& message, int style, bool clearText,
-                    const ShowPage& showPage = {});
+void ShowFieldError(SimulationState& state, EntryField& field, const QString& title, const QString& message,
+                    int style, bool clearText, const ShowPage& showPage = {});
 
 // The fault steps of a rule over several fields: nothing cleared, every
 // field of the group highlighted (an empty group highlights nothing), the
 // page turned, the message shown and answered, the focus given to focus
 // (none when null), Sim.ErrFlag set.
-void ShowGroupError(SimulationState& state, const std::vector<EntryField*>& group,
-                    const QString& title, const QString& message, EntryField* focus,
-                    const ShowPage& showPage = {});
+void ShowGroupError(SimulationState& state, const std::vector<EntryField*>& group, const QString& title,
+                    const QString& message, EntryField* focus, const ShowPage& showPage = {});
 
 }  // namespace kestrin

@@ -66,20 +66,28 @@ void HelpViewerDialog::CloseViewer() { accept(); }
 
 SmallHelpViewer::SmallHelpViewer(const QString& topic, QWidget* parent)
     : HelpViewerDialog(topic, HelpViewer::Small,
-                       {.WidthTwips = 6405, .HeightTwips = 4710,
-                        .BandTop = 0, .BandWidth = 6375,
-                        .TextHeight = 3855, .TextWidth = 6375,
-                        .CloseLeft = 2865, .CloseTop = 4320,
+                       {.WidthTwips = 6405,
+                        .HeightTwips = 4710,
+                        .BandTop = 0,
+                        .BandWidth = 6375,
+                        .TextHeight = 3855,
+                        .TextWidth = 6375,
+                        .CloseLeft = 2865,
+                        .CloseTop = 4320,
                         .WindowFont = DialogFont(),
                         .CloseFont = VbFont("MS Sans Serif", 9.75, true)},
                        parent) {}
 
 LargeHelpViewer::LargeHelpViewer(const QString& topic, QWidget* parent)
     : HelpViewerDialog(topic, HelpViewer::Large,
-                       {.WidthTwips = 9030, .HeightTwips = 6360,
-                        .BandTop = -15, .BandWidth = 9015,
-                        .TextHeight = 5490, .TextWidth = 9000,
-                        .CloseLeft = 4170, .CloseTop = 5910,
+                       {.WidthTwips = 9030,
+                        .HeightTwips = 6360,
+                        .BandTop = -15,
+                        .BandWidth = 9015,
+                        .TextHeight = 5490,
+                        .TextWidth = 9000,
+                        .CloseLeft = 4170,
+                        .CloseTop = 5910,
                         .WindowFont = VbFont("MS Sans Serif", 9.75, true),
                         .CloseFont = VbFont("MS Sans Serif", 9.75, true)},
                        parent) {}

@@ -8,9 +8,23 @@ namespace kestrin {
 
 // The main window's buttons, named for their captions.
 enum class MainButton {
-  SimulationId, Chemical, Environment, Emissions, Compute,
-  ChemicalParameters, EnvironmentParameters, Results, Diagram, Charts,
-  NewSimulation, Print, File, Calculations, About, Help, Quit
+  SimulationId,
+  Chemical,
+  Environment,
+  Emissions,
+  Compute,
+  ChemicalParameters,
+  EnvironmentParameters,
+  Results,
+  Diagram,
+  Charts,
+  NewSimulation,
+  Print,
+  File,
+  Calculations,
+  About,
+  Help,
+  Quit
 };
 
 class MainWindowSteps {

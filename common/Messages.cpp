@@ -26,8 +26,8 @@ const QString MsgNonNumeric = QStringLiteral(
 const QString MsgNegative = QStringLiteral(
     "The highlighted field must not be given a negative value.\r\n"
     "Please enter a positive value.");
-const QString MsgExponent = QStringLiteral(
-    "The absolute value of the exponent is too large.  Please enter a reasonable value.");
+const QString MsgExponent =
+    QStringLiteral("The absolute value of the exponent is too large.  Please enter a reasonable value.");
 const QString MsgAbsoluteZero = QStringLiteral(
     "The data temperature must be above absolute zero (-273.15 \u00B0C).\r\n"
     "Please enter a higher temperature.");
@@ -84,7 +84,6 @@ const QString MsgAddEnvPermanently = QStringLiteral(
 const QString MsgNoType = QStringLiteral(
     "No chemical type is shown.\r\n"
     "Please choose a chemical of type 1, 2 or 3.");
-const QString MsgNotFinite = QStringLiteral(
-    "The model could not compute finite results for these inputs.");
+const QString MsgNotFinite = QStringLiteral("The model could not compute finite results for these inputs.");
 
 }  // namespace kestrin::messages

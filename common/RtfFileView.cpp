@@ -24,7 +24,8 @@ QTextEdit* AddRtfFileView(QWidget& parent, const QString& name, int left, int to
 
 void ShowRtfFile(QTextEdit& view, const QString& file, const QString& notReadText) {
   const QString path = ProgramPath(file);
-  if (!ReadRtfFile(path, *view.document())) view.setPlainText(notReadText.arg(QDir::toNativeSeparators(path)));
+  if (!ReadRtfFile(path, *view.document()))
+    view.setPlainText(notReadText.arg(QDir::toNativeSeparators(path)));
   view.moveCursor(QTextCursor::Start);
 }
 

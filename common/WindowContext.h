@@ -3,9 +3,9 @@
 // snapshot and the main window's step protocol. The main window owns one; a
 // test builds its own with a recording MainWindowSteps.
 
-#include "model/SimulationState.h"
 #include "common/MainWindowSteps.h"
 #include "common/Snapshots.h"
+#include "model/SimulationState.h"
 
 namespace kestrin {
 

@@ -3,12 +3,12 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "common/HelpViewer.h"
 #include "platform/CommandButton.h"
 #include "platform/DialogChrome.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -31,7 +31,8 @@ AboutDialog::AboutDialog(WindowContext& app, QWidget* parent) : QDialog(parent),
   programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 24, true));
   PlaceTwips(*programNameLabel_, 2520, 360, 1815, 495);
 
-  descriptionLabel_ = new QLabel(QStringLiteral("Fugacity-Based\nMultimedia Environmental Model"), aboutGroup_);
+  descriptionLabel_ =
+      new QLabel(QStringLiteral("Fugacity-Based\nMultimedia Environmental Model"), aboutGroup_);
   descriptionLabel_->setObjectName(QStringLiteral("descriptionLabel"));
   descriptionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
   descriptionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/FieldChecks.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
+#include "common/SnapshotValues.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
 #include "platform/CommandButton.h"
@@ -14,10 +18,6 @@
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/Messages.h"
-#include "common/FieldChecks.h"
-#include "common/SnapshotValues.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 namespace {
@@ -31,8 +31,8 @@ QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent, 
   return label;
 }
 
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left,
-                        int top, int width) {
+QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left, int top,
+                        int width) {
   auto* button = new CommandButton(caption, parent);
   button->setObjectName(name);
   PlaceTwips(*button, left, top, width, 375);
@@ -70,20 +70,22 @@ EmissionsDialog::EmissionsDialog(WindowContext& app, QWidget* parent) : QDialog(
   PlaceTwips(*inflowConcentrationsGroup_, 285, 3120, 4095, 1515);
   inflowConcentrationLabels_[1] = MakeLabel(QStringLiteral("inflowConcentrationLabel1"), QString(),
                                             inflowConcentrationsGroup_, 375, 360, 2280);
-  inflowConcentrationLabels_[2] = MakeLabel(QStringLiteral("inflowConcentrationLabel2"),
-                                            QStringLiteral("Concentration in Water (ng/L)"),
-                                            inflowConcentrationsGroup_, 360, 885, 2295);
+  inflowConcentrationLabels_[2] =
+      MakeLabel(QStringLiteral("inflowConcentrationLabel2"), QStringLiteral("Concentration in Water (ng/L)"),
+                inflowConcentrationsGroup_, 360, 885, 2295);
   const int concentrationTops[3] = {0, 360, 795};
   for (int i = 1; i <= 2; ++i) {
-    inflowConcentrationEdits_[i] = AddBox(*inflowConcentrationsGroup_,
-                                          QStringLiteral("inflowConcentrationEdit%1").arg(i), 2685,
-                                          concentrationTops[i], 975);
+    inflowConcentrationEdits_[i] =
+        AddBox(*inflowConcentrationsGroup_, QStringLiteral("inflowConcentrationEdit%1").arg(i), 2685,
+               concentrationTops[i], 975);
     inflowConcentrationFields_[i] = new EntryField(*inflowConcentrationEdits_[i]);
   }
 
-  sampleValuesButton_ = MakeButton(QStringLiteral("sampleValuesButton"), QStringLiteral("Sample &Values"), this, 2880, 4800, 1455);
+  sampleValuesButton_ = MakeButton(QStringLiteral("sampleValuesButton"), QStringLiteral("Sample &Values"),
+                                   this, 2880, 4800, 1455);
   okButton_ = MakeButton(QStringLiteral("okButton"), QStringLiteral("O&K"), this, 960, 5400, 975);
-  cancelButton_ = MakeButton(QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), this, 2160, 5400, 975);
+  cancelButton_ =
+      MakeButton(QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), this, 2160, 5400, 975);
   helpButton_ = MakeButton(QStringLiteral("helpButton"), QStringLiteral("&Help"), this, 3360, 5400, 975);
   connect(sampleValuesButton_, &QPushButton::clicked, this, &EmissionsDialog::OnSampleValuesClicked);
   connect(okButton_, &QPushButton::clicked, this, &EmissionsDialog::OnOkClicked);
@@ -109,7 +111,7 @@ EmissionsDialog::EmissionsDialog(WindowContext& app, QWidget* parent) : QDialog(
 }
 
 std::array<EntryField*, 6> EmissionsDialog::CheckedFields() const {
-  return {emissionRateFields_[1], emissionRateFields_[2], emissionRateFields_[3],
+  return {emissionRateFields_[1], emissionRateFields_[2],        emissionRateFields_[3],
           emissionRateFields_[4], inflowConcentrationFields_[1], inflowConcentrationFields_[2]};
 }
 
@@ -222,12 +224,13 @@ bool EmissionsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (key != Qt::Key_Down && key != Qt::Key_Up) return QDialog::eventFilter(watched, event);
 
   // The cycle: air, water, soil emission, air concentration, water concentration.
-  const std::array<QLineEdit*, 5> cycle = {emissionRateEdits_[1], emissionRateEdits_[2], emissionRateEdits_[3],
-                                           inflowConcentrationEdits_[1], inflowConcentrationEdits_[2]};
+  const std::array<QLineEdit*, 5> cycle = {emissionRateEdits_[1], emissionRateEdits_[2],
+                                           emissionRateEdits_[3], inflowConcentrationEdits_[1],
+                                           inflowConcentrationEdits_[2]};
   for (std::size_t i = 0; i < cycle.size(); ++i) {
     if (cycle[i] != watched) continue;
-    const std::size_t next = key == Qt::Key_Down ? (i + 1) % cycle.size()
-                                                 : (i + cycle.size() - 1) % cycle.size();
+    const std::size_t next =
+        key == Qt::Key_Down ? (i + 1) % cycle.size() : (i + cycle.size() - 1) % cycle.size();
     cycle[next]->setFocus(Qt::OtherFocusReason);
     return true;
   }

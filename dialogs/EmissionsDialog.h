@@ -62,16 +62,16 @@ class EmissionsDialog : public QDialog {
   };
 
   WindowContext& app_;
-  std::array<EntryField*, 5> emissionRateFields_{};       // 1..4
+  std::array<EntryField*, 5> emissionRateFields_{};         // 1..4
   std::array<EntryField*, 3> inflowConcentrationFields_{};  // 1..2
   std::optional<EmissionInputs> beforeSample_;
 
   TitleBand* titleBand_;
   QGroupBox* emissionRatesGroup_;
-  std::array<QLabel*, 5> emissionRateLabels_{};  // 1..4: air, water, soil, sediment
+  std::array<QLabel*, 5> emissionRateLabels_{};    // 1..4: air, water, soil, sediment
   std::array<QLineEdit*, 5> emissionRateEdits_{};  // 1..4
   QGroupBox* inflowConcentrationsGroup_;
-  std::array<QLabel*, 3> inflowConcentrationLabels_{};  // 1 air, 2 water
+  std::array<QLabel*, 3> inflowConcentrationLabels_{};    // 1 air, 2 water
   std::array<QLineEdit*, 3> inflowConcentrationEdits_{};  // 1..2
   QPushButton* sampleValuesButton_;
   QPushButton* okButton_;

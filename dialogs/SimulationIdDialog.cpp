@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/HelpViewer.h"
 #include "platform/DialogChrome.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -20,7 +20,8 @@ SimulationIdDialog::SimulationIdDialog(WindowContext& app, QWidget* parent) : QD
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 5175, 255);
 
-  simulationIdLabel_ = new QLabel(QStringLiteral("Enter your name and/or a unique simulation identifier"), this);
+  simulationIdLabel_ =
+      new QLabel(QStringLiteral("Enter your name and/or a unique simulation identifier"), this);
   simulationIdLabel_->setObjectName(QStringLiteral("simulationIdLabel"));
   PlaceTwips(*simulationIdLabel_, 360, 720, 4395, 195);
 
@@ -49,8 +50,8 @@ SimulationIdDialog::SimulationIdDialog(WindowContext& app, QWidget* parent) : QD
   connect(helpButton_, &QPushButton::clicked, this, &SimulationIdDialog::OnHelpClicked);
 
   // Only OK closes the dialog: Esc and the window's close press it.
-  ApplyDialogChrome(*this,
-                    {.WidthTwips = 5100, .HeightTwips = 2910, .DefaultButton = okButton_, .CloseButton = okButton_});
+  ApplyDialogChrome(
+      *this, {.WidthTwips = 5100, .HeightTwips = 2910, .DefaultButton = okButton_, .CloseButton = okButton_});
 }
 
 void SimulationIdDialog::OnOkClicked() {

@@ -21,7 +21,6 @@ class SimulationIdDialog : public QDialog {
  public:
   explicit SimulationIdDialog(WindowContext& app, QWidget* parent = nullptr);
 
-
  private:
   void OnOkClicked();
   void OnHelpClicked();

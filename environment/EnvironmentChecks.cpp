@@ -3,12 +3,12 @@
 #include <QLineEdit>
 #include <vector>
 
+#include "common/FieldChecks.h"
+#include "common/Messages.h"
 #include "environment/EnvironmentTabs.h"
 #include "model/NumberText.h"
-#include "platform/MessageBoxes.h"
 #include "platform/EntryField.h"
-#include "common/Messages.h"
-#include "common/FieldChecks.h"
+#include "platform/MessageBoxes.h"
 
 namespace kestrin {
 
@@ -129,9 +129,12 @@ bool EnvironmentChecks::CheckDimensionsTab() {
   }
   if (sums.Soil != 1.0f) {
     int largest = 0;
-    if (v[4] > v[5] && v[4] > v[6]) largest = 4;
-    else if (v[5] > v[4] && v[5] > v[6]) largest = 5;
-    else if (v[6] > v[4] && v[6] > v[5]) largest = 6;
+    if (v[4] > v[5] && v[4] > v[6])
+      largest = 4;
+    else if (v[5] > v[4] && v[5] > v[6])
+      largest = 5;
+    else if (v[6] > v[4] && v[6] > v[5])
+      largest = 6;
     ReportSumFault({4, 5, 6}, largest);
     return false;
   }

@@ -8,20 +8,20 @@
 
 #include <algorithm>
 
+#include "common/FieldChecks.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
 #include "environment/EnvironmentChecks.h"
 #include "environment/EnvironmentLayout.h"
 #include "model/NumberText.h"
 #include "platform/Controls.h"
-#include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/Messages.h"
-#include "common/FieldChecks.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -87,15 +87,18 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& app, DataConne
   infoPicture_->setObjectName(QStringLiteral("infoPicture"));
   PlaceTwips(*infoPicture_, 240, 360, 480, 480);
 
-  operationLabel_ = environmentlayout::AddNote(*this, QStringLiteral("operationLabel"), QString(), 840, 360, 7935, 615);
+  operationLabel_ =
+      environmentlayout::AddNote(*this, QStringLiteral("operationLabel"), QString(), 840, 360, 7935, 615);
 
-  QGroupBox* nameGroup = AddFrame(*this, QStringLiteral("environmentNameGroup"), QString(), 240, 975, 4200, 465);
+  QGroupBox* nameGroup =
+      AddFrame(*this, QStringLiteral("environmentNameGroup"), QString(), 240, 975, 4200, 465);
   environmentNamePromptLabel_ = AddLabel(*nameGroup, QStringLiteral("environmentNamePromptLabel"),
                                          QStringLiteral("Environment Name"), 135, 165, 1575);
-  environmentNameLabel_ = AddLabel(*nameGroup, QStringLiteral("environmentNameLabel"), QString(), 1560, 165, 2415,
-                                   255, Qt::AlignRight | Qt::AlignVCenter);
+  environmentNameLabel_ = AddLabel(*nameGroup, QStringLiteral("environmentNameLabel"), QString(), 1560, 165,
+                                   2415, 255, Qt::AlignRight | Qt::AlignVCenter);
 
-  instructionLabel_ = environmentlayout::AddNote(*this, QStringLiteral("instructionLabel"), QString(), 4800, 840, 4065, 660);
+  instructionLabel_ =
+      environmentlayout::AddNote(*this, QStringLiteral("instructionLabel"), QString(), 4800, 840, 4065, 660);
 
   propertyTabs_ = new QTabWidget(this);
   propertyTabs_->setObjectName(QStringLiteral("propertyTabs"));
@@ -107,15 +110,16 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& app, DataConne
   BuildTransportVelocities(*AddPage(*propertyTabs_, QStringLiteral("Transport Velocities")));
 
   okButton_ = AddButton(*this, QStringLiteral("okButton"), QString(), 5520, 6240, 975, 375, true);
-  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6735, 6240, 975,
-                            375, true);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7935, 6240, 975,
-                          375, true);
+  cancelButton_ =
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6735, 6240, 975, 375, true);
+  helpButton_ =
+      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7935, 6240, 975, 375, true);
   connect(okButton_, &QPushButton::clicked, this, &EnvironmentConfirmDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentConfirmDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentConfirmDialog::OnHelpClicked);
 
-  ApplyDialogChrome(*this, {.WidthTwips = 9135, .HeightTwips = 6645, .Cancel = [this] { OnCancelClicked(); }});
+  ApplyDialogChrome(*this,
+                    {.WidthTwips = 9135, .HeightTwips = 6645, .Cancel = [this] { OnCancelClicked(); }});
   LoadWindow();
 }
 
@@ -128,10 +132,10 @@ QLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, const QString& 
 
 void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
   volumesGroup_ = AddFrame(page, QStringLiteral("volumesGroup"), QString(), 120, 120, 3720, 2640);
-  areaHeadingLabel_ = AddLabel(*volumesGroup_, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"), 1020,
-                               300, 1440, 255, kCentred);
-  AddLabel(*volumesGroup_, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 300, 960, 255,
-           kCentred);
+  areaHeadingLabel_ = AddLabel(*volumesGroup_, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"),
+                               1020, 300, 1440, 255, kCentred);
+  AddLabel(*volumesGroup_, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 300, 960,
+           255, kCentred);
   const char* rows[4] = {"Air", "Water", "Soil", "Sediment"};
   for (int r = 0; r < 4; ++r) {
     const int top = 660 + r * 480;
@@ -154,27 +158,32 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
   };
   const Cell cells[9] = {{},
                          {0, 0, "Aerosol"},
-                         {1, 0, "Susp. Part."}, {1, 1, "Fish"},
-                         {2, 0, "Air"}, {2, 1, "Water"}, {2, 2, "Solids"},
-                         {3, 0, "Water"}, {3, 1, "Solids"}};
+                         {1, 0, "Susp. Part."},
+                         {1, 1, "Fish"},
+                         {2, 0, "Air"},
+                         {2, 1, "Water"},
+                         {2, 2, "Solids"},
+                         {3, 0, "Water"},
+                         {3, 1, "Solids"}};
   const char* rowNames[4] = {"Air:", "Water:", "Soil:", "Sediment:"};
   for (int r = 0; r < 4; ++r)
     AddLabel(*fractionsGroup, QString(), QString::fromLatin1(rowNames[r]), 120, kGridValueTop[r] + 15, 960);
   for (int i = 1; i <= 8; ++i) {
     const int left = 1140 + cells[i].Column * 1140;
     const int top = kGridValueTop[cells[i].Row];
-    AddLabel(*fractionsGroup, QString(), QString::fromLatin1(cells[i].Heading), left - 60, top - kGridHeadingAbove,
-             1140, 255, kCentred);
-    volumeFractionLabels_[i] =
-        AddValueLabel(*fractionsGroup, RowName("volumeFractionLabel", i), QStringLiteral("vf99"), left, top, 1020);
+    AddLabel(*fractionsGroup, QString(), QString::fromLatin1(cells[i].Heading), left - 60,
+             top - kGridHeadingAbove, 1140, 255, kCentred);
+    volumeFractionLabels_[i] = AddValueLabel(*fractionsGroup, RowName("volumeFractionLabel", i),
+                                             QStringLiteral("vf99"), left, top, 1020);
   }
 }
 
 void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
-  environmentlayout::AddNote(page, QStringLiteral("noteLabel"),
-                             QStringLiteral("Note that 'pure air' is assumed to have a density of 1.305, and 'pure' "
-                                            "water has a densisty of 1000"),
-                             120, 240, 2640, 1680);
+  environmentlayout::AddNote(
+      page, QStringLiteral("noteLabel"),
+      QStringLiteral("Note that 'pure air' is assumed to have a density of 1.305, and 'pure' "
+                     "water has a densisty of 1000"),
+      120, 240, 2640, 1680);
 
   densitiesGroup_ = AddFrame(page, QStringLiteral("densitiesGroup"), QString(), 2880, 120, 5640, 3240);
   const char* rows[4] = {"Air: ", "Water:", "Soil:", "Sediment: "};
@@ -188,12 +197,12 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
   };
   // The densities that no record stores show a dash.
   auto dash = [&](const char* name, int row, int column) {
-    AddLabel(*densitiesGroup_, QString::fromLatin1(name), QStringLiteral("-"), left(column), kGridValueTop[row] + 15,
-             1200, 255, kCentred);
+    AddLabel(*densitiesGroup_, QString::fromLatin1(name), QStringLiteral("-"), left(column),
+             kGridValueTop[row] + 15, 1200, 255, kCentred);
   };
   auto value = [&](int index, int row, int column) {
-    densityLabels_[index] = AddValueLabel(*densitiesGroup_, RowName("densityLabel", index), QStringLiteral("den99"),
-                                          left(column), kGridValueTop[row], 1200);
+    densityLabels_[index] = AddValueLabel(*densitiesGroup_, RowName("densityLabel", index),
+                                          QStringLiteral("den99"), left(column), kGridValueTop[row], 1200);
   };
 
   heading(0, 0, "Aerosol");
@@ -217,30 +226,32 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
 }
 
 void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
-  QGroupBox* carbonGroup = AddFrame(page, QStringLiteral("organicCarbonGroup"), QStringLiteral("Organic Carbon (g/g)"),
-                                    120, 120, 4080, 1800);
+  QGroupBox* carbonGroup = AddFrame(page, QStringLiteral("organicCarbonGroup"),
+                                    QStringLiteral("Organic Carbon (g/g)"), 120, 120, 4080, 1800);
   const char* carbonRows[3] = {"Soil", "Sediment", "Suspended Particles"};
   for (int k = 3; k <= 5; ++k) {
     const int top = 420 + (k - 3) * 420;
     AddLabel(*carbonGroup, QString(), QString::fromLatin1(carbonRows[k - 3]), 240, top + 15, 1920);
-    organicCarbonLabels_[k] =
-        AddValueLabel(*carbonGroup, RowName("organicCarbonLabel", k), QStringLiteral("org99"), 2280, top, 1320);
+    organicCarbonLabels_[k] = AddValueLabel(*carbonGroup, RowName("organicCarbonLabel", k),
+                                            QStringLiteral("org99"), 2280, top, 1320);
   }
 
   QGroupBox* lipidGroup =
       AddFrame(page, QStringLiteral("lipidGroup"), QStringLiteral("Lipid (g/g)"), 120, 2040, 4080, 840);
   AddLabel(*lipidGroup, QString(), QStringLiteral("Fish Lipid"), 240, 435, 1920);
-  lipidLabel_ = AddValueLabel(*lipidGroup, QStringLiteral("lipidLabel"), QStringLiteral("L99"), 2280, 420, 1320);
+  lipidLabel_ =
+      AddValueLabel(*lipidGroup, QStringLiteral("lipidLabel"), QStringLiteral("L99"), 2280, 420, 1320);
 
-  QGroupBox* timesGroup = AddFrame(page, QStringLiteral("residenceTimesGroup"),
-                                   QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
+  QGroupBox* timesGroup =
+      AddFrame(page, QStringLiteral("residenceTimesGroup"),
+               QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
   const char* timeRows[3] = {"Air", "Water", "Sediment (burial)"};
   const int timeIndex[3] = {1, 2, 4};
   for (int r = 0; r < 3; ++r) {
     const int top = 420 + r * 420;
     AddLabel(*timesGroup, QString(), QString::fromLatin1(timeRows[r]), 240, top + 15, 1920);
-    residenceTimeLabels_[timeIndex[r]] = AddValueLabel(*timesGroup, RowName("residenceTimeLabel", timeIndex[r]),
-                                                       QStringLiteral("R99"), 2340, top, 1320);
+    residenceTimeLabels_[timeIndex[r]] = AddValueLabel(
+        *timesGroup, RowName("residenceTimeLabel", timeIndex[r]), QStringLiteral("R99"), 2340, top, 1320);
   }
 }
 
@@ -250,13 +261,14 @@ void EnvironmentConfirmDialog::BuildTransportVelocities(QWidget& page) {
   for (int i = 1; i <= 12; ++i) {
     const int top = 420 + ((i - 1) % 6) * 420;
     const int labelLeft = i > 6 ? 4260 : 240;
-    AddLabel(*velocitiesGroup, QString(), QString::fromLatin1(kVelocityCaptions[i]), labelLeft, top + 15, 2580);
+    AddLabel(*velocitiesGroup, QString(), QString::fromLatin1(kVelocityCaptions[i]), labelLeft, top + 15,
+             2580);
     transportVelocityLabels_[i] = AddValueLabel(*velocitiesGroup, RowName("transportVelocityLabel", i),
                                                 QStringLiteral("TV999"), labelLeft + 2640, top, 1200);
   }
   AddLabel(page, QString(), QStringLiteral("Scavenging Ratio (unitless)"), 360, 3375, 2580);
-  scavengingRatioLabel_ = AddValueLabel(page, QStringLiteral("scavengingRatioLabel"), QStringLiteral("lblScavenging"),
-                                        3000, 3360, 1200);
+  scavengingRatioLabel_ = AddValueLabel(page, QStringLiteral("scavengingRatioLabel"),
+                                        QStringLiteral("lblScavenging"), 3000, 3360, 1200);
 }
 
 void EnvironmentConfirmDialog::LoadWindow() {
@@ -293,7 +305,8 @@ void EnvironmentConfirmDialog::ShowEnteredValues() {
   const std::string ratio = Entered(39).toStdString();
   scavengingRatioLabel_->setText(LocaleNumber(ratio) ? Utf8(FormatNumber(ratio)) : formatted(39));
 
-  areaHeadingLabel_->setText(QStringLiteral("Area(m") + Utf8(app_.State.Texts.SuperscriptTwo) + QLatin1Char(')'));
+  areaHeadingLabel_->setText(QStringLiteral("Area(m") + Utf8(app_.State.Texts.SuperscriptTwo) +
+                             QLatin1Char(')'));
   for (int i = 1; i <= 2; ++i) areaLabels_[i]->setText(formatted(i));
   for (int i = 1; i <= 4; ++i) depthLabels_[i]->setText(formatted(2 + i));
   for (int i = 1; i <= 8; ++i) volumeFractionLabels_[i]->setText(formatted(6 + i));
@@ -330,7 +343,8 @@ void EnvironmentConfirmDialog::ShowStoredValues() {
   for (int i = 1; i <= 12; ++i) transportVelocityLabels_[i]->setText(Stored(26 + i));
   scavengingRatioLabel_->setText(Stored(39));
 
-  areaHeadingLabel_->setText(QStringLiteral("Area(m") + Utf8(app_.State.Texts.SuperscriptTwo) + QLatin1Char(')'));
+  areaHeadingLabel_->setText(QStringLiteral("Area(m") + Utf8(app_.State.Texts.SuperscriptTwo) +
+                             QLatin1Char(')'));
   for (int i = 1; i <= 2; ++i) areaLabels_[i]->setText(Stored(i));
   for (int i = 1; i <= 4; ++i) depthLabels_[i]->setText(Stored(2 + i));
   for (int i = 1; i <= 8; ++i) volumeFractionLabels_[i]->setText(Stored(6 + i));
@@ -471,9 +485,10 @@ void EnvironmentConfirmDialog::ReadReload(std::optional<RowId> row) {
   auto reload = ReadEnvironmentReload(table_, row);
   if (!reload) {
     outcome_.ListOutdated = true;
-    ReportEnvironmentDatabaseFault(table_, QStringLiteral("The request has been carried out, but the Environment "
-                                                          "Database could not be read again; the list and the "
-                                                          "values shown are kept."));
+    ReportEnvironmentDatabaseFault(table_,
+                                   QStringLiteral("The request has been carried out, but the Environment "
+                                                  "Database could not be read again; the list and the "
+                                                  "values shown are kept."));
     return;
   }
   outcome_.Reload = std::move(*reload);
@@ -485,9 +500,10 @@ bool EnvironmentConfirmDialog::RestoreStoredValues() {
   auto reload = ReadEnvironmentReload(table_, stored_ ? std::optional<RowId>(stored_->Row) : std::nullopt);
   if (!reload) {
     outcome_.ListOutdated = true;
-    ReportEnvironmentDatabaseFault(table_, QStringLiteral("The original values for the environment \"%1\" could "
-                                                          "not be read; the values shown are kept.")
-                                               .arg(name_));
+    ReportEnvironmentDatabaseFault(table_,
+                                   QStringLiteral("The original values for the environment \"%1\" could "
+                                                  "not be read; the values shown are kept.")
+                                       .arg(name_));
     return false;
   }
   ShowMessage(QStringLiteral("The original values for this environment will now be displayed."),

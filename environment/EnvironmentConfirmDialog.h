@@ -19,11 +19,11 @@
 #include <array>
 #include <optional>
 
+#include "common/DatabaseRequest.h"
+#include "common/WindowContext.h"
 #include "environment/EnvironmentLookup.h"
 #include "environment/EnvironmentRecord.h"
 #include "platform/DataConnection.h"
-#include "common/DatabaseRequest.h"
-#include "common/WindowContext.h"
 
 class QGroupBox;
 class QLabel;

@@ -11,13 +11,17 @@
 
 #include <vector>
 
+#include "common/FieldChecks.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
+#include "common/SnapshotValues.h"
 #include "environment/EnvironmentChecks.h"
-#include "environment/EnvironmentFocusChain.h"
-#include "environment/EnvironmentRecord.h"
-#include "environment/EnvironmentTabs.h"
-#include "environment/EnvironmentLayout.h"
 #include "environment/EnvironmentConfirmDialog.h"
+#include "environment/EnvironmentFocusChain.h"
+#include "environment/EnvironmentLayout.h"
+#include "environment/EnvironmentRecord.h"
 #include "environment/EnvironmentSaveConflictDialog.h"
+#include "environment/EnvironmentTabs.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "model/Compartments.h"
 #include "model/HandOver.h"
@@ -26,15 +30,11 @@
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
-#include "platform/NameList.h"
 #include "platform/ModalRunner.h"
 #include "platform/MousePointer.h"
+#include "platform/NameList.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/Messages.h"
-#include "common/FieldChecks.h"
-#include "common/SnapshotValues.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -63,8 +63,8 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 8880, 255);
 
-  QLabel* nameLabel = AddLabel(*this, QStringLiteral("environmentNameLabel"), QStringLiteral("Environment Name"),
-                               240, 405, 1560);
+  QLabel* nameLabel = AddLabel(*this, QStringLiteral("environmentNameLabel"),
+                               QStringLiteral("Environment Name"), 240, 405, 1560);
   nameLabel->setFont(DialogFont(true));
 
   environmentNameCombo_ = new QComboBox(this);
@@ -76,34 +76,37 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
   environmentNameCombo_->setInsertPolicy(QComboBox::NoInsert);
   // Nor does leaving the box or pressing Enter: the combo box would choose
   // the item whose text the typed name matches.
-  QObject::disconnect(environmentNameCombo_->lineEdit(), SIGNAL(editingFinished()), environmentNameCombo_, nullptr);
-  QObject::disconnect(environmentNameCombo_->lineEdit(), SIGNAL(returnPressed()), environmentNameCombo_, nullptr);
+  QObject::disconnect(environmentNameCombo_->lineEdit(), SIGNAL(editingFinished()), environmentNameCombo_,
+                      nullptr);
+  QObject::disconnect(environmentNameCombo_->lineEdit(), SIGNAL(returnPressed()), environmentNameCombo_,
+                      nullptr);
   environmentNameCombo_->setMaxVisibleItems(12);
   PlaceTwips(*environmentNameCombo_, 1890, 360, 3435, 315);
   nameField_ = new EntryField(*environmentNameCombo_);
   connect(environmentNameCombo_, &QComboBox::activated, this, &EnvironmentEditor::OnEnvironmentPicked);
   environmentNameCombo_->view()->installEventFilter(this);
 
-  newEnvironmentButton_ = AddButton(*this, QStringLiteral("newEnvironmentButton"), QStringLiteral("&New Environment"),
-                                    5520, 330, 1695, 375, false);
+  newEnvironmentButton_ = AddButton(*this, QStringLiteral("newEnvironmentButton"),
+                                    QStringLiteral("&New Environment"), 5520, 330, 1695, 375, false);
   connect(newEnvironmentButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnNewEnvironmentClicked);
 
   propertyTabs_ = new EnvironmentTabs(EnvironmentTabs::Variant::Editor, this);
   PlaceTwips(*propertyTabs_, 90, 885, 8685, 4695);
 
-  QGroupBox* databaseGroup = AddFrame(*this, QStringLiteral("databaseGroup"), QStringLiteral("Database Operations"),
-                                      90, 5610, 2775, 810);
-  saveButton_ = AddButton(*databaseGroup, QStringLiteral("saveButton"), QStringLiteral("&Save"), 165, 330, 1095, 375,
-                          false);
-  deleteButton_ = AddButton(*databaseGroup, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 1485, 330,
-                            1095, 375, false);
+  QGroupBox* databaseGroup = AddFrame(*this, QStringLiteral("databaseGroup"),
+                                      QStringLiteral("Database Operations"), 90, 5610, 2775, 810);
+  saveButton_ = AddButton(*databaseGroup, QStringLiteral("saveButton"), QStringLiteral("&Save"), 165, 330,
+                          1095, 375, false);
+  deleteButton_ = AddButton(*databaseGroup, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 1485,
+                            330, 1095, 375, false);
   connect(saveButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnSaveClicked);
   connect(deleteButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnDeleteClicked);
 
   okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
   cancelButton_ =
       AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6600, 5880, 975, 375, true);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975, 375, true);
+  helpButton_ =
+      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975, 375, true);
   connect(okButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnHelpClicked);
@@ -111,15 +114,16 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
   checks_ = std::make_unique<EnvironmentChecks>(app_.State, *propertyTabs_, EnvironmentChecks::Rules::Editor);
   focusChain_ = new EnvironmentFocusChain(*propertyTabs_, *environmentNameCombo_, *okButton_);
   environmentNameCombo_->installEventFilter(this);
-  if (environmentNameCombo_->lineEdit() != nullptr) environmentNameCombo_->lineEdit()->installEventFilter(this);
+  if (environmentNameCombo_->lineEdit() != nullptr)
+    environmentNameCombo_->lineEdit()->installEventFilter(this);
   propertyTabs_->AreaEdits()[1]->installEventFilter(this);
   propertyTabs_->AreaEdits()[2]->installEventFilter(this);
   SetTabOrder();
 
-  ApplyDialogChrome(*this, {.WidthTwips = 8880,
-                            .HeightTwips = 6495,
-                            .DefaultButton = okButton_,
-                            .Cancel = [this] { OnCancelClicked(); }});
+  ApplyDialogChrome(*this,
+                    {.WidthTwips = 8880, .HeightTwips = 6495, .DefaultButton = okButton_, .Cancel = [this] {
+                       OnCancelClicked();
+                     }});
   LoadWindow();
   okButton_->setFocus();
 }
@@ -127,7 +131,8 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
 EnvironmentEditor::~EnvironmentEditor() = default;
 
 void EnvironmentEditor::SetTabOrder() {
-  std::vector<QWidget*> order = {okButton_, cancelButton_, helpButton_, newEnvironmentButton_, environmentNameCombo_};
+  std::vector<QWidget*> order = {okButton_, cancelButton_, helpButton_, newEnvironmentButton_,
+                                 environmentNameCombo_};
   QWidget* current = environmentNameCombo_;
   for (QWidget* next = focusChain_->Target(environmentNameCombo_, true); next != okButton_;
        next = focusChain_->Target(current, true)) {
@@ -228,7 +233,9 @@ void EnvironmentEditor::TakeOutcome(const EnvironmentConfirmOutcome& outcome) {
   titleBand_->SetNormal();
 }
 
-void EnvironmentEditor::ReportDatabaseFault(const QString& what) { ReportEnvironmentDatabaseFault(database_, what); }
+void EnvironmentEditor::ReportDatabaseFault(const QString& what) {
+  ReportEnvironmentDatabaseFault(database_, what);
+}
 
 EnvironmentTexts EnvironmentEditor::ShownTexts() const {
   return {environmentNameCombo_->currentText(), propertyTabs_->ValueTexts()};
@@ -250,9 +257,10 @@ void EnvironmentEditor::ShowRecord(const StoredRecord& record) {
   const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
   const QString air = Utf8(model::AirDensityLabel(app_.State));
   const QString water = Utf8(PlainSingle(density[Compartment::Water][Phase::Water]));
-  t.NoteLabel()->setText(QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
-                         air + QStringLiteral(" kg/m") + cubed + QStringLiteral(" and ") +
-                         QStringLiteral("'pure' water has a density of ") + water + QStringLiteral(" kg/m") + cubed);
+  t.NoteLabel()->setText(QStringLiteral("Note that 'air vapour' is ") +
+                         QStringLiteral("assumed to have a density of ") + air + QStringLiteral(" kg/m") +
+                         cubed + QStringLiteral(" and ") + QStringLiteral("'pure' water has a density of ") +
+                         water + QStringLiteral(" kg/m") + cubed);
   for (QLabel* label : t.AirDensityLabels()) label->setText(air);
   for (QLabel* label : t.WaterDensityLabels()) label->setText(water);
 
@@ -298,8 +306,9 @@ void EnvironmentEditor::OnEnvironmentPicked(int index) {
       if (!row) {
         environmentNameCombo_->setEditText(nameBeforePick_);
         SetNormalPointer();
-        ShowMessage(QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
-                    messages::StyleExclamation, QStringLiteral("Environment Database"));
+        ShowMessage(
+            QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
+            messages::StyleExclamation, QStringLiteral("Environment Database"));
         return;
       }
       record = data.ReadRecord(*row);
@@ -400,7 +409,7 @@ void EnvironmentEditor::HandOverEnvironment() {
   for (int i = 1; i <= 12; ++i) in.TransVel[i] = value(t.TransportVelocityEdits()[i]);
   in.Scavenging = value(t.ScavengingRatioEdit());
   model::AcceptEnvironment(app_.State, in, t.AirDensityLabel()->text().toStdString(),
-                    t.WaterDensityLabel()->text().toStdString());
+                           t.WaterDensityLabel()->text().toStdString());
 }
 
 void EnvironmentEditor::OnCancelClicked() {
@@ -450,15 +459,17 @@ void EnvironmentEditor::OnDeleteClicked() {
   if (RefuseReservedName()) return;
   const EnvironmentLookup found = FindNamedEnvironment();
   if (!found.Read) {
-    ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be deleted: the Environment Database "
-                                       "could not be searched. Nothing has been deleted.")
-                            .arg(environmentNameCombo_->currentText()));
+    ReportDatabaseFault(
+        QStringLiteral("The environment \"%1\" could not be deleted: the Environment Database "
+                       "could not be searched. Nothing has been deleted.")
+            .arg(environmentNameCombo_->currentText()));
     return;
   }
   // A record whose numbers the boxes hold leaves the table; else only the
   // simulation drops the edits, and the stored values come back.
-  const DatabaseRequest request = found.Record && BoxesMatch(*found.Record) ? DatabaseRequest::DeleteFromDatabase
-                                                                            : DatabaseRequest::DeleteFromSimulation;
+  const DatabaseRequest request = found.Record && BoxesMatch(*found.Record)
+                                      ? DatabaseRequest::DeleteFromDatabase
+                                      : DatabaseRequest::DeleteFromSimulation;
   titleBand_->SetGrey();
   EnvironmentConfirmDialog confirm(app_, database_, request, ShownTexts(), found.Record, this);
   RunModal(confirm);
@@ -536,7 +547,8 @@ bool EnvironmentEditor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       if (!UserLeftBox(event)) break;
       if (nameBox) ProtectReservedNames();
-      if (watched == propertyTabs_->AreaEdits()[1] || watched == propertyTabs_->AreaEdits()[2]) OnAreaEditLeft();
+      if (watched == propertyTabs_->AreaEdits()[1] || watched == propertyTabs_->AreaEdits()[2])
+        OnAreaEditLeft();
       break;
     case QEvent::Show:
       if (watched == environmentNameCombo_->view()) nameBeforePick_ = environmentNameCombo_->currentText();

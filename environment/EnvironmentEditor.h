@@ -11,10 +11,10 @@
 #include <QDialog>
 #include <memory>
 
+#include "common/WindowContext.h"
 #include "environment/EnvironmentLookup.h"
 #include "environment/EnvironmentRecord.h"
 #include "platform/DataConnection.h"
-#include "common/WindowContext.h"
 
 class QComboBox;
 class QPushButton;

@@ -8,8 +8,7 @@
 
 namespace kestrin {
 
-EnvironmentFocusChain::EnvironmentFocusChain(EnvironmentTabs& tabs, QWidget& nameBox,
-                                             QWidget& okButton)
+EnvironmentFocusChain::EnvironmentFocusChain(EnvironmentTabs& tabs, QWidget& nameBox, QWidget& okButton)
     : QObject(&tabs), tabs_(tabs), okButton_(okButton) {
   chain_.push_back(&nameBox);
   for (int i = 1; i <= 2; ++i) chain_.push_back(tabs.AreaEdits()[i]);

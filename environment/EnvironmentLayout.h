@@ -29,8 +29,8 @@ extern const char* const kVelocityCaptions[13];
 inline QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 // A word-wrapped label, top-aligned.
-QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top,
-                int width, int height);
+QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
+                int height);
 // A tab page in the dialog font.
 QWidget* AddPage(QTabWidget& tabs, const QString& caption);
 

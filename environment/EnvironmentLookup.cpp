@@ -1,9 +1,9 @@
 #include "environment/EnvironmentLookup.h"
 
+#include "common/Messages.h"
 #include "environment/EnvironmentRecord.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
-#include "common/Messages.h"
 
 namespace kestrin {
 

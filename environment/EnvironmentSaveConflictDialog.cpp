@@ -7,18 +7,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/FieldChecks.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
 #include "environment/EnvironmentLayout.h"
 #include "environment/EnvironmentLookup.h"
-#include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/Messages.h"
-#include "common/FieldChecks.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -45,16 +45,18 @@ EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& app,
   };
   changeOption_ = option(QStringLiteral("changeOption"), 480);
   renameOption_ = option(QStringLiteral("renameOption"), 1320);
-  changedNameLabel_ =
-      environmentlayout::AddNote(*choiceGroup, QStringLiteral("changedNameLabel"), QString(), 840, 720, 3735, 375);
-  AddLabel(*choiceGroup, QStringLiteral("newNamePromptLabel"), QStringLiteral("New Name"), 720, 1815, 915, 255,
-           Qt::AlignRight | Qt::AlignVCenter);
+  changedNameLabel_ = environmentlayout::AddNote(*choiceGroup, QStringLiteral("changedNameLabel"), QString(),
+                                                 840, 720, 3735, 375);
+  AddLabel(*choiceGroup, QStringLiteral("newNamePromptLabel"), QStringLiteral("New Name"), 720, 1815, 915,
+           255, Qt::AlignRight | Qt::AlignVCenter);
   newNameEdit_ = AddBox(*choiceGroup, QStringLiteral("newNameEdit"), 1800, 1800, 2775);
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095, 375, true);
-  cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080, 1095, 375, true);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 4200, 4080, 1095, 375, true);
+  okButton_ =
+      AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095, 375, true);
+  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080,
+                            1095, 375, true);
+  helpButton_ =
+      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 4200, 4080, 1095, 375, true);
   connect(okButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnHelpClicked);
@@ -66,9 +68,10 @@ EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& app,
 
 void EnvironmentSaveConflictDialog::LoadWindow() {
   const BusyPointer busy;
-  explanationLabel_->setText(QStringLiteral("The Environment you have selected to save is in the\n"
-                                            "Environment Database, however one or more of the \n"
-                                            "Environment properties differ from those in the Database."));
+  explanationLabel_->setText(
+      QStringLiteral("The Environment you have selected to save is in the\n"
+                     "Environment Database, however one or more of the \n"
+                     "Environment properties differ from those in the Database."));
   changeOption_->setText(QStringLiteral("CHANGE the properties of "));
   changedNameLabel_->setText(shown_.Name + QStringLiteral(" in the database."));
   renameOption_->setText(QStringLiteral("RENAME this environment and add to the database."));
@@ -87,10 +90,11 @@ void EnvironmentSaveConflictDialog::OnOkClicked() {
     const auto stored = NewNameStored();
     if (!stored) {
       // The typed name stays, and so does the dialog.
-      ReportEnvironmentDatabaseFault(table_, QStringLiteral("The environment could not be renamed to \"%1\": the "
-                                                            "Environment Database could not be searched. Nothing "
-                                                            "has been written.")
-                                                 .arg(newNameEdit_->text()));
+      ReportEnvironmentDatabaseFault(table_,
+                                     QStringLiteral("The environment could not be renamed to \"%1\": the "
+                                                    "Environment Database could not be searched. Nothing "
+                                                    "has been written.")
+                                         .arg(newNameEdit_->text()));
       newNameEdit_->setFocus();
       return;
     }

@@ -8,10 +8,10 @@
 
 #include <QDialog>
 
+#include "common/WindowContext.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentRecord.h"
 #include "platform/DataConnection.h"
-#include "common/WindowContext.h"
 
 class QGroupBox;
 class QLabel;

@@ -54,38 +54,46 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
       AddFrame(*page, QStringLiteral("areaDepthGroup"), QString(), 120, 120, 3720, 2640);
   areaHeadingLabel_ = AddLabel(*areaDepthGroup, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"),
                                1020, 240, 1440, 255, kCentred);
-  AddLabel(*areaDepthGroup, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 240,
-           960, 255, kCentred);
+  AddLabel(*areaDepthGroup, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 240, 960,
+           255, kCentred);
   const QString rows[4] = {QStringLiteral("Air"), QStringLiteral("Water"), QStringLiteral("Soil"),
                            QStringLiteral("Sediment")};
   for (int r = 0; r < 4; ++r) {
     const int top = 600 + r * 480;
     AddLabel(*areaDepthGroup, QString(), rows[r], 120, top + 15, 840);
     if (r < 2) {
-      areaEdits_[r + 1] = AddEdit(*areaDepthGroup, kTabDimensions, RowName("areaEdit", r + 1), 1020, top, 1440);
+      areaEdits_[r + 1] =
+          AddEdit(*areaDepthGroup, kTabDimensions, RowName("areaEdit", r + 1), 1020, top, 1440);
     } else {
       // The soil and sediment areas follow from the two typed ones.
-      AddLabel(*areaDepthGroup, r == 2 ? QStringLiteral("soilAreaLabel") : QStringLiteral("sedimentAreaLabel"),
-               r == 2 ? QStringLiteral("= Air - Water") : QStringLiteral("= Water"), 1020, top + 15,
-               1440, 255, kCentred);
+      AddLabel(*areaDepthGroup,
+               r == 2 ? QStringLiteral("soilAreaLabel") : QStringLiteral("sedimentAreaLabel"),
+               r == 2 ? QStringLiteral("= Air - Water") : QStringLiteral("= Water"), 1020, top + 15, 1440,
+               255, kCentred);
     }
-    depthEdits_[r + 1] = AddEdit(*areaDepthGroup, kTabDimensions, RowName("depthEdit", r + 1), 2580, top, 960);
+    depthEdits_[r + 1] =
+        AddEdit(*areaDepthGroup, kTabDimensions, RowName("depthEdit", r + 1), 2580, top, 960);
   }
 
-  volumeFractionsGroup_ = AddFrame(*page, QStringLiteral("volumeFractionsGroup"),
-                                   editor ? QStringLiteral("Volume Fractions") : QStringLiteral("Volume Fractions "),
-                                   3960, 120, 4560, 3240);
+  volumeFractionsGroup_ =
+      AddFrame(*page, QStringLiteral("volumeFractionsGroup"),
+               editor ? QStringLiteral("Volume Fractions") : QStringLiteral("Volume Fractions "), 3960, 120,
+               4560, 3240);
   struct Cell {
     int Row, Column;
     const char* Heading;
   };
   const Cell cells[9] = {{},
                          {0, 0, "Aerosol"},
-                         {1, 0, "Susp. Particles"}, {1, 1, "Fish"},
-                         {2, 0, "Air"}, {2, 1, "Water"}, {2, 2, "Solids"},
-                         {3, 0, "Water"}, {3, 1, "Solids"}};
-  const QString fractionRows[4] = {QStringLiteral("Air:"), QStringLiteral("Water:"),
-                                   QStringLiteral("Soil:"), QStringLiteral("Sediment:")};
+                         {1, 0, "Susp. Particles"},
+                         {1, 1, "Fish"},
+                         {2, 0, "Air"},
+                         {2, 1, "Water"},
+                         {2, 2, "Solids"},
+                         {3, 0, "Water"},
+                         {3, 1, "Solids"}};
+  const QString fractionRows[4] = {QStringLiteral("Air:"), QStringLiteral("Water:"), QStringLiteral("Soil:"),
+                                   QStringLiteral("Sediment:")};
   for (int r = 0; r < 4; ++r)
     AddLabel(*volumeFractionsGroup_, QString(), fractionRows[r], 120, kGridValueTop[r] + 15, 960);
   for (int i = 1; i <= 8; ++i) {
@@ -103,7 +111,8 @@ void EnvironmentTabs::BuildDensities() {
 
   noteLabel_ = AddNote(*page, QStringLiteral("noteLabel"), QString(), 120, 240, 2640, 1680);
   AddNote(*page, QStringLiteral("fishDensityNoteLabel"),
-          QStringLiteral("Density of fish refers to the mass of fish / volume of fish"), 120, 2160, 2640, 660);
+          QStringLiteral("Density of fish refers to the mass of fish / volume of fish"), 120, 2160, 2640,
+          660);
 
   densitiesGroup_ = AddFrame(*page, QStringLiteral("densitiesGroup"), QString(), 2880, 120, 5640, 3240);
   const QString rows[4] = {QStringLiteral("Air: "), QStringLiteral("Water:"), QStringLiteral("Soil:"),
@@ -123,8 +132,8 @@ void EnvironmentTabs::BuildDensities() {
     return label;
   };
   auto edit = [&](int index, int row, int column) {
-    densityEdits_[index] = AddEdit(*densitiesGroup_, kTabDensities, RowName("densityEdit", index), left(column),
-                                   kGridValueTop[row], 1200);
+    densityEdits_[index] = AddEdit(*densitiesGroup_, kTabDensities, RowName("densityEdit", index),
+                                   left(column), kGridValueTop[row], 1200);
   };
 
   heading(0, 0, "Air ");
@@ -157,10 +166,10 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
   QWidget* page = AddPage(*this, QStringLiteral("O&rg. Carb. && Advection"));
   const bool editor = variant == Variant::Editor;
 
-  QGroupBox* organicCarbonGroup = AddFrame(*page, QStringLiteral("organicCarbonGroup"),
-                                           editor ? QStringLiteral("Organic Carbon Mass Fraction (g/g)")
-                                                  : QStringLiteral("Organic Carbon (g/g)"),
-                                           120, 120, 4080, 1800);
+  QGroupBox* organicCarbonGroup = AddFrame(
+      *page, QStringLiteral("organicCarbonGroup"),
+      editor ? QStringLiteral("Organic Carbon Mass Fraction (g/g)") : QStringLiteral("Organic Carbon (g/g)"),
+      120, 120, 4080, 1800);
   const QString carbonRows[3] = {QStringLiteral("Soil"), QStringLiteral("Sediment"),
                                  QStringLiteral("Suspended Particles")};
   for (int k = 3; k <= 5; ++k) {
@@ -170,15 +179,16 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
         AddEdit(*organicCarbonGroup, kTabOrganicCarbon, RowName("organicCarbonEdit", k), 2280, top, 1320);
   }
 
-  QGroupBox* lipidGroup = AddFrame(*page, QStringLiteral("lipidGroup"),
-                                   editor ? QStringLiteral("Lipid Mass Fraction (g/g)") : QStringLiteral("Lipid (g/g)"),
-                                   120, 2040, 4080, 840);
+  QGroupBox* lipidGroup =
+      AddFrame(*page, QStringLiteral("lipidGroup"),
+               editor ? QStringLiteral("Lipid Mass Fraction (g/g)") : QStringLiteral("Lipid (g/g)"), 120,
+               2040, 4080, 840);
   AddLabel(*lipidGroup, QString(), QStringLiteral("Fish "), 240, 435, 1920);
   lipidEdit_ = AddEdit(*lipidGroup, kTabOrganicCarbon, QStringLiteral("lipidEdit"), 2280, 420, 1320);
 
-  QGroupBox* residenceTimesGroup = AddFrame(*page, QStringLiteral("residenceTimesGroup"),
-                                            QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120,
-                                            4140, 1800);
+  QGroupBox* residenceTimesGroup =
+      AddFrame(*page, QStringLiteral("residenceTimesGroup"),
+               QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
   const QString timeRows[3] = {QStringLiteral("Air"), QStringLiteral("Water"),
                                QStringLiteral("Sediment (burial)")};
   const int timeIndex[3] = {1, 2, 4};
@@ -199,7 +209,8 @@ void EnvironmentTabs::BuildTransportVelocities() {
     const bool right = i > 6;
     const int top = 420 + ((i - 1) % 6) * 420;
     const int labelLeft = right ? 4260 : 240;
-    AddLabel(*velocitiesGroup, QString(), QString::fromLatin1(kVelocityCaptions[i]), labelLeft, top + 15, 2580);
+    AddLabel(*velocitiesGroup, QString(), QString::fromLatin1(kVelocityCaptions[i]), labelLeft, top + 15,
+             2580);
     transportVelocityEdits_[i] = AddEdit(*velocitiesGroup, kTabTransportVelocities,
                                          RowName("transportVelocityEdit", i), labelLeft + 2640, top, 1200);
   }

@@ -35,14 +35,20 @@ class EnvironmentTabs : public QTabWidget {
 
   // The value boxes, indexed as the chemists index them: element 0 (and 3 of
   // the residence times, 0 to 2 of the organic carbon) is unused.
-  const std::array<QLineEdit*, 3>& AreaEdits() const { return areaEdits_; }                 // 1 air, 2 water
-  const std::array<QLineEdit*, 5>& DepthEdits() const { return depthEdits_; }               // 1..4
+  const std::array<QLineEdit*, 3>& AreaEdits() const { return areaEdits_; }    // 1 air, 2 water
+  const std::array<QLineEdit*, 5>& DepthEdits() const { return depthEdits_; }  // 1..4
   const std::array<QLineEdit*, 9>& VolumeFractionEdits() const { return volumeFractionEdits_; }  // 1..8
-  const std::array<QLineEdit*, 6>& DensityEdits() const { return densityEdits_; }           // 1..5
-  const std::array<QLineEdit*, 6>& OrganicCarbonEdits() const { return organicCarbonEdits_; }  // 3 soil, 4 sediment, 5 particles
+  const std::array<QLineEdit*, 6>& DensityEdits() const { return densityEdits_; }                // 1..5
+  const std::array<QLineEdit*, 6>& OrganicCarbonEdits() const {
+    return organicCarbonEdits_;
+  }  // 3 soil, 4 sediment, 5 particles
   QLineEdit* LipidEdit() const { return lipidEdit_; }
-  const std::array<QLineEdit*, 5>& ResidenceTimeEdits() const { return residenceTimeEdits_; }  // 1 air, 2 water, 4 burial
-  const std::array<QLineEdit*, 13>& TransportVelocityEdits() const { return transportVelocityEdits_; }  // 1..12
+  const std::array<QLineEdit*, 5>& ResidenceTimeEdits() const {
+    return residenceTimeEdits_;
+  }  // 1 air, 2 water, 4 burial
+  const std::array<QLineEdit*, 13>& TransportVelocityEdits() const {
+    return transportVelocityEdits_;
+  }  // 1..12
   QLineEdit* ScavengingRatioEdit() const { return scavengingRatioEdit_; }
 
   // The density labels: the air vapour's and the soil air's; the water's,

@@ -7,22 +7,22 @@
 
 #include <vector>
 
+#include "common/FieldChecks.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
 #include "environment/EnvironmentChecks.h"
 #include "environment/EnvironmentFocusChain.h"
 #include "environment/EnvironmentLayout.h"
 #include "environment/EnvironmentTabs.h"
 #include "model/Compartments.h"
 #include "model/NumberText.h"
-#include "platform/MessageBoxes.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/Messages.h"
-#include "common/FieldChecks.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 
@@ -35,8 +35,8 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& app, QWidget* parent) 
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 8940, 255);
 
-  QLabel* nameLabel = AddLabel(*this, QStringLiteral("environmentNameLabel"), QStringLiteral("Environment Name"),
-                               240, 375, 1560);
+  QLabel* nameLabel = AddLabel(*this, QStringLiteral("environmentNameLabel"),
+                               QStringLiteral("Environment Name"), 240, 375, 1560);
   nameLabel->setFont(DialogFont(true));
   environmentNameEdit_ = AddBox(*this, QStringLiteral("environmentNameEdit"), 1890, 360, 3165);
   nameField_ = new EntryField(*environmentNameEdit_);
@@ -47,12 +47,14 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& app, QWidget* parent) 
   okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
   cancelButton_ =
       AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6600, 5880, 975, 375, true);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975, 375, true);
+  helpButton_ =
+      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975, 375, true);
   connect(okButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnHelpClicked);
 
-  checks_ = std::make_unique<EnvironmentChecks>(app_.State, *propertyTabs_, EnvironmentChecks::Rules::NewEnvironment);
+  checks_ = std::make_unique<EnvironmentChecks>(app_.State, *propertyTabs_,
+                                                EnvironmentChecks::Rules::NewEnvironment);
   auto* chain = new EnvironmentFocusChain(*propertyTabs_, *environmentNameEdit_, *okButton_);
   std::vector<QWidget*> order = {okButton_, cancelButton_, helpButton_, environmentNameEdit_};
   for (QWidget* next = chain->Target(environmentNameEdit_, true); next != okButton_;
@@ -60,10 +62,10 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& app, QWidget* parent) 
     order.push_back(next);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
-  ApplyDialogChrome(*this, {.WidthTwips = 8895,
-                            .HeightTwips = 6465,
-                            .DefaultButton = okButton_,
-                            .Cancel = [this] { OnCancelClicked(); }});
+  ApplyDialogChrome(*this,
+                    {.WidthTwips = 8895, .HeightTwips = 6465, .DefaultButton = okButton_, .Cancel = [this] {
+                       OnCancelClicked();
+                     }});
   LoadWindow();
   okButton_->setFocus();
 }
@@ -78,8 +80,8 @@ void NewEnvironmentDialog::LoadWindow() {
   propertyTabs_->NoteLabel()->setText(
       QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
       Utf8(FormatHashThreeDecimals(density[Compartment::Air][Phase::Air])) + QStringLiteral(" kg/m") + cubed +
-      QStringLiteral(" and ") + QStringLiteral("'pure' water has a density of ") + Utf8(PlainSingle(kWaterDensity)) +
-      QStringLiteral(" kg/m") + cubed);
+      QStringLiteral(" and ") + QStringLiteral("'pure' water has a density of ") +
+      Utf8(PlainSingle(kWaterDensity)) + QStringLiteral(" kg/m") + cubed);
   for (QLabel* label : propertyTabs_->AirDensityLabels()) label->setText(QStringLiteral("-"));
   for (QLabel* label : propertyTabs_->WaterDensityLabels()) label->setText(QStringLiteral("-"));
   propertyTabs_->DensitiesGroup()->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed +

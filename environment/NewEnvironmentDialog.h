@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "environment/EnvironmentRecord.h"
 #include "common/WindowContext.h"
+#include "environment/EnvironmentRecord.h"
 
 class QLineEdit;
 class QPushButton;

@@ -57,14 +57,9 @@ struct Velocity {
 };
 
 // The names of the media 1..7 in the parameter tables.
-inline constexpr const char* kMediumNames[8] = {"",
-                                                "Air (gaseous)",
-                                                "Water (no susp. part.)",
-                                                "Soil",
-                                                "Sediment",
-                                                "Suspended Particles",
-                                                "Fish",
-                                                "Aerosol"};
+inline constexpr const char* kMediumNames[8] = {"",     "Air (gaseous)", "Water (no susp. part.)",
+                                                "Soil", "Sediment",      "Suspended Particles",
+                                                "Fish", "Aerosol"};
 
 // The compartment that holds each medium 1..7.
 inline constexpr int kCompartmentOfMedium[8] = {0,

@@ -39,8 +39,8 @@ std::string AirDensityLabel(const SimulationState& s) {
   return FormatHashThreeDecimals(s.EnvProp.Density[Compartment::Air][Phase::Air]);
 }
 
-void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in,
-                       const std::string& airDensityLabel, const std::string& waterDensityLabel) {
+void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in, const std::string& airDensityLabel,
+                       const std::string& waterDensityLabel) {
   auto& e = s.EnvProp;
   s.Sim.CurrentEnvName = in.Name;
   e.Area[Compartment::Air] = NarrowToFloat(in.Area[Compartment::Air]);

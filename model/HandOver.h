@@ -26,16 +26,16 @@ struct ChemicalInput {
 
 struct EnvironmentInput {
   std::string Name;
-  std::array<double, 3> Area{};       // 1 air, 2 water
-  std::array<double, 5> Depth{};      // 1..4
+  std::array<double, 3> Area{};   // 1 air, 2 water
+  std::array<double, 5> Depth{};  // 1..4
   // The eight entered volume fractions: (1,3), (2,3), (2,4), (3,1), (3,2), (3,3), (4,2), (4,3).
   std::array<double, 9> VolFract{};
   // The five entered densities: (1,3), (2,3), (2,4), (3,3), (4,3).
   std::array<double, 6> Density{};
-  std::array<double, 6> OrgCarb{};    // 3 soil, 4 sediment, 5 particles
+  std::array<double, 6> OrgCarb{};  // 3 soil, 4 sediment, 5 particles
   double Lipid = 0;
-  std::array<double, 5> AdvResTime{}; // 1, 2, 4
-  std::array<double, 13> TransVel{};  // 1..12
+  std::array<double, 5> AdvResTime{};  // 1, 2, 4
+  std::array<double, 13> TransVel{};   // 1..12
   double Scavenging = 0;
 };
 

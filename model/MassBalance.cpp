@@ -31,11 +31,12 @@ using kestrin::kTransferPairs;
 
 // The constants of the formulas, with the literal types the formulas use.
 constexpr double kZeroCelsius_K = 273.15;
-constexpr double kGasConstant = 8.314;               // Pa m3/(mol K)
-constexpr double kAirMolarMassTimesPressure = 2938.425;  // 29 g/mol x 101325 Pa / 1000 (g Pa/mol as kg Pa/mol)
+constexpr double kGasConstant = 8.314;  // Pa m3/(mol K)
+constexpr double kAirMolarMassTimesPressure =
+    2938.425;  // 29 g/mol x 101325 Pa / 1000 (g Pa/mol as kg Pa/mol)
 constexpr double kKocPerKow = 0.41;
-constexpr double kFugacityRatioSlope = 6.79;          // entropy of fusion / R
-constexpr int kAerosolSorption = 6000000;             // Kqa = 6E6 / sub-cooled VP
+constexpr double kFugacityRatioSlope = 6.79;  // entropy of fusion / R
+constexpr int kAerosolSorption = 6000000;     // Kqa = 6E6 / sub-cooled VP
 constexpr double kLn2 = 0.693;
 constexpr int kGramsPerKilogram = 1000;
 constexpr int kLitresPerCubicMetre = 1000;
@@ -64,7 +65,8 @@ void StoreTransferRate(SimulationState& s, int from, int to) {
 
 void ComputeAirDensity(SimulationState& s) {
   Store(s.ChemPara.PropertyTemp_K, L(s.ChemProp.PropertyTemp) + kZeroCelsius_K);
-  Store(s.EnvProp.Density[C::Air][P::Air], L(kAirMolarMassTimesPressure) / kGasConstant / s.ChemPara.PropertyTemp_K);
+  Store(s.EnvProp.Density[C::Air][P::Air],
+        L(kAirMolarMassTimesPressure) / kGasConstant / s.ChemPara.PropertyTemp_K);
 }
 
 void RunModel(SimulationState& s) {
@@ -111,13 +113,16 @@ void ComputeZValuesType1(SimulationState& s) {
   Store(Z[C::Air][P::Air], 1 / L(kGasConstant) / T);
   Store(Z[C::Air][P::Solids], L(Z[C::Air][P::Air]) * kAerosolSorption / p.SubcoolVP);
   Store(Z[C::Water][P::Water], 1 / L(p.HenryConst));
-  Store(Z[C::Water][P::Solids], L(Dn[C::Water][P::Solids]) * Z[C::Water][P::Water] * oc[M::Particles] * p.Koc / kLitresPerCubicMetre);
+  Store(Z[C::Water][P::Solids],
+        L(Dn[C::Water][P::Solids]) * Z[C::Water][P::Water] * oc[M::Particles] * p.Koc / kLitresPerCubicMetre);
   Store(Z[C::Water][P::Fish], L(p.KFish_wat_T1) * Z[C::Water][P::Water]);
   Z[C::Soil][P::Air] = Z[C::Air][P::Air];
   Z[C::Soil][P::Water] = Z[C::Water][P::Water];
-  Store(Z[C::Soil][P::Solids], L(Dn[C::Soil][P::Solids]) * Z[C::Water][P::Water] * oc[M::Soil] * p.Koc / kLitresPerCubicMetre);
+  Store(Z[C::Soil][P::Solids],
+        L(Dn[C::Soil][P::Solids]) * Z[C::Water][P::Water] * oc[M::Soil] * p.Koc / kLitresPerCubicMetre);
   Z[C::Sediment][P::Water] = Z[C::Water][P::Water];
-  Store(Z[C::Sediment][P::Solids], L(Dn[C::Sediment][P::Solids]) * Z[C::Water][P::Water] * oc[M::Sediment] * p.Koc / kLitresPerCubicMetre);
+  Store(Z[C::Sediment][P::Solids], L(Dn[C::Sediment][P::Solids]) * Z[C::Water][P::Water] * oc[M::Sediment] *
+                                       p.Koc / kLitresPerCubicMetre);
   Store(c.Kaw, L(Z[C::Air][P::Air]) / Z[C::Water][P::Water]);
   Store(p.Ksoil_wat_dimless, L(Z[C::Soil][P::Solids]) / Z[C::Water][P::Water]);
   Store(p.Ksed_wat_dimless, L(Z[C::Sediment][P::Solids]) / Z[C::Water][P::Water]);
@@ -203,27 +208,40 @@ void ComputeVolumes(SimulationState& s) {
   Store(PV[C::Water][P::Solids], L(VF[C::Water][P::Solids]) * v[C::Water]);
   Store(PV[C::Water][P::Fish], L(VF[C::Water][P::Fish]) * v[C::Water]);
   for (int p = P::Air; p <= P::Solids; ++p) Store(PV[C::Soil][p], L(VF[C::Soil][p]) * v[C::Soil]);
-  for (int p = P::Water; p <= P::Solids; ++p) Store(PV[C::Sediment][p], L(VF[C::Sediment][p]) * v[C::Sediment]);
+  for (int p = P::Water; p <= P::Solids; ++p)
+    Store(PV[C::Sediment][p], L(VF[C::Sediment][p]) * v[C::Sediment]);
 }
 
 void ComputeBulkZValues(SimulationState& s) {
   const auto& Z = s.ZValue.Zphase;
   const auto& VF = s.EnvProp.VolFract;
   auto& zb = s.ZValue.Zbulk;
-  Store(zb[C::Air], L(Z[C::Air][P::Solids]) * VF[C::Air][P::Solids] + L(Z[C::Air][P::Air]) * VF[C::Air][P::Air]);
-  Store(zb[C::Water], L(Z[C::Water][P::Solids]) * VF[C::Water][P::Solids] + L(Z[C::Water][P::Water]) * VF[C::Water][P::Water] + L(Z[C::Water][P::Fish]) * VF[C::Water][P::Fish]);
-  Store(zb[C::Soil], L(Z[C::Soil][P::Solids]) * VF[C::Soil][P::Solids] + L(Z[C::Soil][P::Air]) * VF[C::Soil][P::Air] + L(Z[C::Soil][P::Water]) * VF[C::Soil][P::Water]);
-  Store(zb[C::Sediment], L(Z[C::Sediment][P::Solids]) * VF[C::Sediment][P::Solids] + L(Z[C::Sediment][P::Water]) * VF[C::Sediment][P::Water]);
+  Store(zb[C::Air],
+        L(Z[C::Air][P::Solids]) * VF[C::Air][P::Solids] + L(Z[C::Air][P::Air]) * VF[C::Air][P::Air]);
+  Store(zb[C::Water], L(Z[C::Water][P::Solids]) * VF[C::Water][P::Solids] +
+                          L(Z[C::Water][P::Water]) * VF[C::Water][P::Water] +
+                          L(Z[C::Water][P::Fish]) * VF[C::Water][P::Fish]);
+  Store(zb[C::Soil], L(Z[C::Soil][P::Solids]) * VF[C::Soil][P::Solids] +
+                         L(Z[C::Soil][P::Air]) * VF[C::Soil][P::Air] +
+                         L(Z[C::Soil][P::Water]) * VF[C::Soil][P::Water]);
+  Store(zb[C::Sediment], L(Z[C::Sediment][P::Solids]) * VF[C::Sediment][P::Solids] +
+                             L(Z[C::Sediment][P::Water]) * VF[C::Sediment][P::Water]);
 }
 
 void ComputeBulkDensities(SimulationState& s) {
   const auto& Dn = s.EnvProp.Density;
   const auto& VF = s.EnvProp.VolFract;
   auto& bd = s.EnvPara.BulkDensity;
-  Store(bd[C::Air], L(Dn[C::Air][P::Solids]) * VF[C::Air][P::Solids] + L(Dn[C::Air][P::Air]) * VF[C::Air][P::Air]);
-  Store(bd[C::Water], L(Dn[C::Water][P::Solids]) * VF[C::Water][P::Solids] + L(Dn[C::Water][P::Water]) * VF[C::Water][P::Water] + L(Dn[C::Water][P::Fish]) * VF[C::Water][P::Fish]);
-  Store(bd[C::Soil], L(Dn[C::Soil][P::Water]) * VF[C::Soil][P::Water] + L(Dn[C::Soil][P::Air]) * VF[C::Soil][P::Air] + L(Dn[C::Soil][P::Solids]) * VF[C::Soil][P::Solids]);
-  Store(bd[C::Sediment], L(Dn[C::Sediment][P::Solids]) * VF[C::Sediment][P::Solids] + L(Dn[C::Sediment][P::Water]) * VF[C::Sediment][P::Water]);
+  Store(bd[C::Air],
+        L(Dn[C::Air][P::Solids]) * VF[C::Air][P::Solids] + L(Dn[C::Air][P::Air]) * VF[C::Air][P::Air]);
+  Store(bd[C::Water], L(Dn[C::Water][P::Solids]) * VF[C::Water][P::Solids] +
+                          L(Dn[C::Water][P::Water]) * VF[C::Water][P::Water] +
+                          L(Dn[C::Water][P::Fish]) * VF[C::Water][P::Fish]);
+  Store(bd[C::Soil], L(Dn[C::Soil][P::Water]) * VF[C::Soil][P::Water] +
+                         L(Dn[C::Soil][P::Air]) * VF[C::Soil][P::Air] +
+                         L(Dn[C::Soil][P::Solids]) * VF[C::Soil][P::Solids]);
+  Store(bd[C::Sediment], L(Dn[C::Sediment][P::Solids]) * VF[C::Sediment][P::Solids] +
+                             L(Dn[C::Sediment][P::Water]) * VF[C::Sediment][P::Water]);
 }
 
 void ComputeAdvectiveFlows(SimulationState& s) {
@@ -282,7 +300,8 @@ void ComputeTransferDValues(SimulationState& s) {
                                ? 1 / (1 / L(d.DAirWat_WatSide) + 1 / L(d.DAirWat_AirSide))
                                : 0);
   Store(d.DRainWat, L(A[C::Water]) * TV[V::Rain] * Z[C::Water][P::Water]);
-  Store(d.DAerWat_Dry, L(VF[C::Air][P::Solids]) * A[C::Water] * TV[V::AerosolDryDeposition] * Z[C::Air][P::Solids]);
+  Store(d.DAerWat_Dry,
+        L(VF[C::Air][P::Solids]) * A[C::Water] * TV[V::AerosolDryDeposition] * Z[C::Air][P::Solids]);
   Store(d.DAerWat_Wet, L(VF[C::Air][P::Solids]) * A[C::Water] * TV[V::Rain] * Z[C::Air][P::Solids] * scav);
   Store(d.DAerWat_Total, L(d.DAerWat_Wet) + d.DAerWat_Dry);
   Store(DI[C::Water][C::Air], L(d.DAirWat_Overall));
@@ -292,7 +311,8 @@ void ComputeTransferDValues(SimulationState& s) {
   Store(d.DSoilAir_AirPhase, L(A[C::Soil]) * TV[V::SoilAirPhaseDiffusion] * Z[C::Air][P::Air]);
   Store(d.DSoilAir_WatPhase, L(A[C::Soil]) * TV[V::SoilWaterPhaseDiffusion] * Z[C::Water][P::Water]);
   Store(d.DRainSoil, L(A[C::Soil]) * TV[V::Rain] * Z[C::Water][P::Water]);
-  Store(d.DAerSoil_Dry, L(VF[C::Air][P::Solids]) * A[C::Soil] * TV[V::AerosolDryDeposition] * Z[C::Air][P::Solids]);
+  Store(d.DAerSoil_Dry,
+        L(VF[C::Air][P::Solids]) * A[C::Soil] * TV[V::AerosolDryDeposition] * Z[C::Air][P::Solids]);
   Store(d.DAerSoil_Wet, L(VF[C::Air][P::Solids]) * A[C::Soil] * TV[V::Rain] * Z[C::Air][P::Solids] * scav);
   Store(d.DAerSoil_Total, L(d.DAerSoil_Wet) + d.DAerSoil_Dry);
   const LD soilPhases = L(d.DSoilAir_WatPhase) + d.DSoilAir_AirPhase;
@@ -353,8 +373,7 @@ void ComputeReactionAndAdvectionDValues(SimulationState& s) {
     for (int j = C::Air; j <= C::Sediment; ++j) {
       // A compartment without capacity (bulk Z of 0) has no equivalent flow.
       Store(im.EquivFlow[i][j], zb[i] != 0 ? L(im.DInter[i][j]) / zb[i] : 0);
-      Store(im.HTInter_h[i][j],
-            im.EquivFlow[i][j] != 0 ? L(v[i]) * kLn2 / im.EquivFlow[i][j] : 0);
+      Store(im.HTInter_h[i][j], im.EquivFlow[i][j] != 0 ? L(v[i]) * kLn2 / im.EquivFlow[i][j] : 0);
     }
   }
 }
@@ -386,8 +405,11 @@ Balance AirAndSoilTerms(const SimulationState& s) {
   Store(b.J[1], (airAndSoil ? L(EM[C::Soil]) * DI[C::Soil][C::Air] / (L(b.DT[C::Soil]) * b.DT[C::Air]) : 0) +
                     (air ? (L(IR[C::Air]) + EM[C::Air]) / b.DT[C::Air] : 0));
   Store(b.J[2], air ? L(DI[C::Water][C::Air]) / b.DT[C::Air] : 0);
-  Store(b.J[3], 1 - (airAndSoil ? L(DI[C::Air][C::Soil]) * DI[C::Soil][C::Air] / (L(b.DT[C::Soil]) * b.DT[C::Air]) : 0));
-  Store(b.J[4], (b.Takes(C::Soil) ? L(DI[C::Air][C::Soil]) * DI[C::Soil][C::Water] / b.DT[C::Soil] : 0) + DI[C::Air][C::Water]);
+  Store(b.J[3],
+        1 - (airAndSoil ? L(DI[C::Air][C::Soil]) * DI[C::Soil][C::Air] / (L(b.DT[C::Soil]) * b.DT[C::Air])
+                        : 0));
+  Store(b.J[4], (b.Takes(C::Soil) ? L(DI[C::Air][C::Soil]) * DI[C::Soil][C::Water] / b.DT[C::Soil] : 0) +
+                    DI[C::Air][C::Water]);
   return b;
 }
 
@@ -411,16 +433,24 @@ void SolveFourCompartments(SimulationState& s) {
   const float* DT = b.DT;
   const float* J = b.J;
 
-  Store(fug[C::Water], b.Takes(C::Water)
-                    ? (L(IR[C::Water]) + EM[C::Water] + L(J[1]) * J[4] / J[3] +
-                       (b.Takes(C::Soil) ? L(EM[C::Soil]) * DI[C::Soil][C::Water] / DT[C::Soil] : 0) +
-                       (b.Takes(C::Sediment) ? L(EM[C::Sediment]) * DI[C::Sediment][C::Water] / DT[C::Sediment] : 0)) /
-                          (L(DT[C::Water]) - L(J[2]) * J[4] / J[3] -
-                           (b.Takes(C::Sediment) ? L(DI[C::Water][C::Sediment]) * DI[C::Sediment][C::Water] / DT[C::Sediment] : 0))
-                    : 0);
+  Store(
+      fug[C::Water],
+      b.Takes(C::Water)
+          ? (L(IR[C::Water]) + EM[C::Water] + L(J[1]) * J[4] / J[3] +
+             (b.Takes(C::Soil) ? L(EM[C::Soil]) * DI[C::Soil][C::Water] / DT[C::Soil] : 0) +
+             (b.Takes(C::Sediment) ? L(EM[C::Sediment]) * DI[C::Sediment][C::Water] / DT[C::Sediment] : 0)) /
+                (L(DT[C::Water]) - L(J[2]) * J[4] / J[3] -
+                 (b.Takes(C::Sediment)
+                      ? L(DI[C::Water][C::Sediment]) * DI[C::Sediment][C::Water] / DT[C::Sediment]
+                      : 0))
+          : 0);
   Store(fug[C::Air], b.Takes(C::Air) ? (L(J[2]) * fug[C::Water] + J[1]) / J[3] : 0);
-  Store(fug[C::Soil], b.Takes(C::Soil) ? (L(fug[C::Air]) * DI[C::Air][C::Soil] + EM[C::Soil]) / DT[C::Soil] : 0);
-  Store(fug[C::Sediment], b.Takes(C::Sediment) ? (L(DI[C::Water][C::Sediment]) * fug[C::Water] + EM[C::Sediment]) / DT[C::Sediment] : 0);
+  Store(fug[C::Soil],
+        b.Takes(C::Soil) ? (L(fug[C::Air]) * DI[C::Air][C::Soil] + EM[C::Soil]) / DT[C::Soil] : 0);
+  Store(fug[C::Sediment],
+        b.Takes(C::Sediment)
+            ? (L(DI[C::Water][C::Sediment]) * fug[C::Water] + EM[C::Sediment]) / DT[C::Sediment]
+            : 0);
   StorePhaseFugacitiesAndTransferRates(s);
 }
 
@@ -431,7 +461,8 @@ void SolveWithoutWater(SimulationState& s) {
   const Balance b = AirAndSoilTerms(s);
 
   Store(fug[C::Air], b.Takes(C::Air) ? L(b.J[1]) / b.J[3] : 0);
-  Store(fug[C::Soil], b.Takes(C::Soil) ? (L(fug[C::Air]) * DI[C::Air][C::Soil] + EM[C::Soil]) / b.DT[C::Soil] : 0);
+  Store(fug[C::Soil],
+        b.Takes(C::Soil) ? (L(fug[C::Air]) * DI[C::Air][C::Soil] + EM[C::Soil]) / b.DT[C::Soil] : 0);
   // Water and sediment do not exist: nothing of an earlier run stays there.
   fug[C::Water] = 0;
   fug[C::Sediment] = 0;
@@ -470,8 +501,7 @@ void ComputeAmounts(SimulationState& s) {
   const bool anyAmount = f.TotAmount_mol != 0;
   for (int c = C::Air; c <= C::Sediment; ++c)
     for (int p = P::Air; p <= P::Fish; ++p)
-      Store(f.AmountPhase_pct[c][p],
-            anyAmount ? L(f.AmountPhase_mol[c][p]) * kPercent / f.TotAmount_mol : 0);
+      Store(f.AmountPhase_pct[c][p], anyAmount ? L(f.AmountPhase_mol[c][p]) * kPercent / f.TotAmount_mol : 0);
   for (int c = C::Air; c <= C::Sediment; ++c)
     Store(f.Amount_pct[c], anyAmount ? L(f.Amount_mol[c]) * kPercent / f.TotAmount_mol : 0);
   Store(f.TotAmount_kg, L(mw) * f.TotAmount_mol / kGramsPerKilogram);
@@ -526,7 +556,8 @@ void ComputeResidenceTimes(SimulationState& s) {
 
 void ConvertUnits(SimulationState& s) {
   for (int k = M::Air; k <= M::Aerosol; ++k) Store(s.ChemPara.HL_d[k], L(s.ChemProp.HL[k]) / kHoursPerDay);
-  for (int c = C::Air; c <= C::Sediment; ++c) Store(s.EnvPara.AdvResTime_d[c], L(s.EnvProp.AdvResTime[c]) / kHoursPerDay);
+  for (int c = C::Air; c <= C::Sediment; ++c)
+    Store(s.EnvPara.AdvResTime_d[c], L(s.EnvProp.AdvResTime[c]) / kHoursPerDay);
   auto& t = s.ResTime;
   Store(t.ResTimeReact_d, L(t.ResTimeReact_h) / kHoursPerDay);
   Store(t.ResTimeAdv_d, L(t.ResTimeAdv_h) / kHoursPerDay);
@@ -535,14 +566,16 @@ void ConvertUnits(SimulationState& s) {
   for (int n = 1; n <= 7; ++n)
     im.HTInter_d[n] = kestrin::PlainSingle(
         F(L(im.HTInter_h[kTransferPairs[n - 1].from][kTransferPairs[n - 1].to]) / kHoursPerDay));
-  for (int n = V::AirWaterAirSide; n <= V::SoilSolidsRunoff; ++n) Store(s.EnvPara.TransVel_my[n], L(s.EnvProp.TransVel[n]) * kHoursPerYear);
+  for (int n = V::AirWaterAirSide; n <= V::SoilSolidsRunoff; ++n)
+    Store(s.EnvPara.TransVel_my[n], L(s.EnvProp.TransVel[n]) * kHoursPerYear);
 }
 
 void ComputeDiagramValues(SimulationState& s) {
   auto& dg = s.Diagram;
   Store(dg.Conc_ng[C::Air], L(kNanogramsPerGram) * s.FugConcAmount.Conc_g[C::Air]);
   Store(dg.Conc_ng[C::Water], L(kNanogramsPerLitrePerGramPerCubicMetre) * s.FugConcAmount.Conc_g[C::Water]);
-  for (int c = C::Air; c <= C::Sediment; ++c) Store(dg.Fug_uPa[c], L(kMicropascalsPerPascal) * s.FugConcAmount.Fug[c]);
+  for (int c = C::Air; c <= C::Sediment; ++c)
+    Store(dg.Fug_uPa[c], L(kMicropascalsPerPascal) * s.FugConcAmount.Fug[c]);
 }
 
 namespace {

@@ -70,8 +70,7 @@ std::optional<double> ReadRadixInteger(const std::string& digits, int radix) {
 std::string PlainDouble(double value) {
   if (value == 0) return "0";
   char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
   std::string text(buffer, result.ptr);
   for (char& c : text)
     if (c == 'e') c = 'E';
@@ -100,8 +99,8 @@ std::optional<double> LeadingNumber(std::string_view text) {
       std::string digits;
       for (std::size_t i = 2; i < compact.size(); ++i) {
         const char c = compact[i];
-        const bool ok = radix == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0
-                                    : (c >= '0' && c <= '7');
+        const bool ok =
+            radix == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : (c >= '0' && c <= '7');
         if (!ok) break;
         digits.push_back(c);
       }

@@ -40,14 +40,12 @@ constexpr auto kPowersOfTen = Powers<10, 33>();
 // the power of ten as a double: no single lies between a power of ten from
 // 1E-45 to 1E+38 and its nearest double, so the comparison is exact.
 constexpr std::array<double, 85> kDecimalThresholds = {
-    1e-45, 1e-44, 1e-43, 1e-42, 1e-41, 1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34,
-    1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22,
-    1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10,
-    1e-09, 1e-08, 1e-07, 1e-06, 1e-05, 1e-04, 1e-03, 1e-02, 1e-01, 1e+00, 1e+01, 1e+02,
-    1e+03, 1e+04, 1e+05, 1e+06, 1e+07, 1e+08, 1e+09, 1e+10, 1e+11, 1e+12, 1e+13, 1e+14,
-    1e+15, 1e+16, 1e+17, 1e+18, 1e+19, 1e+20, 1e+21, 1e+22, 1e+23, 1e+24, 1e+25, 1e+26,
-    1e+27, 1e+28, 1e+29, 1e+30, 1e+31, 1e+32, 1e+33, 1e+34, 1e+35, 1e+36, 1e+37, 1e+38,
-    1e+39};
+    1e-45, 1e-44, 1e-43, 1e-42, 1e-41, 1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33, 1e-32, 1e-31,
+    1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16,
+    1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-09, 1e-08, 1e-07, 1e-06, 1e-05, 1e-04, 1e-03, 1e-02, 1e-01,
+    1e+00, 1e+01, 1e+02, 1e+03, 1e+04, 1e+05, 1e+06, 1e+07, 1e+08, 1e+09, 1e+10, 1e+11, 1e+12, 1e+13, 1e+14,
+    1e+15, 1e+16, 1e+17, 1e+18, 1e+19, 1e+20, 1e+21, 1e+22, 1e+23, 1e+24, 1e+25, 1e+26, 1e+27, 1e+28, 1e+29,
+    1e+30, 1e+31, 1e+32, 1e+33, 1e+34, 1e+35, 1e+36, 1e+37, 1e+38, 1e+39};
 constexpr int kFirstThreshold = -45;
 
 // The magnitude m * 2^e (m < 2^24) to seven significant digits: the decimal
@@ -67,8 +65,7 @@ SevenDigits ToSevenDigits(float magnitude, std::uint32_t m, int e) {
   // floor(log10) of 2^floor(log2): the exponent or one below it.
   const int binaryExponent = e + 31 - std::countl_zero(m);
   int exponent = (binaryExponent * 78913) >> 18;
-  if (static_cast<double>(magnitude) >= kDecimalThresholds[exponent + 1 - kFirstThreshold])
-    ++exponent;
+  if (static_cast<double>(magnitude) >= kDecimalThresholds[exponent + 1 - kFirstThreshold]) ++exponent;
 
   std::uint32_t digits;
   if (exponent <= 6) {
@@ -81,8 +78,8 @@ SevenDigits ToSevenDigits(float magnitude, std::uint32_t m, int e) {
       digits = static_cast<std::uint32_t>(scaled << -shift);
     } else {
       const Uint128 one = 1;
-      digits = RoundHalfEven(static_cast<std::uint32_t>(scaled >> shift),
-                             scaled & ((one << shift) - 1), one << (shift - 1));
+      digits = RoundHalfEven(static_cast<std::uint32_t>(scaled >> shift), scaled & ((one << shift) - 1),
+                             one << (shift - 1));
     }
   } else {
     // From 1E+7 on the value is an integer below 2^128: divide by 10^(exponent - 6).

@@ -15,8 +15,8 @@
 
 #include "model/Compartments.h"
 #include "model/NumberText.h"
-#include "platform/Fonts.h"
 #include "output/NumberForms.h"
+#include "platform/Fonts.h"
 
 namespace kestrin {
 
@@ -32,10 +32,14 @@ QFont CompactLabelFont() { return VbFont(QStringLiteral("Arial"), 7); }
 
 const ByCompartment<double>& Source(ChartOption option, const SimulationState& s) {
   switch (option) {
-    case ChartOption::Fugacity: return s.FugConcAmount.Fug;
-    case ChartOption::Concentration: return s.FugConcAmount.Conc_g;
-    case ChartOption::Amount: return s.FugConcAmount.Amount_kg;
-    case ChartOption::Percent: break;
+    case ChartOption::Fugacity:
+      return s.FugConcAmount.Fug;
+    case ChartOption::Concentration:
+      return s.FugConcAmount.Conc_g;
+    case ChartOption::Amount:
+      return s.FugConcAmount.Amount_kg;
+    case ChartOption::Percent:
+      break;
   }
   return s.FugConcAmount.Amount_pct;
 }
@@ -118,10 +122,14 @@ QChart* PieChart(const SimulationState& s) {
 
 QString ChartTitle(ChartOption option, const SimulationState& s) {
   switch (option) {
-    case ChartOption::Fugacity: return QStringLiteral("Fugacity (Pa)");
-    case ChartOption::Concentration: return "Concentration (g/m" + Utf8(s.Texts.SuperscriptThree) + ")";
-    case ChartOption::Amount: return QStringLiteral("Amount (kg)");
-    case ChartOption::Percent: break;
+    case ChartOption::Fugacity:
+      return QStringLiteral("Fugacity (Pa)");
+    case ChartOption::Concentration:
+      return "Concentration (g/m" + Utf8(s.Texts.SuperscriptThree) + ")";
+    case ChartOption::Amount:
+      return QStringLiteral("Amount (kg)");
+    case ChartOption::Percent:
+      break;
   }
   return QStringLiteral("Relative Amount (%)");
 }
@@ -135,7 +143,8 @@ QStringList PieLegendEntries(const SimulationState& s) {
 
 QStringList ChartCompartments() {
   QStringList names;
-  for (int c = Compartment::Air; c <= Compartment::Sediment; ++c) names << QLatin1String(kCompartmentNames[c]);
+  for (int c = Compartment::Air; c <= Compartment::Sediment; ++c)
+    names << QLatin1String(kCompartmentNames[c]);
   return names;
 }
 

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
 #include "output/DiagramTexts.h"
 #include "output/NumberForms.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
 
 namespace kestrin {
 
@@ -27,17 +27,26 @@ DiagramValuePlaces ValuePlacesOnPicture() {
   constexpr auto right = Qt::AlignRight;
   constexpr auto centre = Qt::AlignHCenter;
   DiagramValuePlaces places;
-  places.Emissions = {{{2040, 840, 750, 255, right}, {3480, 3840, 855, 255, right},
-                       {360, 2040, 750, 255, right}, {4320, 4680, 750, 255, centre}}};
+  places.Emissions = {{{2040, 840, 750, 255, right},
+                       {3480, 3840, 855, 255, right},
+                       {360, 2040, 750, 255, right},
+                       {4320, 4680, 750, 255, centre}}};
   places.AirInflow = {1800, 1200, 1005, 255, right};
   places.WaterInflow = {3600, 4080, 1005, 255, right};
-  places.Amounts = {{{4080, 840, 1695, 615, centre}, {5400, 2880, 1695, 615, centre},
-                     {1800, 2400, 1695, 615, centre}, {5280, 4800, 2055, 615, centre}}};
-  places.Concentrations = {{{3960, 1440, 2085, 255, centre}, {5400, 3480, 1725, 255, centre},
-                            {1800, 3000, 1695, 495, centre}, {5280, 5400, 2205, 375, centre}}};
-  places.TransferRates = {{{4560, 1800, 975, 255, right},  {4320, 2040, 855, 255, left},
-                           {6480, 1800, 1335, 255, left},  {4920, 3960, 1215, 255, right},
-                           {2880, 1680, 735, 255, right},  {4200, 2760, 975, 255, centre},
+  places.Amounts = {{{4080, 840, 1695, 615, centre},
+                     {5400, 2880, 1695, 615, centre},
+                     {1800, 2400, 1695, 615, centre},
+                     {5280, 4800, 2055, 615, centre}}};
+  places.Concentrations = {{{3960, 1440, 2085, 255, centre},
+                            {5400, 3480, 1725, 255, centre},
+                            {1800, 3000, 1695, 495, centre},
+                            {5280, 5400, 2205, 375, centre}}};
+  places.TransferRates = {{{4560, 1800, 975, 255, right},
+                           {4320, 2040, 855, 255, left},
+                           {6480, 1800, 1335, 255, left},
+                           {4920, 3960, 1215, 255, right},
+                           {2880, 1680, 735, 255, right},
+                           {4200, 2760, 975, 255, centre},
                            {6720, 3960, 1215, 255, left}}};
   places.AirAdvection = {6960, 480, 1005, 255, left};
   places.AirReaction = {7080, 960, 1005, 255, left};
@@ -82,7 +91,8 @@ void DiagramLabels::BuildValueLabels(QWidget& page, const DiagramValuePlaces& pl
   soilReactionLabel_ = NewDiagramLabel(page, QStringLiteral("soilReactionLabel"), places.SoilReaction);
   sedimentAdvectionLabel_ =
       NewDiagramLabel(page, QStringLiteral("sedimentAdvectionLabel"), places.SedimentAdvection);
-  sedimentReactionLabel_ = NewDiagramLabel(page, QStringLiteral("sedimentReactionLabel"), places.SedimentReaction);
+  sedimentReactionLabel_ =
+      NewDiagramLabel(page, QStringLiteral("sedimentReactionLabel"), places.SedimentReaction);
   residenceTimeLabel_ = NewDiagramLabel(page, QStringLiteral("residenceTimeLabel"), places.ResidenceTime);
   residenceTimeLabel_->setWordWrap(false);
 

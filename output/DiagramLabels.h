@@ -66,8 +66,8 @@ class DiagramLabels {
 
   QLabel* programNameLabel_;
   QLabel* versionLabel_;
-  QLabel* chemicalInEnvironmentLabel_;          // "<chemical>  in  <environment>"
-  std::array<QLabel*, 4> emissionLabels_;       // into air, water, soil, sediment
+  QLabel* chemicalInEnvironmentLabel_;     // "<chemical>  in  <environment>"
+  std::array<QLabel*, 4> emissionLabels_;  // into air, water, soil, sediment
   QLabel* airInflowLabel_;
   QLabel* waterInflowLabel_;
   std::array<QLabel*, 4> amountLabels_;         // amount, share and fugacity of each compartment

@@ -5,8 +5,7 @@
 
 namespace kestrin {
 
-CommandButton::CommandButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {}
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 void CommandButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
@@ -17,8 +16,8 @@ void CommandButton::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_PushButton, option);
 
   const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                       option.palette, isEnabled(), caption, QPalette::ButtonText);
+  painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, option.palette,
+                       isEnabled(), caption, QPalette::ButtonText);
 }
 
 }  // namespace kestrin

@@ -12,12 +12,10 @@
 
 namespace kestrin {
 
-QString RowName(const char* singular, int index) {
-  return QLatin1String(singular) + QString::number(index);
-}
+QString RowName(const char* singular, int index) { return QLatin1String(singular) + QString::number(index); }
 
-QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top,
-                 int width, int height, Qt::Alignment alignment) {
+QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
+                 int height, Qt::Alignment alignment) {
   auto* label = new QLabel(text, &parent);
   if (!name.isEmpty()) label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
@@ -35,8 +33,8 @@ QLineEdit* AddBox(QWidget& parent, const QString& name, int left, int top, int w
   return box;
 }
 
-QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption, int left,
-                    int top, int width, int height) {
+QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption, int left, int top,
+                    int width, int height) {
   auto* frame = new QGroupBox(caption, &parent);
   if (!name.isEmpty()) frame->setObjectName(name);
   frame->setFont(DialogFont(true));
@@ -44,8 +42,8 @@ QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption
   return frame;
 }
 
-QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left,
-                       int top, int width, int height, bool bold) {
+QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
+                       int width, int height, bool bold) {
   auto* button = new QPushButton(caption, &parent);
   button->setObjectName(name);
   button->setFont(DialogFont(bold));
@@ -53,8 +51,8 @@ QPushButton* AddButton(QWidget& parent, const QString& name, const QString& capt
   return button;
 }
 
-QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left,
-                       int top, int width, int height) {
+QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left, int top,
+                       int width, int height) {
   auto* box = new QCheckBox(caption, &parent);
   box->setObjectName(name);
   box->setFont(DialogFont());

@@ -22,18 +22,17 @@ inline constexpr int kButtonHeight = 375;
 QString RowName(const char* singular, int index);
 
 // A plain-text label; name may be empty.
-QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top,
-                 int width, int height = kLabelHeight,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
+                 int height = kLabelHeight, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 QLineEdit* AddBox(QWidget& parent, const QString& name, int left, int top, int width,
                   int height = kBoxHeight);
 // A frame whose caption is bold; what it holds keeps the plain dialog font.
-QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption, int left,
-                    int top, int width, int height);
-QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left,
-                       int top, int width, int height, bool bold);
-QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left,
-                       int top, int width, int height);
+QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption, int left, int top,
+                    int width, int height);
+QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
+                       int width, int height, bool bold);
+QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left, int top,
+                       int width, int height);
 
 // A window in the dialog font on a white ground, as the diagram and the
 // printed pages are.

@@ -58,7 +58,8 @@ std::optional<RowId> FirstRowNamed(const QList<StoredName>& names, const QString
   const QString wanted = sensitivity == Qt::CaseInsensitive ? name.toLower() : name;
   for (const StoredName& stored : names) {
     if (!stored.Name) continue;
-    if ((sensitivity == Qt::CaseInsensitive ? stored.Name->toLower() : *stored.Name) == wanted) return stored.Row;
+    if ((sensitivity == Qt::CaseInsensitive ? stored.Name->toLower() : *stored.Name) == wanted)
+      return stored.Row;
   }
   return std::nullopt;
 }
@@ -126,7 +127,8 @@ bool DataConnection::Open() {
   if (!identity || !info.isFile()) {
     return Fail(QStringLiteral("The database file \"%1\" was not found.").arg(file_));
   }
-  if (openFile_ == file_ && openIdentity_ == *identity && QSqlDatabase::database(connectionName_, false).isOpen())
+  if (openFile_ == file_ && openIdentity_ == *identity &&
+      QSqlDatabase::database(connectionName_, false).isOpen())
     return true;
 
   Close();
@@ -237,7 +239,8 @@ std::optional<StoredRecord> DataConnection::ReadRecord(RowId row) {
   return record;
 }
 
-std::optional<RowId> DataConnection::Write(const QString& statement, const QList<QVariant>& values, bool oneRow) {
+std::optional<RowId> DataConnection::Write(const QString& statement, const QList<QVariant>& values,
+                                           bool oneRow) {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   if (!db.transaction()) return Fail(ErrorText(db.lastError())), std::nullopt;
   QString failure;
@@ -295,10 +298,9 @@ bool DataConnection::Change(RowId row, const QList<FieldValue>& fields) {
   }
   values << row;
   const QString statement =
-      assignments.isEmpty()
-          ? QStringLiteral("UPDATE %1 SET rowid = rowid WHERE rowid = ?").arg(QuotedTable())
-          : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                .arg(QuotedTable(), assignments.join(QStringLiteral(", ")));
+      assignments.isEmpty() ? QStringLiteral("UPDATE %1 SET rowid = rowid WHERE rowid = ?").arg(QuotedTable())
+                            : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                  .arg(QuotedTable(), assignments.join(QStringLiteral(", ")));
   return Write(statement, values, true).has_value();
 }
 

@@ -9,8 +9,7 @@
 
 namespace kestrin {
 
-EntryField::EntryField(QLineEdit& edit)
-    : QObject(&edit), widget_(&edit), edit_(&edit), combo_(nullptr) {
+EntryField::EntryField(QLineEdit& edit) : QObject(&edit), widget_(&edit), edit_(&edit), combo_(nullptr) {
   connect(&edit, &QLineEdit::textChanged, this, &EntryField::OnTextChanged);
 }
 

@@ -19,8 +19,9 @@ QStringList NameFilters(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2)
-    filters << QStringLiteral("%1 (%2)").arg(parts[i].section(QLatin1Char('('), 0, 0).trimmed(),
-                                             QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    filters << QStringLiteral("%1 (%2)").arg(
+        parts[i].section(QLatin1Char('('), 0, 0).trimmed(),
+        QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
   return filters;
 }
 

@@ -16,7 +16,7 @@ struct SaveFileRequest {
   QString Filter;         // pairs of description and pattern joined by "|": "CSV (*.csv)|*.csv"
   QString DefaultSuffix;  // added to a name typed without one: "csv"
   QString InitialFolder;
-  QString FileName;       // the name offered: "Sim1"
+  QString FileName;  // the name offered: "Sim1"
   // A name in a folder that does not exist is refused with a message, and
   // the dialog is asked again with that name in the nearest folder that does.
   bool FolderMustExist = false;

@@ -35,8 +35,7 @@ class CellDelegate : public QStyledItemDelegate {
  public:
   CellDelegate(const Grid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty()) return;
     const QRect area = option.rect.adjusted(kCellMarginPx, 0, -kCellMarginPx, 0);
@@ -44,11 +43,15 @@ class CellDelegate : public QStyledItemDelegate {
     const QFontMetrics metrics(option.font);
     const int textWidth = metrics.horizontalAdvance(text);
     int x = area.left();
-    if (alignment & Qt::AlignRight) x = area.right() + 1 - textWidth;
-    else if (alignment & Qt::AlignHCenter) x = area.left() + (area.width() - textWidth) / 2;
+    if (alignment & Qt::AlignRight)
+      x = area.right() + 1 - textWidth;
+    else if (alignment & Qt::AlignHCenter)
+      x = area.left() + (area.width() - textWidth) / 2;
     int y = area.top() + (area.height() - metrics.height()) / 2;
-    if (alignment & Qt::AlignTop) y = area.top();
-    else if (alignment & Qt::AlignBottom) y = area.bottom() + 1 - metrics.height();
+    if (alignment & Qt::AlignTop)
+      y = area.top();
+    else if (alignment & Qt::AlignBottom)
+      y = area.bottom() + 1 - metrics.height();
 
     painter->save();
     painter->setClipRect(option.rect);

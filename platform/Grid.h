@@ -13,9 +13,15 @@ namespace kestrin {
 // vertical top, centre or bottom; General puts numbers on the right and other
 // texts on the left, vertically centred.
 enum class GridAlignment {
-  LeftTop = 0, LeftCenter = 1, LeftBottom = 2,
-  CenterTop = 3, CenterCenter = 4, CenterBottom = 5,
-  RightTop = 6, RightCenter = 7, RightBottom = 8,
+  LeftTop = 0,
+  LeftCenter = 1,
+  LeftBottom = 2,
+  CenterTop = 3,
+  CenterCenter = 4,
+  CenterBottom = 5,
+  RightTop = 6,
+  RightCenter = 7,
+  RightBottom = 8,
   General = 9
 };
 
@@ -32,7 +38,7 @@ class Grid : public QTableWidget {
   int Cols() const { return columnCount(); }
 
   void SetColWidth(int col, int twips);
-  int ColWidth(int col) const;  // twips
+  int ColWidth(int col) const;   // twips
   int RowHeight(int row) const;  // twips
 
   void SetColAlignment(int col, GridAlignment alignment);

@@ -47,8 +47,9 @@ bool PrintJob::Begin(QWidget* parent) {
       request.FileName = fileName_;
       const std::optional<QString> chosen = AskSaveFileName(request, parent);
       if (!chosen || chosen->isEmpty()) {
-        ShowMessage(QStringLiteral("Nothing was printed: no printer is installed and no PDF file was chosen."),
-                    kStyleExclamation, kPrintTitle);
+        ShowMessage(
+            QStringLiteral("Nothing was printed: no printer is installed and no PDF file was chosen."),
+            kStyleExclamation, kPrintTitle);
         return false;
       }
       pdfPath = *chosen;
@@ -113,15 +114,16 @@ QString PrintJob::PdfFile() const {
 
 void PrintJob::ReportFailure(const QString& reason) {
   failed_ = true;
-  QString text =
-      PdfFile().isEmpty()
-          ? QStringLiteral("The printout could not be made on the printer \"%1\".").arg(printer_->printerName())
-          : QStringLiteral("The printout could not be written to the file %1.").arg(QDir::toNativeSeparators(PdfFile()));
+  QString text = PdfFile().isEmpty() ? QStringLiteral("The printout could not be made on the printer \"%1\".")
+                                           .arg(printer_->printerName())
+                                     : QStringLiteral("The printout could not be written to the file %1.")
+                                           .arg(QDir::toNativeSeparators(PdfFile()));
   if (!reason.isEmpty()) text += QStringLiteral("\r\n\r\n") + reason;
   ShowMessage(text, kStyleExclamation, kPrintTitle);
 }
 
-PrintTargetOverride::PrintTargetOverride(const QString& pdfPath) : pdfPath_(pdfPath), previous_(activeOverride) {
+PrintTargetOverride::PrintTargetOverride(const QString& pdfPath)
+    : pdfPath_(pdfPath), previous_(activeOverride) {
   activeOverride = this;
 }
 

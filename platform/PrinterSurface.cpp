@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
 
@@ -26,8 +26,8 @@ constexpr int kMeasureEm = 2048;
 // Sans, which has the same advance widths, holds an average over all its
 // glyphs instead, so the classic one is computed from the advances.
 double ClassicAverageCharWidth(const QFontMetricsF& metrics) {
-  static constexpr int kLetterWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
-                                             56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2};
+  static constexpr int kLetterWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                             56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
   static constexpr int kSpaceWeight = 166;
   double sum = kSpaceWeight * metrics.horizontalAdvance(QLatin1Char(' '));
   for (int i = 0; i < 26; ++i)
@@ -145,18 +145,27 @@ class ForwardingDevice : public QPaintDevice {
   int metric(PaintDeviceMetric metric) const override {
     constexpr int kScreenDpi = 96;
     switch (metric) {
-      case PdmWidth: return size_.width();
-      case PdmHeight: return size_.height();
-      case PdmWidthMM: return qRound(size_.width() * 25.4 / kScreenDpi);
-      case PdmHeightMM: return qRound(size_.height() * 25.4 / kScreenDpi);
-      case PdmNumColors: return INT_MAX;
-      case PdmDepth: return 32;
+      case PdmWidth:
+        return size_.width();
+      case PdmHeight:
+        return size_.height();
+      case PdmWidthMM:
+        return qRound(size_.width() * 25.4 / kScreenDpi);
+      case PdmHeightMM:
+        return qRound(size_.height() * 25.4 / kScreenDpi);
+      case PdmNumColors:
+        return INT_MAX;
+      case PdmDepth:
+        return 32;
       case PdmDpiX:
       case PdmDpiY:
       case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY: return kScreenDpi;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+      case PdmPhysicalDpiY:
+        return kScreenDpi;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
     }
     return 0;
   }
@@ -168,8 +177,7 @@ class ForwardingDevice : public QPaintDevice {
 
 }  // namespace
 
-PrinterSurface::PrinterSurface(PrintJob& job)
-    : job_(job), family_(FontFamily(QStringLiteral("Arial"))) {}
+PrinterSurface::PrinterSurface(PrintJob& job) : job_(job), family_(FontFamily(QStringLiteral("Arial"))) {}
 
 void PrinterSurface::SetFontName(const QString& windowsName) { family_ = FontFamily(windowsName); }
 void PrinterSurface::SetFontSize(double points) { points_ = points; }
@@ -185,9 +193,7 @@ QFont PrinterSurface::DeviceFont() const {
   return font;
 }
 
-double PrinterSurface::DeviceUnitsPerTwip() const {
-  return job_.Printer().resolution() / kTwipsPerInch;
-}
+double PrinterSurface::DeviceUnitsPerTwip() const { return job_.Printer().resolution() / kTwipsPerInch; }
 
 QFontMetricsF PrinterSurface::Metrics() const { return MeasureMetrics(family_, italic_); }
 

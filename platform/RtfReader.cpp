@@ -55,10 +55,9 @@ struct GroupState {
 
 // Windows-1252 for the bytes 0x80..0x9F; 0 where the code page has no character.
 constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char16_t FromCp1252(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F) return kCp1252High[byte - 0x80];
@@ -91,25 +90,72 @@ char16_t SpecialCharacter(std::string_view word) {
     std::string_view Word;
     char16_t Unit;
   };
-  static constexpr Special kSpecials[] = {
-      {"tab", u'\t'},      {"cell", u'\t'},      {"line", 0x2028},      {"emdash", 0x2014},
-      {"endash", 0x2013},  {"bullet", 0x2022},    {"lquote", 0x2018},    {"rquote", 0x2019},
-      {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", u' '},   {"enspace", u' '}};
+  static constexpr Special kSpecials[] = {{"tab", u'\t'},        {"cell", u'\t'},    {"line", 0x2028},
+                                          {"emdash", 0x2014},    {"endash", 0x2013}, {"bullet", 0x2022},
+                                          {"lquote", 0x2018},    {"rquote", 0x2019}, {"ldblquote", 0x201C},
+                                          {"rdblquote", 0x201D}, {"emspace", u' '},  {"enspace", u' '}};
   for (const Special& special : kSpecials)
     if (special.Word == word) return special.Unit;
   return 0;
 }
 
 bool IsSkippedDestination(std::string_view word) {
-  static constexpr std::string_view kSkipped[] = {
-      "stylesheet", "info", "pict", "object", "objdata", "header", "headerl", "headerr",
-      "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
-      "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata",
-      "colorschememapping", "latentstyles", "datastore", "fldinst", "filetbl", "revtbl",
-      "bkmkstart", "bkmkend", "xe", "tc", "txe", "author", "operator", "title", "subject",
-      "keywords", "comment", "doccomm", "company", "creatim", "revtim", "printim", "buptim",
-      "template", "userprops", "docvar", "nonshppict", "shpinst", "pgdsctbl", "ftnsep",
-      "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn"};
+  static constexpr std::string_view kSkipped[] = {"stylesheet",
+                                                  "info",
+                                                  "pict",
+                                                  "object",
+                                                  "objdata",
+                                                  "header",
+                                                  "headerl",
+                                                  "headerr",
+                                                  "headerf",
+                                                  "footer",
+                                                  "footerl",
+                                                  "footerr",
+                                                  "footerf",
+                                                  "footnote",
+                                                  "annotation",
+                                                  "listtable",
+                                                  "listoverridetable",
+                                                  "rsidtbl",
+                                                  "generator",
+                                                  "xmlnstbl",
+                                                  "themedata",
+                                                  "colorschememapping",
+                                                  "latentstyles",
+                                                  "datastore",
+                                                  "fldinst",
+                                                  "filetbl",
+                                                  "revtbl",
+                                                  "bkmkstart",
+                                                  "bkmkend",
+                                                  "xe",
+                                                  "tc",
+                                                  "txe",
+                                                  "author",
+                                                  "operator",
+                                                  "title",
+                                                  "subject",
+                                                  "keywords",
+                                                  "comment",
+                                                  "doccomm",
+                                                  "company",
+                                                  "creatim",
+                                                  "revtim",
+                                                  "printim",
+                                                  "buptim",
+                                                  "template",
+                                                  "userprops",
+                                                  "docvar",
+                                                  "nonshppict",
+                                                  "shpinst",
+                                                  "pgdsctbl",
+                                                  "ftnsep",
+                                                  "ftnsepc",
+                                                  "ftncn",
+                                                  "aftnsep",
+                                                  "aftnsepc",
+                                                  "aftncn"};
   return std::find(std::begin(kSkipped), std::end(kSkipped), word) != std::end(kSkipped);
 }
 
@@ -124,13 +170,21 @@ class RtfParser {
     while (Pos < End && !Finished) {
       const char c = *Pos++;
       switch (c) {
-        case '{': OpenGroup(); break;
-        case '}': CloseGroup(); break;
-        case '\\': ReadControl(); break;
+        case '{':
+          OpenGroup();
+          break;
+        case '}':
+          CloseGroup();
+          break;
+        case '\\':
+          ReadControl();
+          break;
         case '\r':
         case '\n':
           break;  // line ends of the file carry no meaning in RTF
-        default: Character(static_cast<unsigned char>(c)); break;
+        default:
+          Character(static_cast<unsigned char>(c));
+          break;
       }
     }
     Flush();
@@ -215,16 +269,25 @@ class RtfParser {
       }
       case '\\':
       case '{':
-      case '}': Character(static_cast<unsigned char>(c)); return;
-      case '~': Unit(0x00A0); return;
-      case '_': Unit(0x2011); return;
+      case '}':
+        Character(static_cast<unsigned char>(c));
+        return;
+      case '~':
+        Unit(0x00A0);
+        return;
+      case '_':
+        Unit(0x2011);
+        return;
       case '*':
         Flush();
         if (!Overflowing()) State().Dest = Destination::Skip;
         return;
       case '\r':
-      case '\n': ControlWord("par", false, 0); return;
-      default: return;  // \- (optional hyphen), \| and unknown symbols show nothing
+      case '\n':
+        ControlWord("par", false, 0);
+        return;
+      default:
+        return;  // \- (optional hyphen), \| and unknown symbols show nothing
     }
   }
 
@@ -293,26 +356,46 @@ class RtfParser {
     Flush();
     CharacterState& ch = state.Char;
     ParagraphState& para = state.Para;
-    if (word == "b") ch.Bold = on;
-    else if (word == "i") ch.Italic = on;
-    else if (word == "ul") ch.Underline = on;
-    else if (word == "ulnone") ch.Underline = false;
-    else if (word == "fs") ch.HalfPoints = parameter > 0 ? std::min(parameter, kMaxFontHalfPoints) : kDefaultFontHalfPoints;
-    else if (word == "f") ch.Font = parameter;
-    else if (word == "cf") ch.Color = parameter;
-    else if (word == "plain") ch = CharacterState{};
-    else if (word == "pard") para = ParagraphState{};
-    else if (word == "ql") para.Alignment = Qt::AlignLeft;
-    else if (word == "qr") para.Alignment = Qt::AlignRight;
-    else if (word == "qc") para.Alignment = Qt::AlignHCenter;
-    else if (word == "qj") para.Alignment = Qt::AlignJustify;
-    else if (word == "li") para.LeftTwips = twips();
-    else if (word == "ri") para.RightTwips = twips();
-    else if (word == "fi") para.FirstLineTwips = twips();
-    else if (word == "sb") para.BeforeTwips = std::max(twips(), 0);
-    else if (word == "sa") para.AfterTwips = std::max(twips(), 0);
-    else if (word == "uc") state.UnicodeSkip = std::clamp(parameter, 0, kMaxUnicodeSkip);
-    else if (word == "deff") DefaultFont = parameter;
+    if (word == "b")
+      ch.Bold = on;
+    else if (word == "i")
+      ch.Italic = on;
+    else if (word == "ul")
+      ch.Underline = on;
+    else if (word == "ulnone")
+      ch.Underline = false;
+    else if (word == "fs")
+      ch.HalfPoints = parameter > 0 ? std::min(parameter, kMaxFontHalfPoints) : kDefaultFontHalfPoints;
+    else if (word == "f")
+      ch.Font = parameter;
+    else if (word == "cf")
+      ch.Color = parameter;
+    else if (word == "plain")
+      ch = CharacterState{};
+    else if (word == "pard")
+      para = ParagraphState{};
+    else if (word == "ql")
+      para.Alignment = Qt::AlignLeft;
+    else if (word == "qr")
+      para.Alignment = Qt::AlignRight;
+    else if (word == "qc")
+      para.Alignment = Qt::AlignHCenter;
+    else if (word == "qj")
+      para.Alignment = Qt::AlignJustify;
+    else if (word == "li")
+      para.LeftTwips = twips();
+    else if (word == "ri")
+      para.RightTwips = twips();
+    else if (word == "fi")
+      para.FirstLineTwips = twips();
+    else if (word == "sb")
+      para.BeforeTwips = std::max(twips(), 0);
+    else if (word == "sa")
+      para.AfterTwips = std::max(twips(), 0);
+    else if (word == "uc")
+      state.UnicodeSkip = std::clamp(parameter, 0, kMaxUnicodeSkip);
+    else if (word == "deff")
+      DefaultFont = parameter;
   }
 
   // A byte of text, from the file or from a \'hh escape.
@@ -324,8 +407,10 @@ class RtfParser {
     if (Skipping()) return;
     switch (State().Dest) {
       case Destination::FontTable:
-        if (byte == ';') CommitFont();
-        else if (const char16_t unit = FromCp1252(byte); IsPlainTextUnit(unit)) FontName.append(QChar(unit));
+        if (byte == ';')
+          CommitFont();
+        else if (const char16_t unit = FromCp1252(byte); IsPlainTextUnit(unit))
+          FontName.append(QChar(unit));
         return;
       case Destination::ColorTable:
         if (byte == ';') CommitColor();
@@ -333,7 +418,8 @@ class RtfParser {
       case Destination::Text:
         if (const char16_t unit = FromCp1252(byte); unit != 0) Unit(unit);
         return;
-      case Destination::Skip: return;
+      case Destination::Skip:
+        return;
     }
   }
 
@@ -442,7 +528,8 @@ class RtfParser {
 // when the data is not RTF.
 qsizetype RtfStart(const QByteArray& data) {
   qsizetype start = 0;
-  while (start < data.size() && std::string_view(" \t\r\n").find(data[start]) != std::string_view::npos) ++start;
+  while (start < data.size() && std::string_view(" \t\r\n").find(data[start]) != std::string_view::npos)
+    ++start;
   return data.sliced(start).startsWith("{\\rtf") ? start : -1;
 }
 

@@ -8,13 +8,13 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "output/ChartBuilder.h"
+#include "output/NumberForms.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/TextWrap.h"
 #include "platform/Twips.h"
 #include "report/StampText.h"
-#include "output/ChartBuilder.h"
-#include "output/NumberForms.h"
 
 namespace kestrin {
 
@@ -49,7 +49,8 @@ ChartsPrintPage::ChartsPrintPage(WindowContext& app, bool printDate, QWidget* pa
   simulationIdLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
   commentsLabel_ = NewLabel(this, QStringLiteral("commentsLabel"), 240, 960, 9285, 255);
   dateLabel_ = NewLabel(this, QStringLiteral("dateLabel"), 240, 1200, 4335, 255);
-  chemicalInEnvironmentLabel_ = NewLabel(this, QStringLiteral("chemicalInEnvironmentLabel"), 240, 1680, 9255, 345);
+  chemicalInEnvironmentLabel_ =
+      NewLabel(this, QStringLiteral("chemicalInEnvironmentLabel"), 240, 1680, 9255, 345);
   chemicalInEnvironmentLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
   chemicalInEnvironmentLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -117,7 +118,8 @@ void ChartsPrintPage::MakeRoomForLongTexts() {
     grown += std::max(0, needed - step);
   }
   if (grown == 0) return;
-  for (QWidget* below : {static_cast<QWidget*>(dateLabel_), static_cast<QWidget*>(chemicalInEnvironmentLabel_)})
+  for (QWidget* below :
+       {static_cast<QWidget*>(dateLabel_), static_cast<QWidget*>(chemicalInEnvironmentLabel_)})
     below->move(below->x(), below->y() + grown);
   for (QChartView* chart : Charts()) chart->move(chart->x(), chart->y() + grown);
   setFixedSize(width(), height() + grown);

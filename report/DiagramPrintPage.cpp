@@ -3,13 +3,13 @@
 #include <QDateTime>
 #include <QLabel>
 
+#include "output/DiagramTexts.h"
+#include "output/NumberForms.h"
 #include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/TextWrap.h"
 #include "platform/Twips.h"
 #include "report/StampText.h"
-#include "output/DiagramTexts.h"
-#include "output/NumberForms.h"
 
 namespace kestrin {
 
@@ -23,7 +23,8 @@ DiagramPrintPage::DiagramPrintPage(WindowContext& app, bool printDate, QWidget* 
   constexpr auto centre = Qt::AlignHCenter;
   BuildTitleLabels(*this,
                    {{120, 0, 1080, 360, left}, {120, 360, 1245, 240, left}, {1320, 0, 6975, 345, centre}});
-  simulationIdLabel_ = NewDiagramLabel(*this, QStringLiteral("simulationIdLabel"), {120, 600, 1965, 615, left});
+  simulationIdLabel_ =
+      NewDiagramLabel(*this, QStringLiteral("simulationIdLabel"), {120, 600, 1965, 615, left});
   commentsLabel_ = NewDiagramLabel(*this, QStringLiteral("commentsLabel"), {120, 1200, 1605, 735, left});
   dateLabel_ = NewDiagramLabel(*this, QStringLiteral("dateLabel"), {4440, 6000, 4335, 255, left});
   dateLabel_->setAutoFillBackground(true);  // opaque white over the picture
@@ -52,18 +53,19 @@ void DiagramPrintPage::ShowSimulation(bool printDate) {
   if (printDate) {
     const QDateTime now = QDateTime::currentDateTime();
     dateLabel_->setText(QStringLiteral("Date: ") + DateText(now) + QStringLiteral(",  Time: ") +
-                     TimeText(now));
+                        TimeText(now));
   }
 
   // The page's block of residence times and totals is tighter than the
   // window's: no empty lines, and the units note broken after "and".
   const auto& t = s.ResTime;
-  residenceTimeLabel_->setText(QStringLiteral("Residence Time\n      Total = ") + Formatted(t.ResTimeOverall_h) +
-                  QStringLiteral(" h\n      Reaction = ") + Formatted(t.ResTimeReact_h) +
-                  QStringLiteral(" h\n      Advection = ") + Formatted(t.ResTimeAdv_h) +
-                  QStringLiteral(" h\nTotal Emissions = ") + Formatted(s.Emis.TotEmis_kg) +
-                  QStringLiteral(" kg/h\nTotal Mass = ") + Formatted(s.FugConcAmount.TotAmount_kg) +
-                  QStringLiteral(" kg\n      All emission, transfer, and\nloss rates have units of kg/h."));
+  residenceTimeLabel_->setText(
+      QStringLiteral("Residence Time\n      Total = ") + Formatted(t.ResTimeOverall_h) +
+      QStringLiteral(" h\n      Reaction = ") + Formatted(t.ResTimeReact_h) +
+      QStringLiteral(" h\n      Advection = ") + Formatted(t.ResTimeAdv_h) +
+      QStringLiteral(" h\nTotal Emissions = ") + Formatted(s.Emis.TotEmis_kg) +
+      QStringLiteral(" kg/h\nTotal Mass = ") + Formatted(s.FugConcAmount.TotAmount_kg) +
+      QStringLiteral(" kg\n      All emission, transfer, and\nloss rates have units of kg/h."));
 }
 
 void DiagramPrintPage::paintEvent(QPaintEvent* event) {

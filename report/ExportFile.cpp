@@ -4,10 +4,10 @@
 
 #include "model/Compartments.h"
 #include "model/NumberText.h"
+#include "output/OutputCaptions.h"
 #include "platform/WholeFile.h"
 #include "report/ComputedValues.h"
 #include "report/StampText.h"
-#include "output/OutputCaptions.h"
 
 namespace kestrin {
 
@@ -23,7 +23,9 @@ constexpr RowCaptionStyle kLossRowCaptions{" ", "  ", "       "};
 std::string Raw(float value) { return PlainSingle(value); }
 std::string Raw(double value) { return PlainDouble(value); }
 template <typename T>
-std::string Displayed(T value) { return FormatNumber(value); }
+std::string Displayed(T value) {
+  return FormatNumber(value);
+}
 
 class ExportWriter {
  public:
@@ -81,13 +83,13 @@ class ExportWriter {
     WriteLine();
     WriteLine("Chemical Type," + Raw(cp.ChemType));
     WriteLine("Molar Mass," + Raw(cp.MW) + ",g/mol");
-    WriteLine("Data Temperature," + Raw(cp.PropertyTemp) + "," + DegreeSign() + "C," + Raw(pa.PropertyTemp_K) +
-         ",K");
+    WriteLine("Data Temperature," + Raw(cp.PropertyTemp) + "," + DegreeSign() + "C," +
+              Raw(pa.PropertyTemp_K) + ",K");
     if (IsTypeOne()) {
       WriteLine();
       WriteLine("LogKow," + Raw(cp.LogKow));
-      WriteLine("Water Solubility," + Raw(cp.S) + ",g/m" + SuperscriptThree() + "," + Raw(pa.S_mol) + ",mol/m" +
-           SuperscriptThree());
+      WriteLine("Water Solubility," + Raw(cp.S) + ",g/m" + SuperscriptThree() + "," + Raw(pa.S_mol) +
+                ",mol/m" + SuperscriptThree());
       WriteLine("Vapour Pressure," + Raw(cp.VP) + ",Pa");
       WriteLine("Melting Point," + Raw(cp.MP) + "," + DegreeSign() + "C," + Raw(pa.MP_K) + ",K");
       WriteLine("Fugacity Ratio," + Raw(pa.FugRatio));
@@ -148,14 +150,14 @@ class ExportWriter {
 
     const auto bulk = [&](const std::string& label, int c) {
       WriteLine(label + Raw(ep.Area[c]) + "," + Raw(ep.Depth[c]) + ",-," + Raw(ea.Volume[c]) + "," +
-           Raw(ea.BulkDensity[c]));
+                Raw(ea.BulkDensity[c]));
     };
     const auto phase = [&](const std::string& label, int c, int p) {
       WriteLine(label + Raw(ea.PhaseVolume[c][p]) + "," + Raw(ep.Density[c][p]));
     };
     const auto fraction = [&](const std::string& label, int c, int p) {
       WriteLine(label + Raw(VolumeFraction(state_, c, p)) + "," + Raw(ea.PhaseVolume[c][p]) + "," +
-           Raw(ep.Density[c][p]));
+                Raw(ep.Density[c][p]));
     };
     for (const CompartmentRow& row : kCompartmentRows) {
       const std::string label = RowCaption(row, kRowCaptions) + ",";
@@ -173,19 +175,20 @@ class ExportWriter {
     WriteLine("Organic Carbon Mass Fractions,g/g,,Advection Residence Times");
     WriteLine("Soil Solids," + Displayed(ep.OrgCarb[3]) + ",,,h,d");
     WriteLine("Sediment Solids," + Displayed(ep.OrgCarb[4]) + ",,Air," + Displayed(ep.AdvResTime[1]) + "," +
-         Displayed(ea.AdvResTime_d[1]));
+              Displayed(ea.AdvResTime_d[1]));
     WriteLine("Susp. Particles," + Displayed(ep.OrgCarb[5]) + ",,Water," + Displayed(ep.AdvResTime[2]) + "," +
-         Displayed(ea.AdvResTime_d[2]));
+              Displayed(ea.AdvResTime_d[2]));
     WriteLine(",,,Soil,-,-");
     WriteLine("Fish Lipid," + Displayed(ep.Lipid) + ",g/g,Sediment," + Displayed(ep.AdvResTime[4]) + "," +
-         Displayed(ea.AdvResTime_d[4]));
+              Displayed(ea.AdvResTime_d[4]));
     WriteLine();
 
     WriteLine("Transport Velocities");
     WriteLine(", m/h, m/y");
     WriteLine();
     for (int i = 1; i <= 12; ++i)
-      WriteLine(std::string(kTransportVelocityNames[i]) + "," + Raw(ep.TransVel[i]) + "," + Raw(ea.TransVel_my[i]));
+      WriteLine(std::string(kTransportVelocityNames[i]) + "," + Raw(ep.TransVel[i]) + "," +
+                Raw(ea.TransVel_my[i]));
     WriteLine();
     WriteLine("Scavenging ratio (unitless)," + Raw(ep.Scavenging));
     WriteEmptyLines(2);
@@ -203,30 +206,31 @@ class ExportWriter {
     WriteLine("Emission Rate");
     WriteLine(",kg/h,mol/h");
     WriteLine("     Air," + Displayed(em.EmisRate[1]) + "," + Displayed(em.EmisRate_mol[1]) +
-         ",,Inflow Concentration of Chemical");
-    WriteLine("     Water," + Displayed(em.EmisRate[2]) + "," + Displayed(em.EmisRate_mol[2]) + ",,,,,kg/m" + SuperscriptThree() +
-         ",mol/m" + SuperscriptThree());
+              ",,Inflow Concentration of Chemical");
+    WriteLine("     Water," + Displayed(em.EmisRate[2]) + "," + Displayed(em.EmisRate_mol[2]) + ",,,,,kg/m" +
+              SuperscriptThree() + ",mol/m" + SuperscriptThree());
     WriteLine("     Soil," + Displayed(em.EmisRate[3]) + "," + Displayed(em.EmisRate_mol[3]) + ",,   Air," +
-         Displayed(em.AdvConc[1]) + ",ng/m" + SuperscriptThree() + "," + Displayed(em.AdvConc_kg[1]) + "," +
-         Displayed(em.AdvConc_mol[1]));
-    WriteLine("     Sediment," + Displayed(em.EmisRate[4]) + "," + Displayed(em.EmisRate_mol[4]) + ",,   Water," +
-         Displayed(em.AdvConc[2]) + ",ng/L," + Displayed(em.AdvConc_kg[2]) + "," + Displayed(em.AdvConc_mol[2]));
+              Displayed(em.AdvConc[1]) + ",ng/m" + SuperscriptThree() + "," + Displayed(em.AdvConc_kg[1]) +
+              "," + Displayed(em.AdvConc_mol[1]));
+    WriteLine("     Sediment," + Displayed(em.EmisRate[4]) + "," + Displayed(em.EmisRate_mol[4]) +
+              ",,   Water," + Displayed(em.AdvConc[2]) + ",ng/L," + Displayed(em.AdvConc_kg[2]) + "," +
+              Displayed(em.AdvConc_mol[2]));
     WriteLine("Inflow Rate");
     WriteLine("     Air," + Displayed(em.InflowRate_kg[1]) + "," + Displayed(em.InflowRate_mol[1]));
     WriteLine("     Water," + Displayed(em.InflowRate_kg[2]) + "," + Displayed(em.InflowRate_mol[2]) +
-         ",,Total Amount of Chemical in System");
-    WriteLine("Total," + Displayed(em.TotInput_kg) + "," + Displayed(em.TotInput_mol) + ",,," + Displayed(fa.TotAmount_kg) +
-         ",kg");
+              ",,Total Amount of Chemical in System");
+    WriteLine("Total," + Displayed(em.TotInput_kg) + "," + Displayed(em.TotInput_mol) + ",,," +
+              Displayed(fa.TotAmount_kg) + ",kg");
     WriteLine(",,,,," + Displayed(fa.TotAmount_mol) + ",mol");
     WriteLine();
     WriteLine(",Loss Rate,Loss Rate,Residence Time,Residence Time");
     WriteLine(",kg/h,mol/h,h,d");
-    WriteLine("Advection," + Displayed(lr.TotAdv_kg) + "," + Displayed(lr.TotAdv_mol) + "," + Displayed(rt.ResTimeAdv_h) +
-         "," + Displayed(rt.ResTimeAdv_d));
+    WriteLine("Advection," + Displayed(lr.TotAdv_kg) + "," + Displayed(lr.TotAdv_mol) + "," +
+              Displayed(rt.ResTimeAdv_h) + "," + Displayed(rt.ResTimeAdv_d));
     WriteLine("Reaction," + Displayed(lr.TotReact_kg) + "," + Displayed(lr.TotReact_mol) + "," +
-         Displayed(rt.ResTimeReact_h) + "," + Displayed(rt.ResTimeReact_d));
+              Displayed(rt.ResTimeReact_h) + "," + Displayed(rt.ResTimeReact_d));
     WriteLine("Overall," + Displayed(lr.TotLoss_kg) + "," + Displayed(lr.TotLoss_mol) + "," +
-         Displayed(rt.ResTimeOverall_h) + "," + Displayed(rt.ResTimeOverall_d));
+              Displayed(rt.ResTimeOverall_h) + "," + Displayed(rt.ResTimeOverall_d));
     WriteEmptyLines(2);
   }
 
@@ -241,7 +245,8 @@ class ExportWriter {
       WriteLine(",Pa,mol/Pa");
     }
     for (int c = Compartment::Air; c <= Compartment::Sediment; ++c)
-      WriteLine(std::string(kCompartmentNames[c]) + "," + Raw(state_.FugConcAmount.Fug[c]) + "," + Raw(state_.ZValue.VZ[c]));
+      WriteLine(std::string(kCompartmentNames[c]) + "," + Raw(state_.FugConcAmount.Fug[c]) + "," +
+                Raw(state_.ZValue.VZ[c]));
     WriteEmptyLines(2);
   }
 
@@ -254,19 +259,20 @@ class ExportWriter {
     if (IsTypeTwo())
       WriteLine(",dim'less,mol,kg,%,mol/m" + SuperscriptThree() + ",g/m" + SuperscriptThree() + ",ug/g");
     else
-      WriteLine(",mol/m" + SuperscriptThree() + ".Pa,mol,kg,%,mol/m" + SuperscriptThree() + ",g/m" + SuperscriptThree() + ",ug/g");
+      WriteLine(",mol/m" + SuperscriptThree() + ".Pa,mol,kg,%,mol/m" + SuperscriptThree() + ",g/m" +
+                SuperscriptThree() + ",ug/g");
     WriteLine();
 
     const auto bulk = [&](const std::string& label, int c) {
       WriteLine(label + Raw(z.Zbulk[c]) + "," + Raw(fa.Amount_mol[c]) + "," + Raw(fa.Amount_kg[c]) + "," +
-           Raw(fa.Amount_pct[c]) + "," + Raw(fa.Conc_mol[c]) + "," + Raw(fa.Conc_g[c]) + "," +
-           Raw(fa.Conc_ug[c]));
+                Raw(fa.Amount_pct[c]) + "," + Raw(fa.Conc_mol[c]) + "," + Raw(fa.Conc_g[c]) + "," +
+                Raw(fa.Conc_ug[c]));
     };
     const auto phase = [&](const std::string& label, int c, int p) {
       WriteLine(label + Raw(z.Zphase[c][p]) + "," + Raw(fa.AmountPhase_mol[c][p]) + "," +
-           Raw(fa.AmountPhase_kg[c][p]) + "," + Raw(fa.AmountPhase_pct[c][p]) + "," +
-           Raw(fa.ConcPhase_mol[c][p]) + "," + Raw(fa.ConcPhase_g[c][p]) + "," +
-           Raw(fa.ConcPhase_ug[c][p]));
+                Raw(fa.AmountPhase_kg[c][p]) + "," + Raw(fa.AmountPhase_pct[c][p]) + "," +
+                Raw(fa.ConcPhase_mol[c][p]) + "," + Raw(fa.ConcPhase_g[c][p]) + "," +
+                Raw(fa.ConcPhase_ug[c][p]));
     };
     for (const CompartmentRow& row : kCompartmentRows) {
       const std::string label = RowCaption(row, kRowCaptions) + ",";
@@ -292,13 +298,13 @@ class ExportWriter {
       WriteLine(",hours,days,m" + SuperscriptThree() + "/h,mol/Pa.h,kg/h,mol/h,Losses");
 
     const auto bulk = [&](const std::string& label, int c) {
-      WriteLine(label + Raw(ep.AdvResTime[c]) + "," + Raw(ea.AdvResTime_d[c]) + "," +
-           Raw(ea.AdvFlowBulk[c]) + "," + Raw(dv.DAdvBulk[c]) + "," + Raw(lr.AdvRateBulk_kg[c]) +
-           "," + Raw(lr.AdvRateBulk_mol[c]) + "," + Raw(lr.AdvPctBulk[c]));
+      WriteLine(label + Raw(ep.AdvResTime[c]) + "," + Raw(ea.AdvResTime_d[c]) + "," + Raw(ea.AdvFlowBulk[c]) +
+                "," + Raw(dv.DAdvBulk[c]) + "," + Raw(lr.AdvRateBulk_kg[c]) + "," +
+                Raw(lr.AdvRateBulk_mol[c]) + "," + Raw(lr.AdvPctBulk[c]));
     };
     const auto medium = [&](const std::string& label, int k) {
       WriteLine(label + Raw(ea.AdvFlow[k]) + "," + Raw(dv.DAdv[k]) + "," + Raw(lr.AdvRate_kg[k]) + "," +
-           Raw(lr.AdvRate_mol[k]) + "," + Raw(lr.AdvPct[k]));
+                Raw(lr.AdvRate_mol[k]) + "," + Raw(lr.AdvPct[k]));
     };
     for (const CompartmentRow& row : kCompartmentRows) {
       if (!IsLossRow(row)) continue;
@@ -311,7 +317,7 @@ class ExportWriter {
         medium(label + "-,-,", row.medium);
     }
     WriteLine(" TOTAL,,,,," + Raw(lr.TotAdv_kg) + "," + Raw(lr.TotAdv_mol) + "," +
-         Raw(ShareOfLoss(state_, lr.TotAdv_kg)));
+              Raw(ShareOfLoss(state_, lr.TotAdv_kg)));
   }
 
   void WriteReaction() {
@@ -329,15 +335,15 @@ class ExportWriter {
       WriteLine(",h,d,1/h,mol/Pa.h,kg/h,mol/h,Losses");
 
     const auto bulkValues = [&](int c) {
-      return Raw(dv.DReactBulk[c]) + "," + Raw(lr.ReactRateBulk_kg[c]) + "," +
-             Raw(lr.ReactRateBulk_mol[c]) + "," + Raw(lr.ReactPctBulk[c]) + ",";
+      return Raw(dv.DReactBulk[c]) + "," + Raw(lr.ReactRateBulk_kg[c]) + "," + Raw(lr.ReactRateBulk_mol[c]) +
+             "," + Raw(lr.ReactPctBulk[c]) + ",";
     };
     const auto halfLife = [&](int k) {
       return Raw(cp.HL[k]) + "," + Raw(pa.HL_d[k]) + "," + Raw(dv.RateConst[k]) + ",";
     };
     const auto medium = [&](const std::string& label, int k) {
       WriteLine(label + halfLife(k) + Raw(dv.DReact[k]) + "," + Raw(lr.ReactRate_kg[k]) + "," +
-           Raw(lr.ReactRate_mol[k]) + "," + Raw(lr.ReactPct[k]) + ",");
+                Raw(lr.ReactRate_mol[k]) + "," + Raw(lr.ReactPct[k]) + ",");
     };
     for (const CompartmentRow& row : kCompartmentRows) {
       if (!IsLossRow(row)) continue;
@@ -350,7 +356,7 @@ class ExportWriter {
         WriteLine(label + "-,-,-," + bulkValues(row.compartment));
     }
     WriteLine(" TOTAL,,,,," + Raw(lr.TotReact_kg) + "," + Raw(lr.TotReact_mol) + "," +
-         Raw(ShareOfLoss(state_, lr.TotReact_kg)));
+              Raw(ShareOfLoss(state_, lr.TotReact_kg)));
   }
 
   void WriteIntermediaTransport() {
@@ -371,8 +377,8 @@ class ExportWriter {
       // The first row's D value follows a comma and a blank.
       const char* beforeD = n == 1 ? ", " : ",";
       WriteLine(label + Raw(im.HTInter_h[i][j]) + "," + im.HTInter_d[n] + "," + Raw(im.EquivFlow[i][j]) +
-           beforeD + Raw(im.DInter[i][j]) + "," + Raw(im.TransRate_kg[i][j]) + "," +
-           Raw(im.TransRate_mol[i][j]));
+                beforeD + Raw(im.DInter[i][j]) + "," + Raw(im.TransRate_kg[i][j]) + "," +
+                Raw(im.TransRate_mol[i][j]));
     }
   }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "common/HelpViewer.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
@@ -20,11 +21,10 @@
 #include "platform/PrinterSurface.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "report/SimulationReport.h"
-#include "report/StampText.h"
 #include "report/ChartsPrintPage.h"
 #include "report/DiagramPrintPage.h"
-#include "common/HelpViewer.h"
+#include "report/SimulationReport.h"
+#include "report/StampText.h"
 
 namespace kestrin {
 
@@ -47,7 +47,8 @@ PrintDialog::PrintDialog(WindowContext& app, QWidget* parent) : QDialog(parent),
 
   // The accepted chemical's name over the environment's.
   const auto addName = [this](const QString& name, int top) {
-    QLabel* label = AddLabel(*this, name, QString(), 360, top, 5655, kLabelHeight, Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* label =
+        AddLabel(*this, name, QString(), 360, top, 5655, kLabelHeight, Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     return label;
   };
@@ -58,8 +59,8 @@ PrintDialog::PrintDialog(WindowContext& app, QWidget* parent) : QDialog(parent),
   simulationIdLabel_ = AddLabel(*headingGroup_, QStringLiteral("simulationIdLabel"),
                                 QStringLiteral("Simulation Identifier"), 360, 240, 2895);
   simulationIdEdit_ = AddBox(*headingGroup_, QStringLiteral("simulationIdEdit"), 360, 600, 5055);
-  commentsLabel_ = AddLabel(*headingGroup_, QStringLiteral("commentsLabel"), QStringLiteral("Additional Comments"),
-                            360, 960, 2895);
+  commentsLabel_ = AddLabel(*headingGroup_, QStringLiteral("commentsLabel"),
+                            QStringLiteral("Additional Comments"), 360, 960, 2895);
   commentsEdit_ = AddBox(*headingGroup_, QStringLiteral("commentsEdit"), 360, 1200, 5055);
   dateStampCheck_ = AddCheckBox(*headingGroup_, QStringLiteral("dateStampCheck"),
                                 QStringLiteral("Print  Date and Time "), 360, 1800, 5055, kLabelHeight);
@@ -67,12 +68,12 @@ PrintDialog::PrintDialog(WindowContext& app, QWidget* parent) : QDialog(parent),
 
   printoutsGroup_ = AddFrame(*this, QStringLiteral("printoutsGroup"),
                              QStringLiteral("Print - select all the items to print"), 360, 3960, 5655, 855);
-  printoutChecks_[0] = AddCheckBox(*printoutsGroup_, QStringLiteral("printoutCheck0"), QStringLiteral("Tables"),
-                                   600, 360, 975, kLabelHeight);
+  printoutChecks_[0] = AddCheckBox(*printoutsGroup_, QStringLiteral("printoutCheck0"),
+                                   QStringLiteral("Tables"), 600, 360, 975, kLabelHeight);
   printoutChecks_[1] = AddCheckBox(*printoutsGroup_, QStringLiteral("printoutCheck1"),
                                    QStringLiteral("Diagram"), 2280, 360, 1095, kLabelHeight);
-  printoutChecks_[2] = AddCheckBox(*printoutsGroup_, QStringLiteral("printoutCheck2"), QStringLiteral("Charts"),
-                                   4080, 360, 1215, kLabelHeight);
+  printoutChecks_[2] = AddCheckBox(*printoutsGroup_, QStringLiteral("printoutCheck2"),
+                                   QStringLiteral("Charts"), 4080, 360, 1215, kLabelHeight);
 
   printButton_ = AddButton(*this, QStringLiteral("printButton"), QStringLiteral("&Print"), 2640, 5040, 975,
                            kButtonHeight, true);
@@ -107,7 +108,8 @@ void PrintDialog::ShowCurrentSimulation() {
   commentsEdit_->setText(QString::fromStdString(sim.SimComments));
   simulationIdEdit_->setText(QString::fromStdString(sim.SimID));
   const QDateTime now = QDateTime::currentDateTime();
-  dateStampCheck_->setText(QStringLiteral("Print   Date (%1) and Time (%2) Stamp").arg(DateText(now), TimeText(now)));
+  dateStampCheck_->setText(
+      QStringLiteral("Print   Date (%1) and Time (%2) Stamp").arg(DateText(now), TimeText(now)));
 }
 
 bool PrintDialog::DateTicked() const { return dateStampCheck_->isChecked(); }

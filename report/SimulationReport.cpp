@@ -1,12 +1,12 @@
 #include "report/SimulationReport.h"
 
 #include "model/Compartments.h"
+#include "output/NumberForms.h"
+#include "output/OutputCaptions.h"
 #include "platform/PrinterSurface.h"
 #include "platform/TextWrap.h"
 #include "report/ComputedValues.h"
 #include "report/StampText.h"
-#include "output/NumberForms.h"
-#include "output/OutputCaptions.h"
 
 namespace kestrin {
 
@@ -28,8 +28,8 @@ QString Caption(const CompartmentRow& row, const RowCaptionStyle& style) {
 
 }  // namespace
 
-SimulationReport::SimulationReport(PrinterSurface& printer, const SimulationState& state,
-                                   bool printDate, const QDateTime& stamp)
+SimulationReport::SimulationReport(PrinterSurface& printer, const SimulationState& state, bool printDate,
+                                   const QDateTime& stamp)
     : printer_(printer), state_(state), printDate_(printDate), stamp_(stamp) {}
 
 bool SimulationReport::PrintReport() {
@@ -166,8 +166,9 @@ void SimulationReport::PrintChemical() {
 
   if (cp.ChemType == 1) {
     t.Row(QStringLiteral("Log Kow"), {{39, TwoDecimals(cp.LogKow), kItalic}});
-    t.Row(QStringLiteral("Water Solubility"), {{39, Formatted(cp.S) + QStringLiteral("  g/m") + cube, kItalic},
-                                               {61, Formatted(pa.S_mol) + QStringLiteral("  mol/m") + cube}});
+    t.Row(QStringLiteral("Water Solubility"),
+          {{39, Formatted(cp.S) + QStringLiteral("  g/m") + cube, kItalic},
+           {61, Formatted(pa.S_mol) + QStringLiteral("  mol/m") + cube}});
     t.Row(QStringLiteral("Vapour Pressure"), {{39, Formatted(cp.VP) + QStringLiteral("  Pa"), kItalic}});
     // The melting point and what follows from it stand indented under the
     // vapour pressure.
@@ -175,8 +176,8 @@ void SimulationReport::PrintChemical() {
                       {39, Plain(cp.MP) + QStringLiteral("  ") + deg + 'C', kItalic},
                       {61, Plain(pa.MP_K) + QStringLiteral("  K")}});
     t.Row(QString(), {{10, QStringLiteral("Fugacity Ratio     ")}, {39, Formatted(pa.FugRatio)}});
-    t.Row(QString(),
-          {{10, QStringLiteral("Sub-cooled Liquid VP")}, {39, Formatted(pa.SubcoolVP) + QStringLiteral("  Pa")}});
+    t.Row(QString(), {{10, QStringLiteral("Sub-cooled Liquid VP")},
+                      {39, Formatted(pa.SubcoolVP) + QStringLiteral("  Pa")}});
     t.Row(QStringLiteral("Henry's Law Constant"),
           {{39, Formatted(pa.HenryConst) + QStringLiteral("  Pa.m") + cube + QStringLiteral("/mol")}});
   }
@@ -201,11 +202,14 @@ void SimulationReport::PrintPartitionCoefficients() {
     t.Row(QStringLiteral("Octanol-Water (Kow)"), {{47, Formatted(pa.Kow)}, {67, dash}});
     t.Row(QStringLiteral("Organic Carbon-Water (Koc)"), {{47, dash}, {67, Formatted(pa.Koc)}});
     t.Row(QStringLiteral("Air-Water (Kaw)"), {{47, Formatted(cp.Kaw)}, {67, dash}});
-    t.Row(QStringLiteral("Soil Solids-Water"), {{47, Formatted(pa.Ksoil_wat_dimless)}, {67, Formatted(cp.Ksoil_wat)}});
-    t.Row(QStringLiteral("Sediment Solids-Water"), {{47, Formatted(pa.Ksed_wat_dimless)}, {67, Formatted(cp.Ksed_wat)}});
+    t.Row(QStringLiteral("Soil Solids-Water"),
+          {{47, Formatted(pa.Ksoil_wat_dimless)}, {67, Formatted(cp.Ksoil_wat)}});
+    t.Row(QStringLiteral("Sediment Solids-Water"),
+          {{47, Formatted(pa.Ksed_wat_dimless)}, {67, Formatted(cp.Ksed_wat)}});
     t.Row(QStringLiteral("Suspended Particles-Water"),
           {{47, Formatted(pa.Kpart_wat_dimless)}, {67, Formatted(cp.Kpart_wat)}});
-    t.Row(QStringLiteral("Fish-Water (Kfw)"), {{47, Formatted(pa.KFish_wat_T1)}, {67, Formatted(cp.BCF_Fish)}});
+    t.Row(QStringLiteral("Fish-Water (Kfw)"),
+          {{47, Formatted(pa.KFish_wat_T1)}, {67, Formatted(cp.BCF_Fish)}});
     t.Row(QStringLiteral("Aerosol-Air (Kqa)"), {{47, Formatted(cp.Kaer_air)}, {67, dash}});
   } else if (cp.ChemType == 2) {
     t.Row(QString(), {{47, QStringLiteral("Dimensionless")}, {67, QStringLiteral("L/kg")}});
@@ -216,7 +220,8 @@ void SimulationReport::PrintPartitionCoefficients() {
           {{47, Formatted(pa.Ksed_wat_dimless)}, {67, Formatted(cp.Ksed_wat), kItalic}});
     t.Row(QStringLiteral("Suspended Particles-Water"),
           {{47, Formatted(pa.Kpart_wat_dimless)}, {67, Formatted(cp.Kpart_wat), kItalic}});
-    t.Row(QStringLiteral("Fish-Water (Kfw)"), {{47, Formatted(pa.KFish_wat_dimless)}, {67, Formatted(cp.BCF_Fish), kItalic}});
+    t.Row(QStringLiteral("Fish-Water (Kfw)"),
+          {{47, Formatted(pa.KFish_wat_dimless)}, {67, Formatted(cp.BCF_Fish), kItalic}});
     t.Row(QStringLiteral("Aerosol-Water (Kqw)"), {{47, Formatted(cp.Kaer_wat), kItalic}, {67, dash}});
   } else {
     t.Row(QString(), {{37, QStringLiteral("Dimensionless")}});
@@ -268,22 +273,24 @@ void SimulationReport::PrintEnvironment() {
   const auto bulk = [&](const QString& label, int c) {
     const bool typedArea = c <= Compartment::Water;
     dimensions.Row(label, {{30, Formatted(ep.Area[c]), typedArea},
-                                                {43, Formatted(ep.Depth[c]), kItalic},
-                                                {56, dash},
-                                                {69, Formatted(ea.Volume[c])},
-                                                {84, Formatted(ea.BulkDensity[c])}});
+                           {43, Formatted(ep.Depth[c]), kItalic},
+                           {56, dash},
+                           {69, Formatted(ea.Volume[c])},
+                           {84, Formatted(ea.BulkDensity[c])}});
   };
   const auto phase = [&](const QString& label, int c, int p, bool typedDensity) {
     dimensions.Row(label, {{30, dash},
-                                                {43, dash},
-                                                {56, Formatted(VolumeFraction(state_, c, p)), kItalic},
-                                                {69, Formatted(ea.PhaseVolume[c][p])},
-                                                {84, Formatted(ep.Density[c][p]), typedDensity}});
+                           {43, dash},
+                           {56, Formatted(VolumeFraction(state_, c, p)), kItalic},
+                           {69, Formatted(ea.PhaseVolume[c][p])},
+                           {84, Formatted(ep.Density[c][p]), typedDensity}});
   };
   const auto phaseWithoutFraction = [&](const QString& label, int c, int p) {
-    dimensions.Row(
-        label,
-        {{30, dash}, {43, dash}, {56, dash}, {69, Formatted(ea.PhaseVolume[c][p])}, {84, Formatted(ep.Density[c][p])}});
+    dimensions.Row(label, {{30, dash},
+                           {43, dash},
+                           {56, dash},
+                           {69, Formatted(ea.PhaseVolume[c][p])},
+                           {84, Formatted(ep.Density[c][p])}});
   };
   for (const CompartmentRow& row : kCompartmentRows) {
     const QString label = Caption(row, kRowCaptions);
@@ -301,8 +308,9 @@ void SimulationReport::PrintEnvironment() {
   ReportTable advection;
   advection.Row(QStringLiteral("Organic Carbon Mass Fractions  g/g"),
                 {{56, QStringLiteral("Advection Residence Times")}});
-  advection.Row(QStringLiteral("Soil Solids"),
-                {{27, Formatted(ep.OrgCarb[3]), kItalic}, {69, QStringLiteral("h")}, {84, QStringLiteral("d")}});
+  advection.Row(
+      QStringLiteral("Soil Solids"),
+      {{27, Formatted(ep.OrgCarb[3]), kItalic}, {69, QStringLiteral("h")}, {84, QStringLiteral("d")}});
   advection.Row(QStringLiteral("Sediment Solids"), {{27, Formatted(ep.OrgCarb[4]), kItalic},
                                                     {56, QStringLiteral("Air")},
                                                     {69, Formatted(ep.AdvResTime[1]), kItalic},
@@ -328,7 +336,8 @@ void SimulationReport::PrintTransportVelocities() {
   t.Row(QString(), {{42, QStringLiteral(" m/h")}, {61, QStringLiteral(" m/y")}});
   for (int i = 1; i <= 12; ++i)
     t.Row(QString::fromLatin1(kTransportVelocityNames[i]),
-          {{42, Formatted(state_.EnvProp.TransVel[i]), kItalic}, {61, Formatted(state_.EnvPara.TransVel_my[i])}});
+          {{42, Formatted(state_.EnvProp.TransVel[i]), kItalic},
+           {61, Formatted(state_.EnvPara.TransVel_my[i])}});
   t.EmptyLine();
   t.Row(QStringLiteral("Scavenging ratio (unitless)"), {{42, Formatted(state_.EnvProp.Scavenging), kItalic}});
   PrintTable(t);
@@ -372,7 +381,8 @@ void SimulationReport::PrintMassBalance() {
                                               {96, Formatted(em.AdvConc_kg[2])},
                                               {108, Formatted(em.AdvConc_mol[2])}});
   input.Row(QStringLiteral("Inflow Rate"), {});
-  input.Row(QStringLiteral("     Air"), {{27, Formatted(em.InflowRate_kg[1])}, {41, Formatted(em.InflowRate_mol[1])}});
+  input.Row(QStringLiteral("     Air"),
+            {{27, Formatted(em.InflowRate_kg[1])}, {41, Formatted(em.InflowRate_mol[1])}});
   input.Row(QStringLiteral("     Water"), {{27, Formatted(em.InflowRate_kg[2])},
                                            {41, Formatted(em.InflowRate_mol[2])},
                                            {69, QStringLiteral("Total Amount of Chemical in System ")}});
@@ -389,9 +399,10 @@ void SimulationReport::PrintMassBalance() {
                          {37, QStringLiteral("mol/h")},
                          {54, QStringLiteral("  h")},
                          {68, QStringLiteral("  d")}});
-  losses.Row(
-      QStringLiteral("Advection"),
-      {{25, Formatted(lr.TotAdv_kg)}, {37, Formatted(lr.TotAdv_mol)}, {53, Formatted(rt.ResTimeAdv_h)}, {65, Formatted(rt.ResTimeAdv_d)}});
+  losses.Row(QStringLiteral("Advection"), {{25, Formatted(lr.TotAdv_kg)},
+                                           {37, Formatted(lr.TotAdv_mol)},
+                                           {53, Formatted(rt.ResTimeAdv_h)},
+                                           {65, Formatted(rt.ResTimeAdv_d)}});
   losses.Row(QStringLiteral("Reaction"), {{25, Formatted(lr.TotReact_kg)},
                                           {37, Formatted(lr.TotReact_mol)},
                                           {53, Formatted(rt.ResTimeReact_h)},
@@ -438,7 +449,7 @@ void SimulationReport::PrintPhaseProperties() {
                     {102, QStringLiteral("Conc.")},
                     {114, QStringLiteral("Conc.")}});
   t.TabRow({{32, ShowsAquivalence(state_) ? QStringLiteral("dim'less")
-                                      : QStringLiteral("mol/m") + cube + QStringLiteral(".Pa")},
+                                          : QStringLiteral("mol/m") + cube + QStringLiteral(".Pa")},
             {46, QStringLiteral("  mol")},
             {60, QStringLiteral("  kg")},
             {74, QStringLiteral("   %")},
@@ -448,21 +459,21 @@ void SimulationReport::PrintPhaseProperties() {
 
   const auto bulk = [&](const QString& label, int c) {
     t.Row(label, {{32, Formatted(z.Zbulk[c])},
-                                       {46, Formatted(fa.Amount_mol[c])},
-                                       {60, Formatted(fa.Amount_kg[c])},
-                                       {74, Formatted(fa.Amount_pct[c])},
-                                       {88, Formatted(fa.Conc_mol[c])},
-                                       {102, Formatted(fa.Conc_g[c])},
-                                       {114, Formatted(fa.Conc_ug[c])}});
+                  {46, Formatted(fa.Amount_mol[c])},
+                  {60, Formatted(fa.Amount_kg[c])},
+                  {74, Formatted(fa.Amount_pct[c])},
+                  {88, Formatted(fa.Conc_mol[c])},
+                  {102, Formatted(fa.Conc_g[c])},
+                  {114, Formatted(fa.Conc_ug[c])}});
   };
   const auto phase = [&](const QString& label, int c, int p) {
     t.Row(label, {{32, Formatted(z.Zphase[c][p])},
-                                       {46, Formatted(fa.AmountPhase_mol[c][p])},
-                                       {60, Formatted(fa.AmountPhase_kg[c][p])},
-                                       {74, Formatted(fa.AmountPhase_pct[c][p])},
-                                       {88, Formatted(fa.ConcPhase_mol[c][p])},
-                                       {102, Formatted(fa.ConcPhase_g[c][p])},
-                                       {114, Formatted(fa.ConcPhase_ug[c][p])}});
+                  {46, Formatted(fa.AmountPhase_mol[c][p])},
+                  {60, Formatted(fa.AmountPhase_kg[c][p])},
+                  {74, Formatted(fa.AmountPhase_pct[c][p])},
+                  {88, Formatted(fa.ConcPhase_mol[c][p])},
+                  {102, Formatted(fa.ConcPhase_g[c][p])},
+                  {114, Formatted(fa.ConcPhase_ug[c][p])}});
   };
   for (const CompartmentRow& row : kCompartmentRows) {
     if (row.IsBulk())
@@ -480,8 +491,9 @@ void SimulationReport::StartSection(const QString& subHead) {
 }
 
 QString SimulationReport::DValueUnit() const {
-  return ShowsAquivalence(state_) ? QStringLiteral("m") + Utf8(state_.Texts.SuperscriptThree) + QStringLiteral("/h")
-                              : QStringLiteral("mol/Pa.h");
+  return ShowsAquivalence(state_)
+             ? QStringLiteral("m") + Utf8(state_.Texts.SuperscriptThree) + QStringLiteral("/h")
+             : QStringLiteral("mol/Pa.h");
 }
 
 ReportTable SimulationReport::BuildAdvectionTable() const {
@@ -507,21 +519,21 @@ ReportTable SimulationReport::BuildAdvectionTable() const {
 
   const auto bulk = [&](const QString& label, int c) {
     t.Row(label, {{28, Formatted(ep.AdvResTime[c]), kItalic},
-                                       {40, Formatted(ea.AdvResTime_d[c])},
-                                       {52, Formatted(ea.AdvFlowBulk[c])},
-                                       {64, Formatted(dv.DAdvBulk[c])},
-                                       {77, Formatted(lr.AdvRateBulk_kg[c])},
-                                       {89, Formatted(lr.AdvRateBulk_mol[c])},
-                                       {102, Formatted(lr.AdvPctBulk[c])}});
+                  {40, Formatted(ea.AdvResTime_d[c])},
+                  {52, Formatted(ea.AdvFlowBulk[c])},
+                  {64, Formatted(dv.DAdvBulk[c])},
+                  {77, Formatted(lr.AdvRateBulk_kg[c])},
+                  {89, Formatted(lr.AdvRateBulk_mol[c])},
+                  {102, Formatted(lr.AdvPctBulk[c])}});
   };
   const auto medium = [&](const QString& label, int k) {
     t.Row(label, {{28, dash},
-                                       {40, dash},
-                                       {52, Formatted(ea.AdvFlow[k])},
-                                       {64, Formatted(dv.DAdv[k])},
-                                       {77, Formatted(lr.AdvRate_kg[k])},
-                                       {89, Formatted(lr.AdvRate_mol[k])},
-                                       {102, Formatted(lr.AdvPct[k])}});
+                  {40, dash},
+                  {52, Formatted(ea.AdvFlow[k])},
+                  {64, Formatted(dv.DAdv[k])},
+                  {77, Formatted(lr.AdvRate_kg[k])},
+                  {89, Formatted(lr.AdvRate_mol[k])},
+                  {102, Formatted(lr.AdvPct[k])}});
   };
   for (const CompartmentRow& row : kCompartmentRows) {
     if (!IsLossRow(row)) continue;
@@ -533,8 +545,9 @@ ReportTable SimulationReport::BuildAdvectionTable() const {
     else
       medium(label, row.medium);
   }
-  t.Row(QStringLiteral(" TOTAL"),
-        {{77, Formatted(lr.TotAdv_kg)}, {89, Formatted(lr.TotAdv_mol)}, {102, Formatted(ShareOfLoss(state_, lr.TotAdv_kg))}});
+  t.Row(QStringLiteral(" TOTAL"), {{77, Formatted(lr.TotAdv_kg)},
+                                   {89, Formatted(lr.TotAdv_mol)},
+                                   {102, Formatted(ShareOfLoss(state_, lr.TotAdv_kg))}});
   return t;
 }
 
@@ -562,32 +575,32 @@ ReportTable SimulationReport::BuildReactionTable() const {
 
   const auto airOrWaterBulk = [&](const QString& label, int c) {
     t.Row(label, {{28, dash},
-                                       {40, dash},
-                                       {52, dash},
-                                       {64, Formatted(dv.DReactBulk[c])},
-                                       {77, Formatted(lr.ReactRateBulk_kg[c])},
-                                       {89, Formatted(lr.ReactRateBulk_mol[c])},
-                                       {102, Formatted(lr.ReactPctBulk[c])}});
+                  {40, dash},
+                  {52, dash},
+                  {64, Formatted(dv.DReactBulk[c])},
+                  {77, Formatted(lr.ReactRateBulk_kg[c])},
+                  {89, Formatted(lr.ReactRateBulk_mol[c])},
+                  {102, Formatted(lr.ReactPctBulk[c])}});
   };
   const auto medium = [&](const QString& label, int k) {
     t.Row(label, {{28, Formatted(cp.HL[k]), kItalic},
-                                       {40, Formatted(pa.HL_d[k])},
-                                       {52, Formatted(dv.RateConst[k])},
-                                       {64, Formatted(dv.DReact[k])},
-                                       {77, Formatted(lr.ReactRate_kg[k])},
-                                       {89, Formatted(lr.ReactRate_mol[k])},
-                                       {102, Formatted(lr.ReactPct[k])}});
+                  {40, Formatted(pa.HL_d[k])},
+                  {52, Formatted(dv.RateConst[k])},
+                  {64, Formatted(dv.DReact[k])},
+                  {77, Formatted(lr.ReactRate_kg[k])},
+                  {89, Formatted(lr.ReactRate_mol[k])},
+                  {102, Formatted(lr.ReactPct[k])}});
   };
   // Soil and sediment have no phase rows here: their bulk rows carry the
   // half-lives and rate constants of their media.
   const auto soilOrSedimentBulk = [&](const QString& label, int c, int k) {
     t.Row(label, {{28, Formatted(cp.HL[k]), kItalic},
-                                       {40, Formatted(pa.HL_d[k])},
-                                       {52, Formatted(dv.RateConst[k])},
-                                       {64, Formatted(dv.DReactBulk[c])},
-                                       {77, Formatted(lr.ReactRateBulk_kg[c])},
-                                       {89, Formatted(lr.ReactRateBulk_mol[c])},
-                                       {102, Formatted(lr.ReactPctBulk[c])}});
+                  {40, Formatted(pa.HL_d[k])},
+                  {52, Formatted(dv.RateConst[k])},
+                  {64, Formatted(dv.DReactBulk[c])},
+                  {77, Formatted(lr.ReactRateBulk_kg[c])},
+                  {89, Formatted(lr.ReactRateBulk_mol[c])},
+                  {102, Formatted(lr.ReactPctBulk[c])}});
   };
   for (const CompartmentRow& row : kCompartmentRows) {
     if (!IsLossRow(row)) continue;
@@ -599,8 +612,9 @@ ReportTable SimulationReport::BuildReactionTable() const {
     else
       airOrWaterBulk(label, row.compartment);
   }
-  t.Row(QStringLiteral(" TOTAL"),
-        {{77, Formatted(lr.TotReact_kg)}, {89, Formatted(lr.TotReact_mol)}, {102, Formatted(ShareOfLoss(state_, lr.TotReact_kg))}});
+  t.Row(QStringLiteral(" TOTAL"), {{77, Formatted(lr.TotReact_kg)},
+                                   {89, Formatted(lr.TotReact_mol)},
+                                   {102, Formatted(ShareOfLoss(state_, lr.TotReact_kg))}});
   return t;
 }
 
@@ -637,18 +651,18 @@ void SimulationReport::PrintIntermediaTransport() {
             {46, QStringLiteral("  d")},
             {60, QStringLiteral("  m") + cube + QStringLiteral("/h")},
             {74, ShowsAquivalence(state_) ? QStringLiteral("  m") + cube + QStringLiteral("/h")
-                                      : QStringLiteral("mol/Pa.h")},
+                                          : QStringLiteral("mol/Pa.h")},
             {88, QStringLiteral("kg/h")},
             {102, QStringLiteral("mol/h")}});
 
   for (int n = 1; n <= 7; ++n) {
     const auto& [i, j, caption] = kTransferPairs[n - 1];
     t.Row(QString::fromLatin1(caption), {{32, Formatted(im.HTInter_h[i][j])},
-                                       {46, Formatted(im.HTInter_d[n])},
-                                       {60, Formatted(im.EquivFlow[i][j])},
-                                       {74, Formatted(im.DInter[i][j])},
-                                       {88, Formatted(im.TransRate_kg[i][j])},
-                                       {102, Formatted(im.TransRate_mol[i][j])}});
+                                         {46, Formatted(im.HTInter_d[n])},
+                                         {60, Formatted(im.EquivFlow[i][j])},
+                                         {74, Formatted(im.DInter[i][j])},
+                                         {88, Formatted(im.TransRate_kg[i][j])},
+                                         {102, Formatted(im.TransRate_mol[i][j])}});
   }
   PrintTable(t);
   PrintEmptyLines(1);
@@ -657,9 +671,10 @@ void SimulationReport::PrintIntermediaTransport() {
 void SimulationReport::PrintProcessDValues() {
   const auto& dv = state_.DValue;
   StartSection(QStringLiteral("Process D Values"));
-  const QString unit = ShowsAquivalence(state_)
-                           ? QStringLiteral("  m") + Utf8(state_.Texts.SuperscriptThree) + QStringLiteral("/h")
-                           : QStringLiteral("mol/Pa.h");
+  const QString unit =
+      ShowsAquivalence(state_)
+          ? QStringLiteral("  m") + Utf8(state_.Texts.SuperscriptThree) + QStringLiteral("/h")
+          : QStringLiteral("mol/Pa.h");
   ReportTable t;
   t.TabRow({{50, unit}});
 
@@ -668,27 +683,26 @@ void SimulationReport::PrintProcessDValues() {
     float Value;
     bool EndsGroup = false;
   };
-  const Process processes[] = {
-      {"Air-water diffusion (air-side)", dv.DAirWat_AirSide},
-      {"Air-water diffusion (water-side)", dv.DAirWat_WatSide},
-      {"Air-water diffusion (overall)", dv.DAirWat_Overall, true},
-      {"Rain dissolution to water", dv.DRainWat},
-      {"Rain dissolution to soil", dv.DRainSoil, true},
-      {"Aerosol deposition to water (dry)", dv.DAerWat_Dry},
-      {"Aerosol deposition to water (wet)", dv.DAerWat_Wet},
-      {"Aerosol deposition to water (total)", dv.DAerWat_Total, true},
-      {"Aerosol deposition to soil (dry)", dv.DAerSoil_Dry},
-      {"Aerosol deposition to soil (wet)", dv.DAerSoil_Wet},
-      {"Aerosol deposition to soil (total)", dv.DAerSoil_Total, true},
-      {"Soil to water runoff (water)", dv.DRunoff_Water},
-      {"Soil to water runoff (solids)", dv.DRunoff_Solids, true},
-      {"Soil-air diffusion (air-phase)", dv.DSoilAir_AirPhase},
-      {"Soil-air diffusion (water-phase)", dv.DSoilAir_WatPhase},
-      {"Soil-air diffusion (boundary layer)", dv.DSoilAir_Boundary},
-      {"Soil-air diffusion(overall)", dv.DSoilAir_Overall, true},
-      {"Water-sediment diffusion", dv.DWatSed_Diff, true},
-      {"Water to sediment deposition", dv.DWatSed_Depos},
-      {"Sediment to water resuspension", dv.DSedWat_Resusp, true}};
+  const Process processes[] = {{"Air-water diffusion (air-side)", dv.DAirWat_AirSide},
+                               {"Air-water diffusion (water-side)", dv.DAirWat_WatSide},
+                               {"Air-water diffusion (overall)", dv.DAirWat_Overall, true},
+                               {"Rain dissolution to water", dv.DRainWat},
+                               {"Rain dissolution to soil", dv.DRainSoil, true},
+                               {"Aerosol deposition to water (dry)", dv.DAerWat_Dry},
+                               {"Aerosol deposition to water (wet)", dv.DAerWat_Wet},
+                               {"Aerosol deposition to water (total)", dv.DAerWat_Total, true},
+                               {"Aerosol deposition to soil (dry)", dv.DAerSoil_Dry},
+                               {"Aerosol deposition to soil (wet)", dv.DAerSoil_Wet},
+                               {"Aerosol deposition to soil (total)", dv.DAerSoil_Total, true},
+                               {"Soil to water runoff (water)", dv.DRunoff_Water},
+                               {"Soil to water runoff (solids)", dv.DRunoff_Solids, true},
+                               {"Soil-air diffusion (air-phase)", dv.DSoilAir_AirPhase},
+                               {"Soil-air diffusion (water-phase)", dv.DSoilAir_WatPhase},
+                               {"Soil-air diffusion (boundary layer)", dv.DSoilAir_Boundary},
+                               {"Soil-air diffusion(overall)", dv.DSoilAir_Overall, true},
+                               {"Water-sediment diffusion", dv.DWatSed_Diff, true},
+                               {"Water to sediment deposition", dv.DWatSed_Depos},
+                               {"Sediment to water resuspension", dv.DSedWat_Resusp, true}};
   for (const Process& process : processes) {
     t.Row(QString::fromLatin1(process.Label), {{50, Formatted(process.Value)}});
     if (process.EndsGroup) t.EmptyLine();

@@ -7,12 +7,8 @@
 
 namespace kestrin {
 
-inline QString DateText(const QDateTime& moment) {
-  return moment.toString(QStringLiteral("yyyy-MM-dd"));
-}
+inline QString DateText(const QDateTime& moment) { return moment.toString(QStringLiteral("yyyy-MM-dd")); }
 
-inline QString TimeText(const QDateTime& moment) {
-  return moment.toString(QStringLiteral("HH:mm:ss"));
-}
+inline QString TimeText(const QDateTime& moment) { return moment.toString(QStringLiteral("HH:mm:ss")); }
 
 }  // namespace kestrin

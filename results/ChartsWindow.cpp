@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "output/ChartBuilder.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "output/ChartBuilder.h"
 #include "results/OutputControls.h"
 
 namespace kestrin {
@@ -48,10 +48,12 @@ ChartsWindow::ChartsWindow(WindowContext& app, QWidget* parent) : QDialog(parent
   PlaceTwips(*pieChart_, 2520, 480, 6735, 5175);
 
   // The charts are the last output step: OK leaves the main window's focus where it is.
-  const OutputButtons buttons =
-      AddOutputButtons(*this, app_,
-                       {.Left = 7200, .Top = 6000, .HelpTopic = QStringLiteral("CHARTS"), .Band = titleBand_,
-                        .NextStep = std::nullopt});
+  const OutputButtons buttons = AddOutputButtons(*this, app_,
+                                                 {.Left = 7200,
+                                                  .Top = 6000,
+                                                  .HelpTopic = QStringLiteral("CHARTS"),
+                                                  .Band = titleBand_,
+                                                  .NextStep = std::nullopt});
   okButton_ = buttons.Ok;
   helpButton_ = buttons.Help;
 

@@ -28,10 +28,10 @@ class ChartsWindow : public QDialog {
 
   WindowContext& app_;
   TitleBand* titleBand_;
-  QGroupBox* chartOptionsGroup_;                  // "Select Data to Display"
-  std::array<QRadioButton*, 4> chartOptions_;     // by ChartOption: fugacity, concentration, amount, percent
-  QChartView* barChart_;                          // the first three options
-  QChartView* pieChart_;                          // percent
+  QGroupBox* chartOptionsGroup_;               // "Select Data to Display"
+  std::array<QRadioButton*, 4> chartOptions_;  // by ChartOption: fugacity, concentration, amount, percent
+  QChartView* barChart_;                       // the first three options
+  QChartView* pieChart_;                       // percent
   QPushButton* okButton_;
   QPushButton* helpButton_;
 };

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "model/Compartments.h"
+#include "output/NumberForms.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -13,7 +14,6 @@
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 #include "results/GridSetup.h"
-#include "output/NumberForms.h"
 #include "results/OutputControls.h"
 #include "results/TabControl.h"
 
@@ -41,7 +41,8 @@ void Shape(Grid& g, int rows, int cols, std::initializer_list<int> widths, int w
 
 }  // namespace
 
-ChemicalParametersWindow::ChemicalParametersWindow(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+ChemicalParametersWindow::ChemicalParametersWindow(WindowContext& app, QWidget* parent)
+    : QDialog(parent), app_(app) {
   setObjectName(QStringLiteral("ChemicalParametersWindow"));
   setFont(DialogFont());
 
@@ -69,10 +70,12 @@ ChemicalParametersWindow::ChemicalParametersWindow(WindowContext& app, QWidget* 
   parameterTabs_->Place(*halfLifeGrid_, kHalfLives, 1080, 1320, 1920, 480);
   for (Grid* grid : Grids()) DesignShape(*grid);
 
-  const OutputButtons buttons =
-      AddOutputButtons(*this, app_,
-                       {.Left = 4200, .Top = 5940, .HelpTopic = QStringLiteral("CHEMPARA"), .Band = titleBand_,
-                        .NextStep = MainButton::EnvironmentParameters});
+  const OutputButtons buttons = AddOutputButtons(*this, app_,
+                                                 {.Left = 4200,
+                                                  .Top = 5940,
+                                                  .HelpTopic = QStringLiteral("CHEMPARA"),
+                                                  .Band = titleBand_,
+                                                  .NextStep = MainButton::EnvironmentParameters});
   okButton_ = buttons.Ok;
   helpButton_ = buttons.Help;
 
@@ -86,8 +89,8 @@ ChemicalParametersWindow::ChemicalParametersWindow(WindowContext& app, QWidget* 
 }
 
 std::array<Grid*, 6> ChemicalParametersWindow::Grids() const {
-  return {propertyGrids_[0], propertyGrids_[1], partitionGrids_[0], partitionGrids_[1], partitionGrids_[2],
-          halfLifeGrid_};
+  return {propertyGrids_[0],  propertyGrids_[1],  partitionGrids_[0],
+          partitionGrids_[1], partitionGrids_[2], halfLifeGrid_};
 }
 
 void ChemicalParametersWindow::FillTables() {
@@ -238,12 +241,10 @@ void ChemicalParametersWindow::LoadTypeThreePartitionCoefficients() {
   Grid& g = *partitionGrids_[2];
   Shape(g, 8, 3, {2500, 1200}, 3700);
   g.SetText(0, 1, QStringLiteral("Dimensionless"));
-  const QString rows[][2] = {{"Water-Air", Formatted(c.KWat_air)},
-                             {"Soil Solids-Air", Formatted(c.Ksoil_air)},
-                             {"Sediment Solids-Air", Formatted(c.Ksed_air)},
-                             {"Suspended Particles-Air", Formatted(c.Kpart_air)},
-                             {"Fish-Air", Formatted(c.KFish_air)},
-                             {"Aerosol-Air  (Kqa)", Formatted(c.Kaer_air)}};
+  const QString rows[][2] = {
+      {"Water-Air", Formatted(c.KWat_air)},           {"Soil Solids-Air", Formatted(c.Ksoil_air)},
+      {"Sediment Solids-Air", Formatted(c.Ksed_air)}, {"Suspended Particles-Air", Formatted(c.Kpart_air)},
+      {"Fish-Air", Formatted(c.KFish_air)},           {"Aerosol-Air  (Kqa)", Formatted(c.Kaer_air)}};
   for (int i = 0; i < 6; ++i)
     for (int col = 0; col < 2; ++col) g.SetText(i + 1, col, rows[i][col]);
 }

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "output/DiagramTexts.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
-#include "output/DiagramTexts.h"
 #include "results/OutputControls.h"
 
 namespace kestrin {
@@ -18,15 +18,17 @@ DiagramWindow::DiagramWindow(WindowContext& app, QWidget* parent) : QDialog(pare
 
   constexpr auto left = Qt::AlignLeft;
   constexpr auto centre = Qt::AlignHCenter;
-  BuildTitleLabels(*this,
-                   {{120, 120, 1080, 360, left}, {120, 480, 1245, 240, left}, {1320, 120, 6375, 345, centre}});
+  BuildTitleLabels(
+      *this, {{120, 120, 1080, 360, left}, {120, 480, 1245, 240, left}, {1320, 120, 6375, 345, centre}});
   BuildValueLabels(*this, ValuePlacesOnPicture());
 
   // The diagram has no title band to grey while its help is up.
-  const OutputButtons buttons =
-      AddOutputButtons(*this, app_,
-                       {.Left = 6480, .Top = 5880, .HelpTopic = QStringLiteral("DIAG"), .Band = nullptr,
-                        .NextStep = MainButton::Charts});
+  const OutputButtons buttons = AddOutputButtons(*this, app_,
+                                                 {.Left = 6480,
+                                                  .Top = 5880,
+                                                  .HelpTopic = QStringLiteral("DIAG"),
+                                                  .Band = nullptr,
+                                                  .NextStep = MainButton::Charts});
   okButton_ = buttons.Ok;
   helpButton_ = buttons.Help;
 

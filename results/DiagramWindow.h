@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <QSvgRenderer>
 
-#include "output/DiagramLabels.h"
 #include "common/WindowContext.h"
+#include "output/DiagramLabels.h"
 
 class QPushButton;
 

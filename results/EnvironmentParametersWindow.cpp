@@ -7,6 +7,8 @@
 #include <string>
 
 #include "model/Compartments.h"
+#include "output/NumberForms.h"
+#include "output/OutputCaptions.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -14,8 +16,6 @@
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 #include "results/GridSetup.h"
-#include "output/NumberForms.h"
-#include "output/OutputCaptions.h"
 #include "results/OutputControls.h"
 #include "results/TabControl.h"
 
@@ -41,14 +41,16 @@ std::string DimensionCaption(const CompartmentRow& row) {
 
 }  // namespace
 
-EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& app, QWidget* parent)
+    : QDialog(parent), app_(app) {
   setObjectName(QStringLiteral("EnvironmentParametersWindow"));
   setFont(DialogFont());
 
   titleBand_ = NewTitleBand(this, QStringLiteral("Environmental Parameters "), -15, 9510);
 
   environmentNameGroup_ = NewNameGroup(this, QStringLiteral("environmentNameGroup"), 5640, 360, 3615);
-  environmentNameLabel_ = NewNameLabel(environmentNameGroup_, QStringLiteral("environmentNameLabel"), 135, 180, 3375);
+  environmentNameLabel_ =
+      NewNameLabel(environmentNameGroup_, QStringLiteral("environmentNameLabel"), 135, 180, 3375);
 
   parameterTabs_ = new TabControl(3, 375, this);
   parameterTabs_->setObjectName(QStringLiteral("parameterTabs"));
@@ -73,10 +75,12 @@ EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& app, QWi
   scavengingGrid_ = NewGrid(nullptr, QStringLiteral("scavengingGrid"));
   parameterTabs_->Place(*scavengingGrid_, kTransport, 2745, 4200, 4000, 240);
 
-  const OutputButtons buttons =
-      AddOutputButtons(*this, app_,
-                       {.Left = 7080, .Top = 6240, .HelpTopic = QStringLiteral("ENVPARA"), .Band = titleBand_,
-                        .NextStep = MainButton::Results});
+  const OutputButtons buttons = AddOutputButtons(*this, app_,
+                                                 {.Left = 7080,
+                                                  .Top = 6240,
+                                                  .HelpTopic = QStringLiteral("ENVPARA"),
+                                                  .Band = titleBand_,
+                                                  .NextStep = MainButton::Results});
   okButton_ = buttons.Ok;
   helpButton_ = buttons.Help;
 
@@ -123,19 +127,22 @@ void EnvironmentParametersWindow::LoadDimensions() {
   const QString dash = QStringLiteral("-");
   // A bulk row: area, depth, no fraction, volume, bulk density.
   auto bulk = [&](int row, const std::string& label, int c) {
-    const QString cells[] = {QString::fromStdString(label), Formatted(e.Area[c]), Formatted(e.Depth[c]), dash,
-                             Formatted(p.Volume[c]), Formatted(p.BulkDensity[c])};
+    const QString cells[] = {QString::fromStdString(label), Formatted(e.Area[c]),
+                             Formatted(e.Depth[c]),         dash,
+                             Formatted(p.Volume[c]),        Formatted(p.BulkDensity[c])};
     for (int col = 0; col <= 5; ++col) g.SetText(row, col, cells[col]);
   };
   // A phase row: its fraction (given as text), phase volume and density.
   auto phase = [&](int row, const std::string& label, int c, int ph, const QString& fraction) {
-    const QString cells[] = {QString::fromStdString(label), dash, dash, fraction, Formatted(p.PhaseVolume[c][ph]),
-                             Formatted(e.Density[c][ph])};
+    const QString cells[] = {
+        QString::fromStdString(label), dash, dash, fraction, Formatted(p.PhaseVolume[c][ph]),
+        Formatted(e.Density[c][ph])};
     for (int col = 0; col <= 5; ++col) g.SetText(row, col, cells[col]);
   };
   // Without water the water phases' fractions show 0, whatever is stored.
   auto waterFraction = [&](int ph) {
-    return p.Volume[Compartment::Water] == 0 ? QStringLiteral("0") : Formatted(e.VolFract[Compartment::Water][ph]);
+    return p.Volume[Compartment::Water] == 0 ? QStringLiteral("0")
+                                             : Formatted(e.VolFract[Compartment::Water][ph]);
   };
 
   for (int i = 0; i < 14; ++i) {

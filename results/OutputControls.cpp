@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/HelpViewer.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Compartments.h"
+#include "output/NumberForms.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -13,7 +14,6 @@
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 #include "results/GridSetup.h"
-#include "output/NumberForms.h"
 #include "results/OutputControls.h"
 #include "results/TabControl.h"
 
@@ -50,7 +50,8 @@ ResultsWindow::ResultsWindow(WindowContext& app, QWidget* parent) : QDialog(pare
 
   titleBand_ = NewTitleBand(this, QStringLiteral("Kestrin  Results "), -15, 9075);
 
-  chemicalInEnvironmentGroup_ = NewNameGroup(this, QStringLiteral("chemicalInEnvironmentGroup"), 120, 285, 8820);
+  chemicalInEnvironmentGroup_ =
+      NewNameGroup(this, QStringLiteral("chemicalInEnvironmentGroup"), 120, 285, 8820);
   chemicalInEnvironmentLabel_ =
       NewNameLabel(chemicalInEnvironmentGroup_, QStringLiteral("chemicalInEnvironmentLabel"), 120, 180, 8595);
 
@@ -97,10 +98,12 @@ ResultsWindow::ResultsWindow(WindowContext& app, QWidget* parent) : QDialog(pare
   resultTabs_->Place(*dValueGrids_[0], kDValues, 720, 1200, 3405, 3495);
   resultTabs_->Place(*dValueGrids_[1], kDValues, 4560, 1200, 3405, 3255);
 
-  const OutputButtons buttons =
-      AddOutputButtons(*this, app_,
-                       {.Left = 6720, .Top = 6120, .HelpTopic = QStringLiteral("RESULTS"), .Band = titleBand_,
-                        .NextStep = MainButton::Diagram});
+  const OutputButtons buttons = AddOutputButtons(*this, app_,
+                                                 {.Left = 6720,
+                                                  .Top = 6120,
+                                                  .HelpTopic = QStringLiteral("RESULTS"),
+                                                  .Band = titleBand_,
+                                                  .NextStep = MainButton::Diagram});
   okButton_ = buttons.Ok;
   helpButton_ = buttons.Help;
 
@@ -117,8 +120,8 @@ void ResultsWindow::FillTables() {
   const BusyPointer busy;
   const SimulationState& s = app_.State;
   chemicalInEnvironmentLabel_->setText(Utf8(s.Sim.CurrentChemName) + " in " + Utf8(s.Sim.CurrentEnvName));
-  resultTabs_->SetCaption(kFugacity, ShowsAquivalence(s) ? QStringLiteral("  Aquivalence ")
-                                                         : QStringLiteral("   Fugacity   "));
+  resultTabs_->SetCaption(
+      kFugacity, ShowsAquivalence(s) ? QStringLiteral("  Aquivalence ") : QStringLiteral("   Fugacity   "));
   LoadMassBalance();
   LoadFugacities();
   LoadPhaseProperties();
@@ -171,8 +174,8 @@ void ResultsWindow::LoadMassBalance() {
   inflowMoleUnitLabel_->setText("mol/m" + cube);
 
   totalAmountLabel_->setText(QStringLiteral("Total Amount of Chemical in System \n      ") +
-                     Formatted(s.FugConcAmount.TotAmount_kg) + " kg\n      " +
-                     Formatted(s.FugConcAmount.TotAmount_mol) + " mol");
+                             Formatted(s.FugConcAmount.TotAmount_kg) + " kg\n      " +
+                             Formatted(s.FugConcAmount.TotAmount_mol) + " mol");
 
   Grid& loss = *lossRateGrid_;
   SetUpGrid(loss, 5, 5, {1000, 1000, 1000, 1000, 1000});
@@ -184,13 +187,12 @@ void ResultsWindow::LoadMassBalance() {
     for (int col = 1; col < 5; ++col) loss.SetText(row, col, QLatin1String(heads[row][col]));
   const auto& l = s.LossRate;
   const auto& t = s.ResTime;
-  const QString rows[][5] = {
-      {"Advection", Formatted(l.TotAdv_kg), Formatted(l.TotAdv_mol), Formatted(t.ResTimeAdv_h),
-       Formatted(t.ResTimeAdv_d)},
-      {"Reaction", Formatted(l.TotReact_kg), Formatted(l.TotReact_mol), Formatted(t.ResTimeReact_h),
-       Formatted(t.ResTimeReact_d)},
-      {"Overall", Formatted(l.TotLoss_kg), Formatted(l.TotLoss_mol), Formatted(t.ResTimeOverall_h),
-       Formatted(t.ResTimeOverall_d)}};
+  const QString rows[][5] = {{"Advection", Formatted(l.TotAdv_kg), Formatted(l.TotAdv_mol),
+                              Formatted(t.ResTimeAdv_h), Formatted(t.ResTimeAdv_d)},
+                             {"Reaction", Formatted(l.TotReact_kg), Formatted(l.TotReact_mol),
+                              Formatted(t.ResTimeReact_h), Formatted(t.ResTimeReact_d)},
+                             {"Overall", Formatted(l.TotLoss_kg), Formatted(l.TotLoss_mol),
+                              Formatted(t.ResTimeOverall_h), Formatted(t.ResTimeOverall_d)}};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 5; ++col) loss.SetText(2 + row, col, rows[row][col]);
 }
@@ -253,9 +255,9 @@ void ResultsWindow::LoadPhaseProperties() {
                                Formatted(f.Conc_ug[c])};
       for (int col = 1; col <= 7; ++col) g.SetText(row, col, cells[col - 1]);
     } else {
-      const QString cells[] = {Formatted(s.ZValue.Zphase[c][p]), Formatted(f.AmountPhase_mol[c][p]),
+      const QString cells[] = {Formatted(s.ZValue.Zphase[c][p]),  Formatted(f.AmountPhase_mol[c][p]),
                                Formatted(f.AmountPhase_kg[c][p]), Formatted(f.AmountPhase_pct[c][p]),
-                               Formatted(f.ConcPhase_mol[c][p]), Formatted(f.ConcPhase_g[c][p]),
+                               Formatted(f.ConcPhase_mol[c][p]),  Formatted(f.ConcPhase_g[c][p]),
                                Formatted(f.ConcPhase_ug[c][p])};
       for (int col = 1; col <= 7; ++col) g.SetText(row, col, cells[col - 1]);
     }
@@ -304,8 +306,8 @@ void ResultsWindow::LoadDValues() {
   fill(*dValueGrids_[1], 13, 3, right);
 
   dValueUnitsLabel_->setText(ShowsAquivalence(s)
-                         ? "D Values are in units of m" + Utf8(s.Texts.SuperscriptThree) + "/h"
-                         : QStringLiteral("D Values are in units of mol/Pa.h"));
+                                 ? "D Values are in units of m" + Utf8(s.Texts.SuperscriptThree) + "/h"
+                                 : QStringLiteral("D Values are in units of mol/Pa.h"));
 }
 
 void ResultsWindow::LoadIntermediaTransport() {
@@ -353,13 +355,11 @@ void ResultsWindow::LoadReaction() {
 
   const QString heads[] = {" Half-life", " Half-life", " Rate Constant", " D Value",
                            " Removal",   " Removal",   "% of Total"};
-  const QString units[] = {"   h  ",
-                           "   d  ",
-                           "  1/h  ",
-                           ShowsAquivalence(s) ? "m" + cube + "/h  " : QStringLiteral("mol/Pa.h"),
-                           " Rate  kg/h",
-                           " Rate  mol/h",
-                           " Losses"};
+  const QString units[] = {
+      "   h  ",      "   d  ",
+      "  1/h  ",     ShowsAquivalence(s) ? "m" + cube + "/h  " : QStringLiteral("mol/Pa.h"),
+      " Rate  kg/h", " Rate  mol/h",
+      " Losses"};
   for (int col = 1; col <= 7; ++col) {
     g.SetText(0, col, heads[col - 1]);
     g.SetText(1, col, units[col - 1]);
@@ -413,13 +413,11 @@ void ResultsWindow::LoadAdvection() {
 
   const QString heads[] = {"Residence", "Residence", "Flow Rate", "D Values",
                            "Removal",   "Removal",   "% of Total"};
-  const QString units[] = {" Time   h",
-                           " Time   d",
-                           "m" + cube + "/h",
-                           ShowsAquivalence(s) ? "m" + cube + "/h" : QStringLiteral("mol/Pa.h"),
-                           " Rate  kg/h",
-                           " Rate  mol/h",
-                           " Losses"};
+  const QString units[] = {
+      " Time   h",       " Time   d",
+      "m" + cube + "/h", ShowsAquivalence(s) ? "m" + cube + "/h" : QStringLiteral("mol/Pa.h"),
+      " Rate  kg/h",     " Rate  mol/h",
+      " Losses"};
   for (int col = 1; col <= 7; ++col) {
     g.SetText(0, col, heads[col - 1]);
     g.SetText(1, col, units[col - 1]);

@@ -27,8 +27,7 @@ class WrappedTabBar : public QTabBar {
   }
 
   QRect CaptionRect(int tab) const {
-    return tabRect(tab).adjusted(kCaptionMarginPx, kCaptionMarginPx, -kCaptionMarginPx,
-                                 -kCaptionMarginPx);
+    return tabRect(tab).adjusted(kCaptionMarginPx, kCaptionMarginPx, -kCaptionMarginPx, -kCaptionMarginPx);
   }
 
  protected:
@@ -50,8 +49,7 @@ class WrappedTabBar : public QTabBar {
       option.text.clear();
       painter.drawControl(QStyle::CE_TabBarTabShape, option);
       painter.setPen(palette().color(QPalette::WindowText));
-      painter.drawText(CaptionRect(i), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                       tabText(i));
+      painter.drawText(CaptionRect(i), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, tabText(i));
     }
   }
 
@@ -60,8 +58,10 @@ class WrappedTabBar : public QTabBar {
 };
 
 TabControl::TabControl(int tabCount, int tabHeightTwips, QWidget* parent)
-    : QWidget(parent), tabHeightPx_(Twips(tabHeightTwips)),
-      bar_(new WrappedTabBar(tabHeightPx_, this)), pages_(new QStackedWidget(this)) {
+    : QWidget(parent),
+      tabHeightPx_(Twips(tabHeightTwips)),
+      bar_(new WrappedTabBar(tabHeightPx_, this)),
+      pages_(new QStackedWidget(this)) {
   pages_->setFrameShape(QFrame::NoFrame);
   for (int i = 0; i < tabCount; ++i) {
     bar_->addTab(QString());

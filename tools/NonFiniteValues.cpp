@@ -23,8 +23,7 @@ void Collect(const std::string& path, const Value& value, std::vector<std::strin
       out.push_back(path + " = " + NonFiniteText(static_cast<double>(value)));
   } else {
     std::size_t index = 0;
-    for (const auto& element : value)
-      Collect(path + '[' + std::to_string(index++) + ']', element, out);
+    for (const auto& element : value) Collect(path + '[' + std::to_string(index++) + ']', element, out);
   }
 }
 

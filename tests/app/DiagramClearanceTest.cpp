@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QTextLayout>
 
-#include "support/StateFromJson.h"
 #include "platform/ProgramFolder.h"
 #include "report/DiagramPrintPage.h"
 #include "results/DiagramWindow.h"
+#include "support/StateFromJson.h"
 
 namespace kestrin::test {
 namespace {
@@ -75,19 +75,22 @@ std::vector<std::string> TouchingTexts(QWidget& window) {
     bool inked = false;
     for (const QRect& line : TextBoxes(*label)) {
       const QRect clear = line.adjusted(-1, -1, 1, 1);
-      const QRect box(clear.topLeft() * kScale, clear.bottomRight() * kScale + QPoint(kScale - 1, kScale - 1));
+      const QRect box(clear.topLeft() * kScale,
+                      clear.bottomRight() * kScale + QPoint(kScale - 1, kScale - 1));
       for (int y = std::max(0, box.top()); y <= std::min(drawing.height() - 1, box.bottom()) && !inked; ++y)
         for (int x = std::max(0, box.left()); x <= std::min(drawing.width() - 1, box.right()) && !inked; ++x)
           inked = IsInk(drawing.pixel(x, y));
     }
-    if (inked) touching.push_back(label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"");
+    if (inked)
+      touching.push_back(label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"");
   }
   for (qsizetype i = 0; i < labels.size(); ++i)
     for (qsizetype j = i + 1; j < labels.size(); ++j)
       for (const QRect& a : TextBoxes(*labels[i]))
         for (const QRect& b : TextBoxes(*labels[j]))
           if (a.intersects(b))
-            touching.push_back(labels[i]->objectName().toStdString() + " / " + labels[j]->objectName().toStdString());
+            touching.push_back(labels[i]->objectName().toStdString() + " / " +
+                               labels[j]->objectName().toStdString());
   return touching;
 }
 

@@ -17,21 +17,28 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <functional>
-#include <string_view>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
-#include "chemical/ChemicalEditor.h"
+#include "app/MainWindow.h"
+#include "app/SplashScreen.h"
 #include "chemical/ChemicalConfirmDialog.h"
+#include "chemical/ChemicalEditor.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NewChemicalDialog.h"
+#include "common/HelpViewer.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/CalculationsWindow.h"
+#include "dialogs/EmissionsDialog.h"
+#include "dialogs/SimulationIdDialog.h"
 #include "environment/EnvironmentConfirmDialog.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/EnvironmentEditor.h"
+#include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "platform/DataConnection.h"
 #include "platform/DataConnectionTempDb.h"
@@ -39,19 +46,12 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
 #include "report/PrintDialog.h"
-#include "results/ResultsSupport.h"
 #include "results/ChartsWindow.h"
 #include "results/ChemicalParametersWindow.h"
 #include "results/DiagramWindow.h"
 #include "results/EnvironmentParametersWindow.h"
+#include "results/ResultsSupport.h"
 #include "results/ResultsWindow.h"
-#include "dialogs/AboutDialog.h"
-#include "dialogs/CalculationsWindow.h"
-#include "dialogs/EmissionsDialog.h"
-#include "common/HelpViewer.h"
-#include "app/MainWindow.h"
-#include "app/SplashScreen.h"
-#include "dialogs/SimulationIdDialog.h"
 
 namespace kestrin::test {
 namespace {
@@ -123,7 +123,8 @@ std::function<std::unique_ptr<QWidget>(Program&)> ConfirmEnvironment(DatabaseReq
   return [request](Program& p) -> std::unique_ptr<QWidget> {
     std::optional<StoredRecord> stored;
     if (request != DatabaseRequest::Add) stored = FirstRecord(p, QStringLiteral("Environment"));
-    return std::make_unique<EnvironmentConfirmDialog>(p.App(), p.EnvTable(), request, EnvironmentTexts{}, stored);
+    return std::make_unique<EnvironmentConfirmDialog>(p.App(), p.EnvTable(), request, EnvironmentTexts{},
+                                                      stored);
   };
 }
 
@@ -153,7 +154,9 @@ const Window kWindows[] = {
     {"NewEnvironmentDialog", Frame::Thin,
      [](Program& p) { return std::make_unique<NewEnvironmentDialog>(p.App()); }},
     {"EnvironmentSaveConflictDialog", Frame::Thin,
-     [](Program& p) { return std::make_unique<EnvironmentSaveConflictDialog>(p.App(), p.EnvTable(), EnvironmentTexts{}, FirstRecord(p, QStringLiteral("Environment")));
+     [](Program& p) {
+       return std::make_unique<EnvironmentSaveConflictDialog>(p.App(), p.EnvTable(), EnvironmentTexts{},
+                                                              FirstRecord(p, QStringLiteral("Environment")));
      }},
     {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Add)},
     {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Rename)},
@@ -233,7 +236,8 @@ TEST_P(EveryWindow, EveryDialogButTheDiagramWearsTheThinFrame) {
     SCOPED_TRACE(w.name);
     Program program(GetParam());
     const std::unique_ptr<QWidget> window = w.make(program);
-    const auto frameEdges = window->findChildren<QWidget*>(QStringLiteral("DialogFrame"), Qt::FindDirectChildrenOnly);
+    const auto frameEdges =
+        window->findChildren<QWidget*>(QStringLiteral("DialogFrame"), Qt::FindDirectChildrenOnly);
     switch (w.frame) {
       case Frame::Thin:
         EXPECT_EQ(frameEdges.size(), 4);
@@ -251,22 +255,24 @@ TEST_P(EveryWindow, EveryDialogButTheDiagramWearsTheThinFrame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EveryWindow, ::testing::ValuesIn(OutputCases()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::erase(name, '-');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, EveryWindow, ::testing::ValuesIn(OutputCases()), [](const auto& info) {
+  std::string name = info.param;
+  std::erase(name, '-');
+  return name;
+});
 
 // A window added to the program joins the walk above (or the printed pages).
 TEST(EveryWindowList, HoldsEveryWindowClassOfTheProgram) {
-  const QRegularExpression declaration(QStringLiteral("^class (\\w+) : public (?:QDialog|HelpViewerDialog|QWidget, public MainWindowSteps)\\b"),
-                                       QRegularExpression::MultilineOption);
+  const QRegularExpression declaration(
+      QStringLiteral(
+          "^class (\\w+) : public (?:QDialog|HelpViewerDialog|QWidget, public MainWindowSteps)\\b"),
+      QRegularExpression::MultilineOption);
   std::set<QString> walked(kPrintedPages);
   walked.insert(QStringLiteral("HelpViewerDialog"));  // the viewers' common base
   for (const Window& w : kWindows) walked.insert(QLatin1String(w.name));
   int found = 0;
-  for (const char* folder : {"app", "common", "dialogs", "chemical", "environment", "results", "report", "output", "platform"}) {
+  for (const char* folder :
+       {"app", "common", "dialogs", "chemical", "environment", "results", "report", "output", "platform"}) {
     QDirIterator headers(QStringLiteral(KESTRIN_SOURCE_DIR "/") + folder, {QStringLiteral("*.h")});
     while (headers.hasNext()) {
       QFile file(headers.next());

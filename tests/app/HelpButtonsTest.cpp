@@ -6,15 +6,15 @@
 
 #include <QPushButton>
 
-#include "support/WindowTestSupport.h"
-#include "platform/ModalRunner.h"
-#include "platform/TitleBand.h"
+#include "app/SplashScreen.h"
+#include "common/HelpViewer.h"
+#include "common/StartState.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/EmissionsDialog.h"
-#include "common/HelpViewer.h"
-#include "app/SplashScreen.h"
-#include "common/StartState.h"
 #include "dialogs/SimulationIdDialog.h"
+#include "platform/ModalRunner.h"
+#include "platform/TitleBand.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin {
 namespace {

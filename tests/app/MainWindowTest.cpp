@@ -9,21 +9,27 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <limits>
 #include <set>
 
-#include "support/WindowTestSupport.h"
+#include "app/MainWindow.h"
+#include "app/SplashScreen.h"
 #include "chemical/ChemicalEditor.h"
-#include "support/ExampleEnvironment.h"
+#include "common/HelpViewer.h"
+#include "common/SnapshotValues.h"
+#include "common/StartState.h"
+#include "dialogs/EmissionsDialog.h"
+#include "dialogs/SimulationIdDialog.h"
 #include "environment/EnvironmentEditor.h"
-#include "model/MassBalance.h"
+#include "environment/EnvironmentTabs.h"
 #include "model/HandOver.h"
+#include "model/MassBalance.h"
 #include "platform/DataConnectionScript.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
@@ -32,15 +38,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
-#include "environment/EnvironmentTabs.h"
 #include "report/PrintDialog.h"
-#include "common/SnapshotValues.h"
-#include "dialogs/EmissionsDialog.h"
-#include "common/HelpViewer.h"
-#include "app/MainWindow.h"
-#include "app/SplashScreen.h"
-#include "common/StartState.h"
-#include "dialogs/SimulationIdDialog.h"
+#include "support/ExampleEnvironment.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin {
 namespace {
@@ -48,11 +48,28 @@ namespace {
 using test::Child;
 using test::FocusOf;
 
-const char* const kAllControls[] = {
-    "inputStepsGroup", "simulationIdButton", "chemicalButton", "environmentButton", "emissionsButton", "computeButton",
-    "outputsGroup", "chemicalParametersButton", "environmentParametersButton", "resultsButton", "diagramButton", "chartsButton",
-    "calculationsGroup", "calculationsButton", "simulationToolsGroup", "newSimulationButton", "printButton", "saveToFileButton",
-    "programToolsGroup", "aboutButton", "helpButton", "quitButton"};
+const char* const kAllControls[] = {"inputStepsGroup",
+                                    "simulationIdButton",
+                                    "chemicalButton",
+                                    "environmentButton",
+                                    "emissionsButton",
+                                    "computeButton",
+                                    "outputsGroup",
+                                    "chemicalParametersButton",
+                                    "environmentParametersButton",
+                                    "resultsButton",
+                                    "diagramButton",
+                                    "chartsButton",
+                                    "calculationsGroup",
+                                    "calculationsButton",
+                                    "simulationToolsGroup",
+                                    "newSimulationButton",
+                                    "printButton",
+                                    "saveToFileButton",
+                                    "programToolsGroup",
+                                    "aboutButton",
+                                    "helpButton",
+                                    "quitButton"};
 
 std::set<std::string> EnabledControls(MainWindow& main) {
   std::set<std::string> enabled;
@@ -64,8 +81,9 @@ std::set<std::string> EnabledControls(MainWindow& main) {
   return enabled;
 }
 
-const std::set<std::string> kAtStart = {"inputStepsGroup", "simulationIdButton", "calculationsGroup", "calculationsButton",
-                                        "programToolsGroup",   "aboutButton", "helpButton", "quitButton"};
+const std::set<std::string> kAtStart = {"inputStepsGroup",    "simulationIdButton", "calculationsGroup",
+                                        "calculationsButton", "programToolsGroup",  "aboutButton",
+                                        "helpButton",         "quitButton"};
 
 std::set<std::string> Plus(std::set<std::string> set, std::initializer_list<const char*> more) {
   for (const char* name : more) set.insert(name);
@@ -73,9 +91,10 @@ std::set<std::string> Plus(std::set<std::string> set, std::initializer_list<cons
 }
 
 const std::set<std::string> kAfterCompute =
-    Plus(kAtStart, {"chemicalButton", "environmentButton", "emissionsButton", "computeButton", "outputsGroup", "chemicalParametersButton",
-                    "environmentParametersButton", "resultsButton", "diagramButton", "chartsButton", "simulationToolsGroup", "newSimulationButton",
-                    "printButton", "saveToFileButton"});
+    Plus(kAtStart,
+         {"chemicalButton", "environmentButton", "emissionsButton", "computeButton", "outputsGroup",
+          "chemicalParametersButton", "environmentParametersButton", "resultsButton", "diagramButton",
+          "chartsButton", "simulationToolsGroup", "newSimulationButton", "printButton", "saveToFileButton"});
 
 SimulationState StartState() {
   SimulationState state;
@@ -105,11 +124,13 @@ EnvironmentInput ExampleRegion() { return test::ExampleEnvironment("Example regi
 // and the environment by the hand-overs their editors' OKs make.
 void AcceptFirstThreeSteps(MainWindow& main) {
   ModalScript script;
-  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
+  script.QueueAs<SimulationIdDialog>(
+      [](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
   Child<QPushButton>(main, "simulationIdButton")->click();
   model::AcceptChemical(main.App().State, Hexachlorobenzene());
   main.ChemicalAccepted();
-  model::AcceptEnvironment(main.App().State, ExampleRegion(), model::AirDensityLabel(main.App().State), "1000");
+  model::AcceptEnvironment(main.App().State, ExampleRegion(), model::AirDensityLabel(main.App().State),
+                           "1000");
   main.EnvironmentAccepted();
 }
 
@@ -171,7 +192,8 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   model::AcceptChemical(main->App().State, Hexachlorobenzene());
   main->ChemicalAccepted();
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "environmentButton"));
-  model::AcceptEnvironment(main->App().State, ExampleRegion(), model::AirDensityLabel(main->App().State), "1000");
+  model::AcceptEnvironment(main->App().State, ExampleRegion(), model::AirDensityLabel(main->App().State),
+                           "1000");
   main->EnvironmentAccepted();
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "emissionsButton"));
   EXPECT_TRUE(main->StepIconVisible(2));
@@ -181,7 +203,8 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   EXPECT_TRUE(main->StepIconVisible(4));
   EXPECT_EQ(main->App().State.Emis.EmisRate[1], 1000.0f);
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "computeButton"));
-  EXPECT_EQ(EnabledControls(*main), Plus(kAtStart, {"chemicalButton", "environmentButton", "emissionsButton", "computeButton"}));
+  EXPECT_EQ(EnabledControls(*main),
+            Plus(kAtStart, {"chemicalButton", "environmentButton", "emissionsButton", "computeButton"}));
 
   Child<QPushButton>(*main, "computeButton")->click();
   EXPECT_EQ(messages.Count(), 0);
@@ -226,7 +249,8 @@ TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
   MainWindow main(StartState());
 
   ModalScript script;
-  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
+  script.QueueAs<SimulationIdDialog>(
+      [](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
   script.QueueAs<ChemicalEditor>([](ChemicalEditor& d) {
     EXPECT_FALSE(test::Child<QComboBox>(d, "chemicalNameCombo")->currentText().isEmpty());
     test::Child<QPushButton>(d, "okButton")->click();
@@ -277,7 +301,8 @@ TEST_F(MainWindowTest, OpeningAnyInputStepDisablesTheOutputsUntilTheNextCompute)
   ASSERT_EQ(EnabledControls(*main), kAfterCompute);
 
   ModalScript script;
-  script.QueueAs<SimulationIdDialog>([](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
+  script.QueueAs<SimulationIdDialog>(
+      [](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
   Child<QPushButton>(*main, "simulationIdButton")->click();
   EXPECT_EQ(EnabledControls(*main),
             Plus(kAtStart, {"chemicalButton", "environmentButton", "emissionsButton", "computeButton"}));
@@ -301,7 +326,8 @@ TEST_F(MainWindowTest, ReopeningTheEmissionsStepStoresTheSnapshotForCancel) {
   });
   Child<QPushButton>(*main, "emissionsButton")->click();
   Child<QPushButton>(*main, "emissionsButton")->click();
-  EXPECT_EQ(Child<QLineEdit>(*main->LoadedEmissionsDialog(), "emissionRateEdit1")->text(), QStringLiteral("1.5"));
+  EXPECT_EQ(Child<QLineEdit>(*main->LoadedEmissionsDialog(), "emissionRateEdit1")->text(),
+            QStringLiteral("1.5"));
   EXPECT_EQ(main->App().State.Emis.EmisRate[1], 1.5f);
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "computeButton"));
 }
@@ -334,7 +360,9 @@ TEST_F(MainWindowTest, CancelAfterSampleValuesShowsAndComputesTheAcceptedEmissio
 
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
     EXPECT_EQ(Child<QLineEdit>(d, "emissionRateEdit1")->text(), QStringLiteral("1.5"));
-    for (int c = 2; c <= 4; ++c) EXPECT_EQ(Child<QLineEdit>(d, QStringLiteral("emissionRateEdit%1").arg(c))->text(), QStringLiteral("0")) << c;
+    for (int c = 2; c <= 4; ++c)
+      EXPECT_EQ(Child<QLineEdit>(d, QStringLiteral("emissionRateEdit%1").arg(c))->text(), QStringLiteral("0"))
+          << c;
     Child<QPushButton>(d, "okButton")->click();
   });
   Child<QPushButton>(*main, "emissionsButton")->click();
@@ -464,9 +492,11 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
   Make();
   AcceptFirstThreeSteps(*main);
   ModalScript script;
-  script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) { test::Child<QPushButton>(d, "okButton")->click(); });
+  script.QueueAs<EnvironmentEditor>(
+      [](EnvironmentEditor& d) { test::Child<QPushButton>(d, "okButton")->click(); });
   Child<QPushButton>(*main, "environmentButton")->click();
-  const QString shownBefore = test::Child<QLabel>(*main->LoadedEnvironmentEditor(), "airDensityLabel")->text();
+  const QString shownBefore =
+      test::Child<QLabel>(*main->LoadedEnvironmentEditor(), "airDensityLabel")->text();
 
   ChemicalInput colder = Hexachlorobenzene();
   colder.PropertyTemp = -20;
@@ -632,15 +662,15 @@ TEST_F(MainWindowTest, EachOutputButtonOpensItsWindow) {
   AcceptEmissionsWithSampleValues(*main);
   Child<QPushButton>(*main, "computeButton")->click();
   ModalScript script;
-  for (const char* button : {"chemicalParametersButton", "environmentParametersButton", "resultsButton", "diagramButton",
-                             "chartsButton", "printButton", "calculationsButton"}) {
+  for (const char* button : {"chemicalParametersButton", "environmentParametersButton", "resultsButton",
+                             "diagramButton", "chartsButton", "printButton", "calculationsButton"}) {
     script.Queue([](QDialog& window) { window.hide(); });
     Child<QPushButton>(*main, button)->click();
   }
-  EXPECT_EQ(script.Shown(), (std::vector<QString>{"kestrin::ChemicalParametersWindow", "kestrin::EnvironmentParametersWindow",
-                                                  "kestrin::ResultsWindow", "kestrin::DiagramWindow",
-                                                  "kestrin::ChartsWindow", "kestrin::PrintDialog",
-                                                  "kestrin::CalculationsWindow"}));
+  EXPECT_EQ(script.Shown(),
+            (std::vector<QString>{"kestrin::ChemicalParametersWindow", "kestrin::EnvironmentParametersWindow",
+                                  "kestrin::ResultsWindow", "kestrin::DiagramWindow", "kestrin::ChartsWindow",
+                                  "kestrin::PrintDialog", "kestrin::CalculationsWindow"}));
   EXPECT_NE(main->LoadedPrintDialog(), nullptr) << "the print dialog stays loaded";
   messages.QueueAnswer(kAnswerOK);
   Child<QPushButton>(*main, "newSimulationButton")->click();
@@ -670,12 +700,33 @@ TEST_P(FramePlacement, SixControlsTakeTheirPlacesForTheDesktop) {
 INSTANTIATE_TEST_SUITE_P(
     Desktops, FramePlacement,
     ::testing::Values(
-        Placement{{800, 600}, {840, 1440}, {4200, 3800}, {5520, 1440}, {9000, 1540}, {9000, 2955}, {9000, 5400}},
-        Placement{{1024, 768}, {1400, 2660}, {5500, 5430}, {7500, 2660}, {12000, 2660}, {12000, 4095}, {12000, 6615}},
-        Placement{{1152, 864}, {2100, 3250}, {6200, 5900}, {8500, 3250}, {13500, 3250}, {13500, 4685}, {13500, 7205}},
-        Placement{{1280, 1024}, {3000, 4500}, {7150, 7000}, {9500, 4500}, {14300, 4500}, {14300, 5935}, {14300, 8455}},
-        Placement{{1366, 768}, {105, 315}, {3375, 3045}, {4620, 315}, {7455, 370}, {7455, 1800}, {7455, 4275}},
-        Placement{{640, 480}, {105, 315}, {3375, 3045}, {4620, 315}, {7455, 370}, {7455, 1800}, {7455, 4275}}));
+        Placement{
+            {800, 600}, {840, 1440}, {4200, 3800}, {5520, 1440}, {9000, 1540}, {9000, 2955}, {9000, 5400}},
+        Placement{{1024, 768},
+                  {1400, 2660},
+                  {5500, 5430},
+                  {7500, 2660},
+                  {12000, 2660},
+                  {12000, 4095},
+                  {12000, 6615}},
+        Placement{{1152, 864},
+                  {2100, 3250},
+                  {6200, 5900},
+                  {8500, 3250},
+                  {13500, 3250},
+                  {13500, 4685},
+                  {13500, 7205}},
+        Placement{{1280, 1024},
+                  {3000, 4500},
+                  {7150, 7000},
+                  {9500, 4500},
+                  {14300, 4500},
+                  {14300, 5935},
+                  {14300, 8455}},
+        Placement{
+            {1366, 768}, {105, 315}, {3375, 3045}, {4620, 315}, {7455, 370}, {7455, 1800}, {7455, 4275}},
+        Placement{
+            {640, 480}, {105, 315}, {3375, 3045}, {4620, 315}, {7455, 370}, {7455, 1800}, {7455, 4275}}));
 
 }  // namespace
 }  // namespace kestrin

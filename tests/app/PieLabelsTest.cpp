@@ -8,15 +8,15 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "support/ReportPdf.h"
-#include "support/StateFromJson.h"
-#include "support/WindowTestSupport.h"
+#include "output/ChartBuilder.h"
 #include "platform/PrintTarget.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ProgramFolder.h"
 #include "report/ChartsPrintPage.h"
-#include "output/ChartBuilder.h"
 #include "results/ChartsWindow.h"
+#include "support/ReportPdf.h"
+#include "support/StateFromJson.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
 namespace {
@@ -30,14 +30,23 @@ struct Distribution {
 
 const Distribution kDistributions[] = {
     {"OneSliceNearlyAll",
-     99.9991, 0.0005, 0.0003, 0.0001,
+     99.9991,
+     0.0005,
+     0.0003,
+     0.0001,
      {"Air: 100.0 %", "Water: 5.00E-04 %", "Soil: 3.00E-04 %", "Sediment: 1.00E-04 %"}},
     {"TwoTinyNeighbours",
-     8.42, 0.222, 91.3, 0.058,
+     8.42,
+     0.222,
+     91.3,
+     0.058,
      {"Air: 8.42 %", "Water: 0.222 %", "Soil: 91.3 %", "Sediment: 0.0580 %"}},
     // 0.5625 is exact in binary: its tie rounds to even, as printf does.
     {"FourUnderOnePercent",
-     0.5625, 0.25, 0.125, 0.0625,
+     0.5625,
+     0.25,
+     0.125,
+     0.0625,
      {"Air: 0.562 %", "Water: 0.250 %", "Soil: 0.125 %", "Sediment: 0.0625 %"}},
     {"NothingInTheSystem", 0, 0, 0, 0, {"Air: 0 %", "Water: 0 %", "Soil: 0 %", "Sediment: 0 %"}},
 };

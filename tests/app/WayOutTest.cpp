@@ -1,4 +1,4 @@
-// The shell's windows whose only way out is one button (the about box and
+// The small windows whose only way out is one button (the about box and
 // the calculations text with Close, Simulation ID with OK): Esc and the
 // window manager's close do what that button does.
 
@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "support/WindowTestSupport.h"
-#include "dialogs/AboutDialog.h"
-#include "dialogs/CalculationsWindow.h"
 #include "app/SplashScreen.h"
 #include "common/StartState.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/CalculationsWindow.h"
 #include "dialogs/SimulationIdDialog.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin {
 namespace {

@@ -15,8 +15,8 @@
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
-#include "platform/TitleBand.h"
 #include "common/Messages.h"
+#include "platform/TitleBand.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -79,7 +79,8 @@ TEST_P(LockedRequestTest, IsRefusedWithTheDatabasesReasonAndLosesNothing) {
   ReleaseTable();
 
   ASSERT_EQ(messages.Count(), 1);
-  EXPECT_TRUE(messages.Last().Text.contains(QString::fromUtf8(request.Says))) << messages.Last().Text.toStdString();
+  EXPECT_TRUE(messages.Last().Text.contains(QString::fromUtf8(request.Says)))
+      << messages.Last().Text.toStdString();
   EXPECT_TRUE(messages.Last().Text.contains(kLocked)) << messages.Last().Text.toStdString();
   EXPECT_EQ(messages.Last().Style, 48);
   EXPECT_EQ(modals.Shown().size(), request.Dialogs);
@@ -126,30 +127,32 @@ INSTANTIATE_TEST_SUITE_P(
                         Button(*t.editor, "saveButton")->click();
                       },
                       "The chemical \"BENZENE\" could not be changed in the Chemical Database.", 2},
-        LockedRequest{"NewNameCheck",
-                      [](FaultTest& t) { ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171")); },
-                      [](FaultTest& t) {
-                        t.modals.QueueAs<ChemicalSaveConflictDialog>([&t](ChemicalSaveConflictDialog& d) {
-                          t.LockTable();
-                          Option(d, "renameOption")->setChecked(true);
-                          Edit(d, "newNameEdit")->setText(QStringLiteral("benzene"));
-                          Button(d, "okButton")->click();
-                          // Refused, not taken for a new name: the dialog waits for another try.
-                          EXPECT_TRUE(d.isVisible());
-                          EXPECT_EQ(Edit(d, "newNameEdit")->text(), QStringLiteral("benzene"));
-                          Button(d, "cancelButton")->click();
-                        });
-                        Button(*t.editor, "saveButton")->click();
-                      },
-                      "The new name \"benzene\" could not be checked against the Chemical Database.", 1},
-        LockedRequest{"Rename",
-                      [](FaultTest& t) { ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171")); },
-                      [](FaultTest& t) {
-                        t.ChooseNewName(QStringLiteral("Benzene B"));
-                        t.ConfirmAs(QStringLiteral("Chemical Database Addition"), true);
-                        Button(*t.editor, "saveButton")->click();
-                      },
-                      "The chemical \"Benzene B\" could not be added to the Chemical Database.", 2},
+        LockedRequest{
+            "NewNameCheck",
+            [](FaultTest& t) { ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171")); },
+            [](FaultTest& t) {
+              t.modals.QueueAs<ChemicalSaveConflictDialog>([&t](ChemicalSaveConflictDialog& d) {
+                t.LockTable();
+                Option(d, "renameOption")->setChecked(true);
+                Edit(d, "newNameEdit")->setText(QStringLiteral("benzene"));
+                Button(d, "okButton")->click();
+                // Refused, not taken for a new name: the dialog waits for another try.
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(Edit(d, "newNameEdit")->text(), QStringLiteral("benzene"));
+                Button(d, "cancelButton")->click();
+              });
+              Button(*t.editor, "saveButton")->click();
+            },
+            "The new name \"benzene\" could not be checked against the Chemical Database.", 1},
+        LockedRequest{
+            "Rename",
+            [](FaultTest& t) { ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171")); },
+            [](FaultTest& t) {
+              t.ChooseNewName(QStringLiteral("Benzene B"));
+              t.ConfirmAs(QStringLiteral("Chemical Database Addition"), true);
+              Button(*t.editor, "saveButton")->click();
+            },
+            "The chemical \"Benzene B\" could not be added to the Chemical Database.", 2},
         LockedRequest{"DeleteSearch", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
                       [](FaultTest& t) {
                         t.LockTable();
@@ -163,17 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "The chemical \"Pyrene\" could not be deleted from the Chemical Database.", 1},
         // The values are not restored, so "Changes Reversed" is not shown.
-        LockedRequest{"DeletionFromTheSimulation",
-                      [](FaultTest& t) {
-                        t.Pick(QStringLiteral("Pyrene"));
-                        ChemicalTest::Type(Edit(*t.editor, "molarMassEdit"), QStringLiteral("1"));
-                      },
-                      [](FaultTest& t) {
-                        t.ConfirmAs(QStringLiteral("Simulation Deletion"), true);
-                        Button(*t.editor, "deleteButton")->click();
-                      },
-                      "The stored values of the chemical \"Pyrene\" could not be read from the Chemical Database.",
-                      1},
+        LockedRequest{
+            "DeletionFromTheSimulation",
+            [](FaultTest& t) {
+              t.Pick(QStringLiteral("Pyrene"));
+              ChemicalTest::Type(Edit(*t.editor, "molarMassEdit"), QStringLiteral("1"));
+            },
+            [](FaultTest& t) {
+              t.ConfirmAs(QStringLiteral("Simulation Deletion"), true);
+              Button(*t.editor, "deleteButton")->click();
+            },
+            "The stored values of the chemical \"Pyrene\" could not be read from the Chemical Database.", 1},
         LockedRequest{"Pick",
                       [](FaultTest& t) {
                         t.TypeName(QStringLiteral("My own"));
@@ -202,9 +205,10 @@ TEST_F(FaultTest, OnceTheLockIsGoneASaveFindsTheStoredChemicalAndAddsNoSecondOne
 }
 
 TEST_F(FaultTest, LetterCaseTwinsAreEachPickedChangedAndDeletedOnTheirOwnRow) {
-  db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, LogKow, MP, HLAir_h, "
-                         "HLWater_h, HLSoil_h, HLSed_h, HLSusSed_h, HLFish_h, HLAer_h) VALUES "
-                         "('toluene', 1, 93, 20, 500, 3000, 2.7, -90, 60, 560, 1800, 5600, 5600, 1E+11, 60)"));
+  db.Exec(
+      QStringLiteral("INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, LogKow, MP, HLAir_h, "
+                     "HLWater_h, HLSoil_h, HLSed_h, HLSusSed_h, HLFish_h, HLAer_h) VALUES "
+                     "('toluene', 1, 93, 20, 500, 3000, 2.7, -90, 60, 560, 1800, 5600, 5600, 1E+11, 60)"));
   OpenEditor();
   Pick(QStringLiteral("toluene"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("93"));
@@ -308,7 +312,8 @@ TEST_F(ChemicalTest, AFileReadOnlyAtTheStartTakesTheWriteOnceItIsWritable) {
   };
   save();
   ASSERT_EQ(messages.Count(), 1);
-  EXPECT_TRUE(messages.Last().Text.contains(QStringLiteral("readonly"))) << messages.Last().Text.toStdString();
+  EXPECT_TRUE(messages.Last().Text.contains(QStringLiteral("readonly")))
+      << messages.Last().Text.toStdString();
   EXPECT_EQ(db.ChemicalNames().size(), 10);
 
   db.MakeWritable();
@@ -323,7 +328,8 @@ TEST_F(FaultTest, AFileReplacedOnDiskIsTheOneTheNextPickReads) {
   testing::TempDatabase other;
   {
     QSqlDatabase side = other.Side();
-    QSqlQuery(side).exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'Pyrene (new file)' WHERE ChemName = 'Pyrene'"));
+    QSqlQuery(side).exec(
+        QStringLiteral("UPDATE Chemicals SET ChemName = 'Pyrene (new file)' WHERE ChemName = 'Pyrene'"));
     side.close();
   }
   ASSERT_TRUE(QFile::remove(db.Path()));
@@ -332,7 +338,8 @@ TEST_F(FaultTest, AFileReplacedOnDiskIsTheOneTheNextPickReads) {
 
   Pick(QStringLiteral("Pyrene"));
   ASSERT_EQ(messages.Count(), 1);
-  EXPECT_TRUE(messages.Last().Text.contains(QStringLiteral("\"Pyrene\" is no longer in the Chemical Database")));
+  EXPECT_TRUE(
+      messages.Last().Text.contains(QStringLiteral("\"Pyrene\" is no longer in the Chemical Database")));
   EXPECT_EQ(EditorTexts(), shown);
   EXPECT_TRUE(ListedNames().contains(QStringLiteral("Pyrene (new file)")));
   EXPECT_FALSE(ListedNames().contains(QStringLiteral("Pyrene")));
@@ -343,7 +350,8 @@ TEST_F(FaultTest, AFileReplacedOnDiskIsTheOneTheNextPickReads) {
 }
 
 TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
-  db.Exec(QStringLiteral("UPDATE Chemicals SET MW = NULL, VP = NULL, HLSoil_h = NULL WHERE ChemName = 'Toluene'"));
+  db.Exec(QStringLiteral(
+      "UPDATE Chemicals SET MW = NULL, VP = NULL, HLSoil_h = NULL WHERE ChemName = 'Toluene'"));
   db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName, MW) VALUES ('No type', 50)"));
   OpenEditor();
   Pick(QStringLiteral("Pyrene"));
@@ -379,7 +387,8 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("92"));
   Type(TypeEdit(*editor, 1, 1), QStringLiteral("3800"));
   Type(HalfLifeEdit(*editor, 3), QStringLiteral("1700"));
-  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) { Button(d, "cancelButton")->click(); });
+  modals.QueueAs<ChemicalSaveConflictDialog>(
+      [](ChemicalSaveConflictDialog& d) { Button(d, "cancelButton")->click(); });
   Button(*editor, "saveButton")->click();
   EXPECT_EQ(modals.Shown().size(), 1u);
 
@@ -404,14 +413,15 @@ TEST_F(FaultTest, KeysAndTheWheelOnTheClosedListChangeNothing) {
   const QStringList shown = EditorTexts();
   QComboBox* box = NameCombo(*editor);
   for (QWidget* target : {static_cast<QWidget*>(box->lineEdit()), static_cast<QWidget*>(box)}) {
-    for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down}) {
+    for (Qt::Key key :
+         {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down}) {
       target->setFocus();
       QTest::keyClick(target, key);
       EXPECT_EQ(EditorTexts(), shown) << key;
     }
     for (int delta : {120, -120}) {
-      QWheelEvent wheel(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QWheelEvent wheel(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(target, &wheel);
       EXPECT_EQ(EditorTexts(), shown) << delta;
     }

@@ -10,10 +10,10 @@
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/Messages.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -25,7 +25,8 @@ class DatabaseTest : public ChemicalTest {
   void SetUp() override { OpenEditor(); }
 
   // The confirmation dialog's OK (or Cancel), checking what it shows first.
-  void ConfirmWith(const QString& title, std::function<void(ChemicalConfirmDialog&)> check = {}, bool ok = true) {
+  void ConfirmWith(const QString& title, std::function<void(ChemicalConfirmDialog&)> check = {},
+                   bool ok = true) {
     modals.QueueAs<ChemicalConfirmDialog>([this, title, check, ok](ChemicalConfirmDialog& dialog) {
       EXPECT_EQ(Title(dialog)->text(), title);
       EXPECT_TRUE(Title(*editor)->IsGrey());
@@ -39,9 +40,7 @@ class DatabaseTest : public ChemicalTest {
     return db.Rows(QStringLiteral("SELECT * FROM Chemicals WHERE ChemName = ?"), {name});
   }
 
-  void ExpectRequestCleared() {
-    EXPECT_FALSE(Title(*editor)->IsGrey());
-  }
+  void ExpectRequestCleared() { EXPECT_FALSE(Title(*editor)->IsGrey()); }
 };
 
 TEST_F(DatabaseTest, SaveOfANewNameAddsTheEditorsValuesAsNumbersAndReloads) {
@@ -54,7 +53,8 @@ TEST_F(DatabaseTest, SaveOfANewNameAddsTheEditorsValuesAsNumbersAndReloads) {
 
   ConfirmWith(QStringLiteral("Chemical Database Addition"), [](ChemicalConfirmDialog& d) {
     EXPECT_EQ(Button(d, "okButton")->text(), QStringLiteral("&Add"));
-    EXPECT_EQ(Label(d, "operationLabel")->text(), QStringLiteral("The following addition will be made to the Chemical Database."));
+    EXPECT_EQ(Label(d, "operationLabel")->text(),
+              QStringLiteral("The following addition will be made to the Chemical Database."));
     EXPECT_EQ(Label(d, "instructionLabel")->text(),
               QStringLiteral("Please check your entries, then select \"Add\" to proceed, or \"Cancel\"."));
     EXPECT_EQ(Label(d, "chemicalNameLabel")->text(), QStringLiteral("Benzene B"));
@@ -72,8 +72,9 @@ TEST_F(DatabaseTest, SaveOfANewNameAddsTheEditorsValuesAsNumbersAndReloads) {
   const QStringList after = db.Rows(kAllRows);
   ASSERT_EQ(after.size(), 11);
   EXPECT_EQ(after.mid(0, 10), before);
-  EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, Type, MW = 1.5, HLAir_h = 1e11, HLWater_h = 2.5, "
-                                   "HLFish_h = 1e11, Kaw IS NULL, Kwat_air IS NULL FROM Chemicals WHERE rowid = 11")),
+  EXPECT_EQ(db.Rows(QStringLiteral(
+                "SELECT ChemName, Type, MW = 1.5, HLAir_h = 1e11, HLWater_h = 2.5, "
+                "HLFish_h = 1e11, Kaw IS NULL, Kwat_air IS NULL FROM Chemicals WHERE rowid = 11")),
             QStringList{"Benzene B|1|1|1|1|1|1|1"});
 
   // The editor now shows the stored record in the plain text of its values.
@@ -134,10 +135,12 @@ TEST_F(DatabaseTest, ChangeOfAStoredChemicalStoresTheValuesAndTheTypedLetterCase
   });
   Button(*editor, "saveButton")->click();
 
-  EXPECT_EQ(modals.Shown(), (std::vector<QString>{"kestrin::ChemicalSaveConflictDialog", "kestrin::ChemicalConfirmDialog"}));
+  EXPECT_EQ(modals.Shown(),
+            (std::vector<QString>{"kestrin::ChemicalSaveConflictDialog", "kestrin::ChemicalConfirmDialog"}));
   EXPECT_EQ(db.ChemicalNames().first(), QStringLiteral("BENZENE"));
   EXPECT_EQ(db.ChemicalNames().size(), 10);
-  EXPECT_EQ(db.Rows(QStringLiteral("SELECT HLAir_h, MW FROM Chemicals WHERE rowid = 1")), QStringList{"171|78.11"});
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT HLAir_h, MW FROM Chemicals WHERE rowid = 1")),
+            QStringList{"171|78.11"});
   EXPECT_TRUE(ListedNames().contains(QStringLiteral("BENZENE")));
   EXPECT_FALSE(ListedNames().contains(QStringLiteral("Benzene")));
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("BENZENE"));
@@ -187,7 +190,8 @@ TEST_F(DatabaseTest, ANewNameIsRefusedWhenEmptyOrStoredAndAddedOtherwise) {
 TEST_F(DatabaseTest, CancelOrNoChoiceInTheConflictDialogAsksNothingMore) {
   HalfLifeEdit(*editor, 1)->setText(QStringLiteral("171"));
   const QStringList before = db.Rows(kAllRows);
-  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) { Button(d, "okButton")->click(); });
+  modals.QueueAs<ChemicalSaveConflictDialog>(
+      [](ChemicalSaveConflictDialog& d) { Button(d, "okButton")->click(); });
   Button(*editor, "saveButton")->click();
   EXPECT_FALSE(Title(*editor)->IsGrey());
   modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
@@ -219,7 +223,8 @@ TEST_F(DatabaseTest, HelpOfTheConflictDialogGreysOnlyItsOwnBandWhileTheViewerSho
     Button(d, "cancelButton")->click();
   });
   Button(*editor, "saveButton")->click();
-  EXPECT_EQ(modals.Shown(), (std::vector<QString>{"kestrin::ChemicalSaveConflictDialog", "kestrin::LargeHelpViewer"}));
+  EXPECT_EQ(modals.Shown(),
+            (std::vector<QString>{"kestrin::ChemicalSaveConflictDialog", "kestrin::LargeHelpViewer"}));
   EXPECT_EQ(modals.LeftOpen(), 0);
 }
 
@@ -227,10 +232,12 @@ TEST_F(DatabaseTest, DeleteOfAnUnchangedStoredChemicalPreviewsTheStoredRecordAnd
   Pick(QStringLiteral("Pyrene"));
   ConfirmWith(QStringLiteral("Chemical Database Deletion"), [](ChemicalConfirmDialog& d) {
     EXPECT_EQ(Button(d, "okButton")->text(), QStringLiteral("D&elete"));
-    EXPECT_EQ(Label(d, "operationLabel")->text(), QStringLiteral("The following chemical will be deleted from the Chemical Database."));
+    EXPECT_EQ(Label(d, "operationLabel")->text(),
+              QStringLiteral("The following chemical will be deleted from the Chemical Database."));
     EXPECT_EQ(Label(d, "molarMassLabel")->text(), QStringLiteral("202.25"));
     EXPECT_EQ(Label(d, "typeOneLabel1")->text(), QStringLiteral("0.0006"));
-    EXPECT_EQ(Label(d, "halfLifeLabel6")->text(), QStringLiteral("100000000000"));  // the stored value's text, not the editor's
+    EXPECT_EQ(Label(d, "halfLifeLabel6")->text(),
+              QStringLiteral("100000000000"));  // the stored value's text, not the editor's
   });
   Button(*editor, "deleteButton")->click();
 
@@ -256,7 +263,8 @@ TEST_F(DatabaseTest, DeleteOfAnEditedChemicalOnlyDismissesItAndShowsTheStoredRec
 
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, QStringLiteral("Changes Reversed"));
-  EXPECT_EQ(messages.Last().Text, QStringLiteral("The original values for this chemical will now be displayed."));
+  EXPECT_EQ(messages.Last().Text,
+            QStringLiteral("The original values for this chemical will now be displayed."));
   EXPECT_EQ(db.Rows(kAllRows), before);
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Pyrene"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("202.25"));
@@ -307,8 +315,8 @@ TEST_P(FailedWriteTest, IsReportedNamingTheOperationAndTheEditorKeepsItsTexts) {
   write.Request(*this);
 
   ASSERT_GE(messages.Count(), 1);
-  EXPECT_TRUE(messages.Last().Text.contains(QStringLiteral("could not be %1 the Chemical Database")
-                                                .arg(QLatin1String(write.Operation))))
+  EXPECT_TRUE(messages.Last().Text.contains(
+      QStringLiteral("could not be %1 the Chemical Database").arg(QLatin1String(write.Operation))))
       << messages.Last().Text.toStdString();
   EXPECT_TRUE(messages.Last().Text.contains(QStringLiteral("refused by the table")));
   EXPECT_EQ(messages.Last().Style, 48);
@@ -321,35 +329,35 @@ TEST_P(FailedWriteTest, IsReportedNamingTheOperationAndTheEditorKeepsItsTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writes, FailedWriteTest,
-    ::testing::Values(
-        RefusedWrite{"INSERT", "added to",
-                     [](DatabaseTest& t) {
-                       t.TypeName(QStringLiteral("New one"));
-                       Edit(*t.editor, "molarMassEdit")->setText(QStringLiteral("12.50"));
-                     },
-                     [](DatabaseTest& t) {
-                       t.ConfirmWith(QStringLiteral("Chemical Database Addition"));
-                       Button(*t.editor, "saveButton")->click();
-                     }},
-        RefusedWrite{"UPDATE", "changed in",
-                     [](DatabaseTest& t) {
-                       t.TypeName(QStringLiteral("BENZENE"));
-                       Edit(*t.editor, "molarMassEdit")->setText(QStringLiteral("80.0"));
-                     },
-                     [](DatabaseTest& t) {
-                       t.modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
-                         Option(d, "changeOption")->setChecked(true);
-                         Button(d, "okButton")->click();
-                       });
-                       t.ConfirmWith(QStringLiteral("Chemical Database Change"));
-                       Button(*t.editor, "saveButton")->click();
-                     }},
-        RefusedWrite{"DELETE", "deleted from",
-                     [](DatabaseTest& t) { t.Pick(QStringLiteral("Pyrene")); },
-                     [](DatabaseTest& t) {
-                       t.ConfirmWith(QStringLiteral("Chemical Database Deletion"));
-                       Button(*t.editor, "deleteButton")->click();
-                     }}),
+    ::testing::Values(RefusedWrite{"INSERT", "added to",
+                                   [](DatabaseTest& t) {
+                                     t.TypeName(QStringLiteral("New one"));
+                                     Edit(*t.editor, "molarMassEdit")->setText(QStringLiteral("12.50"));
+                                   },
+                                   [](DatabaseTest& t) {
+                                     t.ConfirmWith(QStringLiteral("Chemical Database Addition"));
+                                     Button(*t.editor, "saveButton")->click();
+                                   }},
+                      RefusedWrite{"UPDATE", "changed in",
+                                   [](DatabaseTest& t) {
+                                     t.TypeName(QStringLiteral("BENZENE"));
+                                     Edit(*t.editor, "molarMassEdit")->setText(QStringLiteral("80.0"));
+                                   },
+                                   [](DatabaseTest& t) {
+                                     t.modals.QueueAs<ChemicalSaveConflictDialog>(
+                                         [](ChemicalSaveConflictDialog& d) {
+                                           Option(d, "changeOption")->setChecked(true);
+                                           Button(d, "okButton")->click();
+                                         });
+                                     t.ConfirmWith(QStringLiteral("Chemical Database Change"));
+                                     Button(*t.editor, "saveButton")->click();
+                                   }},
+                      RefusedWrite{"DELETE", "deleted from",
+                                   [](DatabaseTest& t) { t.Pick(QStringLiteral("Pyrene")); },
+                                   [](DatabaseTest& t) {
+                                     t.ConfirmWith(QStringLiteral("Chemical Database Deletion"));
+                                     Button(*t.editor, "deleteButton")->click();
+                                   }}),
     [](const auto& info) { return std::string(info.param.Event); });
 
 TEST_F(DatabaseTest, ANameWithAnApostropheAndACommaGoesThroughEveryRequest) {
@@ -406,7 +414,8 @@ TEST_F(DatabaseTest, ALongNameNeverRunsOverItsPromptAndIsStoredWhole) {
     EXPECT_FALSE(label.intersects(prompt));
     return picture.copy(QRect(0, 0, label.left(), picture.height()));
   };
-  const QString longName = QStringLiteral("2,3,7,8-Tetrachlorodibenzo-p-dioxin, technical grade, batch of 14 March");
+  const QString longName =
+      QStringLiteral("2,3,7,8-Tetrachlorodibenzo-p-dioxin, technical grade, batch of 14 March");
   const QImage withShortName = nameFrame(QStringLiteral("Dioxin"));
   const QImage withLongName = nameFrame(longName);
   EXPECT_EQ(withLongName, withShortName);

@@ -11,11 +11,11 @@
 #include <functional>
 
 #include "ChemicalTestSupport.h"
-#include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalConfirmDialog.h"
-#include "model/MassBalance.h"
-#include "common/Messages.h"
+#include "chemical/ChemicalControls.h"
 #include "common/HelpViewer.h"
+#include "common/Messages.h"
+#include "model/MassBalance.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -53,7 +53,8 @@ TEST_F(EditorTest, LoadShowsTheFirstRecordAndListsEveryNameInOrder) {
   EXPECT_FALSE(Group(*editor, "typeGroup3")->isVisible());
   EXPECT_EQ(Texts(TypeEdits(*editor, 1)), (QStringList{"1780", "12700", "2.13", "5.53"}));
   // A stored 1E+11 shows through the formatter with its box ticked.
-  EXPECT_EQ(Texts(HalfLifeEdits(*editor)), (QStringList{"170", "550", "1700", "5500", "5500", "1.00E+11", "170"}));
+  EXPECT_EQ(Texts(HalfLifeEdits(*editor)),
+            (QStringList{"170", "550", "1700", "5500", "5500", "1.00E+11", "170"}));
   EXPECT_EQ(Ticks(*editor), (QList<int>{0, 0, 0, 0, 0, 1, 0}));
   EXPECT_EQ(editor->UntickText(6), QString());  // unticking it empties the half-life
   EXPECT_EQ(editor->UntickText(1), QStringLiteral("170"));
@@ -82,7 +83,8 @@ TEST_F(EditorTest, APickShowsItsTypesFramesAndFieldsAndLeavesTheOtherTypesBoxes)
   EXPECT_TRUE(Group(*editor, "typeGroup3")->isVisible());
   EXPECT_FALSE(Group(*editor, "typeGroup2")->isVisible());
   EXPECT_EQ(Texts(TypeEdits(*editor, 3)), (QStringList{"0.002", "1.6", "3.1", "9.7", "25", "45000"}));
-  EXPECT_EQ(Texts(HalfLifeEdits(*editor)), (QStringList{"250", "94", "500", "50000", "50000", "1.00E+11", "250"}));
+  EXPECT_EQ(Texts(HalfLifeEdits(*editor)),
+            (QStringList{"250", "94", "500", "50000", "50000", "1.00E+11", "250"}));
 
   Pick(QStringLiteral("p,p'-DDT"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("354.49"));
@@ -90,9 +92,10 @@ TEST_F(EditorTest, APickShowsItsTypesFramesAndFieldsAndLeavesTheOtherTypesBoxes)
 }
 
 TEST_F(EditorTest, APickComparesExactlyWhileATypedNameLooksNothingUp) {
-  db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, LogKow, MP, HLAir_h, "
-                         "HLWater_h, HLSoil_h, HLSed_h, HLSusSed_h, HLFish_h, HLAer_h) VALUES "
-                         "('benzene', 1, 99, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)"));
+  db.Exec(
+      QStringLiteral("INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, LogKow, MP, HLAir_h, "
+                     "HLWater_h, HLSoil_h, HLSed_h, HLSusSed_h, HLFish_h, HLAer_h) VALUES "
+                     "('benzene', 1, 99, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)"));
   OpenEditor();
   Pick(QStringLiteral("benzene"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("99"));
@@ -178,16 +181,21 @@ TEST_P(EditorCheckTest, TheFirstFaultIsReportedOnItsFieldAndOkIsRefused) {
   EXPECT_EQ(app.State.ChemProp.MW, 0.0f);
 
   // Typing into the field gives it its normal background back.
-  if (auto* box = qobject_cast<QLineEdit*>(field)) QTest::keyClicks(box, QStringLiteral("1"));
-  else TypeName(QStringLiteral("x"));
+  if (auto* box = qobject_cast<QLineEdit*>(field))
+    QTest::keyClicks(box, QStringLiteral("1"));
+  else
+    TypeName(QStringLiteral("x"));
   EXPECT_FALSE(EntryOf(field).IsFault());
 }
 
 auto SetBox(const char* box, const char* text) {
-  return [box, text](ChemicalTest&, ChemicalEditor& e) { Edit(e, QLatin1String(box))->setText(QString::fromUtf8(text)); };
+  return [box, text](ChemicalTest&, ChemicalEditor& e) {
+    Edit(e, QLatin1String(box))->setText(QString::fromUtf8(text));
+  };
 }
 auto SetHalfLife(int i, const char* text) {
-  return [i, text](ChemicalTest&, ChemicalEditor& e) { HalfLifeEdit(e, i)->setText(QString::fromUtf8(text)); };
+  return
+      [i, text](ChemicalTest&, ChemicalEditor& e) { HalfLifeEdit(e, i)->setText(QString::fromUtf8(text)); };
 }
 auto SetType1(int k, const char* text) {
   return [k, text](ChemicalTest&, ChemicalEditor& e) { TypeEdit(e, 1, k)->setText(QString::fromUtf8(text)); };
@@ -214,62 +222,93 @@ auto TypeBox(int type, int k) {
 const QString kEmpty;
 using namespace kestrin::messages;
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, EditorCheckTest,
-    ::testing::Values(
-        CheckCase{"EmptyName", [](ChemicalTest& t, ChemicalEditor& e) { t.TypeName({}); Edit(e, "molarMassEdit")->clear(); },
-                  [](ChemicalEditor& e) -> QWidget* { return NameCombo(e); }, TitleIncomplete, MsgIncomplete, 48, kEmpty},
-        CheckCase{"EmptyMolarMass", SetBox("molarMassEdit", ""), FieldOf("molarMassEdit"), TitleIncomplete,
-                  MsgIncomplete, 48, kEmpty},
-        CheckCase{"BlankMolarMass", SetBox("molarMassEdit", " "), FieldOf("molarMassEdit"), TitleNonNumeric,
-                  MsgNonNumeric, 48, kEmpty},
-        CheckCase{"GroupedMolarMass", SetBox("molarMassEdit", "1,000"), FieldOf("molarMassEdit"),
-                  TitleNonNumeric, MsgNonNumeric, 48, kEmpty},
-        CheckCase{"HugeMolarMass", SetBox("molarMassEdit", "4E+38"), FieldOf("molarMassEdit"), TitleBounds,
-                  MsgExponent, 48, kEmpty},
-        CheckCase{"ZeroMolarMass", SetBox("molarMassEdit", "0"), FieldOf("molarMassEdit"), TitleZero, MsgZero,
-                  48, kEmpty},
-        CheckCase{"MinusZeroMolarMass", SetBox("molarMassEdit", "-0"), FieldOf("molarMassEdit"), TitleZero,
-                  MsgZero, 48, kEmpty},
-        CheckCase{"NegativeMolarMass", SetBox("molarMassEdit", "-5"), FieldOf("molarMassEdit"), TitleNegative,
-                  MsgNegative, 48, kEmpty},
-        CheckCase{"AbsoluteZero", SetBox("temperatureEdit", "-273.15"), FieldOf("temperatureEdit"), TitleBounds,
-                  MsgAbsoluteZero, 48, kEmpty},
-        CheckCase{"BelowAbsoluteZero", SetBox("temperatureEdit", "-1000"), FieldOf("temperatureEdit"),
-                  TitleBounds, MsgAbsoluteZero, 48, kEmpty},
-        CheckCase{"HugeTemperature", SetBox("temperatureEdit", "-1e400"), FieldOf("temperatureEdit"),
-                  TitleBounds, MsgExponent, 48, kEmpty},
-        CheckCase{"TextTemperature", SetBox("temperatureEdit", "warm"), FieldOf("temperatureEdit"),
-                  TitleNonNumeric, MsgNonNumeric, 48, kEmpty},
-        CheckCase{"NegativeSolubility", SetType1(0, "-1"), Type1Box(0), TitleNegative, MsgNegative, 48, kEmpty},
-        CheckCase{"ZeroSolubility", SetType1(0, "0"), Type1Box(0), TitleZero, MsgZero, 48, kEmpty},
-        CheckCase{"ZeroVapourPressure", SetType1(1, "0"), Type1Box(1), TitleZero, MsgZero, 48, kEmpty},
-        CheckCase{"LowLogKow", SetType1(2, "-3.5"), Type1Box(2), TitleBounds, MsgLogKow, 48, kEmpty},
-        CheckCase{"HighLogKow", SetType1(2, "12.1"), Type1Box(2), TitleBounds, MsgLogKow, 48, kEmpty},
-        CheckCase{"EmptyMeltingPoint", SetType1(3, ""), Type1Box(3), TitleIncomplete, MsgIncomplete, 48, kEmpty},
-        // The editor finishes each type-1 box before the next one.
-        CheckCase{"ZeroSolubilityBeforeEmptyMeltingPoint",
-                  [](ChemicalTest&, ChemicalEditor& e) {
-                    TypeEdit(e, 1, 0)->setText(QStringLiteral("0"));
-                    TypeEdit(e, 1, 3)->clear();
-                  },
-                  Type1Box(0), TitleZero, MsgZero, 48, kEmpty},
-        CheckCase{"ZeroSoilWater", PickAndSet("Lead", 2, 1, "0"), TypeBox(2, 1), TitleZero, MsgZero, 48, kEmpty},
-        CheckCase{"NegativeAerosolWater", PickAndSet("Lead", 2, 5, "-1"), TypeBox(2, 5), TitleNegative, MsgNegative,
-                  48, kEmpty},
-        CheckCase{"NegativeWaterAir", PickAndSet("Octamethylcyclotetrasiloxane (D4)", 3, 0, "-1e-3"), TypeBox(3, 0),
-                  TitleNegative, MsgNegative, 48, kEmpty},
-        CheckCase{"ZeroFishAir", PickAndSet("Octamethylcyclotetrasiloxane (D4)", 3, 4, "0"), TypeBox(3, 4),
-                  TitleZero, MsgZero, 48, kEmpty},
-        CheckCase{"ZeroHalfLife", SetHalfLife(3, "0"), HalfLife(3), TitleZero, MsgHalfLife, 64, kEmpty},
-        CheckCase{"NegativeHalfLife", SetHalfLife(1, "-1"), HalfLife(1), TitleNegative, MsgNegative, 48, kEmpty},
-        CheckCase{"MolarMassBeforeHalfLife",
-                  [](ChemicalTest&, ChemicalEditor& e) {
-                    Edit(e, "molarMassEdit")->clear();
-                    HalfLifeEdit(e, 1)->setText(QStringLiteral("-1"));
-                  },
-                  FieldOf("molarMassEdit"), TitleIncomplete, MsgIncomplete, 48, kEmpty}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Faults, EditorCheckTest,
+                         ::testing::Values(CheckCase{
+                                               "EmptyName",
+                                               [](ChemicalTest& t, ChemicalEditor& e) {
+                                                 t.TypeName({});
+                                                 Edit(e, "molarMassEdit")->clear();
+                                               },
+                                               [](ChemicalEditor& e) -> QWidget* { return NameCombo(e); },
+                                               TitleIncomplete, MsgIncomplete, 48, kEmpty},
+                                           CheckCase{"EmptyMolarMass", SetBox("molarMassEdit", ""),
+                                                     FieldOf("molarMassEdit"), TitleIncomplete, MsgIncomplete,
+                                                     48, kEmpty},
+                                           CheckCase{"BlankMolarMass", SetBox("molarMassEdit", " "),
+                                                     FieldOf("molarMassEdit"), TitleNonNumeric, MsgNonNumeric,
+                                                     48, kEmpty},
+                                           CheckCase{"GroupedMolarMass", SetBox("molarMassEdit", "1,000"),
+                                                     FieldOf("molarMassEdit"), TitleNonNumeric, MsgNonNumeric,
+                                                     48, kEmpty},
+                                           CheckCase{"HugeMolarMass", SetBox("molarMassEdit", "4E+38"),
+                                                     FieldOf("molarMassEdit"), TitleBounds, MsgExponent, 48,
+                                                     kEmpty},
+                                           CheckCase{"ZeroMolarMass", SetBox("molarMassEdit", "0"),
+                                                     FieldOf("molarMassEdit"), TitleZero, MsgZero, 48,
+                                                     kEmpty},
+                                           CheckCase{"MinusZeroMolarMass", SetBox("molarMassEdit", "-0"),
+                                                     FieldOf("molarMassEdit"), TitleZero, MsgZero, 48,
+                                                     kEmpty},
+                                           CheckCase{"NegativeMolarMass", SetBox("molarMassEdit", "-5"),
+                                                     FieldOf("molarMassEdit"), TitleNegative, MsgNegative, 48,
+                                                     kEmpty},
+                                           CheckCase{"AbsoluteZero", SetBox("temperatureEdit", "-273.15"),
+                                                     FieldOf("temperatureEdit"), TitleBounds, MsgAbsoluteZero,
+                                                     48, kEmpty},
+                                           CheckCase{"BelowAbsoluteZero", SetBox("temperatureEdit", "-1000"),
+                                                     FieldOf("temperatureEdit"), TitleBounds, MsgAbsoluteZero,
+                                                     48, kEmpty},
+                                           CheckCase{"HugeTemperature", SetBox("temperatureEdit", "-1e400"),
+                                                     FieldOf("temperatureEdit"), TitleBounds, MsgExponent, 48,
+                                                     kEmpty},
+                                           CheckCase{"TextTemperature", SetBox("temperatureEdit", "warm"),
+                                                     FieldOf("temperatureEdit"), TitleNonNumeric,
+                                                     MsgNonNumeric, 48, kEmpty},
+                                           CheckCase{"NegativeSolubility", SetType1(0, "-1"), Type1Box(0),
+                                                     TitleNegative, MsgNegative, 48, kEmpty},
+                                           CheckCase{"ZeroSolubility", SetType1(0, "0"), Type1Box(0),
+                                                     TitleZero, MsgZero, 48, kEmpty},
+                                           CheckCase{"ZeroVapourPressure", SetType1(1, "0"), Type1Box(1),
+                                                     TitleZero, MsgZero, 48, kEmpty},
+                                           CheckCase{"LowLogKow", SetType1(2, "-3.5"), Type1Box(2),
+                                                     TitleBounds, MsgLogKow, 48, kEmpty},
+                                           CheckCase{"HighLogKow", SetType1(2, "12.1"), Type1Box(2),
+                                                     TitleBounds, MsgLogKow, 48, kEmpty},
+                                           CheckCase{"EmptyMeltingPoint", SetType1(3, ""), Type1Box(3),
+                                                     TitleIncomplete, MsgIncomplete, 48, kEmpty},
+                                           // The editor finishes each type-1 box before the next one.
+                                           CheckCase{
+                                               "ZeroSolubilityBeforeEmptyMeltingPoint",
+                                               [](ChemicalTest&, ChemicalEditor& e) {
+                                                 TypeEdit(e, 1, 0)->setText(QStringLiteral("0"));
+                                                 TypeEdit(e, 1, 3)->clear();
+                                               },
+                                               Type1Box(0), TitleZero, MsgZero, 48, kEmpty},
+                                           CheckCase{"ZeroSoilWater", PickAndSet("Lead", 2, 1, "0"),
+                                                     TypeBox(2, 1), TitleZero, MsgZero, 48, kEmpty},
+                                           CheckCase{"NegativeAerosolWater", PickAndSet("Lead", 2, 5, "-1"),
+                                                     TypeBox(2, 5), TitleNegative, MsgNegative, 48, kEmpty},
+                                           CheckCase{
+                                               "NegativeWaterAir",
+                                               PickAndSet("Octamethylcyclotetrasiloxane (D4)", 3, 0, "-1e-3"),
+                                               TypeBox(3, 0), TitleNegative, MsgNegative, 48, kEmpty},
+                                           CheckCase{
+                                               "ZeroFishAir",
+                                               PickAndSet("Octamethylcyclotetrasiloxane (D4)", 3, 4, "0"),
+                                               TypeBox(3, 4), TitleZero, MsgZero, 48, kEmpty},
+                                           CheckCase{"ZeroHalfLife", SetHalfLife(3, "0"), HalfLife(3),
+                                                     TitleZero, MsgHalfLife, 64, kEmpty},
+                                           CheckCase{"NegativeHalfLife", SetHalfLife(1, "-1"), HalfLife(1),
+                                                     TitleNegative, MsgNegative, 48, kEmpty},
+                                           CheckCase{
+                                               "MolarMassBeforeHalfLife",
+                                               [](ChemicalTest&, ChemicalEditor& e) {
+                                                 Edit(e, "molarMassEdit")->clear();
+                                                 HalfLifeEdit(e, 1)->setText(QStringLiteral("-1"));
+                                               },
+                                               FieldOf("molarMassEdit"), TitleIncomplete, MsgIncomplete, 48,
+                                               kEmpty}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(EditorTest, EdgeValuesAndHiddenTypeBoxesPass) {
   OpenEditor();
@@ -303,7 +342,8 @@ TEST_F(EditorTest, AMissingDatabaseGivesOneMessageAnEmptyEditorAndNoFile) {
   EXPECT_EQ(NameCombo(*editor)->currentText(), QString());
   EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("5"));
   EXPECT_EQ(Label(*editor, "temperatureLabel")->text(), QStringLiteral("label7"));
-  EXPECT_FALSE(Group(*editor, "typeGroup1")->isVisible() || Group(*editor, "typeGroup2")->isVisible() || Group(*editor, "typeGroup3")->isVisible());
+  EXPECT_FALSE(Group(*editor, "typeGroup1")->isVisible() || Group(*editor, "typeGroup2")->isVisible() ||
+               Group(*editor, "typeGroup3")->isVisible());
   EXPECT_FALSE(QFileInfo::exists(missing));
 
   // Without a type nothing can be accepted or saved.
@@ -416,7 +456,7 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
   OpenEditor();
   Edit(*editor, "molarMassEdit")->setText(QStringLiteral("78.110"));
   HalfLifeEdit(*editor, 2)->setText(QStringLiteral("5500.0"));
-    editor->StoreSnapshot();
+  editor->StoreSnapshot();
 
   Pick(QStringLiteral("Cadmium"));
   TypeName(QStringLiteral("Other"));
@@ -433,7 +473,8 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
   EXPECT_FALSE(Group(*editor, "typeGroup2")->isVisibleTo(editor.get()));
   EXPECT_EQ(Texts(TypeEdits(*editor, 1)), (QStringList{"1780", "12700", "2.13", "5.53"}));
   EXPECT_EQ(Texts(TypeEdits(*editor, 2)), (QStringList{"0", "800", "4000", "50000", "60", "100000"}));
-  EXPECT_EQ(Texts(HalfLifeEdits(*editor)), (QStringList{"170", "5500", "1700", "5500", "5500", "1E+11", "170"}));
+  EXPECT_EQ(Texts(HalfLifeEdits(*editor)),
+            (QStringList{"170", "5500", "1700", "5500", "5500", "1E+11", "170"}));
   EXPECT_EQ(Ticks(*editor), (QList<int>{0, 0, 0, 0, 0, 1, 0}));
   EXPECT_EQ(app.State.Sim.CurrentChemName, "");
   EXPECT_TRUE(steps.focused.empty());  // the step was never accepted

@@ -9,8 +9,8 @@
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
-#include "platform/TitleBand.h"
 #include "common/Messages.h"
+#include "platform/TitleBand.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -37,24 +37,31 @@ class NameListTest : public ChemicalTest {
   }
   QSqlQuery PreparedInsert() {
     QSqlQuery insert(db.Side());
-    insert.prepare(QStringLiteral("INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, LogKow, MP, "
-                                  "HLAir_h, HLWater_h, HLSoil_h, HLSed_h, HLSusSed_h, HLFish_h, HLAer_h) VALUES "
-                                  "(?, 1, ?, 25, 1780, 12700, 2.13, 5.53, 170, 550, 1700, 5500, 5500, 1E+11, 170)"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, LogKow, MP, "
+                       "HLAir_h, HLWater_h, HLSoil_h, HLSed_h, HLSusSed_h, HLFish_h, HLAer_h) VALUES "
+                       "(?, 1, ?, 25, 1780, 12700, 2.13, 5.53, 170, 550, 1700, 5500, 5500, 1E+11, 170)"));
     return insert;
   }
 };
 
 TEST_F(NameListTest, KeepsTheOrderOfNamesInsertedOneByOneAndEachEntryShowsItsOwnRecord) {
   db.Exec(QStringLiteral("DELETE FROM Chemicals"));
-  const QStringList names = {
-      QStringLiteral("toluene"),  QStringLiteral("Benzene"),  QStringLiteral(" Benzene"), QStringLiteral("benzene"),
-      QStringLiteral("BENZENE"),  QStringLiteral("\u00C4thanol"), QStringLiteral("aethanol"), QStringLiteral("Zinc"),
-      QStringLiteral("Ethanol"),  QStringLiteral("\u00E9thanol"), QStringLiteral("\u00C9thanol"),
-      QStringLiteral("ethanol"),  QStringLiteral("  ethanol"), QStringLiteral("\u00D6ls\u00E4ure"),
-      QStringLiteral("oelsaeure"), QStringLiteral("Ozone"),   QStringLiteral("2,4-D"),    QStringLiteral("10-Undecenal"),
-      QStringLiteral("1-Butanol"), QStringLiteral("_x"),      QStringLiteral("\u03A9mega"), QStringLiteral("\u03C9mega"),
-      QStringLiteral("\u00DF"),   QStringLiteral("SS"),       QStringLiteral("ss"),       QStringLiteral("Toluene"),
-      QStringLiteral("TOLUENE "), QStringLiteral("\tTab"),    QStringLiteral("Zinc")};
+  const QStringList names = {QStringLiteral("toluene"),      QStringLiteral("Benzene"),
+                             QStringLiteral(" Benzene"),     QStringLiteral("benzene"),
+                             QStringLiteral("BENZENE"),      QStringLiteral("\u00C4thanol"),
+                             QStringLiteral("aethanol"),     QStringLiteral("Zinc"),
+                             QStringLiteral("Ethanol"),      QStringLiteral("\u00E9thanol"),
+                             QStringLiteral("\u00C9thanol"), QStringLiteral("ethanol"),
+                             QStringLiteral("  ethanol"),    QStringLiteral("\u00D6ls\u00E4ure"),
+                             QStringLiteral("oelsaeure"),    QStringLiteral("Ozone"),
+                             QStringLiteral("2,4-D"),        QStringLiteral("10-Undecenal"),
+                             QStringLiteral("1-Butanol"),    QStringLiteral("_x"),
+                             QStringLiteral("\u03A9mega"),   QStringLiteral("\u03C9mega"),
+                             QStringLiteral("\u00DF"),       QStringLiteral("SS"),
+                             QStringLiteral("ss"),           QStringLiteral("Toluene"),
+                             QStringLiteral("TOLUENE "),     QStringLiteral("\tTab"),
+                             QStringLiteral("Zinc")};
   QSqlQuery insert = PreparedInsert();
   db.Exec(QStringLiteral("BEGIN"));
   for (int i = 0; i < names.size(); ++i) Insert(insert, names[i], i + 1);
@@ -128,7 +135,8 @@ TEST_F(NameListTest, WithTenThousandRecordsAPickAndASaveSearchFindTheFirstInTabl
   EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
 
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("102"));
-  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) { Button(d, "cancelButton")->click(); });
+  modals.QueueAs<ChemicalSaveConflictDialog>(
+      [](ChemicalSaveConflictDialog& d) { Button(d, "cancelButton")->click(); });
   Button(*editor, "saveButton")->click();
   EXPECT_EQ(modals.Shown().size(), 1u);
 

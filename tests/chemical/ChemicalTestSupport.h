@@ -18,16 +18,16 @@
 #include <ostream>
 #include <vector>
 
-#include "chemical/NegligibleCheckBox.h"
 #include "chemical/ChemicalEditor.h"
-#include "platform/TitleBand.h"
-#include "support/RecordingMainWindow.h"
-#include "support/WindowTestSupport.h"
+#include "chemical/NegligibleCheckBox.h"
+#include "common/WindowContext.h"
 #include "platform/DataConnectionTempDb.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
-#include "common/WindowContext.h"
+#include "platform/TitleBand.h"
+#include "support/RecordingMainWindow.h"
+#include "support/WindowTestSupport.h"
 
 // Texts in test failures as text.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -37,16 +37,22 @@ namespace kestrin::chemtest {
 using test::RecordingMainWindow;
 
 // The widgets of a chemical window by their object names.
-inline QLineEdit* Edit(const QWidget& window, const QString& name) { return test::Child<QLineEdit>(window, name); }
+inline QLineEdit* Edit(const QWidget& window, const QString& name) {
+  return test::Child<QLineEdit>(window, name);
+}
 inline QLabel* Label(const QWidget& window, const QString& name) { return test::Child<QLabel>(window, name); }
 inline QPushButton* Button(const QWidget& window, const QString& name) {
   return test::Child<QPushButton>(window, name);
 }
-inline QGroupBox* Group(const QWidget& window, const QString& name) { return test::Child<QGroupBox>(window, name); }
+inline QGroupBox* Group(const QWidget& window, const QString& name) {
+  return test::Child<QGroupBox>(window, name);
+}
 inline QRadioButton* Option(const QWidget& window, const QString& name) {
   return test::Child<QRadioButton>(window, name);
 }
-inline TitleBand* Title(const QWidget& window) { return test::Child<TitleBand>(window, QStringLiteral("titleBand")); }
+inline TitleBand* Title(const QWidget& window) {
+  return test::Child<TitleBand>(window, QStringLiteral("titleBand"));
+}
 inline QComboBox* NameCombo(const QWidget& window) {
   return test::Child<QComboBox>(window, QStringLiteral("chemicalNameCombo"));
 }
@@ -115,8 +121,9 @@ class ChemicalTest : public ::testing::Test {
   // every tick, each as "control=text".
   QStringList EditorTexts() const {
     QComboBox* nameCombo = NameCombo(*editor);
-    QStringList texts = {QStringLiteral("name=") + nameCombo->currentText(),
-                         QStringLiteral("type=") + Label(*editor, QStringLiteral("chemicalTypeLabel"))->text()};
+    QStringList texts = {
+        QStringLiteral("name=") + nameCombo->currentText(),
+        QStringLiteral("type=") + Label(*editor, QStringLiteral("chemicalTypeLabel"))->text()};
     for (QLineEdit* box : editor->findChildren<QLineEdit*>()) {
       if (box->parent() != nameCombo) texts << box->objectName() + u'=' + box->text();
     }

@@ -16,23 +16,30 @@ namespace {
 
 // The ticked three-dimensional box as drawn: G &H808080, W white, K black,
 // P &HD0D0D0, F the fill (BackColor), T the tick (ForeColor), . the surface.
-constexpr const char* kTickedBox[13] = {
-    "GGGGGGGGGGGGW", "GKKKKKKKKKKPW", "GKFFFFFFFFFPW", "GKFFFFFFFTFPW", "GKFFFFFFTTFPW",
-    "GKFTFFFTTTFPW", "GKFTTFTTTFFPW", "GKFTTTTTFFFPW", "GKFFTTTFFFFPW", "GKFFFTFFFFFPW",
-    "GKFFFFFFFFFPW", "GKPPPPPPPPPPW", "GWWWWWWWWWWWW"};
+constexpr const char* kTickedBox[13] = {"GGGGGGGGGGGGW", "GKKKKKKKKKKPW", "GKFFFFFFFFFPW", "GKFFFFFFFTFPW",
+                                        "GKFFFFFFTTFPW", "GKFTFFFTTTFPW", "GKFTTFTTTFFPW", "GKFTTTTTFFFPW",
+                                        "GKFFTTTFFFFPW", "GKFFFTFFFFFPW", "GKFFFFFFFFFPW", "GKPPPPPPPPPPW",
+                                        "GWWWWWWWWWWWW"};
 
 QImage Painted(NegligibleCheckBox& box) { return box.grab().toImage(); }
 
 // The colour each letter of the map stands for.
 QColor Expected(char letter, const NegligibleCheckBox& box, const QColor& surface) {
   switch (letter) {
-    case 'G': return VbColor(0x808080);
-    case 'W': return VbColor(0xFFFFFF);
-    case 'K': return Qt::black;
-    case 'P': return VbColor(0xD0D0D0);
-    case 'F': return box.BackColor();
-    case 'T': return box.ForeColor();
-    default: return surface;
+    case 'G':
+      return VbColor(0x808080);
+    case 'W':
+      return VbColor(0xFFFFFF);
+    case 'K':
+      return Qt::black;
+    case 'P':
+      return VbColor(0xD0D0D0);
+    case 'F':
+      return box.BackColor();
+    case 'T':
+      return box.ForeColor();
+    default:
+      return surface;
   }
 }
 

@@ -7,16 +7,16 @@
 #include <QRadioButton>
 
 #include "ChemicalTestSupport.h"
+#include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
-#include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/NewChemicalDialog.h"
-#include "support/ExampleEnvironment.h"
-#include "model/MassBalance.h"
-#include "model/HandOver.h"
-#include "platform/TitleBand.h"
-#include "common/Messages.h"
 #include "common/HelpViewer.h"
+#include "common/Messages.h"
+#include "model/HandOver.h"
+#include "model/MassBalance.h"
+#include "platform/TitleBand.h"
+#include "support/ExampleEnvironment.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -24,7 +24,10 @@ namespace {
 // Valid texts for every field of the chosen type.
 void FillValid(NewChemicalDialog& d, int type) {
   Edit(d, "chemicalNameEdit")->setText(QStringLiteral("Test chemical"));
-  (type == 1 ? Option(d, "typeOption1") : type == 2 ? Option(d, "typeOption2") : Option(d, "typeOption3"))->click();
+  (type == 1   ? Option(d, "typeOption1")
+   : type == 2 ? Option(d, "typeOption2")
+               : Option(d, "typeOption3"))
+      ->click();
   Edit(d, "molarMassEdit")->setText(QStringLiteral("1.50E+02"));
   Edit(d, "temperatureEdit")->setText(QStringLiteral("20"));
   const QStringList type1 = {"3.5", "0.25", "4.5", "-10"};
@@ -55,7 +58,8 @@ TEST_F(NewChemTest, OpensEmptyWithOkDisabledAndAChosenTypeEnablesIt) {
   EXPECT_EQ(Label(*dialog, "temperatureLabel")->text(), QStringLiteral("Data Temperature (\u00B0C)"));
   EXPECT_EQ(Label(*dialog, "typeOneLabel0")->text(), QStringLiteral("Water Solubility (g/m\u00B3)"));
   EXPECT_EQ(Label(*dialog, "typeOneLabel3")->text(), QStringLiteral("Melting Point  (\u00B0C)"));
-  EXPECT_FALSE(Group(*dialog, "typeGroup1")->isVisible() || Group(*dialog, "typeGroup2")->isVisible() || Group(*dialog, "typeGroup3")->isVisible());
+  EXPECT_FALSE(Group(*dialog, "typeGroup1")->isVisible() || Group(*dialog, "typeGroup2")->isVisible() ||
+               Group(*dialog, "typeGroup3")->isVisible());
   EXPECT_TRUE(Group(*dialog, "halfLifeGroup")->isVisible());
 
   Option(*dialog, "typeOption2")->click();
@@ -115,31 +119,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NewChemFault{"EmptyName", 1, Set("chemicalNameEdit", ""), Box("chemicalNameEdit"), TitleIncomplete,
                      MsgIncomplete, 48, true},
-        NewChemFault{"ZeroMolarMass", 1, Set("molarMassEdit", "0"), Box("molarMassEdit"),
-                     TitleZero, MsgZero, 48, false},
-        NewChemFault{"NegativeMolarMass", 1, Set("molarMassEdit", "-1"), Box("molarMassEdit"),
-                     TitleNegative, MsgNegative, 48, false},
-        NewChemFault{"BelowAbsoluteZero", 1, Set("temperatureEdit", "-300"),
-                     Box("temperatureEdit"), TitleBounds, MsgAbsoluteZero, 48, false},
-        NewChemFault{"AtAbsoluteZero", 1, Set("temperatureEdit", "-273.15"),
-                     Box("temperatureEdit"), TitleBounds, MsgAbsoluteZero, 48, false},
+        NewChemFault{"ZeroMolarMass", 1, Set("molarMassEdit", "0"), Box("molarMassEdit"), TitleZero, MsgZero,
+                     48, false},
+        NewChemFault{"NegativeMolarMass", 1, Set("molarMassEdit", "-1"), Box("molarMassEdit"), TitleNegative,
+                     MsgNegative, 48, false},
+        NewChemFault{"BelowAbsoluteZero", 1, Set("temperatureEdit", "-300"), Box("temperatureEdit"),
+                     TitleBounds, MsgAbsoluteZero, 48, false},
+        NewChemFault{"AtAbsoluteZero", 1, Set("temperatureEdit", "-273.15"), Box("temperatureEdit"),
+                     TitleBounds, MsgAbsoluteZero, 48, false},
         // The type-1 boxes all pass the number check before any sign rule.
         NewChemFault{"EmptyMeltingPointBeforeZeroSolubility", 1,
                      [](NewChemicalDialog& d) {
                        TypeEdit(d, 1, 0)->setText(QStringLiteral("0"));
                        TypeEdit(d, 1, 3)->clear();
                      },
-                     [](NewChemicalDialog& d) { return TypeEdit(d, 1, 3); }, TitleIncomplete, MsgIncomplete, 48, true},
-        NewChemFault{"NegativeVapourPressure", 1, [](NewChemicalDialog& d) { TypeEdit(d, 1, 1)->setText("-2"); },
-                     [](NewChemicalDialog& d) { return TypeEdit(d, 1, 1); }, TitleNegative, MsgNegative, 48, false},
+                     [](NewChemicalDialog& d) { return TypeEdit(d, 1, 3); }, TitleIncomplete, MsgIncomplete,
+                     48, true},
+        NewChemFault{
+            "NegativeVapourPressure", 1, [](NewChemicalDialog& d) { TypeEdit(d, 1, 1)->setText("-2"); },
+            [](NewChemicalDialog& d) { return TypeEdit(d, 1, 1); }, TitleNegative, MsgNegative, 48, false},
         NewChemFault{"HighLogKow", 1, [](NewChemicalDialog& d) { TypeEdit(d, 1, 2)->setText("12.1"); },
-                     [](NewChemicalDialog& d) { return TypeEdit(d, 1, 2); }, TitleBounds, MsgLogKow, 48, false},
+                     [](NewChemicalDialog& d) { return TypeEdit(d, 1, 2); }, TitleBounds, MsgLogKow, 48,
+                     false},
         NewChemFault{"ZeroSoilWater", 2, [](NewChemicalDialog& d) { TypeEdit(d, 2, 1)->setText("0"); },
                      [](NewChemicalDialog& d) { return TypeEdit(d, 2, 1); }, TitleZero, MsgZero, 48, false},
         NewChemFault{"NegativeWaterAir", 3, [](NewChemicalDialog& d) { TypeEdit(d, 3, 0)->setText("-0.5"); },
-                     [](NewChemicalDialog& d) { return TypeEdit(d, 3, 0); }, TitleNegative, MsgNegative, 48, false},
+                     [](NewChemicalDialog& d) { return TypeEdit(d, 3, 0); }, TitleNegative, MsgNegative, 48,
+                     false},
         NewChemFault{"ZeroHalfLife", 2, [](NewChemicalDialog& d) { HalfLifeEdit(d, 4)->setText("0"); },
-                     [](NewChemicalDialog& d) { return HalfLifeEdit(d, 4); }, TitleZero, MsgHalfLife, 64, false}),
+                     [](NewChemicalDialog& d) { return HalfLifeEdit(d, 4); }, TitleZero, MsgHalfLife, 64,
+                     false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(NewChemTest, HelpGreysItsBandWhileTheLargeViewerShows) {
@@ -208,7 +217,7 @@ TEST_F(NewChemTest, NegligibleBoxesAndArrowKeysOfTheDialog) {
   };
   walk({{Edit(*dialog, "chemicalNameEdit"), Qt::Key_Up, Button(*dialog, "cancelButton")},
         {Edit(*dialog, "temperatureEdit"), Qt::Key_Down, Edit(*dialog, "temperatureEdit")},  // no type yet
-        {HalfLifeEdit(*dialog, 7), Qt::Key_Down, HalfLifeEdit(*dialog, 7)},                      // OK still disabled
+        {HalfLifeEdit(*dialog, 7), Qt::Key_Down, HalfLifeEdit(*dialog, 7)},  // OK still disabled
         {HalfLifeEdit(*dialog, 1), Qt::Key_Up, HalfLifeEdit(*dialog, 1)}});
   Option(*dialog, "typeOption3")->click();
   walk({{Edit(*dialog, "temperatureEdit"), Qt::Key_Down, TypeEdit(*dialog, 3, 0)},

@@ -6,18 +6,18 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "support/WindowTestSupport.h"
+#include "common/FieldChecks.h"
+#include "common/Messages.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
-#include "common/Messages.h"
-#include "common/FieldChecks.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin {
 namespace {
 
 using test::FocusOf;
 
-TEST(ErrMsgs, LineBreaksAndBlanksAreExact) {
+TEST(Messages, LineBreaksAndBlanksAreExact) {
   EXPECT_EQ(messages::MsgZero.toStdString(), "The highlighted field may not hold\na zero value.");
   EXPECT_EQ(messages::MsgAddChemPermanently.toStdString(),
             "If you wish to add this chemical permanently\r\n"
@@ -29,9 +29,10 @@ TEST(ErrMsgs, LineBreaksAndBlanksAreExact) {
             "At least one of the fields on this form\r\n"
             "       must be greater than zero.      \r\n"
             "Please enter at least one positive value.");
-  EXPECT_TRUE(messages::MsgLogKow.endsWith(QStringLiteral("This \r\nvalue should fall between -3 and +12.\r\n"
-                                                         "Note that this value is the logarithm\r\n"
-                                                         "of \"Kow\". Please enter a valid number.")));
+  EXPECT_TRUE(
+      messages::MsgLogKow.endsWith(QStringLiteral("This \r\nvalue should fall between -3 and +12.\r\n"
+                                                  "Note that this value is the logarithm\r\n"
+                                                  "of \"Kow\". Please enter a valid number.")));
   EXPECT_TRUE(messages::MsgNonNumeric.contains(QStringLiteral("character.  Please")));
   EXPECT_FALSE(messages::MsgExponent.contains(QLatin1Char('\n')));
   EXPECT_EQ(messages::MsgAbsoluteZero.toStdString(),
@@ -46,10 +47,10 @@ TEST(ErrMsgs, LineBreaksAndBlanksAreExact) {
 
 struct NumberCase {
   std::string text;
-  const QString* title;    // nullptr: passes
+  const QString* title;  // nullptr: passes
   const QString* message;
   std::string textAfter;
-  double value;            // the number read when it passes
+  double value;  // the number read when it passes
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text.substr(0, 24) << '"'; }
@@ -87,35 +88,35 @@ TEST_P(NumberCheck, FaultTitleTextAndValue) {
 using namespace kestrin::messages;
 const std::string k400Digits = "1" + std::string(399, '0');
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, NumberCheck,
-    ::testing::Values(NumberCase{"", &TitleIncomplete, &MsgIncomplete, "", 0},
-                      NumberCase{"   ", &TitleNonNumeric, &MsgNonNumeric, "", 0},
-                      NumberCase{"12abc", &TitleNonNumeric, &MsgNonNumeric, "", 0},
-                      NumberCase{"inf", &TitleNonNumeric, &MsgNonNumeric, "", 0},
-                      NumberCase{"1,000", &TitleNonNumeric, &MsgNonNumeric, "", 0},
-                      // Beyond the double range, or non-zero and too small to
-                      // be told from 0: out of bounds like 4E+38 and 1E-39.
-                      NumberCase{"1e400", &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{"-1e400", &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{"1.8e308", &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{k400Digits, &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{"-" + k400Digits, &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{"1e-400", &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{"-1e-400", &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{"0." + std::string(400, '0') + "1", &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{"0e-400", nullptr, nullptr, "0e-400", 0},
-                      NumberCase{"3E-38", nullptr, nullptr, "3E-38", 3E-38},
-                      NumberCase{"-3E-38", nullptr, nullptr, "-3E-38", -3E-38},
-                      NumberCase{"3E+38", nullptr, nullptr, "3E+38", 3E+38},
-                      NumberCase{"-3E+38", nullptr, nullptr, "-3E+38", -3E+38},
-                      NumberCase{"1E-39", &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{"-1E-39", &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{"4E+38", &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{"-4E+38", &TitleBounds, &MsgExponent, "", 0},
-                      NumberCase{"0.0", nullptr, nullptr, "0.0", 0},
-                      NumberCase{"0", nullptr, nullptr, "0", 0},
-                      NumberCase{" 2.5 ", nullptr, nullptr, " 2.5 ", 2.5}));
+INSTANTIATE_TEST_SUITE_P(Texts, NumberCheck,
+                         ::testing::Values(NumberCase{"", &TitleIncomplete, &MsgIncomplete, "", 0},
+                                           NumberCase{"   ", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                                           NumberCase{"12abc", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                                           NumberCase{"inf", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                                           NumberCase{"1,000", &TitleNonNumeric, &MsgNonNumeric, "", 0},
+                                           // Beyond the double range, or non-zero and too small to
+                                           // be told from 0: out of bounds like 4E+38 and 1E-39.
+                                           NumberCase{"1e400", &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{"-1e400", &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{"1.8e308", &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{k400Digits, &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{"-" + k400Digits, &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{"1e-400", &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{"-1e-400", &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{"0." + std::string(400, '0') + "1", &TitleBounds,
+                                                      &MsgExponent, "", 0},
+                                           NumberCase{"0e-400", nullptr, nullptr, "0e-400", 0},
+                                           NumberCase{"3E-38", nullptr, nullptr, "3E-38", 3E-38},
+                                           NumberCase{"-3E-38", nullptr, nullptr, "-3E-38", -3E-38},
+                                           NumberCase{"3E+38", nullptr, nullptr, "3E+38", 3E+38},
+                                           NumberCase{"-3E+38", nullptr, nullptr, "-3E+38", -3E+38},
+                                           NumberCase{"1E-39", &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{"-1E-39", &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{"4E+38", &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{"-4E+38", &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{"0.0", nullptr, nullptr, "0.0", 0},
+                                           NumberCase{"0", nullptr, nullptr, "0", 0},
+                                           NumberCase{" 2.5 ", nullptr, nullptr, " 2.5 ", 2.5}));
 
 TEST(ShowFieldError, ClearsThenHighlightsThenAsksThenFocusesThenFlags) {
   QWidget window;
@@ -135,8 +136,8 @@ TEST(ShowFieldError, ClearsThenHighlightsThenAsksThenFocusesThenFlags) {
     EXPECT_EQ(m.Text, messages::MsgNegative);
   });
 
-  ShowFieldError(state, field, messages::TitleNegative, messages::MsgNegative,
-                 messages::StyleExclamation, true);
+  ShowFieldError(state, field, messages::TitleNegative, messages::MsgNegative, messages::StyleExclamation,
+                 true);
 
   EXPECT_TRUE(checkedAtMessage);
   EXPECT_TRUE(field.IsFault());
@@ -152,8 +153,8 @@ TEST(ShowFieldError, PageTurnsBetweenHighlightAndMessage) {
   ScriptedMessages messages;
   std::vector<std::string> trail;
   messages.OnShow([&](const ShownMessage&) { trail.push_back("message"); });
-  ShowFieldError(state, field, messages::TitleZero, messages::MsgZero, messages::StyleExclamation,
-                 false, [&] { trail.push_back(field.IsFault() ? "page after highlight" : "page too early"); });
+  ShowFieldError(state, field, messages::TitleZero, messages::MsgZero, messages::StyleExclamation, false,
+                 [&] { trail.push_back(field.IsFault() ? "page after highlight" : "page too early"); });
   EXPECT_EQ(trail, (std::vector<std::string>{"page after highlight", "message"}));
   EXPECT_EQ(field.Text(), QStringLiteral("x"));
 }

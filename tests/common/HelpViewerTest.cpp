@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
 #include <memory>
@@ -38,21 +38,27 @@ struct ExpectedTopic {
 // Written out here, apart from the program's table, so a slip in either shows.
 const ExpectedTopic kExpected[] = {
     {"USERID", HelpViewer::Small, "SimID.rtf", "Help  -  Simulation ID", "SimulationIdDialog"},
-    {"DBCONFIRMCHEM", HelpViewer::Small, "DBConfirm.rtf", "Help  -  Database Confirmation", "ChemicalConfirmDialog"},
-    {"DBCONFIRMENV", HelpViewer::Small, "DBConfirm.rtf", "Help  -  Database Confirmation", "EnvironmentConfirmDialog"},
+    {"DBCONFIRMCHEM", HelpViewer::Small, "DBConfirm.rtf", "Help  -  Database Confirmation",
+     "ChemicalConfirmDialog"},
+    {"DBCONFIRMENV", HelpViewer::Small, "DBConfirm.rtf", "Help  -  Database Confirmation",
+     "EnvironmentConfirmDialog"},
     {"EMISSIONS", HelpViewer::Small, "Emis.rtf", "Help  -  Emissions", "EmissionsDialog"},
-    {"ENVPARA", HelpViewer::Small, "EnvPara.rtf", "Help  -  Environmental Parameters", "EnvironmentParametersWindow"},
+    {"ENVPARA", HelpViewer::Small, "EnvPara.rtf", "Help  -  Environmental Parameters",
+     "EnvironmentParametersWindow"},
     {"DIAG", HelpViewer::Small, "Diag.rtf", "Help  -  Diagram", ""},
     {"CHARTS", HelpViewer::Small, "Charts.rtf", "Help  -  Charts", "ChartsWindow"},
     {"MAIN", HelpViewer::Large, "General.rtf", "Help  -  General Program Information", ""},
     {"NEWFEAT", HelpViewer::Large, "NewFeatures.rtf", "Version Update Information", ""},
     {"CHEMPROP", HelpViewer::Large, "ChProp.rtf", "Help  -  Chemical Properties", "ChemicalEditor"},
     {"NEWCHEM", HelpViewer::Large, "NewChem.rtf", "Help  -  New Chemical", "NewChemicalDialog"},
-    {"DBMESSCHEM", HelpViewer::Large, "DBMess.rtf", "Help  -  Database Operations", "ChemicalSaveConflictDialog"},
-    {"CHEMPARA", HelpViewer::Large, "ChemPara.rtf", "Help  -  Chemical Parameters", "ChemicalParametersWindow"},
+    {"DBMESSCHEM", HelpViewer::Large, "DBMess.rtf", "Help  -  Database Operations",
+     "ChemicalSaveConflictDialog"},
+    {"CHEMPARA", HelpViewer::Large, "ChemPara.rtf", "Help  -  Chemical Parameters",
+     "ChemicalParametersWindow"},
     {"ENVPROP", HelpViewer::Large, "EnvProp.rtf", "Help  -  Environmental Properties", "EnvironmentEditor"},
     {"NEWENV", HelpViewer::Large, "NewEnv.rtf", "Help - New Environment", "NewEnvironmentDialog"},
-    {"DBMESSENV", HelpViewer::Large, "DBMess.rtf", "Help  -  Database Operations", "EnvironmentSaveConflictDialog"},
+    {"DBMESSENV", HelpViewer::Large, "DBMess.rtf", "Help  -  Database Operations",
+     "EnvironmentSaveConflictDialog"},
     {"RESULTS", HelpViewer::Large, "Results.rtf", "Help  -  Results", "ResultsWindow"},
     {"PRINT", HelpViewer::Large, "Print.rtf", "Help  -  Print Simulation", "PrintDialog"},
 };

@@ -19,12 +19,12 @@
 #include <cstring>
 #include <optional>
 
-#include "support/FileSizeLimit.h"
-#include "support/WindowTestSupport.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrintTarget.h"
 #include "platform/ProgramFolder.h"
+#include "support/FileSizeLimit.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin {
 namespace {
@@ -50,7 +50,8 @@ class CalcsTest : public ::testing::Test {
     ASSERT_TRUE(folder_.isValid());
     ASSERT_TRUE(QDir(folder_.path()).mkdir("HelpFile"));
     QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 {\\b FIRSTLINE}\\par ";
-    for (int n = 1; n <= 150; ++n) rtf += "Paragraph " + QByteArray::number(n) + " of the calculations text.\\par ";
+    for (int n = 1; n <= 150; ++n)
+      rtf += "Paragraph " + QByteArray::number(n) + " of the calculations text.\\par ";
     WriteCalcs(rtf + "LASTLINE\\par}");
   }
 
@@ -62,7 +63,9 @@ class CalcsTest : public ::testing::Test {
 
   QString Pdf() const { return folder_.path() + "/out.pdf"; }
 
-  static QTextEdit* Text(CalculationsWindow& window) { return test::Child<QTextEdit>(window, "calculationsText"); }
+  static QTextEdit* Text(CalculationsWindow& window) {
+    return test::Child<QTextEdit>(window, "calculationsText");
+  }
   static void Print(CalculationsWindow& window) { test::Child<QPushButton>(window, "printButton")->click(); }
 
   QTemporaryDir folder_;
@@ -86,7 +89,8 @@ TEST_F(CalcsTest, ShowsTheFileAsItStandsAtEachOpening) {
 TEST_F(CalcsTest, EnterAnswersNeitherButton) {
   CalculationsWindow window(app_);
   window.show();
-  for (const char* name : {"closeButton", "printButton"}) EXPECT_FALSE(test::Child<QPushButton>(window, name)->isDefault());
+  for (const char* name : {"closeButton", "printButton"})
+    EXPECT_FALSE(test::Child<QPushButton>(window, name)->isDefault());
   QTest::keyClick(&window, Qt::Key_Return);
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(messages_.Count(), 0);

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/WindowTestSupport.h"
-#include "platform/MessageBoxes.h"
 #include "common/Messages.h"
-#include "dialogs/EmissionsDialog.h"
 #include "common/StartState.h"
+#include "dialogs/EmissionsDialog.h"
+#include "platform/MessageBoxes.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin {
 namespace {
@@ -50,7 +50,8 @@ class EmissionsDialogTest : public ::testing::Test {
 TEST_F(EmissionsDialogTest, LoadZeroesTheStateAndShowsZeros) {
   for (int c = 1; c <= 4; ++c) EXPECT_EQ(app.State.Emis.EmisRate[c], 0.0f);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0"));
-  EXPECT_EQ(Child<QLabel>(*dialog, "inflowConcentrationLabel1")->text(), QStringLiteral("Concentration in Air (ng/m\u00B3)"));
+  EXPECT_EQ(Child<QLabel>(*dialog, "inflowConcentrationLabel1")->text(),
+            QStringLiteral("Concentration in Air (ng/m\u00B3)"));
 }
 
 TEST_F(EmissionsDialogTest, OkWritesTheStateAndAcceptsTheStep) {
@@ -207,9 +208,9 @@ TEST_F(EmissionsDialogTest, ArrowKeysCycleThroughFiveBoxes) {
     int to;  // -1: no move
   };
   // Boxes 0..3 the emission rates, 4 and 5 the concentrations.
-  const Move moves[] = {{0, Qt::Key_Down, 1}, {1, Qt::Key_Down, 2}, {2, Qt::Key_Down, 4},
-                        {4, Qt::Key_Down, 5}, {5, Qt::Key_Down, 0}, {0, Qt::Key_Up, 5},
-                        {5, Qt::Key_Up, 4},   {4, Qt::Key_Up, 2},   {2, Qt::Key_Up, 1},
+  const Move moves[] = {{0, Qt::Key_Down, 1}, {1, Qt::Key_Down, 2},  {2, Qt::Key_Down, 4},
+                        {4, Qt::Key_Down, 5}, {5, Qt::Key_Down, 0},  {0, Qt::Key_Up, 5},
+                        {5, Qt::Key_Up, 4},   {4, Qt::Key_Up, 2},    {2, Qt::Key_Up, 1},
                         {1, Qt::Key_Up, 0},   {3, Qt::Key_Down, -1}, {3, Qt::Key_Up, -1}};
   for (const Move& m : moves) {
     Box(m.from)->setFocus();

@@ -14,9 +14,9 @@
 #include <functional>
 
 #include "EnvironmentFixture.h"
+#include "common/Messages.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentSaveConflictDialog.h"
-#include "common/Messages.h"
 
 namespace kestrin::testing {
 namespace {
@@ -28,8 +28,12 @@ class DatabaseFaultTest : public EnvironmentTest {
     CopyRecord("Default 1", "Lakeside", 26, "0.0500");
   }
 
-  void QueueConflict(std::function<void(EnvironmentSaveConflictDialog&)> action) { dialogs_.QueueAs<EnvironmentSaveConflictDialog>(std::move(action)); }
-  void QueueConfirm(std::function<void(EnvironmentConfirmDialog&)> action) { dialogs_.QueueAs<EnvironmentConfirmDialog>(std::move(action)); }
+  void QueueConflict(std::function<void(EnvironmentSaveConflictDialog&)> action) {
+    dialogs_.QueueAs<EnvironmentSaveConflictDialog>(std::move(action));
+  }
+  void QueueConfirm(std::function<void(EnvironmentConfirmDialog&)> action) {
+    dialogs_.QueueAs<EnvironmentConfirmDialog>(std::move(action));
+  }
 
   // Replaces the database file on disk by an edited copy of it, as a
   // restored backup would.
@@ -40,7 +44,8 @@ class DatabaseFaultTest : public EnvironmentTest {
       QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("replacement"));
       db.setDatabaseName(copy);
       ASSERT_TRUE(db.open());
-      for (const QString& statement : statements) EXPECT_TRUE(QSqlQuery(db).exec(statement)) << statement.toStdString();
+      for (const QString& statement : statements)
+        EXPECT_TRUE(QSqlQuery(db).exec(statement)) << statement.toStdString();
       db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("replacement"));
@@ -89,7 +94,8 @@ TEST_P(LockedTableTest, RequestIsRefusedWithTheDatabaseReasonAndNothingChanges) 
 
   EXPECT_EQ(Table(), table);
   ASSERT_EQ(messages_.Count(), 1);
-  EXPECT_TRUE(messages_.Last().Text.contains(QString::fromUtf8(GetParam().Operation))) << messages_.Last().Text.toStdString();
+  EXPECT_TRUE(messages_.Last().Text.contains(QString::fromUtf8(GetParam().Operation)))
+      << messages_.Last().Text.toStdString();
   EXPECT_TRUE(messages_.Last().Text.contains("database is locked")) << messages_.Last().Text.toStdString();
   EXPECT_EQ(Name(), name);
   EXPECT_EQ(BoxTexts(), boxes);
@@ -138,7 +144,8 @@ const LockedCase kLockedCases[] = {
      [](LockedTableTest& t) {
        t.QueueConflict([&t](EnvironmentSaveConflictDialog& conflict) {
          Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
-         Child<QLineEdit>(conflict, "newNameEdit")->setText("Lakeside");  // stored: a check that cannot read must not let it through
+         Child<QLineEdit>(conflict, "newNameEdit")
+             ->setText("Lakeside");  // stored: a check that cannot read must not let it through
          t.Lock();
          Child<QPushButton>(conflict, "okButton")->click();
          EXPECT_TRUE(conflict.isVisible());
@@ -207,7 +214,9 @@ const LockedCase kLockedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Requests, LockedTableTest, ::testing::ValuesIn(kLockedCases),
-                         [](const ::testing::TestParamInfo<LockedCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<LockedCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 TEST_F(DatabaseFaultTest, ListThatCouldNotBeLoadedIsLoadedAtTheNextOpening) {
   Lock();
@@ -385,8 +394,11 @@ TEST_F(DatabaseFaultTest, LongNameInTheConfirmationStaysClearOfItsPrompt) {
     tip = Child<QLabel>(confirm, "environmentNameLabel")->toolTip();
     const QFontMetrics label(Child<QLabel>(confirm, "environmentNameLabel")->font());
     const QFontMetrics prompt(Child<QLabel>(confirm, "environmentNamePromptLabel")->font());
-    const int textLeft = Child<QLabel>(confirm, "environmentNameLabel")->geometry().right() + 1 - label.horizontalAdvance(shown);
-    clear = textLeft >= Child<QLabel>(confirm, "environmentNamePromptLabel")->x() + prompt.horizontalAdvance(Child<QLabel>(confirm, "environmentNamePromptLabel")->text());
+    const int textLeft = Child<QLabel>(confirm, "environmentNameLabel")->geometry().right() + 1 -
+                         label.horizontalAdvance(shown);
+    clear = textLeft >=
+            Child<QLabel>(confirm, "environmentNamePromptLabel")->x() +
+                prompt.horizontalAdvance(Child<QLabel>(confirm, "environmentNamePromptLabel")->text());
     Child<QPushButton>(confirm, "okButton")->click();
   });
   Button("saveButton")->click();

@@ -8,12 +8,12 @@
 #include <QTabWidget>
 
 #include "EnvironmentFixture.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentSaveConflictDialog.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
-#include "common/Messages.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin::testing {
 namespace {
@@ -28,7 +28,8 @@ class DatabaseTest : public EnvironmentTest {
     SetText("depthEdit2", "12.345");
     SetText("volumeFractionEdit1", "0.0123456");
     SetText("transportVelocityEdit3", "0.00005");
-    dialogs_.QueueAs<EnvironmentConfirmDialog>([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
+    dialogs_.QueueAs<EnvironmentConfirmDialog>(
+        [](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
     Button("saveButton")->click();
     ASSERT_EQ(TableNames().last(), "Lakeside");
   }
@@ -169,14 +170,16 @@ TEST_F(DatabaseTest, ChangeRewritesTheRecordUnderTheTypedLetterCase) {
   QueueConfirmation(seen, true);
   Button("saveButton")->click();
 
-  EXPECT_EQ(explanation, "The Environment you have selected to save is in the\nEnvironment Database, however one or "
-                         "more of the \nEnvironment properties differ from those in the Database.");
+  EXPECT_EQ(explanation,
+            "The Environment you have selected to save is in the\nEnvironment Database, however one or "
+            "more of the \nEnvironment properties differ from those in the Database.");
   EXPECT_EQ(optionName, "LAKESIDE in the database.");
   EXPECT_TRUE(bandGrey);
   EXPECT_EQ(seen.Title, "Database Change");
   EXPECT_EQ(seen.OkCaption, "Change");
-  EXPECT_EQ(seen.Info, "You may select \"Cancel\" to go back and change the environment name, if desired, or select "
-                       "\"Change\" to proceed.");
+  EXPECT_EQ(seen.Info,
+            "You may select \"Cancel\" to go back and change the environment name, if desired, or select "
+            "\"Change\" to proceed.");
 
   const auto table = Table();
   ASSERT_EQ(table.size(), 7u);
@@ -201,7 +204,8 @@ TEST_F(DatabaseTest, RenameRefusesAnEmptyOrStoredNameThenAdds) {
       Child<QPushButton>(conflict, "okButton")->click();
       refusals.push_back(messages_.Last().Title);
     }
-    highlightKept = Child<QLineEdit>(conflict, "newNameEdit")->palette().color(QPalette::Base) == VbColor(kErrorBackColor);
+    highlightKept = Child<QLineEdit>(conflict, "newNameEdit")->palette().color(QPalette::Base) ==
+                    VbColor(kErrorBackColor);
     EXPECT_TRUE(conflict.isVisible());
     Child<QLineEdit>(conflict, "newNameEdit")->setText(" Lakeside");
     Child<QPushButton>(conflict, "okButton")->click();
@@ -230,11 +234,13 @@ TEST_F(DatabaseTest, LeavingTheConflictDialogMakesNoRequest) {
   AddLakeside();
   SetText("lipidEdit", "0.07");
   const auto before = Table();
-  QueueConflict([](EnvironmentSaveConflictDialog& conflict) { Child<QPushButton>(conflict, "okButton")->click(); });
+  QueueConflict(
+      [](EnvironmentSaveConflictDialog& conflict) { Child<QPushButton>(conflict, "okButton")->click(); });
   Button("saveButton")->click();
   EXPECT_FALSE(Band()->IsGrey());
 
-  QueueConflict([](EnvironmentSaveConflictDialog& conflict) { Child<QPushButton>(conflict, "cancelButton")->click(); });
+  QueueConflict(
+      [](EnvironmentSaveConflictDialog& conflict) { Child<QPushButton>(conflict, "cancelButton")->click(); });
   Button("saveButton")->click();
   EXPECT_FALSE(Band()->IsGrey());
 
@@ -293,8 +299,9 @@ TEST_F(DatabaseTest, DeleteFromTheSimulationRestoresTheStoredValues) {
   Button("deleteButton")->click();
 
   EXPECT_EQ(seen.Title, "Simulation Deletion");
-  EXPECT_EQ(seen.Operation, "The following environment will be deleted from the current simulation. In the case of a "
-                            "chemical whose values you have changed, the original values are retained in the database.");
+  EXPECT_EQ(seen.Operation,
+            "The following environment will be deleted from the current simulation. In the case of a "
+            "chemical whose values you have changed, the original values are retained in the database.");
   EXPECT_EQ(seen.Values[1], "12.0");
   EXPECT_EQ(seen.Values[2], "0");
   EXPECT_EQ(seen.Values[4], "-5.00");
@@ -383,8 +390,12 @@ TEST_F(DatabaseTest, FractionsThatNoLongerAddUpWhenStoredAreRefused) {
 TEST_F(DatabaseTest, FailedWritesAreReportedAndKeepTheEditor) {
   OpenEditor();
   AddLakeside();
-  Exec("CREATE TRIGGER no_writes_insert BEFORE INSERT ON Environment BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
-  Exec("CREATE TRIGGER no_writes_delete BEFORE DELETE ON Environment BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+  Exec(
+      "CREATE TRIGGER no_writes_insert BEFORE INSERT ON Environment BEGIN SELECT RAISE(ABORT, 'disk says "
+      "no'); END");
+  Exec(
+      "CREATE TRIGGER no_writes_delete BEFORE DELETE ON Environment BEGIN SELECT RAISE(ABORT, 'disk says "
+      "no'); END");
   const auto before = Table();
 
   TypeName("Hilltop");
@@ -434,8 +445,9 @@ TEST_F(ConfirmationTest, FixedTextsAndFormattedValues) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Child<QTabWidget>(*confirm, "propertyTabs")->tabText(i), tabs[i]);
   EXPECT_EQ(Child<QLabel>(*confirm, "areaHeadingLabel")->text(), QString::fromUtf8("Area(m\u00B2)"));
   EXPECT_EQ(Child<QGroupBox>(*confirm, "volumesGroup")->title(), QString::fromUtf8("Volumes (m\u00B3)"));
-  EXPECT_EQ(Child<QLabel>(*confirm, "noteLabel")->text(),
-            "Note that 'pure air' is assumed to have a density of 1.305, and 'pure' water has a densisty of 1000");
+  EXPECT_EQ(
+      Child<QLabel>(*confirm, "noteLabel")->text(),
+      "Note that 'pure air' is assumed to have a density of 1.305, and 'pure' water has a densisty of 1000");
   for (const char* dash : {"waterDensityLabel", "soilWaterDensityLabel", "sedimentAreaLabel", "soilAreaLabel",
                            "sedimentWaterDensityLabel", "soilAirDensityLabel"})
     EXPECT_EQ(Child<QLabel>(*confirm, dash)->text(), "-") << dash;

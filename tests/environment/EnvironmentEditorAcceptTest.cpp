@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "EnvironmentFixture.h"
-#include "model/HandOver.h"
-#include "model/NumberText.h"
+#include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "common/SnapshotValues.h"
-#include "common/HelpViewer.h"
+#include "model/HandOver.h"
+#include "model/NumberText.h"
 
 namespace kestrin::testing {
 namespace {
@@ -134,7 +134,6 @@ TEST_F(EnvironmentTest, EmptyNameIsAnIncompleteField) {
   EXPECT_FALSE(name.IsFault());
 }
 
-
 TEST_F(EnvironmentTest, CancelBeforeTheStepIsAcceptedReturnsToTheLoadedRecord) {
   OpenEditor();
   QStringList expected;
@@ -238,7 +237,9 @@ struct ChainCase {
   int Tab;
 };
 
-void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.From << (c.Key == Qt::Key_Down ? " down" : " up"); }
+void PrintTo(const ChainCase& c, std::ostream* os) {
+  *os << c.From << (c.Key == Qt::Key_Down ? " down" : " up");
+}
 
 class FocusChainTest : public EnvironmentTest, public ::testing::WithParamInterface<ChainCase> {};
 
@@ -247,7 +248,7 @@ TEST_P(FocusChainTest, MovesAlongTheChainAndTurnsTabs) {
   OpenEditor();
   Tabs().setCurrentIndex(c.StartTab);
   QWidget* from = QString::fromLatin1(c.From) == "environmentNameCombo" ? static_cast<QWidget*>(NameCombo())
-                                                                : Box(QString::fromLatin1(c.From));
+                                                                        : Box(QString::fromLatin1(c.From));
   from->setFocus();
   const QString before = QString::fromLatin1(c.From) == "environmentNameCombo" ? Name() : Text(c.From);
   QTest::keyClick(from, c.Key, c.Modifiers);
@@ -258,25 +259,26 @@ TEST_P(FocusChainTest, MovesAlongTheChainAndTurnsTabs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chain, FocusChainTest,
-    ::testing::Values(ChainCase{"environmentNameCombo", Qt::Key_Down, Qt::NoModifier, 3, "areaEdit1", 0},
-                      ChainCase{"environmentNameCombo", Qt::Key_Up, Qt::NoModifier, 2, "okButton", 2},
-                      ChainCase{"areaEdit1", Qt::Key_Up, Qt::NoModifier, 0, "environmentNameCombo", 0},
-                      ChainCase{"depthEdit4", Qt::Key_Down, Qt::NoModifier, 0, "volumeFractionEdit1", 0},
-                      ChainCase{"volumeFractionEdit8", Qt::Key_Down, Qt::NoModifier, 0, "densityEdit1", 1},
-                      ChainCase{"densityEdit1", Qt::Key_Up, Qt::NoModifier, 1, "volumeFractionEdit8", 0},
-                      ChainCase{"densityEdit5", Qt::Key_Down, Qt::NoModifier, 1, "organicCarbonEdit3", 2},
-                      ChainCase{"organicCarbonEdit5", Qt::Key_Down, Qt::NoModifier, 2, "lipidEdit", 2},
-                      ChainCase{"lipidEdit", Qt::Key_Down, Qt::NoModifier, 2, "residenceTimeEdit1", 2},
-                      ChainCase{"residenceTimeEdit2", Qt::Key_Down, Qt::NoModifier, 2, "residenceTimeEdit4", 2},
-                      ChainCase{"residenceTimeEdit4", Qt::Key_Up, Qt::NoModifier, 2, "residenceTimeEdit2", 2},
-                      ChainCase{"residenceTimeEdit4", Qt::Key_Down, Qt::NoModifier, 2, "transportVelocityEdit1", 3},
-                      ChainCase{"transportVelocityEdit1", Qt::Key_Up, Qt::NoModifier, 3, "residenceTimeEdit4", 2},
-                      ChainCase{"transportVelocityEdit6", Qt::Key_Down, Qt::NoModifier, 3, "transportVelocityEdit7", 3},
-                      ChainCase{"transportVelocityEdit12", Qt::Key_Down, Qt::NoModifier, 3, "scavengingRatioEdit", 3},
-                      ChainCase{"scavengingRatioEdit", Qt::Key_Down, Qt::NoModifier, 3, "okButton", 3},
-                      ChainCase{"densityEdit3", Qt::Key_Up, Qt::ShiftModifier, 1, "densityEdit2", 1},
-                      ChainCase{"densityEdit3", Qt::Key_Left, Qt::NoModifier, 1, "densityEdit3", 1},
-                      ChainCase{"densityEdit3", Qt::Key_End, Qt::NoModifier, 1, "densityEdit3", 1}));
+    ::testing::Values(
+        ChainCase{"environmentNameCombo", Qt::Key_Down, Qt::NoModifier, 3, "areaEdit1", 0},
+        ChainCase{"environmentNameCombo", Qt::Key_Up, Qt::NoModifier, 2, "okButton", 2},
+        ChainCase{"areaEdit1", Qt::Key_Up, Qt::NoModifier, 0, "environmentNameCombo", 0},
+        ChainCase{"depthEdit4", Qt::Key_Down, Qt::NoModifier, 0, "volumeFractionEdit1", 0},
+        ChainCase{"volumeFractionEdit8", Qt::Key_Down, Qt::NoModifier, 0, "densityEdit1", 1},
+        ChainCase{"densityEdit1", Qt::Key_Up, Qt::NoModifier, 1, "volumeFractionEdit8", 0},
+        ChainCase{"densityEdit5", Qt::Key_Down, Qt::NoModifier, 1, "organicCarbonEdit3", 2},
+        ChainCase{"organicCarbonEdit5", Qt::Key_Down, Qt::NoModifier, 2, "lipidEdit", 2},
+        ChainCase{"lipidEdit", Qt::Key_Down, Qt::NoModifier, 2, "residenceTimeEdit1", 2},
+        ChainCase{"residenceTimeEdit2", Qt::Key_Down, Qt::NoModifier, 2, "residenceTimeEdit4", 2},
+        ChainCase{"residenceTimeEdit4", Qt::Key_Up, Qt::NoModifier, 2, "residenceTimeEdit2", 2},
+        ChainCase{"residenceTimeEdit4", Qt::Key_Down, Qt::NoModifier, 2, "transportVelocityEdit1", 3},
+        ChainCase{"transportVelocityEdit1", Qt::Key_Up, Qt::NoModifier, 3, "residenceTimeEdit4", 2},
+        ChainCase{"transportVelocityEdit6", Qt::Key_Down, Qt::NoModifier, 3, "transportVelocityEdit7", 3},
+        ChainCase{"transportVelocityEdit12", Qt::Key_Down, Qt::NoModifier, 3, "scavengingRatioEdit", 3},
+        ChainCase{"scavengingRatioEdit", Qt::Key_Down, Qt::NoModifier, 3, "okButton", 3},
+        ChainCase{"densityEdit3", Qt::Key_Up, Qt::ShiftModifier, 1, "densityEdit2", 1},
+        ChainCase{"densityEdit3", Qt::Key_Left, Qt::NoModifier, 1, "densityEdit3", 1},
+        ChainCase{"densityEdit3", Qt::Key_End, Qt::NoModifier, 1, "densityEdit3", 1}));
 
 TEST_F(EnvironmentTest, ChainPassesOverDisabledDepths) {
   OpenEditor();
@@ -305,7 +307,8 @@ TEST_F(EnvironmentTest, FirstFocusIsOkAndTabOrderFollowsTheChain) {
     while (widget->focusPolicy() == Qt::NoFocus || widget->parentWidget() == NameCombo())
       widget = widget->nextInFocusChain();
   }
-  EXPECT_EQ(order, QStringList({"okButton", "cancelButton", "helpButton", "newEnvironmentButton", "environmentNameCombo", "areaEdit1"}));
+  EXPECT_EQ(order, QStringList({"okButton", "cancelButton", "helpButton", "newEnvironmentButton",
+                                "environmentNameCombo", "areaEdit1"}));
   EXPECT_EQ(Box("scavengingRatioEdit")->nextInFocusChain(), Button("saveButton"));
 }
 
@@ -332,7 +335,8 @@ class SimulationTest : public EnvironmentTest {
     chemical.VP = number("VP");
     chemical.LogKow = number("LogKow");
     chemical.MP = number("MP");
-    const char* halfLives[8] = {nullptr, "HLAir_h", "HLWater_h", "HLSoil_h", "HLSed_h", "HLSusSed_h", "HLFish_h", "HLAer_h"};
+    const char* halfLives[8] = {nullptr,   "HLAir_h",    "HLWater_h", "HLSoil_h",
+                                "HLSed_h", "HLSusSed_h", "HLFish_h",  "HLAer_h"};
     for (int m = 1; m <= 7; ++m) chemical.HL[m] = number(halfLives[m]);
     model::AcceptChemical(app_.State, chemical);
     emissions_ = {0, 1000, 100, 100, 0};
@@ -370,10 +374,10 @@ TEST_F(SimulationTest, RunsWithATypedEnvironment) {
   AcceptStoredChemical("Naphthalene");
   OpenEditor();
   TypeName("Lakeside");
-  const char* values[39] = {"5e9", "5e8", "800", "4", "0.15", "0.02", "3e-11", "1e-5", "2e-6", "0.25", "0.25", "0.5",
-                            "0.75", "0.25", "1800", "2000", "1000", "2500", "2500", "0.03", "0.05", "0.15", "48",
-                            "2400", "60000", "0.04", "4", "0.04", "8e-5", "9", "0.03", "2e-5", "4", "2e-4", "4e-7",
-                            "1e-7", "4e-5", "2e-8", "150000"};
+  const char* values[39] = {"5e9",  "5e8",  "800",  "4",    "0.15",  "0.02", "3e-11", "1e-5", "2e-6",  "0.25",
+                            "0.25", "0.5",  "0.75", "0.25", "1800",  "2000", "1000",  "2500", "2500",  "0.03",
+                            "0.05", "0.15", "48",   "2400", "60000", "0.04", "4",     "0.04", "8e-5",  "9",
+                            "0.03", "2e-5", "4",    "2e-4", "4e-7",  "1e-7", "4e-5",  "2e-8", "150000"};
   for (int n = 0; n < 39; ++n) Tabs().ValueEdits()[n]->setText(QString::fromLatin1(values[n]));
   Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 0);

@@ -7,14 +7,15 @@
 #include <QGroupBox>
 
 #include "EnvironmentFixture.h"
-#include "model/NumberText.h"
 #include "common/Messages.h"
+#include "model/NumberText.h"
 
 namespace kestrin::testing {
 namespace {
 
-const QStringList kShipped = {"Default 1", "Default 2", "Default 3", "Vrelle Environment",
-                              "KVZ - standard environment", "Tarnmoor Lake Region"};
+const QStringList kShipped = {
+    "Default 1",           "Default 2", "Default 3", "Vrelle Environment", "KVZ - standard environment",
+    "Tarnmoor Lake Region"};
 
 TEST_F(EnvironmentTest, LoadShowsTheFirstRecordAndSortedList) {
   OpenEditor();
@@ -72,7 +73,8 @@ TEST_F(EnvironmentTest, CaptionsOfTheWindowAndTabs) {
   const QStringList tabs = {"D&imensions", "D&ensities", "O&rg. Carb. && Advection", "Transport &Velocities"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Tabs().tabText(i), tabs[i]);
   EXPECT_EQ(Label("areaHeadingLabel")->text(), QString::fromUtf8("Area (m\u00B2)"));
-  EXPECT_EQ(Child<QGroupBox>(*editor_, "densitiesGroup")->title(), QString::fromUtf8("Densities for subcompartments (kg/m\u00B3)"));
+  EXPECT_EQ(Child<QGroupBox>(*editor_, "densitiesGroup")->title(),
+            QString::fromUtf8("Densities for subcompartments (kg/m\u00B3)"));
   EXPECT_EQ(Child<QGroupBox>(*editor_, "volumeFractionsGroup")->title(), "Volume Fractions");
 }
 
@@ -93,8 +95,9 @@ TEST_F(EnvironmentTest, MissingDatabaseGivesOneMessageAndAnEmptyList) {
   OpenEditor();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("absent.db"));
-  EXPECT_TRUE(messages_.Last().Text.endsWith("\r\n\r\nThe list of stored environments stays empty. An environment "
-                                             "can still be typed with \"New Environment\"."));
+  EXPECT_TRUE(
+      messages_.Last().Text.endsWith("\r\n\r\nThe list of stored environments stays empty. An environment "
+                                     "can still be typed with \"New Environment\"."));
   EXPECT_EQ(messages_.Last().Title, "Environment Database");
   EXPECT_EQ(NameCombo()->count(), 0);
   EXPECT_EQ(Name(), "");
@@ -161,17 +164,15 @@ TEST_P(ReservedNameTest, SaveAndDeleteOffOnlyForAnExactShippedName) {
   EXPECT_EQ(Button("deleteButton")->isEnabled(), !GetParam().Protected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ReservedNameTest,
-                         ::testing::Values(ProtectionCase{"Default 1", true}, ProtectionCase{"Default 2", true},
-                                           ProtectionCase{"Default 3", true},
-                                           ProtectionCase{"Vrelle Environment", true},
-                                           ProtectionCase{"KVZ - standard environment", true},
-                                           ProtectionCase{"Tarnmoor Lake Region", true},
-                                           ProtectionCase{"default 2", false},
-                                           ProtectionCase{"TARNMOOR LAKE REGION", false},
-                                           ProtectionCase{"Default 1 ", false},
-                                           ProtectionCase{" Default 1", false},
-                                           ProtectionCase{"My Lake", false}, ProtectionCase{"", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReservedNameTest,
+    ::testing::Values(ProtectionCase{"Default 1", true}, ProtectionCase{"Default 2", true},
+                      ProtectionCase{"Default 3", true}, ProtectionCase{"Vrelle Environment", true},
+                      ProtectionCase{"KVZ - standard environment", true},
+                      ProtectionCase{"Tarnmoor Lake Region", true}, ProtectionCase{"default 2", false},
+                      ProtectionCase{"TARNMOOR LAKE REGION", false}, ProtectionCase{"Default 1 ", false},
+                      ProtectionCase{" Default 1", false}, ProtectionCase{"My Lake", false},
+                      ProtectionCase{"", false}));
 
 TEST_F(EnvironmentTest, TypingDoesNotRetestTheNameUntilTheBoxIsLeft) {
   OpenEditor();

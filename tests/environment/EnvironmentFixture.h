@@ -17,18 +17,18 @@
 #include <memory>
 #include <vector>
 
-#include "support/RecordingMainWindow.h"
-#include "support/WindowTestSupport.h"
+#include "common/WindowContext.h"
+#include "environment/EnvironmentEditor.h"
 #include "environment/EnvironmentRecord.h"
 #include "environment/EnvironmentTabs.h"
-#include "environment/EnvironmentEditor.h"
 #include "platform/DataConnection.h"
 #include "platform/DataConnectionTempDb.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
 #include "platform/TitleBand.h"
-#include "common/WindowContext.h"
+#include "support/RecordingMainWindow.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin::testing {
 
@@ -67,7 +67,7 @@ class EnvironmentTest : public ::testing::Test {
   // accepted, the air-density labels, then the editor shown.
   void ShowEditor() {
     if (steps_.StepIconVisible(3)) {
-    editor_->StoreSnapshot();
+      editor_->StoreSnapshot();
     }
     editor_->SetAirDensityLabels();
     editor_->show();
@@ -168,7 +168,8 @@ class EnvironmentTest : public ::testing::Test {
       columns << EnvironmentFields()[i];
       values << (i == position ? QStringLiteral("'%1'").arg(text) : EnvironmentFields()[i]);
     }
-    Exec(QStringLiteral("INSERT INTO Environment (EnvName, %1) SELECT '%2', %3 FROM Environment WHERE EnvName = '%4'")
+    Exec(QStringLiteral(
+             "INSERT INTO Environment (EnvName, %1) SELECT '%2', %3 FROM Environment WHERE EnvName = '%4'")
              .arg(columns.join(", "), to, values.join(", "), from));
   }
 

@@ -6,8 +6,8 @@
 #include <QSqlQuery>
 
 #include "EnvironmentFixture.h"
-#include "environment/EnvironmentConfirmDialog.h"
 #include "common/Messages.h"
+#include "environment/EnvironmentConfirmDialog.h"
 
 namespace kestrin::testing {
 namespace {
@@ -25,9 +25,9 @@ QStringList InsertedOneByOne(const QStringList& tableOrder) {
 }
 
 TEST_F(EnvironmentTest, ListOrderOfLetterCaseAccentsAndBlanksIsAsBefore) {
-  const QStringList added = {"beta",   "Beta",   "BETA",   " beta",   "Älpha",  "alpha", "Alpha", "éclair",
-                             "Eclair", "eclair", "Zeta",   "  zeta",  "ábc",    "Abc",   "abc ",  "İstanbul",
-                             "istanbul", "ß",    "ss",     "Straße",  "STRASSE", "ÆON",  "aeon",  "Ωmega"};
+  const QStringList added = {"beta",     "Beta",   "BETA", " beta",  "Älpha",   "alpha", "Alpha", "éclair",
+                             "Eclair",   "eclair", "Zeta", "  zeta", "ábc",     "Abc",   "abc ",  "İstanbul",
+                             "istanbul", "ß",      "ss",   "Straße", "STRASSE", "ÆON",   "aeon",  "Ωmega"};
   for (const QString& name : added) CopyRecord("Default 1", name);
   OpenEditor();
   const QStringList list = ListItems(*NameCombo());
@@ -62,7 +62,8 @@ class LargeTableTest : public EnvironmentTest {
     for (int i = 1; i <= kCopies; ++i) {
       if (i == 3000) add("LAKE 7000", "0.0111");
       if (i == 9000) add("Lake 7000", "0.0222");
-      add(QStringLiteral("Lake %1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("0.%1").arg(i, 5, 10, QLatin1Char('0')));
+      add(QStringLiteral("Lake %1").arg(i, 4, 10, QLatin1Char('0')),
+          QStringLiteral("0.%1").arg(i, 5, 10, QLatin1Char('0')));
     }
     ASSERT_TRUE(db.commit());
   }

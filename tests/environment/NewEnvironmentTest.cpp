@@ -6,20 +6,20 @@
 #include <functional>
 
 #include "EnvironmentFixture.h"
+#include "common/HelpViewer.h"
+#include "common/Messages.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "model/HandOver.h"
 #include "platform/TitleBand.h"
-#include "common/Messages.h"
-#include "common/HelpViewer.h"
 
 namespace kestrin::testing {
 namespace {
 
 // A whole environment as typed, in table order.
-const char* const kTyped[39] = {"1e6",  "2e5",  "500",   "3",    "0.2",   "0.03", "0",     "1e-5", "0",     "0.30",
-                                "0.20", "0.50", "0.7",   "0.3",  "1500",  "2000", "1000",  "2400", "2400",  "0.02",
-                                "0.04", "0.1",  "24",    "720",  "4e4",   "0.05", "3",     "0.03", "1e-4",  "10",
-                                "0.02", "1e-5", "3",     "1e-4", "4e-7",  "1e-7", "4e-5",  "1e-8", "100000"};
+const char* const kTyped[39] = {
+    "1e6", "2e5",  "500",  "3",    "0.2",  "0.03", "0",    "1e-5", "0",    "0.30", "0.20", "0.50", "0.7",
+    "0.3", "1500", "2000", "1000", "2400", "2400", "0.02", "0.04", "0.1",  "24",   "720",  "4e4",  "0.05",
+    "3",   "0.03", "1e-4", "10",   "0.02", "1e-5", "3",    "1e-4", "4e-7", "1e-7", "4e-5", "1e-8", "100000"};
 
 class NewEnvironmentTest : public EnvironmentTest {
  protected:
@@ -223,7 +223,8 @@ TEST_F(EnvironmentTest, NoteGivesWaterItsDensityAlsoWithoutAShownRecord) {
   ASSERT_EQ(app_.State.EnvProp.Density[2][2], 0.0f);
   NewEnvironmentDialog dialog(app_);
   const QString note = Child<QLabel>(dialog, "noteLabel")->text();
-  EXPECT_TRUE(note.endsWith(QString::fromUtf8("'pure' water has a density of 1000 kg/m\u00B3"))) << note.toStdString();
+  EXPECT_TRUE(note.endsWith(QString::fromUtf8("'pure' water has a density of 1000 kg/m\u00B3")))
+      << note.toStdString();
 }
 
 TEST_F(EnvironmentTest, NewEnvironmentButtonOpensTheDialogOverTheEditor) {

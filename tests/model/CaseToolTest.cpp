@@ -36,8 +36,8 @@ TEST(NonFiniteValues, NamesEveryValueThatIsNotFiniteWithItsIndices) {
 
 // Compute refuses exactly the states that the case tool reports.
 TEST(NonFiniteValues, AgreeWithComputesCheck) {
-  for (const char* name : {"example-hcb.json", "no-water.json", "type2-kaw0-no-aerosol.json",
-                           "type3.json", "emission-beyond-float.json"}) {
+  for (const char* name : {"example-hcb.json", "no-water.json", "type2-kaw0-no-aerosol.json", "type3.json",
+                           "emission-beyond-float.json"}) {
     const SimulationState s = RunCaseFile(name);
     EXPECT_EQ(NonFiniteValues(s).empty(), !model::HasNonFiniteResults(s)) << name;
   }
@@ -65,8 +65,8 @@ TEST(CaseTool, PrintsTheStateAndNamesTheValuesThatAreNotFinite) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString exportFile = folder.filePath(QStringLiteral("run.csv"));
-  const ToolRun run = RunTool(
-      {QStringLiteral("--export"), exportFile, QStringLiteral(KESTRIN_CASES_DIR "/emission-beyond-float.json")});
+  const ToolRun run = RunTool({QStringLiteral("--export"), exportFile,
+                               QStringLiteral(KESTRIN_CASES_DIR "/emission-beyond-float.json")});
 
   EXPECT_EQ(run.exitCode, 3);
   const QJsonObject state = QJsonDocument::fromJson(run.out).object().value("state").toObject();
@@ -78,7 +78,8 @@ TEST(CaseTool, PrintsTheStateAndNamesTheValuesThatAreNotFinite) {
                      "  EmisData.EmisRate[1] = Infinity\n")))
       << run.err.toStdString();
   EXPECT_TRUE(run.err.contains(QStringLiteral("\n  FugConcAmountData.Fug[1] = ")));
-  EXPECT_TRUE(run.err.endsWith(QStringLiteral("model-case: ") + exportFile + QStringLiteral(": not written\n")));
+  EXPECT_TRUE(
+      run.err.endsWith(QStringLiteral("model-case: ") + exportFile + QStringLiteral(": not written\n")));
   EXPECT_FALSE(QFile::exists(exportFile));
 }
 

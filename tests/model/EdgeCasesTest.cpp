@@ -106,7 +106,8 @@ TEST(ReactionAndTransfer, RateConstantsUseTheRoundedConstant) {
 TEST(ReactionAndTransfer, HalfTimeIsVolumeTimesCapacityOverTransferD) {
   const SimulationState s = RunCaseFile("example-hcb.json");
   const auto& im = s.Intermedia;
-  const double expected = static_cast<double>(s.EnvPara.Volume[1]) * 0.693 * s.ZValue.Zbulk[1] / im.DInter[1][2];
+  const double expected =
+      static_cast<double>(s.EnvPara.Volume[1]) * 0.693 * s.ZValue.Zbulk[1] / im.DInter[1][2];
   EXPECT_NEAR(im.HTInter_h[1][2], expected, 1e-6 * expected);
   EXPECT_EQ(im.HTInter_h[1][1], 0.0f);
   EXPECT_EQ(im.HTInter_h[1][4], 0.0f);
@@ -124,8 +125,8 @@ TEST(WithoutWater, NothingOfAnEarlierRunStaysInWaterOrSediment) {
     EXPECT_EQ(s.Intermedia.TransRate_kg[pair.first][pair.second], 0.0);
     EXPECT_EQ(s.Intermedia.HTInter_h[pair.first][pair.second], 0.0f);
   }
-  EXPECT_EQ(s.Intermedia.HTInter_d[1], "0");  // air to water
-  EXPECT_EQ(s.Intermedia.HTInter_d[3], "0");  // water to air
+  EXPECT_EQ(s.Intermedia.HTInter_d[1], "0");         // air to water
+  EXPECT_EQ(s.Intermedia.HTInter_d[3], "0");         // water to air
   EXPECT_GT(s.Intermedia.TransRate_mol[3][2], 0.0);  // runoff still leaves soil
   EXPECT_EQ(f.Amount_mol[2], 0.0);
   EXPECT_EQ(f.Amount_mol[4], 0.0);
@@ -201,7 +202,7 @@ TEST(AirDensity, ANewChemicalWithoutANewEnvironmentKeepsTheSoilAirDensity) {
   model::AcceptChemical(s, colder);
   model::Compute(s);
   EXPECT_NEAR(s.EnvProp.Density[1][1], 2938.425 / 8.314 / 273.15, 1e-6);  // unrounded, new temperature
-  EXPECT_EQ(s.EnvProp.Density[3][1], 1.185f);           // as the last environment OK read it
+  EXPECT_EQ(s.EnvProp.Density[3][1], 1.185f);  // as the last environment OK read it
 }
 
 TEST(FiniteCheck, FindsANonFiniteResult) {

@@ -38,8 +38,7 @@ double ExpectedNumber(const QJsonValue& v) {
 }
 
 template <typename Value>
-void Compare(const std::string& where, const Value& actual, const QJsonValue& expected,
-             Comparison& result) {
+void Compare(const std::string& where, const Value& actual, const QJsonValue& expected, Comparison& result) {
   if constexpr (std::is_same_v<Value, std::string>) {
     ++result.values;
     EXPECT_EQ(actual, expected.toString().toStdString()) << where;
@@ -57,8 +56,7 @@ void Compare(const std::string& where, const Value& actual, const QJsonValue& ex
     const QJsonArray array = expected.toArray();
     ASSERT_EQ(static_cast<std::size_t>(array.size()), actual.size()) << where;
     for (std::size_t i = 0; i < actual.size(); ++i)
-      Compare(where + "[" + std::to_string(i) + "]", actual[i],
-              array.at(static_cast<qsizetype>(i)), result);
+      Compare(where + "[" + std::to_string(i) + "]", actual[i], array.at(static_cast<qsizetype>(i)), result);
   }
 }
 

@@ -62,7 +62,8 @@ TEST_P(Invariants, SharesAddUpToOneHundred) {
   const SimulationState s = RunCaseFile(GetParam().file);
   EXPECT_NEAR(Sum(s.FugConcAmount.Amount_pct), 100.0, 1e-9);
   double phases = 0;
-  for (const auto& row : s.FugConcAmount.AmountPhase_pct) phases += std::accumulate(row.begin(), row.end(), 0.0);
+  for (const auto& row : s.FugConcAmount.AmountPhase_pct)
+    phases += std::accumulate(row.begin(), row.end(), 0.0);
   EXPECT_NEAR(phases, 100.0, 1e-5);
   EXPECT_NEAR(Sum(s.LossRate.ReactPctBulk) + Sum(s.LossRate.AdvPctBulk), 100.0, 1e-9);
   EXPECT_NEAR(Sum(s.LossRate.ReactPct) + Sum(s.LossRate.AdvPct), 100.0, 1e-9);
@@ -85,8 +86,10 @@ TEST_P(Invariants, DoublingTheInputsDoublesTheAmountsAndKeepsTheResidenceTimes) 
   ASSERT_TRUE(RunCase(twice, doubled, error)) << error;
   for (int c = 1; c <= 4; ++c)
     EXPECT_NEAR(twice.FugConcAmount.Amount_mol[c], 2 * once.FugConcAmount.Amount_mol[c],
-                1e-5 * once.FugConcAmount.Amount_mol[c]) << "compartment " << c;
-  EXPECT_NEAR(twice.ResTime.ResTimeOverall_h, once.ResTime.ResTimeOverall_h, 1e-5 * once.ResTime.ResTimeOverall_h);
+                1e-5 * once.FugConcAmount.Amount_mol[c])
+        << "compartment " << c;
+  EXPECT_NEAR(twice.ResTime.ResTimeOverall_h, once.ResTime.ResTimeOverall_h,
+              1e-5 * once.ResTime.ResTimeOverall_h);
   EXPECT_NEAR(twice.ResTime.ResTimeReact_h, once.ResTime.ResTimeReact_h, 1e-5 * once.ResTime.ResTimeReact_h);
   EXPECT_NEAR(twice.ResTime.ResTimeAdv_h, once.ResTime.ResTimeAdv_h, 1e-5 * once.ResTime.ResTimeAdv_h);
 }
@@ -96,22 +99,21 @@ TEST_P(Invariants, EveryResultIsFinite) {
   EXPECT_FALSE(model::HasNonFiniteResults(s));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Invariants,
-    ::testing::Values(InvariantCase{"example-hcb.json", true, true},
-                      InvariantCase{"type1-liquid.json", true, true},
-                      InvariantCase{"type2.json", true, true},
-                      InvariantCase{"type3.json", true, true},
-                      InvariantCase{"no-water.json", false, true},
-                      InvariantCase{"all-water.json", true, false},
-                      InvariantCase{"type2-kaw0-no-aerosol.json", true, true}),
-    [](const auto& info) {
-      std::string name = info.param.file;
-      name = name.substr(0, name.find('.'));
-      for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, Invariants,
+                         ::testing::Values(InvariantCase{"example-hcb.json", true, true},
+                                           InvariantCase{"type1-liquid.json", true, true},
+                                           InvariantCase{"type2.json", true, true},
+                                           InvariantCase{"type3.json", true, true},
+                                           InvariantCase{"no-water.json", false, true},
+                                           InvariantCase{"all-water.json", true, false},
+                                           InvariantCase{"type2-kaw0-no-aerosol.json", true, true}),
+                         [](const auto& info) {
+                           std::string name = info.param.file;
+                           name = name.substr(0, name.find('.'));
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace kestrin::test

@@ -26,22 +26,22 @@ TEST_P(FormatDouble, PicksThePatternByRange) {
   EXPECT_EQ(FormatNumber(GetParam().value), GetParam().text) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, FormatDouble,
-    ::testing::Values(DoubleText{0, "0"}, DoubleText{-0.0, "0"}, DoubleText{-0.5, "-0.50"},
-                      DoubleText{-100, "-100"}, DoubleText{-100000, "-100000"},
-                      DoubleText{-100001, "-1.00E+05"}, DoubleText{-250000, "-2.50E+05"},
-                      DoubleText{0.01, "0.0100"}, DoubleText{0.00999, "9.99E-03"},
-                      DoubleText{0.005, "5.00E-03"}, DoubleText{0.05, "0.0500"},
-                      DoubleText{0.5, "0.500"}, DoubleText{5, "5.00"}, DoubleText{50, "50.0"},
-                      DoubleText{500, "500"}, DoubleText{99999, "99999"},
-                      DoubleText{100000, "1.00E+05"}, DoubleText{1e11, "1.00E+11"},
-                      // the pattern is chosen before rounding
-                      DoubleText{9.996, "10.00"}, DoubleText{-99.999, "-100.00"},
-                      DoubleText{99999.6, "100000"},
-                      // ties round the exact binary value to even
-                      DoubleText{0.125, "0.125"}, DoubleText{2.5, "2.50"}, DoubleText{2.675, "2.67"},
-                      DoubleText{1e-300, "1.00E-300"}));
+INSTANTIATE_TEST_SUITE_P(Ranges, FormatDouble,
+                         ::testing::Values(DoubleText{0, "0"}, DoubleText{-0.0, "0"},
+                                           DoubleText{-0.5, "-0.50"}, DoubleText{-100, "-100"},
+                                           DoubleText{-100000, "-100000"}, DoubleText{-100001, "-1.00E+05"},
+                                           DoubleText{-250000, "-2.50E+05"}, DoubleText{0.01, "0.0100"},
+                                           DoubleText{0.00999, "9.99E-03"}, DoubleText{0.005, "5.00E-03"},
+                                           DoubleText{0.05, "0.0500"}, DoubleText{0.5, "0.500"},
+                                           DoubleText{5, "5.00"}, DoubleText{50, "50.0"},
+                                           DoubleText{500, "500"}, DoubleText{99999, "99999"},
+                                           DoubleText{100000, "1.00E+05"}, DoubleText{1e11, "1.00E+11"},
+                                           // the pattern is chosen before rounding
+                                           DoubleText{9.996, "10.00"}, DoubleText{-99.999, "-100.00"},
+                                           DoubleText{99999.6, "100000"},
+                                           // ties round the exact binary value to even
+                                           DoubleText{0.125, "0.125"}, DoubleText{2.5, "2.50"},
+                                           DoubleText{2.675, "2.67"}, DoubleText{1e-300, "1.00E-300"}));
 
 TEST(FormatNumber, ComparesASingleInItsOwnPrecision) {
   EXPECT_EQ(FormatNumber(0.01f), "1.00E-02");
@@ -109,14 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, LeadingNumbers,
     ::testing::Values(LeadingCase{"", 0.0}, LeadingCase{"abc", 0.0}, LeadingCase{"12abc", 12.0},
                       LeadingCase{" 1 2 . 5 ", 12.5}, LeadingCase{"1\t0\n0", 100.0},
-                      LeadingCase{"-3.5E2", -350.0}, LeadingCase{"+7", 7.0},
-                      LeadingCase{"1,000", 1.0}, LeadingCase{".5", 0.5}, LeadingCase{"5.", 5.0},
-                      LeadingCase{"1e", 1.0}, LeadingCase{"1E+", 1.0}, LeadingCase{"3E-38", 3e-38},
-                      LeadingCase{"&H1F", 31.0}, LeadingCase{"&HFFFF", -1.0},
-                      LeadingCase{"&o17", 15.0}, LeadingCase{"1E-400", std::nullopt},
-                      LeadingCase{"-1E-400", std::nullopt}, LeadingCase{"0E-400", 0.0},
-                      LeadingCase{"1E-310", 1e-310}, LeadingCase{"1E+400", std::nullopt},
-                      LeadingCase{"&H1FFFFFFFF", std::nullopt}));
+                      LeadingCase{"-3.5E2", -350.0}, LeadingCase{"+7", 7.0}, LeadingCase{"1,000", 1.0},
+                      LeadingCase{".5", 0.5}, LeadingCase{"5.", 5.0}, LeadingCase{"1e", 1.0},
+                      LeadingCase{"1E+", 1.0}, LeadingCase{"3E-38", 3e-38}, LeadingCase{"&H1F", 31.0},
+                      LeadingCase{"&HFFFF", -1.0}, LeadingCase{"&o17", 15.0},
+                      LeadingCase{"1E-400", std::nullopt}, LeadingCase{"-1E-400", std::nullopt},
+                      LeadingCase{"0E-400", 0.0}, LeadingCase{"1E-310", 1e-310},
+                      LeadingCase{"1E+400", std::nullopt}, LeadingCase{"&H1FFFFFFFF", std::nullopt}));
 
 struct NumericCase {
   const char* text;

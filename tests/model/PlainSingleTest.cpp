@@ -95,7 +95,7 @@ TEST(PlainSingle, SpecialValues) {
       {PlainSingle(std::numeric_limits<float>::denorm_min()), "1.401298E-45"},
       {PlainSingle(9999999.0f), "9999999"},
       {PlainSingle(9999999.5f), "1E+07"},  // the float 10000000
-      {PlainSingle(0.0001f), "0.0001"},     // the float just above 1E-04
+      {PlainSingle(0.0001f), "0.0001"},    // the float just above 1E-04
       {PlainSingle(0.00009999999f), "9.999999E-05"},
       {PlainSingle(-1234567.5f), "-1234568"},  // ties to even
       {PlainSingle(1234566.5f), "1234566"},

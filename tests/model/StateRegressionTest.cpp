@@ -28,8 +28,8 @@ TEST_P(StateRegression, WholeStateIsBitIdentical) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StateRegression,
                          ::testing::Values("example-hcb.json", "type1-liquid.json", "type2.json",
-                                           "type2-kaw0-no-aerosol.json", "type3.json",
-                                           "no-water.json", "all-water.json"));
+                                           "type2-kaw0-no-aerosol.json", "type3.json", "no-water.json",
+                                           "all-water.json"));
 
 }  // namespace
 }  // namespace kestrin::test

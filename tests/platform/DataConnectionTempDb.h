@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -33,7 +33,10 @@ class TempDatabase {
   ~TempDatabase() {
     MakeWritable();
     if (QSqlDatabase::contains(side_)) {
-      { QSqlDatabase db = QSqlDatabase::database(side_, false); db.close(); }
+      {
+        QSqlDatabase db = QSqlDatabase::database(side_, false);
+        db.close();
+      }
       QSqlDatabase::removeDatabase(side_);
     }
   }
@@ -89,7 +92,9 @@ class TempDatabase {
     QFile(path_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
 
-  QStringList ChemicalNames() { return Rows(QStringLiteral("SELECT ChemName FROM Chemicals ORDER BY rowid")); }
+  QStringList ChemicalNames() {
+    return Rows(QStringLiteral("SELECT ChemName FROM Chemicals ORDER BY rowid"));
+  }
 
  private:
   bool ProbeWritable() {

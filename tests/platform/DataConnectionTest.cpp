@@ -31,7 +31,9 @@ class DataConnectionTest : public ::testing::Test {
     return names;
   }
   RowId RowOf(const QString& name) {
-    return db.Rows(QStringLiteral("SELECT rowid FROM Chemicals WHERE ChemName = ?"), {name}).value(0).toLongLong();
+    return db.Rows(QStringLiteral("SELECT rowid FROM Chemicals WHERE ChemName = ?"), {name})
+        .value(0)
+        .toLongLong();
   }
 
   TempDatabase db;
@@ -75,8 +77,10 @@ TEST_F(DataConnectionTest, AddChangeAndRemoveReachTheFileWithBoundValues) {
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid = 11")), QStringList{"2.25"});
 
   ASSERT_TRUE(connection.Remove(RowOf(QStringLiteral("Toluene"))));
-  QStringList expected = {"Benzene", "Trichloroethylene", "Naphthalene", "Pyrene", "Hexachlorobenzene",
-                          "p,p'-DDT", "Lead", "Cadmium", "Octamethylcyclotetrasiloxane (D4)", awkward};
+  QStringList expected = {"Benzene", "Trichloroethylene", "Naphthalene",
+                          "Pyrene",  "Hexachlorobenzene", "p,p'-DDT",
+                          "Lead",    "Cadmium",           "Octamethylcyclotetrasiloxane (D4)",
+                          awkward};
   EXPECT_EQ(db.ChemicalNames(), expected);
   EXPECT_EQ(Names(), expected);
 }
@@ -93,7 +97,8 @@ TEST_F(DataConnectionTest, LetterCaseTwinsAreEachReachedByTheirOwnRow) {
   // Letter case folded beyond ASCII, as the program compares names.
   db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName) VALUES ('ÄTHER')"));
   EXPECT_TRUE(FirstRowNamed(*connection.ReadNames(QStringLiteral("ChemName")), QStringLiteral("äther"),
-                            Qt::CaseInsensitive).has_value());
+                            Qt::CaseInsensitive)
+                  .has_value());
 
   const QStringList upperBefore = db.Rows(QStringLiteral("SELECT * FROM Chemicals WHERE rowid = ?"), {upper});
   ASSERT_TRUE(connection.Change(lower, {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
@@ -103,8 +108,11 @@ TEST_F(DataConnectionTest, LetterCaseTwinsAreEachReachedByTheirOwnRow) {
 }
 
 TEST(RowForName, TheRecordOnShowThenTheExactNameThenAnyLetterCase) {
-  const QList<StoredName> names = {{1, QStringLiteral("Toluene")}, {2, std::nullopt}, {3, QStringLiteral("toluene")},
-                                   {4, QStringLiteral("Toluene")}, {5, QStringLiteral("TOLUENE")}};
+  const QList<StoredName> names = {{1, QStringLiteral("Toluene")},
+                                   {2, std::nullopt},
+                                   {3, QStringLiteral("toluene")},
+                                   {4, QStringLiteral("Toluene")},
+                                   {5, QStringLiteral("TOLUENE")}};
   struct Case {
     const char* name;
     std::optional<RowId> onShow;
@@ -132,7 +140,8 @@ TEST_F(DataConnectionTest, AWriteTheTableRefusesIsReportedAndChangesNothing) {
   }
   const QStringList before = db.Rows(QStringLiteral("SELECT * FROM Chemicals"));
   EXPECT_FALSE(connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}).has_value());
-  EXPECT_TRUE(connection.Error().contains(QStringLiteral("table is read-only"))) << connection.Error().toStdString();
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("table is read-only")))
+      << connection.Error().toStdString();
   EXPECT_FALSE(connection.Change(1, {{QStringLiteral("MW"), 1.0}}));
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("table is read-only")));
   EXPECT_FALSE(connection.Remove(1));
@@ -148,7 +157,8 @@ TEST_F(DataConnectionTest, ALockedTableRefusesEveryRequestWithTheDatabasesReason
   timer.start();
   EXPECT_FALSE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
   EXPECT_LT(timer.elapsed(), 5000);
-  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked"))) << connection.Error().toStdString();
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")))
+      << connection.Error().toStdString();
   EXPECT_FALSE(connection.ReadRecord(1).has_value());
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
   EXPECT_FALSE(connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}).has_value());
@@ -166,8 +176,10 @@ TEST_F(DataConnectionTest, ALockedTableRefusesEveryRequestWithTheDatabasesReason
 }
 
 TEST_F(DataConnectionTest, AFieldTheTableLacksRefusesTheWholeWrite) {
-  EXPECT_FALSE(connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")},
-                               {QStringLiteral("Colour"), QStringLiteral("red")}}).has_value());
+  EXPECT_FALSE(connection
+                   .Add({{QStringLiteral("ChemName"), QStringLiteral("New")},
+                         {QStringLiteral("Colour"), QStringLiteral("red")}})
+                   .has_value());
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("Colour")));
   EXPECT_EQ(db.ChemicalNames().size(), 10);
 }
@@ -204,7 +216,8 @@ TEST_F(DataConnectionTest, AFileReplacedOnDiskIsReadAsItIsNow) {
   ASSERT_TRUE(QFile::copy(other.Path(), db.Path()));
   EXPECT_EQ(Names().first(), QStringLiteral("Replaced"));
   ASSERT_TRUE(connection.Change(1, {{QStringLiteral("MW"), 3.0}}));
-  EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, MW FROM Chemicals WHERE rowid = 1")), QStringList{"Replaced|3"});
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, MW FROM Chemicals WHERE rowid = 1")),
+            QStringList{"Replaced|3"});
 }
 
 TEST(DataConnectionFiles, AMissingFileIsReportedAndNeverCreated) {
@@ -268,9 +281,9 @@ TEST(DataConnectionFiles, TwoConnectionsToOneFileKeepTheirOwnTables) {
 }
 
 TEST(DataConnectionScript, SplitsAtSemicolonsOutsideQuotesAndComments) {
-  const QStringList statements = SplitSqlScript(QStringLiteral(
-      "-- a comment; with a semicolon\nCREATE TABLE t (a TEXT);\n"
-      "INSERT INTO t VALUES ('x;y''z'); /* also; here */ INSERT INTO \"t\" VALUES ('w');;"));
+  const QStringList statements = SplitSqlScript(
+      QStringLiteral("-- a comment; with a semicolon\nCREATE TABLE t (a TEXT);\n"
+                     "INSERT INTO t VALUES ('x;y''z'); /* also; here */ INSERT INTO \"t\" VALUES ('w');;"));
   ASSERT_EQ(statements.size(), 3);
   EXPECT_EQ(statements[1], QStringLiteral("INSERT INTO t VALUES ('x;y''z')"));
   EXPECT_EQ(statements[2], QStringLiteral("INSERT INTO \"t\" VALUES ('w')"));
@@ -279,7 +292,8 @@ TEST(DataConnectionScript, SplitsAtSemicolonsOutsideQuotesAndComments) {
 TEST(DataConnectionScript, NeverReplacesAnExistingFileAndLeavesNothingOnFailure) {
   TempDatabase db;
   QString error;
-  EXPECT_FALSE(CreateDatabaseFromScript(QStringLiteral(KESTRIN_SOURCE_DIR "/DataFile/Zqdata.sql"), db.Path(), &error));
+  EXPECT_FALSE(
+      CreateDatabaseFromScript(QStringLiteral(KESTRIN_SOURCE_DIR "/DataFile/Zqdata.sql"), db.Path(), &error));
   EXPECT_EQ(db.ChemicalNames().size(), 10);
 
   const QString bad = db.Folder() + QStringLiteral("/bad.sql");

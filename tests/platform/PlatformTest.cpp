@@ -11,10 +11,10 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
-#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <set>
@@ -23,8 +23,8 @@
 
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
-#include "platform/Fonts.h"
 #include "platform/FileDialog.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
 #include "platform/MousePointer.h"
@@ -189,8 +189,8 @@ TEST(DialogChrome, AThinFrameAboveEverythingTheDialogHolds) {
   int clicks = 0;
   QObject::connect(later, &QPushButton::clicked, [&clicks] { ++clicks; });
   const QPalette palette = dialog.palette();
-  EXPECT_EQ(FrameLines(dialog), (std::vector<QRgb>{palette.color(QPalette::Shadow).rgb(),
-                                                   palette.color(QPalette::Light).rgb()}));
+  EXPECT_EQ(FrameLines(dialog),
+            (std::vector<QRgb>{palette.color(QPalette::Shadow).rgb(), palette.color(QPalette::Light).rgb()}));
   EXPECT_EQ(dialog.size(), QSize(200, 100)) << "the frame lies within the dialog's size";
   dialog.show();
   QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, QPoint(1, 50));
@@ -248,8 +248,9 @@ std::set<std::string> FontsOfTheModalWindow(const std::function<void()>& show) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
     for (const QWidget* control : modal->findChildren<QWidget*>())
-      if (control->isVisible() && (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control) ||
-                                   qobject_cast<const QLineEdit*>(control)))
+      if (control->isVisible() &&
+          (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control) ||
+           qobject_cast<const QLineEdit*>(control)))
         families.insert(QFontInfo(control->font()).family().toStdString());
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
   });
@@ -260,12 +261,12 @@ std::set<std::string> FontsOfTheModalWindow(const std::function<void()>& show) {
 TEST(ProgramFont, MessageBoxesAndTheFileDialogUseIt) {
   const std::string family = QFontInfo(DialogFont()).family().toStdString();
   ASSERT_EQ(family, "Liberation Sans");
-  EXPECT_EQ(FontsOfTheModalWindow([] { ShowMessage(QStringLiteral("Text"), kStyleQuestion, QStringLiteral("Title")); }),
+  EXPECT_EQ(FontsOfTheModalWindow(
+                [] { ShowMessage(QStringLiteral("Text"), kStyleQuestion, QStringLiteral("Title")); }),
             std::set<std::string>{family});
-  const SaveFileRequest request{QStringLiteral("Save"), QStringLiteral("CSV (*.csv)|*.csv"), QStringLiteral("csv"),
-                                QString(), QStringLiteral("Sim1")};
-  EXPECT_EQ(FontsOfTheModalWindow([&request] { AskSaveFileName(request); }),
-            std::set<std::string>{family});
+  const SaveFileRequest request{QStringLiteral("Save"), QStringLiteral("CSV (*.csv)|*.csv"),
+                                QStringLiteral("csv"), QString(), QStringLiteral("Sim1")};
+  EXPECT_EQ(FontsOfTheModalWindow([&request] { AskSaveFileName(request); }), std::set<std::string>{family});
 }
 
 TEST(ModalScript, RunsNestedDialogsAndMessagesInOrder) {

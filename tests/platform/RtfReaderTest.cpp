@@ -44,7 +44,8 @@ QTextBlock BlockWith(const QTextDocument& document, const QString& text) {
 }
 
 const QByteArray kTables =
-    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman{\\*\\panose 02020603050405020304} Times New Roman;}}"
+    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman{\\*\\panose 02020603050405020304} Times New "
+    "Roman;}}"
     "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
 
 QByteArray Document(const QByteArray& body) { return "{\\rtf1\\ansi\\deff0" + kTables + body + "}"; }
@@ -76,7 +77,15 @@ TEST(RtfReader, CharacterFormatsFollowTheGroupsAndTables) {
       {"colour from the table", "\\cf2 blue", "blue", false, false, false, 12, "Arial", QColor(0, 0, 255)},
       {"colour zero is automatic", "\\cf1 red\\cf0 auto", "auto", false, false, false, 12, "Arial", {}},
       {"colour beyond the table", "\\cf7 none", "none", false, false, false, 12, "Arial", {}},
-      {"plain resets", "\\b\\i\\ul\\fs40\\f1\\cf1 x\\plain reset", "reset", false, false, false, 12, "Arial", {}},
+      {"plain resets",
+       "\\b\\i\\ul\\fs40\\f1\\cf1 x\\plain reset",
+       "reset",
+       false,
+       false,
+       false,
+       12,
+       "Arial",
+       {}},
       {"nested groups restore", "{\\b{\\i both} bold} end", "bold", true, false, false, 12, "Arial", {}},
       {"nested inner", "{\\b{\\i both} bold} end", "both", true, true, false, 12, "Arial", {}},
   };
@@ -138,9 +147,10 @@ TEST(RtfReader, CharactersAndEscapes) {
 
 TEST(RtfReader, ParagraphsKeepTheirAlignmentAndIndents) {
   QTextDocument document;
-  const QString text = ReadText(Document("left\\par\\qc centred\\par\\qr right\\par\\qj justified\\par"
-                                         "\\pard after pard\\par\\li720\\ri300\\fi-360\\sb120\\sa240 indented\\par"),
-                                document);
+  const QString text =
+      ReadText(Document("left\\par\\qc centred\\par\\qr right\\par\\qj justified\\par"
+                        "\\pard after pard\\par\\li720\\ri300\\fi-360\\sb120\\sa240 indented\\par"),
+               document);
   EXPECT_EQ(text, "left\ncentred\nright\njustified\nafter pard\nindented\n");
   EXPECT_EQ(BlockWith(document, "left").blockFormat().alignment(), Qt::AlignLeft);
   EXPECT_EQ(BlockWith(document, "centred").blockFormat().alignment(), Qt::AlignHCenter);
@@ -176,8 +186,8 @@ TEST(RtfReader, BinaryDataIsSteppedOver) {
 }
 
 TEST(RtfReader, WhatIsNotRtfLoadsNothing) {
-  for (const QByteArray& data : {QByteArray(), QByteArray("plain text"), QByteArray("{\\rtx1 x}"),
-                                QByteArray("\\rtf1 x}")}) {
+  for (const QByteArray& data :
+       {QByteArray(), QByteArray("plain text"), QByteArray("{\\rtx1 x}"), QByteArray("\\rtf1 x}")}) {
     QTextDocument document;
     document.setPlainText("old");
     EXPECT_FALSE(ReadRtf(data, document));
@@ -202,7 +212,8 @@ TEST(RtfReader, GroupsBeyondTheDepthLimitAreSkipped) {
     return QByteArray(depth, '{') + inner + QByteArray(depth, '}');
   };
   // The document's own group is the first level.
-  EXPECT_EQ(ReadText("{\\rtf1 before" + nested(kRtfMaxGroupDepth - 1, "deep") + " after}"), "beforedeep after");
+  EXPECT_EQ(ReadText("{\\rtf1 before" + nested(kRtfMaxGroupDepth - 1, "deep") + " after}"),
+            "beforedeep after");
   EXPECT_EQ(ReadText("{\\rtf1 before" + nested(kRtfMaxGroupDepth, "deep") + " after}"), "before after");
   EXPECT_EQ(ReadText("{\\rtf1 before" + nested(100000, "{\\b deep}") + " after}"), "before after");
   EXPECT_EQ(ReadText("{\\rtf1 a" + QByteArray(100000, '{')), "a");
@@ -247,8 +258,9 @@ TEST(RtfReader, ReadsAFileSavedByAWordProcessor) {
   ASSERT_TRUE(title);
   EXPECT_EQ(title->fontWeight(), QFont::Bold);
   EXPECT_DOUBLE_EQ(title->fontPointSize(), 16.0);
-  EXPECT_EQ(BlockWith(document, QStringLiteral("Units of")).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
-            Qt::AlignHCenter);
+  EXPECT_EQ(
+      BlockWith(document, QStringLiteral("Units of")).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+      Qt::AlignHCenter);
 
   const auto body = FormatOf(document, QStringLiteral("Temperatures"));
   ASSERT_TRUE(body);

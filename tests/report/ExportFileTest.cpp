@@ -9,14 +9,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 #include <string>
 #include <vector>
 
-#include "support/StateFromJson.h"
 #include "report/ExportFile.h"
+#include "support/StateFromJson.h"
 
 namespace kestrin::test {
 namespace {
@@ -41,8 +41,7 @@ std::string ReadBytes(const QString& path) {
 bool WriteBytes(const QString& path, const std::string& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) &&
-         file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-             static_cast<qint64>(bytes.size());
+         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
 
 // The lines of an export without its date-and-time line, which names the moment of writing.
@@ -65,8 +64,7 @@ class ExportLayout : public testing::TestWithParam<ExportCase> {};
 TEST_P(ExportLayout, MatchesTheFileDerivedFromTheLayout) {
   const SimulationState s = LoadReportState(GetParam().name);
   const std::string text = ExportFileText(s, kStamp);
-  const std::string expected =
-      ReadBytes(QString("%1/%2.export.csv").arg(ReportCasesDir(), GetParam().name));
+  const std::string expected = ReadBytes(QString("%1/%2.export.csv").arg(ReportCasesDir(), GetParam().name));
 
   const auto actualLines = SplitLines(text);
   const auto expectedLines = SplitLines(expected);
@@ -78,10 +76,8 @@ TEST_P(ExportLayout, MatchesTheFileDerivedFromTheLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExportLayout,
-                         testing::Values(ExportCase{"example-hcb", 229},
-                                         ExportCase{"type2-comments", 219},
-                                         ExportCase{"type3", 218},
-                                         ExportCase{"no-water", 229}),
+                         testing::Values(ExportCase{"example-hcb", 229}, ExportCase{"type2-comments", 219},
+                                         ExportCase{"type3", 218}, ExportCase{"no-water", 229}),
                          [](const auto& info) {
                            std::string name = info.param.name;
                            std::erase(name, '-');
@@ -104,7 +100,9 @@ TEST(ExportText, IsUtf8WithCrLfLineEndsAndNoByteOrderMark) {
   }
   EXPECT_EQ(lineFeeds, crLfs);
   EXPECT_TRUE(QString::fromStdString(text).toStdString() == text);  // valid UTF-8
-  EXPECT_NE(text.find("Data Temperature,20,\xC2\xB0" "C,"), std::string::npos);
+  EXPECT_NE(text.find("Data Temperature,20,\xC2\xB0"
+                      "C,"),
+            std::string::npos);
   EXPECT_NE(text.find(",m\xC2\xB2,m,Fraction,m\xC2\xB3,kg/m\xC2\xB3\r\n"), std::string::npos);
   EXPECT_NE(text.find("Date:,2026-12-16,Time:,14:05:09\r\n"), std::string::npos);
 }
@@ -155,8 +153,7 @@ TEST_F(SaveFileTest, ReplacesAnExistingFileWithTheWholeExport) {
   ASSERT_TRUE(WriteBytes(target, "an older file\r\n"));
   QString reason;
   ASSERT_TRUE(SaveFile(state_, target, reason)) << reason.toStdString();
-  EXPECT_EQ(LinesWithoutStamp(ReadBytes(target)),
-            LinesWithoutStamp(ExportFileText(state_, kStamp)));
+  EXPECT_EQ(LinesWithoutStamp(ReadBytes(target)), LinesWithoutStamp(ExportFileText(state_, kStamp)));
   EXPECT_EQ(Entries(), QStringList{"Sim1.csv"});  // no temporary file left
 }
 

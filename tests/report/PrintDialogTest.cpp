@@ -19,11 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "support/ReportPdf.h"
-#include "support/StateFromJson.h"
-#include "support/FileSizeLimit.h"
-#include "support/RecordingMainWindow.h"
-#include "support/WindowTestSupport.h"
+#include "common/HelpViewer.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
@@ -31,7 +27,11 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TitleBand.h"
 #include "report/PrintDialog.h"
-#include "common/HelpViewer.h"
+#include "support/FileSizeLimit.h"
+#include "support/RecordingMainWindow.h"
+#include "support/ReportPdf.h"
+#include "support/StateFromJson.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
 namespace {
@@ -152,7 +152,8 @@ TEST_F(PrintDialogTest, OnlyTheTickedPrintoutsArePrinted) {
                                   {{0, 1}, 2, "Total Emissions =", 1},
                                   {{0, 2}, 2, "Relative Amount (%)", 1}};
   for (const Selection& selection : selections) {
-    const QString pdf = dir_.filePath(QStringLiteral("selection-%1.pdf").arg(selection.jobs * 10 + selection.boxes.back()));
+    const QString pdf =
+        dir_.filePath(QStringLiteral("selection-%1.pdf").arg(selection.jobs * 10 + selection.boxes.back()));
     PrintTargetOverride target(pdf);
     PrintDialog dialog(app_);
     Open(dialog, [&](PrintDialog& d) {
@@ -221,7 +222,7 @@ TEST_F(PrintDialogTest, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
     EXPECT_TRUE(text.contains("could not be written")) << text.toStdString();
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(failure.pdf))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(failure.error)))) << text.toStdString();
-    EXPECT_EQ(target.JobsBegun(), 1);  // the diagram was not tried after the failure
+    EXPECT_EQ(target.JobsBegun(), 1);                   // the diagram was not tried after the failure
     EXPECT_EQ(script_.LeftOpen(), leftOpenBefore + 1);  // the dialog stayed open
     EXPECT_TRUE(main_.focused.empty());
     EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");

@@ -11,22 +11,22 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
-#include <QSet>
 #include <QPieSeries>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <array>
 
-#include "support/ReportPdf.h"
-#include "support/StateFromJson.h"
-#include "support/WindowTestSupport.h"
+#include "output/ChartBuilder.h"
 #include "platform/PrintTarget.h"
 #include "platform/PrinterSurface.h"
 #include "platform/ProgramFolder.h"
 #include "report/ChartsPrintPage.h"
 #include "report/DiagramPrintPage.h"
-#include "output/ChartBuilder.h"
+#include "support/ReportPdf.h"
+#include "support/StateFromJson.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
 namespace {
@@ -65,17 +65,18 @@ bool Inked(const QImage& page, const PdfItem& item) {
 TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
   DiagramPrintPage page(app_, true);
   EXPECT_TRUE(page.HasPicture());
-  EXPECT_EQ(Child<QLabel>(page, "chemicalInEnvironmentLabel")->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
+  EXPECT_EQ(Child<QLabel>(page, "chemicalInEnvironmentLabel")->text(),
+            "Phenol, 2°C µ-grade  in  Lake, 5 km²");
   EXPECT_EQ(Child<QLabel>(page, "programNameLabel")->text(), "Kestrin");
   EXPECT_EQ(Child<QLabel>(page, "versionLabel")->text(), "Version 2.80.1");
   // Both wrap within their boxes; the comment fills its three lines.
   EXPECT_EQ(Child<QLabel>(page, "simulationIdLabel")->text(), "Simulation Identifier:\nPhenol, run 2");
-  EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(), "Additional\nInformation:  Inflows\nat 25 °C, 5 µg/L;…");
+  EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(),
+            "Additional\nInformation:  Inflows\nat 25 °C, 5 µg/L;…");
   const QLabel* date = Child<QLabel>(page, "dateLabel");
   EXPECT_FALSE(date->isHidden());
-  EXPECT_TRUE(QRegularExpression(R"(^Date: \d{4}-\d\d-\d\d,  Time: \d\d:\d\d:\d\d$)")
-                  .match(date->text())
-                  .hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression(R"(^Date: \d{4}-\d\d-\d\d,  Time: \d\d:\d\d:\d\d$)").match(date->text()).hasMatch())
       << date->text().toStdString();
   EXPECT_EQ(Child<QLabel>(page, "residenceTimeLabel")->text(),
             "Residence Time\n      Total = 416 h\n      Reaction = 570 h\n      Advection = 1538 h\n"
@@ -112,8 +113,10 @@ TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
   EXPECT_EQ(Child<QLabel>(page, "programNameLabel")->text(), "Kestrin");
   EXPECT_EQ(Child<QLabel>(page, "versionLabel")->text(), "Version 2.80.1");
   EXPECT_EQ(Child<QLabel>(page, "simulationIdLabel")->text(), "Simulation Identifier:  Phenol, run 2");
-  EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(), "Additional Information:  Inflows at 25 °C, 5 µg/L; check");
-  EXPECT_EQ(Child<QLabel>(page, "chemicalInEnvironmentLabel")->text(), "Phenol, 2°C µ-grade  in  Lake, 5 km²");
+  EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(),
+            "Additional Information:  Inflows at 25 °C, 5 µg/L; check");
+  EXPECT_EQ(Child<QLabel>(page, "chemicalInEnvironmentLabel")->text(),
+            "Phenol, 2°C µ-grade  in  Lake, 5 km²");
   EXPECT_FALSE(Child<QLabel>(page, "dateLabel")->isHidden());
 
   const ChartOption options[] = {ChartOption::Fugacity, ChartOption::Concentration, ChartOption::Amount};
@@ -126,7 +129,8 @@ TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
     auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
     ASSERT_NE(bars, nullptr);
     const auto values = ChartValues(options[i], app_.State);
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(bars->barSets().value(0)->at(c), values[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < 4; ++c)
+      EXPECT_EQ(bars->barSets().value(0)->at(c), values[static_cast<std::size_t>(c)]);
   }
   QChart* pie = Child<QChartView>(page, "relativeAmountChart")->chart();
   EXPECT_EQ(pie->title(), "Relative Amount (%)");
@@ -138,10 +142,10 @@ TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
   const auto pages = PrintPage(page);
   ASSERT_EQ(pages.size(), 1u);
   const QString text = pages[0].PlainText();
-  for (const char* expected : {"Kestrin", "Version 2.80.1", "Simulation Identifier:  Phenol, run 2",
-                               "Additional Information:  Inflows at 25 °C, 5 µg/L; check", "Date: ",
-                               "Fugacity (Pa)", "Concentration (g/m³)", "Amount (kg)",
-                               "Relative Amount (%)", "Air", "Water", "Soil", "Sediment"})
+  for (const char* expected :
+       {"Kestrin", "Version 2.80.1", "Simulation Identifier:  Phenol, run 2",
+        "Additional Information:  Inflows at 25 °C, 5 µg/L; check", "Date: ", "Fugacity (Pa)",
+        "Concentration (g/m³)", "Amount (kg)", "Relative Amount (%)", "Air", "Water", "Soil", "Sediment"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
@@ -220,14 +224,17 @@ TEST_F(PrintPages, TheChartPageWrapsALongIdentifierAndMakesRoomForIt) {
   app_.State.Sim.SimID = kLongIdentifier;
   app_.State.Sim.SimComments = kLongComment;
   ChartsPrintPage page(app_, true);
-  for (const QLabel* label : HeadingLabels(page)) EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
-  EXPECT_EQ(Unwrapped(*Child<QLabel>(page, "simulationIdLabel")), QStringLiteral("Simulation Identifier:  ") + kLongIdentifier);
+  for (const QLabel* label : HeadingLabels(page))
+    EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
+  EXPECT_EQ(Unwrapped(*Child<QLabel>(page, "simulationIdLabel")),
+            QStringLiteral("Simulation Identifier:  ") + kLongIdentifier);
   EXPECT_EQ(Unwrapped(*Child<QLabel>(page, "commentsLabel")),
             QStringLiteral("Additional Information:  ") + QString::fromUtf8(kLongComment).replace('\n', ' '));
   // Each text stands below the one before, the charts below them all, on
   // the grown page.
   const QWidget* order[] = {Child<QLabel>(page, "simulationIdLabel"), Child<QLabel>(page, "commentsLabel"),
-                            Child<QLabel>(page, "dateLabel"), Child<QLabel>(page, "chemicalInEnvironmentLabel"),
+                            Child<QLabel>(page, "dateLabel"),
+                            Child<QLabel>(page, "chemicalInEnvironmentLabel"),
                             Child<QChartView>(page, "fugacityChart")};
   for (std::size_t i = 1; i < std::size(order); ++i)
     EXPECT_GE(order[i]->y(), order[i - 1]->geometry().bottom() - 1) << order[i]->objectName().toStdString();
@@ -250,7 +257,8 @@ bool PrintedWord(const QString& word, const QSet<QString>& words) {
 }
 
 QSet<QString> PageWords(const QWidget& page) {
-  QStringList texts = {QStringLiteral("AIR WATER SOIL SEDIMENT Processes Emission Advection Transfer Reaction")};
+  QStringList texts = {
+      QStringLiteral("AIR WATER SOIL SEDIMENT Processes Emission Advection Transfer Reaction")};
   for (const QLabel* label : page.findChildren<QLabel*>()) texts << label->text();
   for (const QChartView* view : page.findChildren<QChartView*>()) {
     texts << view->chart()->title();

@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/ReportPdf.h"
-#include "support/StateFromJson.h"
 #include "platform/PrintTarget.h"
 #include "platform/PrinterSurface.h"
 #include "report/SimulationReport.h"
+#include "support/ReportPdf.h"
+#include "support/StateFromJson.h"
 
 namespace kestrin::test {
 namespace {
@@ -85,7 +85,8 @@ TEST_P(ReportLayout, EveryPageHoldsTheLinesOfTheLayout) {
   for (std::size_t p = 0; p < pages.size(); ++p) {
     const QStringList lines = pages[p].Lines();
     for (qsizetype i = 0; i < std::min(lines.size(), expected[p].size()); ++i)
-      EXPECT_EQ(lines[i].toStdString(), expected[p][i].toStdString()) << "page " << p + 1 << ", line " << i + 1;
+      EXPECT_EQ(lines[i].toStdString(), expected[p][i].toStdString())
+          << "page " << p + 1 << ", line " << i + 1;
     EXPECT_EQ(lines.size(), expected[p].size()) << "page " << p + 1;
   }
 }
@@ -131,10 +132,12 @@ TEST_P(ReportPages, EverythingLiesOnThePrintableAreaWithoutOverlaps) {
         const PdfItem& item = line[i];
         EXPECT_GE(item.Left - origin.x(), 0) << item.Plain.toStdString();
         EXPECT_LE(item.Right() - origin.x(), kWidth) << "page " << p + 1 << ": " << item.Plain.toStdString();
-        EXPECT_LE(item.Bottom() - origin.y(), kHeight) << "page " << p + 1 << ": " << item.Plain.toStdString();
+        EXPECT_LE(item.Bottom() - origin.y(), kHeight)
+            << "page " << p + 1 << ": " << item.Plain.toStdString();
         if (i > 0) {
           EXPECT_GE(item.Left, line[i - 1].Right() - 1.0)
-              << "page " << p + 1 << ": " << line[i - 1].Plain.toStdString() << " / " << item.Plain.toStdString();
+              << "page " << p + 1 << ": " << line[i - 1].Plain.toStdString() << " / "
+              << item.Plain.toStdString();
         }
       }
     }
@@ -259,8 +262,9 @@ TEST_F(ReportPrint, ALongIdentifierAndCommentWrapWithinThePrintableWidth) {
   SimulationState s = LoadReportState("example-hcb");
   s.Sim.SimID = kLongIdentifier;
   ASSERT_EQ(QString::fromUtf8(kLongIdentifier).size(), 135);
-  s.Sim.SimComments = "Core samples taken after the spring flood, analysed twice in two laboratories\n"
-                      "Second series\nThird series with the longer extraction, corrected for the blank values";
+  s.Sim.SimComments =
+      "Core samples taken after the spring flood, analysed twice in two laboratories\n"
+      "Second series\nThird series with the longer extraction, corrected for the blank values";
   const auto items = Print(s);
   const auto pages = ReadPdfWords(dir_.filePath(QStringLiteral("report-%1.pdf").arg(jobs_)));
   ASSERT_EQ(pages.size(), 5u);
@@ -273,13 +277,15 @@ TEST_F(ReportPrint, ALongIdentifierAndCommentWrapWithinThePrintableWidth) {
   }
   const QString text = words.join(QLatin1Char(' '));
   EXPECT_TRUE(text.contains(QStringLiteral("Simulation ID: ") + QString::fromUtf8(kLongIdentifier)));
-  EXPECT_TRUE(text.contains(QStringLiteral("Comments: Core samples taken after the spring flood, analysed twice in "
-                                           "two laboratories Second series Third series with the longer extraction, "
-                                           "corrected for the blank values")));
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("Comments: Core samples taken after the spring flood, analysed twice in "
+                                   "two laboratories Second series Third series with the longer extraction, "
+                                   "corrected for the blank values")));
   // The identifier's second line starts under its first.
   const auto lines = WordLines(pages[0]);
-  const auto idLine = std::find_if(lines.begin(), lines.end(),
-                                   [](const auto& l) { return l.front().Text == QLatin1String("Simulation"); });
+  const auto idLine = std::find_if(lines.begin(), lines.end(), [](const auto& l) {
+    return l.front().Text == QLatin1String("Simulation");
+  });
   ASSERT_NE(idLine, lines.end());
   ASSERT_NE(idLine + 1, lines.end());
   EXPECT_NEAR((idLine + 1)->front().Left, idLine->at(2).Left, 0.01);
@@ -296,12 +302,22 @@ TEST_F(ReportPrint, ColumnsFallOnTheirTabStops) {
     const char* text;
     int column;  // 0: the left margin of 500 twips
   };
-  const Stop stops[] = {{1, "Molar Mass", 0},     {1, "284.78 g/mol", 39}, {1, "298.15  K", 61},
-                        {1, "Melting Point", 10}, {1, "Dimensionless", 47}, {1, "L/kg", 67},
-                        {1, "1.30E+05", 67},      {2, "Density", 84},      {2, "Fraction", 56},
-                        {2, " m/y", 61},          {3, "Inflow Concentration of Chemical", 59},
-                        {3, "mol/m³", 108},       {3, "Z Value", 32},     {3, "µg/g", 114},
-                        {4, "Half-life", 28},     {4, "Rate of Transport", 88},
+  const Stop stops[] = {{1, "Molar Mass", 0},
+                        {1, "284.78 g/mol", 39},
+                        {1, "298.15  K", 61},
+                        {1, "Melting Point", 10},
+                        {1, "Dimensionless", 47},
+                        {1, "L/kg", 67},
+                        {1, "1.30E+05", 67},
+                        {2, "Density", 84},
+                        {2, "Fraction", 56},
+                        {2, " m/y", 61},
+                        {3, "Inflow Concentration of Chemical", 59},
+                        {3, "mol/m³", 108},
+                        {3, "Z Value", 32},
+                        {3, "µg/g", 114},
+                        {4, "Half-life", 28},
+                        {4, "Rate of Transport", 88},
                         {5, "mol/Pa.h", 50}};
   for (const Stop& stop : stops) {
     const PdfItem* item = pages[stop.page - 1].Find(QString::fromUtf8(stop.text));
@@ -350,12 +366,9 @@ TEST_F(ReportPrint, WithoutWaterTheFractionsOfItsPhasesAreZero) {
   const auto pages = Print(LoadReportState("no-water"));
   ASSERT_EQ(pages.size(), 5u);
   const QStringList lines = pages[1].Lines();
-  for (const char* line : {"Water: Bulk|*0*|*20.0*|-|0|1000",
-                           "       Susp. Particles|-|-|*0*|0|*1500*",
-                           "       Fish|-|-|*0*|0|*1000*",
-                           "Sediment: Bulk|0|*0.0500*|-|0|1280",
-                           "       Water|-|-|*0*|0|1000",
-                           "       Solids|-|-|*0*|0|*2400*"})
+  for (const char* line : {"Water: Bulk|*0*|*20.0*|-|0|1000", "       Susp. Particles|-|-|*0*|0|*1500*",
+                           "       Fish|-|-|*0*|0|*1000*", "Sediment: Bulk|0|*0.0500*|-|0|1280",
+                           "       Water|-|-|*0*|0|1000", "       Solids|-|-|*0*|0|*2400*"})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
 }
 

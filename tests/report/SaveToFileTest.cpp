@@ -11,13 +11,13 @@
 #include <cstring>
 #include <vector>
 
-#include "support/StateFromJson.h"
-#include "support/FileSizeLimit.h"
-#include "support/RecordingMainWindow.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramFolder.h"
 #include "report/SaveToFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/RecordingMainWindow.h"
+#include "support/StateFromJson.h"
 
 namespace kestrin::test {
 namespace {

@@ -16,9 +16,9 @@
 #include <cstdio>
 
 #include "ResultsSupport.h"
-#include "support/WindowTestSupport.h"
 #include "output/ChartBuilder.h"
 #include "results/ChartsWindow.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
 namespace {
@@ -37,10 +37,12 @@ struct OptionCase {
 };
 
 const OptionCase kOptions[] = {
-    {0, "Fugacity (Pa)", [](const SimulationState& s) -> const ByCompartment<double>& { return s.FugConcAmount.Fug; }},
+    {0, "Fugacity (Pa)",
+     [](const SimulationState& s) -> const ByCompartment<double>& { return s.FugConcAmount.Fug; }},
     {1, "Concentration (g/m\xC2\xB3)",
      [](const SimulationState& s) -> const ByCompartment<double>& { return s.FugConcAmount.Conc_g; }},
-    {2, "Amount (kg)", [](const SimulationState& s) -> const ByCompartment<double>& { return s.FugConcAmount.Amount_kg; }},
+    {2, "Amount (kg)",
+     [](const SimulationState& s) -> const ByCompartment<double>& { return s.FugConcAmount.Amount_kg; }},
     {3, "Relative Amount (%)",
      [](const SimulationState& s) -> const ByCompartment<double>& { return s.FugConcAmount.Amount_pct; }}};
 

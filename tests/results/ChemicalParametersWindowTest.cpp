@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "ResultsSupport.h"
-#include "support/WindowTestSupport.h"
 #include "model/NumberText.h"
-#include "results/TabControl.h"
 #include "results/ChemicalParametersWindow.h"
+#include "results/TabControl.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
 namespace {
@@ -39,7 +39,8 @@ TEST_P(ChemParaCase, TypeGridsHoldTheChemical) {
   // Tab 1 shows the partition grid of the type, so its grids are visible there.
   tabs().SetTab(1);
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(grid(QStringLiteral("partitionGrid%1").arg(i)).isVisible(), i == type - 1) << where << " partitionGrid" << i;
+    EXPECT_EQ(grid(QStringLiteral("partitionGrid%1").arg(i)).isVisible(), i == type - 1)
+        << where << " partitionGrid" << i;
   tabs().SetTab(0);
   EXPECT_EQ(grid("propertyGrid0").isVisible(), type == 1) << where;
   EXPECT_EQ(grid("propertyGrid1").isVisible(), type != 1) << where;
@@ -110,8 +111,9 @@ TEST_P(ChemParaCase, TypeGridsHoldTheChemical) {
 TEST_P(ChemParaCase, HalfLivesInHoursAndDays) {
   Cells cells;
   cells.Row(0, {"", "           h", "             d"});
-  const char* media[] = {"", "Air (gaseous)", "Water (no susp. part.)", "Soil", "Sediment",
-                         "Suspended Particles", "Fish", "Aerosol"};
+  const char* media[] = {"",     "Air (gaseous)", "Water (no susp. part.)",
+                         "Soil", "Sediment",      "Suspended Particles",
+                         "Fish", "Aerosol"};
   for (int k = 1; k <= 7; ++k) cells.Row(k, {media[k], F(s().ChemProp.HL[k]), F(s().ChemPara.HL_d[k])});
   ExpectGrid(grid("halfLifeGrid"), 9, 4, cells, GetParam() + " halfLifeGrid");
 }
@@ -137,7 +139,8 @@ TEST(ChemParaWindow, UnknownTypeLeavesTheTypeGridsAsDesigned) {
   OutputContext context("type2");
   context.App.State.ChemProp.ChemType = 2.5f;
   ChemicalParametersWindow window(context.App);
-  for (const char* gridName : {"propertyGrid0", "propertyGrid1", "partitionGrid0", "partitionGrid1", "partitionGrid2"}) {
+  for (const char* gridName :
+       {"propertyGrid0", "propertyGrid1", "partitionGrid0", "partitionGrid1", "partitionGrid2"}) {
     Grid* grid = Child<Grid>(window, gridName);
     const std::string name = grid->objectName().toStdString();
     EXPECT_FALSE(grid->isHidden()) << name;

@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "ResultsSupport.h"
-#include "support/WindowTestSupport.h"
 #include "model/NumberText.h"
 #include "platform/ProgramFolder.h"
 #include "results/DiagramWindow.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
 namespace {
@@ -54,18 +54,21 @@ TEST_P(DiagramCase, EveryLabelShowsItsValue) {
       {"soilReactionLabel", F(l.ReactRateBulk_kg[3])},
       {"sedimentAdvectionLabel", F(l.AdvRateBulk_kg[4])},
       {"sedimentReactionLabel", F(l.ReactRateBulk_kg[4])},
-      {"residenceTimeLabel", "Residence Time\n      Total = " + F(t.ResTimeOverall_h) + " h\n      Reaction = " +
-                     F(t.ResTimeReact_h) + " h\n      Advection = " + F(t.ResTimeAdv_h) +
-                     " h\n\nTotal Emissions = " + F(e.TotEmis_kg) + " kg/h\nTotal Mass = " +
-                     F(f.TotAmount_kg) + " kg\n\nAll emission, transfer, and loss\n rates have units of kg/h."}};
+      {"residenceTimeLabel",
+       "Residence Time\n      Total = " + F(t.ResTimeOverall_h) +
+           " h\n      Reaction = " + F(t.ResTimeReact_h) + " h\n      Advection = " + F(t.ResTimeAdv_h) +
+           " h\n\nTotal Emissions = " + F(e.TotEmis_kg) + " kg/h\nTotal Mass = " + F(f.TotAmount_kg) +
+           " kg\n\nAll emission, transfer, and loss\n rates have units of kg/h."}};
   for (int i = 1; i <= 4; ++i) {
     expected[QString("emissionLabel%1").arg(i - 1)] = F(e.EmisRate[i]);
     expected[QString("amountLabel%1").arg(i - 1)] = F(f.Amount_kg[i]) + " kg\n (" + F(f.Amount_pct[i]) +
-                                                     " %)\nFug. = " + F(s().Diagram.Fug_uPa[i]) + " " + micro + "Pa";
+                                                    " %)\nFug. = " + F(s().Diagram.Fug_uPa[i]) + " " + micro +
+                                                    "Pa";
   }
   const int pairs[7][2] = {{1, 2}, {1, 3}, {2, 1}, {2, 4}, {3, 1}, {3, 2}, {4, 2}};
   for (int n = 0; n < 7; ++n)
-    expected[QString("transferRateLabel%1").arg(n)] = F(s().Intermedia.TransRate_kg[pairs[n][0]][pairs[n][1]]);
+    expected[QString("transferRateLabel%1").arg(n)] =
+        F(s().Intermedia.TransRate_kg[pairs[n][0]][pairs[n][1]]);
 
   for (const auto& [name, want] : expected)
     EXPECT_EQ(text(name).toStdString(), want.toStdString()) << GetParam() << " " << name.toStdString();

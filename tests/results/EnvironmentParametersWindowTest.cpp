@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "ResultsSupport.h"
-#include "support/WindowTestSupport.h"
 #include "model/NumberText.h"
-#include "results/TabControl.h"
 #include "results/EnvironmentParametersWindow.h"
+#include "results/TabControl.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
 namespace {
@@ -85,14 +85,23 @@ TEST_P(EnvParamCase, TransportVelocitiesAndScavenging) {
   const auto& p = s().EnvPara;
   Cells cells;
   cells.Row(0, {"", "m/h", "m/y"});
-  const char* names[] = {"", "Air side air-water MTC", "Water side air-water MTC", "Rain rate",
-                         "Aerosol dry deposition velocity", "Soil air phase diffusion MTC",
-                         "Soil water phase diffusion MTC", "Soil air boundary layer MTC", "Sediment-water MTC",
-                         "Sediment deposition velocity", "Sediment resuspension velocity",
-                         "Soil water runoff rate", "Soil solids runoff rate"};
+  const char* names[] = {"",
+                         "Air side air-water MTC",
+                         "Water side air-water MTC",
+                         "Rain rate",
+                         "Aerosol dry deposition velocity",
+                         "Soil air phase diffusion MTC",
+                         "Soil water phase diffusion MTC",
+                         "Soil air boundary layer MTC",
+                         "Sediment-water MTC",
+                         "Sediment deposition velocity",
+                         "Sediment resuspension velocity",
+                         "Soil water runoff rate",
+                         "Soil solids runoff rate"};
   for (int i = 1; i <= 12; ++i) cells.Row(i, {names[i], F(e.TransVel[i]), F(p.TransVel_my[i])});
   ExpectGrid(grid("transportVelocityGrid"), 13, 3, cells, GetParam() + " transportVelocityGrid");
-  for (int col : {1, 2}) EXPECT_EQ(grid("transportVelocityGrid").ColAlignment(col), GridAlignment::LeftCenter);
+  for (int col : {1, 2})
+    EXPECT_EQ(grid("transportVelocityGrid").ColAlignment(col), GridAlignment::LeftCenter);
 
   Cells scavenging;
   scavenging.Row(0, {"Scavenging ratio (unitless)", F(e.Scavenging)});

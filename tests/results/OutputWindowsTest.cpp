@@ -5,25 +5,25 @@
 // page colour of what lies on a tab page.
 
 #include <QImage>
-#include <QWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "ResultsSupport.h"
-#include "platform/ModalRunner.h"
+#include "common/HelpViewer.h"
 #include "platform/Grid.h"
+#include "platform/ModalRunner.h"
 #include "platform/TitleBand.h"
-#include "results/TabControl.h"
 #include "results/ChartsWindow.h"
 #include "results/ChemicalParametersWindow.h"
 #include "results/DiagramWindow.h"
 #include "results/EnvironmentParametersWindow.h"
 #include "results/ResultsWindow.h"
-#include "common/HelpViewer.h"
+#include "results/TabControl.h"
 
 namespace kestrin::test {
 namespace {
@@ -44,11 +44,16 @@ std::unique_ptr<QDialog> Make(WindowContext& app) {
 }
 
 const HelpCase kCases[] = {
-    {"ResultsWindow", "RESULTS", "kestrin::LargeHelpViewer", "okButton", "helpButton", true, Make<ResultsWindow>},
-    {"ChemicalParametersWindow", "CHEMPARA", "kestrin::LargeHelpViewer", "okButton", "helpButton", true, Make<ChemicalParametersWindow>},
-    {"EnvironmentParametersWindow", "ENVPARA", "kestrin::SmallHelpViewer", "okButton", "helpButton", true, Make<EnvironmentParametersWindow>},
-    {"ChartsWindow", "CHARTS", "kestrin::SmallHelpViewer", "okButton", "helpButton", true, Make<ChartsWindow>},
-    {"DiagramWindow", "DIAG", "kestrin::SmallHelpViewer", "okButton", "helpButton", false, Make<DiagramWindow>},
+    {"ResultsWindow", "RESULTS", "kestrin::LargeHelpViewer", "okButton", "helpButton", true,
+     Make<ResultsWindow>},
+    {"ChemicalParametersWindow", "CHEMPARA", "kestrin::LargeHelpViewer", "okButton", "helpButton", true,
+     Make<ChemicalParametersWindow>},
+    {"EnvironmentParametersWindow", "ENVPARA", "kestrin::SmallHelpViewer", "okButton", "helpButton", true,
+     Make<EnvironmentParametersWindow>},
+    {"ChartsWindow", "CHARTS", "kestrin::SmallHelpViewer", "okButton", "helpButton", true,
+     Make<ChartsWindow>},
+    {"DiagramWindow", "DIAG", "kestrin::SmallHelpViewer", "okButton", "helpButton", false,
+     Make<DiagramWindow>},
 };
 
 TEST(OutputHelp, HelpShowsTheWindowsViewerAndGivesTheBandBack) {
@@ -132,7 +137,8 @@ TEST(OutputWindows, EscapeAndCloseActAsOk) {
     const std::vector<const char*> focusable =
         tables ? std::vector<const char*>{"QPushButton", "QTabBar", "kestrin::Grid"}
                : std::vector<const char*>{"QPushButton"};
-    const WayOut ok = Leave(c, [&](QDialog& w) { w.findChild<QPushButton*>(QLatin1String(c.okButton))->click(); });
+    const WayOut ok =
+        Leave(c, [&](QDialog& w) { w.findChild<QPushButton*>(QLatin1String(c.okButton))->click(); });
     EXPECT_TRUE(ok.hidden);
     if (tables) {
       EXPECT_EQ(ok.focused.size(), 1u);
@@ -171,10 +177,12 @@ TEST(OutputWindows, WhatLiesOnATabPageTakesThePagesColour) {
       const QPoint corner = page->mapTo(window.get(), QPoint(4, 4));
       ASSERT_EQ(page->childAt(4, 4), nullptr);
       const QRgb pageColour = image.pixel(corner) | 0xFF000000u;
-      EXPECT_NE(pageColour, window->palette().color(QPalette::Window).rgb()) << "a page lighter than the window";
+      EXPECT_NE(pageColour, window->palette().color(QPalette::Window).rgb())
+          << "a page lighter than the window";
       int checked = 0;
       for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->isHidden() || !(qobject_cast<Grid*>(control) || qobject_cast<QLabel*>(control))) continue;
+        if (control->isHidden() || !(qobject_cast<Grid*>(control) || qobject_cast<QLabel*>(control)))
+          continue;
         const QRect area(control->mapTo(window.get(), QPoint(0, 0)), control->size());
         EXPECT_EQ(QColor(DominantColour(image, area.adjusted(2, 2, -2, -2))).name().toStdString(),
                   QColor(pageColour).name().toStdString())

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "CaseFile.h"
-#include "support/RecordingMainWindow.h"
+#include "common/WindowContext.h"
 #include "model/NumberText.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "results/TabControl.h"
-#include "common/WindowContext.h"
+#include "support/RecordingMainWindow.h"
 
 namespace kestrin::test {
 
@@ -134,10 +134,12 @@ inline std::vector<std::string> ClippedTexts(const QWidget& window) {
   for (const TabControl* tabs : window.findChildren<TabControl*>())
     for (int tab = 0; tab < tabs->TabCount(); ++tab) {
       const QRect area = tabs->CaptionRect(tab);
-      const QRect needed = QFontMetrics(tabs->font()).boundingRect(
-          area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, tabs->Caption(tab));
+      const QRect needed = QFontMetrics(tabs->font())
+                               .boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                             tabs->Caption(tab));
       if (!area.contains(needed))
-        clipped.push_back(tabs->objectName().toStdString() + " tab \"" + tabs->Caption(tab).toStdString() + "\"");
+        clipped.push_back(tabs->objectName().toStdString() + " tab \"" + tabs->Caption(tab).toStdString() +
+                          "\"");
     }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     QString caption = button->text();

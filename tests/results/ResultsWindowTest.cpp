@@ -7,11 +7,11 @@
 #include <QTest>
 
 #include "ResultsSupport.h"
-#include "support/WindowTestSupport.h"
 #include "model/NumberText.h"
 #include "platform/TitleBand.h"
-#include "results/TabControl.h"
 #include "results/ResultsWindow.h"
+#include "results/TabControl.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
 namespace {
@@ -58,8 +58,8 @@ TEST_P(ResultsCase, MassBalanceTab) {
   EXPECT_EQ(label("inflowMassUnitLabel"), "kg/m" + kCube);
   EXPECT_EQ(label("inflowMoleUnitLabel"), "mol/m" + kCube);
   EXPECT_EQ(label("totalAmountLabel"), "Total Amount of Chemical in System \n      " +
-                                    F(s().FugConcAmount.TotAmount_kg) + " kg\n      " +
-                                    F(s().FugConcAmount.TotAmount_mol) + " mol");
+                                           F(s().FugConcAmount.TotAmount_kg) + " kg\n      " +
+                                           F(s().FugConcAmount.TotAmount_mol) + " mol");
 
   const auto& l = s().LossRate;
   const auto& t = s().ResTime;
@@ -79,10 +79,10 @@ TEST_P(ResultsCase, FugacityTab) {
   cells.Set(1, 1, type2() ? "mol/m" + kCube : "Pa");
   cells.Set(1, 2, type2() ? "(m" + kCube + ")" : "mol/Pa");
   const char* names[] = {"", "Air", "Water", "Soil", "Sediment"};
-  for (int c = 1; c <= 4; ++c)
-    cells.Row(c + 1, {names[c], F(s().FugConcAmount.Fug[c]), F(s().ZValue.VZ[c])});
+  for (int c = 1; c <= 4; ++c) cells.Row(c + 1, {names[c], F(s().FugConcAmount.Fug[c]), F(s().ZValue.VZ[c])});
   ExpectGrid(grid("fugacityGrid"), 6, 3, cells, GetParam() + " fugacityGrid");
-  EXPECT_EQ(Child<TabControl>(window_, "resultTabs")->Caption(1), type2() ? "  Aquivalence " : "   Fugacity   ");
+  EXPECT_EQ(Child<TabControl>(window_, "resultTabs")->Caption(1),
+            type2() ? "  Aquivalence " : "   Fugacity   ");
 }
 
 TEST_P(ResultsCase, PhasePropertiesTab) {
@@ -90,27 +90,27 @@ TEST_P(ResultsCase, PhasePropertiesTab) {
   const auto& z = s().ZValue;
   Cells cells;
   cells.Row(0, {"", "Z Value", " Amount", " Amount", " Amount", " Conc. ", " Conc. ", " Conc. "});
-  cells.Row(1, {"", type2() ? "dim'less" : "mol/m" + kCube + ".Pa", "  mol", "   kg", "%",
-                "mol/m" + kCube, "g/m" + kCube, kMicro + "g/g"});
+  cells.Row(1, {"", type2() ? "dim'less" : "mol/m" + kCube + ".Pa", "  mol", "   kg", "%", "mol/m" + kCube,
+                "g/m" + kCube, kMicro + "g/g"});
   struct Row {
     const char* label;
     int c, p;
   };
-  const Row rows[] = {{"Air: Bulk", 1, 0},       {"     Air Vapour", 1, 1}, {"     Aerosol", 1, 3},
-                      {"Water: Bulk", 2, 0},     {"     Water", 2, 2},      {"     Susp. Particles", 2, 3},
-                      {"     Fish", 2, 4},       {"Soil: Bulk", 3, 0},      {"     Air", 3, 1},
-                      {"     Water", 3, 2},      {"     Solids", 3, 3},     {"Sediment: Bulk", 4, 0},
-                      {"     Water", 4, 2},      {"     Solids", 4, 3}};
+  const Row rows[] = {{"Air: Bulk", 1, 0},   {"     Air Vapour", 1, 1}, {"     Aerosol", 1, 3},
+                      {"Water: Bulk", 2, 0}, {"     Water", 2, 2},      {"     Susp. Particles", 2, 3},
+                      {"     Fish", 2, 4},   {"Soil: Bulk", 3, 0},      {"     Air", 3, 1},
+                      {"     Water", 3, 2},  {"     Solids", 3, 3},     {"Sediment: Bulk", 4, 0},
+                      {"     Water", 4, 2},  {"     Solids", 4, 3}};
   int row = 2;
   for (const Row& r : rows) {
     if (r.p == 0)
       cells.Row(row++, {r.label, F(z.Zbulk[r.c]), F(f.Amount_mol[r.c]), F(f.Amount_kg[r.c]),
                         F(f.Amount_pct[r.c]), F(f.Conc_mol[r.c]), F(f.Conc_g[r.c]), F(f.Conc_ug[r.c])});
     else
-      cells.Row(row++, {r.label, F(z.Zphase[r.c][r.p]), F(f.AmountPhase_mol[r.c][r.p]),
-                        F(f.AmountPhase_kg[r.c][r.p]), F(f.AmountPhase_pct[r.c][r.p]),
-                        F(f.ConcPhase_mol[r.c][r.p]), F(f.ConcPhase_g[r.c][r.p]),
-                        F(f.ConcPhase_ug[r.c][r.p])});
+      cells.Row(row++,
+                {r.label, F(z.Zphase[r.c][r.p]), F(f.AmountPhase_mol[r.c][r.p]),
+                 F(f.AmountPhase_kg[r.c][r.p]), F(f.AmountPhase_pct[r.c][r.p]), F(f.ConcPhase_mol[r.c][r.p]),
+                 F(f.ConcPhase_g[r.c][r.p]), F(f.ConcPhase_ug[r.c][r.p])});
   }
   ExpectGrid(grid("phasePropertiesGrid"), 16, 8, cells, GetParam() + " phasePropertiesGrid");
 }
@@ -144,7 +144,7 @@ TEST_P(ResultsCase, ProcessDValuesTab) {
   ExpectGrid(grid("dValueGrid1"), 13, 3, right, GetParam() + " dValueGrid1");
 
   EXPECT_EQ(label("dValueUnitsLabel"), type2() ? "D Values are in units of m" + kCube + "/h"
-                                        : QString("D Values are in units of mol/Pa.h"));
+                                               : QString("D Values are in units of mol/Pa.h"));
 }
 
 TEST_P(ResultsCase, IntermediaTab) {
@@ -163,8 +163,8 @@ TEST_P(ResultsCase, IntermediaTab) {
                                 {"  Sediment to water", 4, 2}};
   for (int n = 1; n <= 7; ++n) {
     const auto [label, i, j] = transfers[n - 1];
-    cells.Row(n + 2, {label, F(m.HTInter_h[i][j]), F(m.HTInter_d[n]), F(m.EquivFlow[i][j]),
-                      F(m.DInter[i][j]), F(m.TransRate_kg[i][j]), F(m.TransRate_mol[i][j])});
+    cells.Row(n + 2, {label, F(m.HTInter_h[i][j]), F(m.HTInter_d[n]), F(m.EquivFlow[i][j]), F(m.DInter[i][j]),
+                      F(m.TransRate_kg[i][j]), F(m.TransRate_mol[i][j])});
   }
   ExpectGrid(grid("intermediaGrid"), 10, 7, cells, GetParam() + " intermediaGrid");
 }
@@ -175,7 +175,8 @@ TEST_P(ResultsCase, ReactionTab) {
   const auto& d = s().DValue;
   const auto& l = s().LossRate;
   Cells cells;
-  cells.Row(0, {"", " Half-life", " Half-life", " Rate Constant", " D Value", " Removal", " Removal", "% of Total"});
+  cells.Row(0, {"", " Half-life", " Half-life", " Rate Constant", " D Value", " Removal", " Removal",
+                "% of Total"});
   cells.Row(1, {"", "   h  ", "   d  ", "  1/h  ", type2() ? "m" + kCube + "/h  " : "mol/Pa.h", " Rate  kg/h",
                 " Rate  mol/h", " Losses"});
   auto bulk = [&](int row, const char* label, int c, bool halfLives) {
@@ -239,16 +240,16 @@ TEST_P(ResultsCase, NothingClipped) {
 
 TEST_P(ResultsCase, WindowOpensOnMassBalanceWithTheNames) {
   EXPECT_EQ(Child<TabControl>(window_, "resultTabs")->Tab(), 0);
-  EXPECT_EQ(label("chemicalInEnvironmentLabel"), Q(s().Sim.CurrentChemName) + " in " + Q(s().Sim.CurrentEnvName));
+  EXPECT_EQ(label("chemicalInEnvironmentLabel"),
+            Q(s().Sim.CurrentChemName) + " in " + Q(s().Sim.CurrentEnvName));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultsCase, ::testing::ValuesIn(OutputCases()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& ch : name)
-                             if (ch == '-') ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsCase, ::testing::ValuesIn(OutputCases()), [](const auto& info) {
+  std::string name = info.param;
+  for (char& ch : name)
+    if (ch == '-') ch = '_';
+  return name;
+});
 
 // The wording switches only for a type stored as exactly 2.
 TEST(ResultsWording, AquivalenceOnlyForTypeExactlyTwo) {
@@ -262,12 +263,23 @@ TEST(ResultsWording, AquivalenceOnlyForTypeExactlyTwo) {
     context.App.State.ChemProp.ChemType = c.type;
     ResultsWindow window(context.App);
     const std::string where = "type " + std::to_string(c.type);
-    EXPECT_EQ(Child<TabControl>(window, "resultTabs")->Caption(1), c.aquivalence ? "  Aquivalence " : "   Fugacity   ") << where;
-    EXPECT_EQ(Child<Grid>(window, "fugacityGrid")->Text(0, 1), c.aquivalence ? "Aquivalence" : "Fugacity") << where;
-    EXPECT_EQ(Child<Grid>(window, "phasePropertiesGrid")->Text(1, 1), c.aquivalence ? "dim'less" : "mol/m" + kCube + ".Pa") << where;
-    EXPECT_EQ(Child<Grid>(window, "intermediaGrid")->Text(2, 4), c.aquivalence ? "m" + kCube + "/h  " : "mol/Pa.h  ") << where;
-    EXPECT_EQ(Child<Grid>(window, "reactionGrid")->Text(1, 4), c.aquivalence ? "m" + kCube + "/h  " : "mol/Pa.h") << where;
-    EXPECT_EQ(Child<Grid>(window, "advectionGrid")->Text(1, 4), c.aquivalence ? "m" + kCube + "/h" : "mol/Pa.h") << where;
+    EXPECT_EQ(Child<TabControl>(window, "resultTabs")->Caption(1),
+              c.aquivalence ? "  Aquivalence " : "   Fugacity   ")
+        << where;
+    EXPECT_EQ(Child<Grid>(window, "fugacityGrid")->Text(0, 1), c.aquivalence ? "Aquivalence" : "Fugacity")
+        << where;
+    EXPECT_EQ(Child<Grid>(window, "phasePropertiesGrid")->Text(1, 1),
+              c.aquivalence ? "dim'less" : "mol/m" + kCube + ".Pa")
+        << where;
+    EXPECT_EQ(Child<Grid>(window, "intermediaGrid")->Text(2, 4),
+              c.aquivalence ? "m" + kCube + "/h  " : "mol/Pa.h  ")
+        << where;
+    EXPECT_EQ(Child<Grid>(window, "reactionGrid")->Text(1, 4),
+              c.aquivalence ? "m" + kCube + "/h  " : "mol/Pa.h")
+        << where;
+    EXPECT_EQ(Child<Grid>(window, "advectionGrid")->Text(1, 4),
+              c.aquivalence ? "m" + kCube + "/h" : "mol/Pa.h")
+        << where;
   }
 }
 

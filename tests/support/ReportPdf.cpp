@@ -136,9 +136,9 @@ std::vector<std::vector<PdfWord>> ReadPdfWords(const QString& path) {
 QImage DrawPdfPage(const QString& path, int page) {
   const QString number = QString::number(page);
   QProcess process;
-  process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                             QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                                             QStringLiteral("-singlefile"), path});
+  process.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                 number, QStringLiteral("-l"), number, QStringLiteral("-singlefile"), path});
   if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
   return QImage::fromData(process.readAllStandardOutput(), "PNG");
 }

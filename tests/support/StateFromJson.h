@@ -14,8 +14,8 @@
 #include <type_traits>
 
 #include "CaseFile.h"
-#include "model/StateFields.h"
 #include "common/StartState.h"
+#include "model/StateFields.h"
 
 namespace kestrin::test {
 
@@ -46,8 +46,7 @@ inline SimulationState LoadReportState(const std::string& name) {
   const std::string base = std::string(ReportCasesDir()) + "/" + name;
   QFile file(QString::fromStdString(base + ".out.json"));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << base;
-  const QJsonObject state =
-      QJsonDocument::fromJson(file.readAll()).object().value("state").toObject();
+  const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object().value("state").toObject();
   ForEachStateField(s, [&](const char* group, const char* field, auto& member) {
     const QJsonValue value = state.value(group).toObject().value(field);
     EXPECT_FALSE(value.isUndefined()) << group << "." << field;

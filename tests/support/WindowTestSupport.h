@@ -21,12 +21,14 @@ template <typename Widget>
 Widget* Child(const QObject& window, const QString& objectName) {
   Widget* widget = window.findChild<Widget*>(objectName);
   if (widget == nullptr)
-    throw std::runtime_error(std::string("no ") + Widget::staticMetaObject.className() +
-                             " named " + objectName.toStdString());
+    throw std::runtime_error(std::string("no ") + Widget::staticMetaObject.className() + " named " +
+                             objectName.toStdString());
   return widget;
 }
 
 // The widget that has, or will have when its window is active, the focus.
-inline QWidget* FocusOf(QWidget& anyWidgetOfTheWindow) { return anyWidgetOfTheWindow.window()->focusWidget(); }
+inline QWidget* FocusOf(QWidget& anyWidgetOfTheWindow) {
+  return anyWidgetOfTheWindow.window()->focusWidget();
+}
 
 }  // namespace kestrin::test
