@@ -94,7 +94,7 @@ constexpr FramePlaces kFramePlaces[] = {
 
 MainWindow::MainWindow(SimulationState startState, QWidget* parent) : QWidget(parent) {
   app_.State = std::move(startState);
-  app_.Main = this;
+  app_.Steps = this;
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QStringLiteral("     KESTRIN"));
   setFont(DialogFont());

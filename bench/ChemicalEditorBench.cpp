@@ -24,7 +24,7 @@ struct ChemicalEditorContext {
     app.State.Sim.DBName = SharedLargeDatabase().Path().toStdString();
     app.State.Texts.DegreeSign = "\u00B0";
     app.State.Texts.SuperscriptThree = "\u00B3";
-    app.Main = &steps;
+    app.Steps = &steps;
   }
 
   // An editor opened once, as the main window's first opening does.

@@ -32,7 +32,7 @@ struct EnvironmentEditorContext {
     app.State.Texts.SuperscriptTwo = "\u00B2";
     app.State.Texts.SuperscriptThree = "\u00B3";
     app.State.EnvProp.Density[1][1] = 1.18512f;
-    app.Main = &steps;
+    app.Steps = &steps;
   }
   WindowContext app;
   test::RecordingMainWindow steps;

@@ -369,7 +369,7 @@ void ChemicalEditor::OnOkClicked() {
     if (CheckFields()) {
       accept();
       HandOverChemical();
-      if (app_.Main != nullptr) app_.Main->ChemicalAccepted();
+      if (app_.Steps != nullptr) app_.Steps->ChemicalAccepted();
     }
   }
   KeepUntickTexts();
@@ -419,7 +419,8 @@ void ChemicalEditor::OnCancelClicked() {
   RestoreSnapshot();
   KeepUntickTexts();
   reject();
-  if (app_.Main != nullptr && app_.Main->StepIconVisible(2)) app_.Main->FocusButton(MainButton::Environment);
+  if (app_.Steps != nullptr && app_.Steps->StepIconVisible(2))
+    app_.Steps->FocusButton(MainButton::Environment);
 }
 
 void ChemicalEditor::OnHelpClicked() {
@@ -705,7 +706,7 @@ bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
 }
 
 void ChemicalEditor::StoreSnapshot() {
-  ChemicalSnapshot& snapshot = app_.Prev.Chem;
+  ChemicalSnapshot& snapshot = app_.Snapshots.Chemical;
   snapshot.Name = chemicalNameCombo_->currentText().toStdString();
   snapshot.Row = shownRow_;
   snapshot.Type = StoredNumber(chemicalTypeLabel_->text());
@@ -724,7 +725,7 @@ void ChemicalEditor::StoreSnapshot() {
 }
 
 void ChemicalEditor::RestoreSnapshot() {
-  const ChemicalSnapshot& snapshot = app_.Prev.Chem;
+  const ChemicalSnapshot& snapshot = app_.Snapshots.Chemical;
   {
     const BusyPointer busy;
     shownRow_ = snapshot.Row;

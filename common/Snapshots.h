@@ -18,9 +18,9 @@ struct EmissionsSnapshot {
 };
 
 struct CancelSnapshots {
-  ChemicalSnapshot Chem;
-  EmissionsSnapshot Emis;
-  EnvironmentSnapshot Env;
+  ChemicalSnapshot Chemical;
+  EmissionsSnapshot Emissions;
+  EnvironmentSnapshot Environment;
 };
 
 }  // namespace kestrin

@@ -11,8 +11,8 @@ namespace kestrin {
 
 struct WindowContext {
   SimulationState State;
-  CancelSnapshots Prev;
-  MainWindowSteps* Main = nullptr;
+  CancelSnapshots Snapshots;
+  MainWindowSteps* Steps = nullptr;
 };
 
 }  // namespace kestrin

@@ -64,7 +64,7 @@ void AboutDialog::OnNewFeaturesClicked() {
 
 void AboutDialog::OnCloseClicked() {
   accept();
-  if (app_.Main != nullptr) app_.Main->FocusButton(MainButton::Help);
+  if (app_.Steps != nullptr) app_.Steps->FocusButton(MainButton::Help);
 }
 
 }  // namespace kestrin

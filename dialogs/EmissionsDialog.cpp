@@ -116,13 +116,13 @@ std::array<EntryField*, 6> EmissionsDialog::CheckedFields() const {
 }
 
 void EmissionsDialog::StoreSnapshot() {
-  EmissionsSnapshot& snapshot = app_.Prev.Emis;
+  EmissionsSnapshot& snapshot = app_.Snapshots.Emissions;
   for (int i = 1; i <= 4; ++i) snapshot.EmisRate[i] = StoredNumber(emissionRateFields_[i]->Text());
   for (int i = 1; i <= 2; ++i) snapshot.AdvConc[i] = StoredNumber(inflowConcentrationFields_[i]->Text());
 }
 
 void EmissionsDialog::RestoreSnapshot() {
-  const EmissionsSnapshot& snapshot = app_.Prev.Emis;
+  const EmissionsSnapshot& snapshot = app_.Snapshots.Emissions;
   for (int i = 1; i <= 4; ++i) emissionRateFields_[i]->SetText(RestoredText(snapshot.EmisRate[i]));
   for (int i = 1; i <= 2; ++i) inflowConcentrationFields_[i]->SetText(RestoredText(snapshot.AdvConc[i]));
   app_.State.Sim.ErrFlag = False;
@@ -134,7 +134,7 @@ void EmissionsDialog::OnOkClicked() {
   if (CheckEntries()) {
     beforeSample_.reset();
     accept();
-    if (app_.Main != nullptr) app_.Main->EmissionsAccepted();
+    if (app_.Steps != nullptr) app_.Steps->EmissionsAccepted();
     HandOverEntries();
   }
 }
@@ -167,7 +167,7 @@ void EmissionsDialog::OnCancelClicked() {
     beforeSample_.reset();
   }
   reject();
-  if (app_.Main != nullptr && app_.Main->StepIconVisible(4)) app_.Main->FocusButton(MainButton::Compute);
+  if (app_.Steps != nullptr && app_.Steps->StepIconVisible(4)) app_.Steps->FocusButton(MainButton::Compute);
 }
 
 // The snapshot is left as it was at the opening, and only the first click

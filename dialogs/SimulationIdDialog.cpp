@@ -58,7 +58,7 @@ void SimulationIdDialog::OnOkClicked() {
   app_.State.Sim.SimID = simulationIdEdit_->text().toStdString();
   app_.State.Sim.SimComments = commentsEdit_->text().toStdString();
   accept();
-  if (app_.Main != nullptr) app_.Main->SimulationIdAccepted();
+  if (app_.Steps != nullptr) app_.Steps->SimulationIdAccepted();
 }
 
 void SimulationIdDialog::OnHelpClicked() {

@@ -388,7 +388,7 @@ void EnvironmentEditor::OnOkClicked() {
   if (!checks_->CheckAllTabs()) return;
   HandOverEnvironment();
   done(QDialog::Accepted);
-  if (app_.Main != nullptr) app_.Main->EnvironmentAccepted();
+  if (app_.Steps != nullptr) app_.Steps->EnvironmentAccepted();
 }
 
 void EnvironmentEditor::HandOverEnvironment() {
@@ -415,8 +415,8 @@ void EnvironmentEditor::HandOverEnvironment() {
 void EnvironmentEditor::OnCancelClicked() {
   RestoreSnapshot();
   done(QDialog::Rejected);
-  if (app_.Main != nullptr && app_.Main->StepIconVisible(kEnvironmentStep))
-    app_.Main->FocusButton(MainButton::Emissions);
+  if (app_.Steps != nullptr && app_.Steps->StepIconVisible(kEnvironmentStep))
+    app_.Steps->FocusButton(MainButton::Emissions);
 }
 
 void EnvironmentEditor::OnHelpClicked() {
@@ -494,7 +494,7 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
 
 void EnvironmentEditor::StoreSnapshot() {
   const EnvironmentTabs& t = *propertyTabs_;
-  EnvironmentSnapshot& p = app_.Prev.Env;
+  EnvironmentSnapshot& p = app_.Snapshots.Environment;
   p.EnvName = environmentNameCombo_->currentText().toStdString();
   for (int i = 1; i <= 2; ++i) p.Area[i] = StoredNumber(t.AreaEdits()[i]->text());
   for (int i = 1; i <= 4; ++i) p.Depth[i] = StoredNumber(t.DepthEdits()[i]->text());
@@ -513,7 +513,7 @@ void EnvironmentEditor::StoreSnapshot() {
 
 void EnvironmentEditor::RestoreSnapshot() {
   const EnvironmentTabs& t = *propertyTabs_;
-  const EnvironmentSnapshot& p = app_.Prev.Env;
+  const EnvironmentSnapshot& p = app_.Snapshots.Environment;
   environmentNameCombo_->setEditText(Utf8(p.EnvName));
   {
     const BusyPointer busy;

@@ -175,12 +175,12 @@ void PrintDialog::OnPrintClicked() {
     return;
   }
   done(QDialog::Accepted);
-  if (app_.Main) app_.Main->FocusButton(MainButton::File);
+  if (app_.Steps) app_.Steps->FocusButton(MainButton::File);
 }
 
 void PrintDialog::OnCancelClicked() {
   done(QDialog::Rejected);
-  if (app_.Main) app_.Main->FocusButton(MainButton::File);
+  if (app_.Steps) app_.Steps->FocusButton(MainButton::File);
 }
 
 void PrintDialog::OnHelpClicked() {

@@ -51,7 +51,7 @@ void SaveToFile(WindowContext& app, QWidget* parent) {
   // The counter numbers the proposals; at the top of its 16-bit range it
   // stays there instead of wrapping to a negative name.
   if (sim.SimFileNo < 32767) ++sim.SimFileNo;
-  if (app.Main) app.Main->FocusButton(MainButton::About);
+  if (app.Steps) app.Steps->FocusButton(MainButton::About);
 }
 
 }  // namespace kestrin

@@ -61,7 +61,7 @@ OutputButtons AddOutputButtons(QDialog& window, WindowContext& app, const Output
   const std::optional<MainButton> next = setup.NextStep;
   QObject::connect(buttons.Ok, &QPushButton::clicked, &window, [&window, &app, next] {
     window.done(QDialog::Accepted);
-    if (next && app.Main) app.Main->FocusButton(*next);
+    if (next && app.Steps) app.Steps->FocusButton(*next);
   });
   QPushButton* ok = buttons.Ok;
   TitleBand* band = setup.Band;

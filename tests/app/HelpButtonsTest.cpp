@@ -31,7 +31,7 @@ class HelpButtons : public ::testing::Test {
  protected:
   HelpButtons() {
     SetStartValues(app.State);
-    app.Main = &steps;
+    app.Steps = &steps;
   }
   WindowContext app;
   test::RecordingMainWindow steps;

@@ -513,7 +513,7 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
 
   EXPECT_EQ(shownAtOpening[0], colderLabel);
   EXPECT_EQ(shownAtOpening[1], colderLabel);
-  EXPECT_EQ(main->App().Prev.Env.Density[6], StoredNumber(shownBefore));
+  EXPECT_EQ(main->App().Snapshots.Environment.Density[6], StoredNumber(shownBefore));
   EXPECT_EQ(script.LeftOpen(), 0);
   main.reset();  // the editor closes its database before the folder goes
 }

@@ -57,7 +57,7 @@ Left Leave(const OneWayOut& w, const std::function<void(QDialog&)>& act) {
   WindowContext app;
   SetStartValues(app.State);
   RecordingMainWindow steps;
-  app.Main = &steps;
+  app.Steps = &steps;
   std::unique_ptr<QDialog> window = w.make(app);
   window->show();
   if (auto* id = window->findChild<QLineEdit*>("simulationIdEdit")) id->setText("run 7");

@@ -60,10 +60,10 @@ TEST_F(EditorTest, LoadShowsTheFirstRecordAndListsEveryNameInOrder) {
   EXPECT_EQ(editor->UntickText(1), QStringLiteral("170"));
 
   // The load took the first snapshot.
-  EXPECT_EQ(app.Prev.Chem.Name, "Benzene");
-  EXPECT_EQ(app.Prev.Chem.MolarMass, 78.11f);
-  EXPECT_EQ(app.Prev.Chem.HalfLives[6], 1E+11f);
-  EXPECT_EQ(app.Prev.Chem.NegligibleTicks[6], 1);
+  EXPECT_EQ(app.Snapshots.Chemical.Name, "Benzene");
+  EXPECT_EQ(app.Snapshots.Chemical.MolarMass, 78.11f);
+  EXPECT_EQ(app.Snapshots.Chemical.HalfLives[6], 1E+11f);
+  EXPECT_EQ(app.Snapshots.Chemical.NegligibleTicks[6], 1);
   EXPECT_EQ(messages.Count(), 0);
 }
 

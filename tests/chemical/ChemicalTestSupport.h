@@ -85,7 +85,7 @@ class ChemicalTest : public ::testing::Test {
     app.State.Sim.DBName = db.Path().toStdString();
     app.State.Texts.DegreeSign = "\u00B0";
     app.State.Texts.SuperscriptThree = "\u00B3";
-    app.Main = &steps;
+    app.Steps = &steps;
   }
 
   // Loads the editor and shows it, as the main window's first opening does.

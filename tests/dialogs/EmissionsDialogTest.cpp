@@ -24,7 +24,7 @@ class EmissionsDialogTest : public ::testing::Test {
  protected:
   EmissionsDialogTest() {
     SetStartValues(app.State);
-    app.Main = &steps;
+    app.Steps = &steps;
     app.State.Emis.EmisRate = {0, 5, 6, 7, 8};  // zeroed by the load
     dialog = std::make_unique<EmissionsDialog>(app);
     dialog->show();

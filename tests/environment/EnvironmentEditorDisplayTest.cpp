@@ -27,9 +27,9 @@ TEST_F(EnvironmentTest, LoadShowsTheFirstRecordAndSortedList) {
   EXPECT_EQ(Tabs().currentIndex(), kTabDimensions);
   EXPECT_EQ(messages_.Count(), 0);
   // The load took its own Cancel snapshot of the first record.
-  EXPECT_EQ(app_.Prev.Env.EnvName, "Default 1");
-  EXPECT_EQ(app_.Prev.Env.Area[1], 1E+11f);
-  EXPECT_EQ(app_.Prev.Env.Scavenging, 2E+05f);
+  EXPECT_EQ(app_.Snapshots.Environment.EnvName, "Default 1");
+  EXPECT_EQ(app_.Snapshots.Environment.Area[1], 1E+11f);
+  EXPECT_EQ(app_.Snapshots.Environment.Scavenging, 2E+05f);
 }
 
 TEST_F(EnvironmentTest, EveryShippedRecordShowsItsStoredTextsVerbatim) {

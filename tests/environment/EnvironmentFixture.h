@@ -54,7 +54,7 @@ class EnvironmentTest : public ::testing::Test {
     app_.State.Texts.SuperscriptTwo = "\u00B2";
     app_.State.Texts.SuperscriptThree = "\u00B3";
     app_.State.EnvProp.Density[1][1] = 1.18512f;  // the density of air at 25 degrees C
-    app_.Main = &steps_;
+    app_.Steps = &steps_;
   }
 
   // Loads the editor and shows it as the main window does.

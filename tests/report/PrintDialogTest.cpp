@@ -40,7 +40,7 @@ class PrintDialogTest : public testing::Test {
  protected:
   PrintDialogTest() : folder_(KESTRIN_SOURCE_DIR) {
     app_.State = LoadReportState("type2-comments");
-    app_.Main = &main_;
+    app_.Steps = &main_;
   }
 
   // Opens the dialog as the main window does and runs the action while it is up.

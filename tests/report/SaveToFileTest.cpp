@@ -26,7 +26,7 @@ class SaveToFileTest : public testing::Test {
  protected:
   SaveToFileTest() : folder_(dir_.path()) {
     app_.State = LoadReportState("example-hcb");
-    app_.Main = &main_;
+    app_.Steps = &main_;
   }
   QString Path(const QString& name) const { return dir_.filePath(name); }
 

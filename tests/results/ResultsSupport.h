@@ -63,7 +63,7 @@ inline SimulationState ComputedState(const std::string& caseName) {
 struct OutputContext {
   explicit OutputContext(const std::string& caseName) {
     App.State = ComputedState(caseName);
-    App.Main = &Steps;
+    App.Steps = &Steps;
   }
   RecordingMainWindow Steps;
   WindowContext App;
