@@ -152,30 +152,10 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
 
   QGroupBox* fractionsGroup = AddFrame(page, QStringLiteral("volumeFractionsGroup"),
                                        QStringLiteral("Volume Fractions "), 3960, 120, 4560, 3240);
-  struct Cell {
-    int Row, Column;
-    const char* Heading;
-  };
-  const Cell cells[9] = {{},
-                         {0, 0, "Aerosol"},
-                         {1, 0, "Susp. Part."},
-                         {1, 1, "Fish"},
-                         {2, 0, "Air"},
-                         {2, 1, "Water"},
-                         {2, 2, "Solids"},
-                         {3, 0, "Water"},
-                         {3, 1, "Solids"}};
-  const char* rowNames[4] = {"Air:", "Water:", "Soil:", "Sediment:"};
-  for (int r = 0; r < 4; ++r)
-    AddLabel(*fractionsGroup, QString(), QString::fromLatin1(rowNames[r]), 120, kGridValueTop[r] + 15, 960);
-  for (int i = 1; i <= 8; ++i) {
-    const int left = 1140 + cells[i].Column * 1140;
-    const int top = kGridValueTop[cells[i].Row];
-    AddLabel(*fractionsGroup, QString(), QString::fromLatin1(cells[i].Heading), left - 60,
-             top - kGridHeadingAbove, 1140, 255, kCentred);
+  environmentlayout::AddVolumeFractionGrid(*fractionsGroup, "Susp. Part.", [&](int i, int left, int top) {
     volumeFractionLabels_[i] = AddValueLabel(*fractionsGroup, RowName("volumeFractionLabel", i),
                                              QStringLiteral("vf99"), left, top, 1020);
-  }
+  });
 }
 
 void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {

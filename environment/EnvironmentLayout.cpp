@@ -21,6 +21,33 @@ const char* const kVelocityCaptions[13] = {nullptr,
                                            "Soil-water runoff rate",
                                            "Soil-solids runoff rate"};
 
+void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
+                           const std::function<void(int fraction, int left, int top)>& addValue) {
+  struct Cell {
+    int Row, Column;
+    const char* Heading;
+  };
+  const Cell cells[9] = {{},
+                         {0, 0, "Aerosol"},
+                         {1, 0, particlesHeading},
+                         {1, 1, "Fish"},
+                         {2, 0, "Air"},
+                         {2, 1, "Water"},
+                         {2, 2, "Solids"},
+                         {3, 0, "Water"},
+                         {3, 1, "Solids"}};
+  const char* rowNames[4] = {"Air:", "Water:", "Soil:", "Sediment:"};
+  for (int r = 0; r < 4; ++r)
+    AddLabel(frame, QString(), QString::fromLatin1(rowNames[r]), 120, kGridValueTop[r] + 15, 960);
+  for (int i = 1; i <= 8; ++i) {
+    const int left = 1140 + cells[i].Column * 1140;
+    const int top = kGridValueTop[cells[i].Row];
+    AddLabel(frame, QString(), QString::fromLatin1(cells[i].Heading), left - 60, top - kGridHeadingAbove,
+             1140, 255, kCentred);
+    addValue(i, left, top);
+  }
+}
+
 QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
                 int height) {
   QLabel* label = AddLabel(parent, name, text, left, top, width, height, Qt::AlignLeft | Qt::AlignTop);

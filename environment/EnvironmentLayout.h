@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <Qt>
+#include <functional>
 #include <string>
 
 #include "platform/Controls.h"
@@ -22,6 +23,13 @@ inline constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 // of column headings above a line of values.
 inline constexpr int kGridValueTop[4] = {540, 1260, 1980, 2700};
 inline constexpr int kGridHeadingAbove = 240;
+
+// The volume-fraction grid of the Dimensions tab, drawn into its frame: the
+// compartments' row names, then for each fraction 1..8 its heading and the
+// value widget that addValue(fraction, left, top) adds. The windows differ
+// only in the heading of the suspended particles.
+void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
+                           const std::function<void(int fraction, int left, int top)>& addValue);
 
 // The captions of the twelve transport velocities, 1 to 12 (0 unused).
 extern const char* const kVelocityCaptions[13];

@@ -79,31 +79,11 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
       AddFrame(*page, QStringLiteral("volumeFractionsGroup"),
                editor ? QStringLiteral("Volume Fractions") : QStringLiteral("Volume Fractions "), 3960, 120,
                4560, 3240);
-  struct Cell {
-    int Row, Column;
-    const char* Heading;
-  };
-  const Cell cells[9] = {{},
-                         {0, 0, "Aerosol"},
-                         {1, 0, "Susp. Particles"},
-                         {1, 1, "Fish"},
-                         {2, 0, "Air"},
-                         {2, 1, "Water"},
-                         {2, 2, "Solids"},
-                         {3, 0, "Water"},
-                         {3, 1, "Solids"}};
-  const QString fractionRows[4] = {QStringLiteral("Air:"), QStringLiteral("Water:"), QStringLiteral("Soil:"),
-                                   QStringLiteral("Sediment:")};
-  for (int r = 0; r < 4; ++r)
-    AddLabel(*volumeFractionsGroup_, QString(), fractionRows[r], 120, kGridValueTop[r] + 15, 960);
-  for (int i = 1; i <= 8; ++i) {
-    const int left = 1140 + cells[i].Column * 1140;
-    const int top = kGridValueTop[cells[i].Row];
-    AddLabel(*volumeFractionsGroup_, QString(), QString::fromLatin1(cells[i].Heading), left - 60,
-             top - kGridHeadingAbove, 1140, 255, kCentred);
-    volumeFractionEdits_[i] =
-        AddEdit(*volumeFractionsGroup_, kTabDimensions, RowName("volumeFractionEdit", i), left, top, 1020);
-  }
+  environmentlayout::AddVolumeFractionGrid(
+      *volumeFractionsGroup_, "Susp. Particles", [&](int i, int left, int top) {
+        volumeFractionEdits_[i] = AddEdit(*volumeFractionsGroup_, kTabDimensions,
+                                          RowName("volumeFractionEdit", i), left, top, 1020);
+      });
 }
 
 void EnvironmentTabs::BuildDensities() {
