@@ -13,6 +13,7 @@ build="${KESTRIN_BUILD_DIR:-$here/build}"
 sanitize_build="${KESTRIN_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
 fuzz_build="${KESTRIN_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 fuzz_seconds=60
+install_log="$build/install.log"
 
 packages=(
   cmake ninja-build g++ clang pkg-config
@@ -31,11 +32,18 @@ install_missing() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
+  echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  # The package manager's progress goes to a log; its end is shown only when
+  # the installation fails.
+  mkdir -p "$(dirname "$install_log")"
+  if ! { $sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"; } \
+    >"$install_log" 2>&1; then
+    echo "The installation failed; the end of $install_log:" >&2
+    tail -n 30 "$install_log" >&2
+    return 1
+  fi
 }
 
 # Every source laid out as .clang-format says; the check names each file
@@ -45,8 +53,12 @@ check_format() {
   (cd "$here" && find "${folders[@]}" -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror)
 }
 
+# Extra arguments go to CMake. The tests pass -DKESTRIN_WERROR=ON, so that a
+# warning fails their build; the user's build leaves the setting as its build
+# folder has it (off in a new one), so that running the program after the
+# tests does not rebuild everything.
 build_all() {
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$build" --parallel
 }
 
@@ -64,7 +76,7 @@ export_sanitizer_options() {
 
 test_sanitized() {
   cmake -S "$here" -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKESTRIN_SANITIZE=ON
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKESTRIN_SANITIZE=ON -DKESTRIN_WERROR=ON
   cmake --build "$sanitize_build" --parallel
   (export_sanitizer_options && run_tests "$sanitize_build")
 }
@@ -85,7 +97,7 @@ case "${1:-}" in
   test)
     install_missing "${packages[@]}" "${test_packages[@]}"
     check_format
-    build_all
+    build_all -DKESTRIN_WERROR=ON
     run_tests "$build"
     test_sanitized
     fuzz_rtf

@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberCheck,
                                            NumberCase{"-3E+38", nullptr, nullptr, "-3E+38", -3E+38},
                                            NumberCase{"1E-39", &TitleBounds, &MsgExponent, "", 0},
                                            NumberCase{"-1E-39", &TitleBounds, &MsgExponent, "", 0},
+                                           // Above the largest accepted magnitude but still
+                                           // within the float range (3.4E+38).
+                                           NumberCase{"3.1E+38", &TitleBounds, &MsgExponent, "", 0},
+                                           NumberCase{"-3.1E+38", &TitleBounds, &MsgExponent, "", 0},
                                            NumberCase{"4E+38", &TitleBounds, &MsgExponent, "", 0},
                                            NumberCase{"-4E+38", &TitleBounds, &MsgExponent, "", 0},
                                            NumberCase{"0.0", nullptr, nullptr, "0.0", 0},

@@ -36,6 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Ranges, FormatDouble,
                                            DoubleText{5, "5.00"}, DoubleText{50, "50.0"},
                                            DoubleText{500, "500"}, DoubleText{99999, "99999"},
                                            DoubleText{100000, "1.00E+05"}, DoubleText{1e11, "1.00E+11"},
+                                           // each decimal boundary belongs to the range above it
+                                           DoubleText{0.1, "0.100"}, DoubleText{1, "1.00"},
+                                           DoubleText{10, "10.0"}, DoubleText{100, "100"},
                                            // the pattern is chosen before rounding
                                            DoubleText{9.996, "10.00"}, DoubleText{-99.999, "-100.00"},
                                            DoubleText{99999.6, "100000"},
