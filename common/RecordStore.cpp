@@ -1,0 +1,79 @@
+#include "common/RecordStore.h"
+
+#include <algorithm>
+
+namespace kestrin {
+
+RecordStore::RecordStore(DataConnection& connection, QString table, QString nameField,
+                         std::function<QString()> databaseFile)
+    : connection_(connection),
+      table_(std::move(table)),
+      nameField_(std::move(nameField)),
+      databaseFile_(std::move(databaseFile)) {}
+
+void RecordStore::Bind() { connection_.Bind(databaseFile_(), table_); }
+
+StoreResult<QList<StoredName>> RecordStore::Names() {
+  Bind();
+  auto names = connection_.ReadNames(nameField_);
+  if (!names) return StoreResult<QList<StoredName>>::Failed(connection_.Error());
+  return std::move(*names);
+}
+
+StoreResult<StoredRecord> RecordStore::Read(RowId row) {
+  Bind();
+  auto record = connection_.ReadRecord(row);
+  if (!record) return StoreResult<StoredRecord>::Failed(connection_.Error());
+  return std::move(*record);
+}
+
+StoreResult<std::optional<StoredRecord>> RecordStore::Search(const QString& name,
+                                                             Qt::CaseSensitivity sensitivity,
+                                                             std::optional<RowId> onShow) {
+  using Found = StoreResult<std::optional<StoredRecord>>;
+  auto names = Names();
+  if (!names) return Found::Failed(names.Failure());
+  const std::optional<RowId> row = RowForName(*names, name, onShow, sensitivity);
+  if (!row) return std::optional<StoredRecord>();
+  auto record = Read(*row);
+  if (!record) return Found::Failed(record.Failure());
+  return std::optional<StoredRecord>(std::move(*record));
+}
+
+StoreResult<RowId> RecordStore::Add(const QList<FieldValue>& fields) {
+  Bind();
+  const std::optional<RowId> row = connection_.Add(fields);
+  if (!row) return StoreResult<RowId>::Failed(connection_.Error());
+  return *row;
+}
+
+StoreResult<RowId> RecordStore::Change(RowId row, const QList<FieldValue>& fields) {
+  Bind();
+  if (!connection_.Change(row, fields)) return StoreResult<RowId>::Failed(connection_.Error());
+  return row;
+}
+
+StoreResult<RowId> RecordStore::Remove(RowId row) {
+  Bind();
+  if (!connection_.Remove(row)) return StoreResult<RowId>::Failed(connection_.Error());
+  return row;
+}
+
+StoreResult<StoreReload> RecordStore::Reload(std::optional<RowId> rowToShow, MissingRow missing) {
+  auto names = Names();
+  if (!names) return StoreResult<StoreReload>::Failed(names.Failure());
+  StoreReload reload{std::move(*names), std::nullopt};
+  std::optional<RowId> row = rowToShow;
+  const bool listed = row && std::any_of(reload.Names.cbegin(), reload.Names.cend(),
+                                         [&](const StoredName& name) { return name.Row == *row; });
+  if (row && !listed && missing == MissingRow::ShowFirst) row.reset();
+  if (!row && !reload.Names.isEmpty()) row = reload.Names.first().Row;
+  if (row) {
+    auto record = Read(*row);
+    if (!record) return StoreResult<StoreReload>::Failed(record.Failure());
+    reload.Record = std::move(*record);
+  }
+  return reload;
+}
+
+}  // namespace kestrin

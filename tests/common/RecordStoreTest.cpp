@@ -1,0 +1,87 @@
+// The store of one table: every call follows the file named at that moment,
+// returns its result or the database's reason, and a reload shows the row
+// asked for or the first record.
+
+#include "common/RecordStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/DataConnectionTempDb.h"
+
+namespace kestrin {
+namespace {
+
+using testing::TempDatabase;
+
+class RecordStoreTest : public ::testing::Test {
+ protected:
+  RowId RowOf(const QString& name) {
+    return db.Rows(QStringLiteral("SELECT rowid FROM Chemicals WHERE ChemName = ?"), {name})
+        .value(0)
+        .toLongLong();
+  }
+
+  TempDatabase db;
+  QString file = db.Path();
+  DataConnection connection{DataConnection::UniqueName(QStringLiteral("store"))};
+  RecordStore store{connection, QStringLiteral("Chemicals"), QStringLiteral("ChemName"),
+                    [this] { return file; }};
+};
+
+TEST_F(RecordStoreTest, AWriteGivesItsRowAndTheReloadShowsIt) {
+  const StoreResult<RowId> added =
+      store.Add({{QStringLiteral("ChemName"), QStringLiteral("Added")}, {QStringLiteral("Type"), 1}});
+  ASSERT_TRUE(added) << added.Failure().toStdString();
+  EXPECT_EQ(*added, RowOf(QStringLiteral("Added")));
+
+  const StoreResult<StoreReload> shown = store.Reload(*added);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Names.last().Name, QStringLiteral("Added"));
+  EXPECT_EQ(shown->Record->Row, *added);
+
+  ASSERT_TRUE(store.Remove(*added));
+  EXPECT_EQ(store.Reload(*added)->Record->Row, store.Names()->first().Row) << "gone: the first is shown";
+  EXPECT_FALSE(store.Reload(*added, RecordStore::MissingRow::Fails));
+}
+
+TEST_F(RecordStoreTest, ASearchTellsNotStoredFromUnreadable) {
+  const auto benzene = store.Search(QStringLiteral("BENZENE"), Qt::CaseInsensitive);
+  ASSERT_TRUE(benzene);
+  EXPECT_EQ((*benzene)->Row, RowOf(QStringLiteral("Benzene")));
+  EXPECT_FALSE(store.Search(QStringLiteral("BENZENE"), Qt::CaseSensitive)->has_value());
+
+  file = db.Folder() + QStringLiteral("/missing.db");
+  const auto unreadable = store.Search(QStringLiteral("Benzene"), Qt::CaseInsensitive);
+  EXPECT_FALSE(unreadable);
+  EXPECT_FALSE(unreadable.Failure().isEmpty());
+}
+
+TEST_F(RecordStoreTest, AFailedWriteNamesTheReasonAndWritesNothing) {
+  const QStringList before = db.Rows(QStringLiteral("SELECT * FROM Chemicals"));
+  struct Case {
+    const char* what;
+    std::function<StoreResult<RowId>()> write;
+  };
+  const Case cases[] = {
+      {"add an unknown field",
+       [&] {
+         return store.Add({{QStringLiteral("NoSuchField"), 1}});
+       }},
+      {"change a row that is gone",
+       [&] {
+         return store.Change(99999, {{QStringLiteral("MW"), 1.0}});
+       }},
+      {"remove a row that is gone", [&] { return store.Remove(99999); }},
+  };
+  for (const Case& c : cases) {
+    const StoreResult<RowId> written = c.write();
+    EXPECT_FALSE(written) << c.what;
+    EXPECT_FALSE(written.Failure().isEmpty()) << c.what;
+  }
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT * FROM Chemicals")), before);
+}
+
+}  // namespace
+}  // namespace kestrin
