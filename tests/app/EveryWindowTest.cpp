@@ -64,11 +64,6 @@ struct Program {
     App().State.Sim.DBName = db.Path().toStdString();
   }
   WindowContext& App() { return output.App; }
-  // The connection the environment editor hands its database dialogs.
-  DataConnection& EnvTable() {
-    envTable.Bind(QString::fromStdString(App().State.Sim.DBName), QStringLiteral("Environment"));
-    return envTable;
-  }
 
   testing::TempDatabase db;
   OutputContext output;
@@ -77,6 +72,8 @@ struct Program {
   // The chemical editor's connection, which its database dialogs read and write through.
   DataConnection chemicals{DataConnection::UniqueName(QStringLiteral("EveryWindowChemicals"))};
   DataConnection envTable{DataConnection::UniqueName(QStringLiteral("EveryWindow.Environment"))};
+  // The environment editor's store, which its save-conflict dialog searches.
+  EnvironmentStore environments{envTable, [this] { return QString::fromStdString(App().State.Sim.DBName); }};
 };
 
 enum class Frame { Thin, None, WindowManager };
@@ -123,8 +120,7 @@ std::function<std::unique_ptr<QWidget>(Program&)> ConfirmEnvironment(DatabaseReq
   return [request](Program& p) -> std::unique_ptr<QWidget> {
     std::optional<StoredRecord> stored;
     if (request != DatabaseRequest::Add) stored = FirstRecord(p, QStringLiteral("Environment"));
-    return std::make_unique<EnvironmentConfirmDialog>(p.App(), p.EnvTable(), request, EnvironmentTexts{},
-                                                      stored);
+    return std::make_unique<EnvironmentConfirmDialog>(p.App(), EnvironmentRequest{request, {}, stored});
   };
 }
 
@@ -155,7 +151,7 @@ const Window kWindows[] = {
      [](Program& p) { return std::make_unique<NewEnvironmentDialog>(p.App()); }},
     {"EnvironmentSaveConflictDialog", Frame::Thin,
      [](Program& p) {
-       return std::make_unique<EnvironmentSaveConflictDialog>(p.App(), p.EnvTable(), EnvironmentTexts{},
+       return std::make_unique<EnvironmentSaveConflictDialog>(p.App(), p.environments, EnvironmentDraft{},
                                                               FirstRecord(p, QStringLiteral("Environment")));
      }},
     {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Add)},
