@@ -204,11 +204,11 @@ void EnvironmentEditor::showEvent(QShowEvent* event) {
 
 // Each entry of the list remembers its record's row; the name box keeps its text.
 void EnvironmentEditor::FillNameList(const QList<StoredName>& names) {
-  const QString text = environmentNameCombo_->currentText();
+  const QString name = draft_[EnvironmentField::Name];
   listRows_ = kestrin::FillNameList(*environmentNameCombo_, names);
   // Filling an empty list selects its first item; the name box keeps its text.
   environmentNameCombo_->setCurrentIndex(-1);
-  environmentNameCombo_->setEditText(text);
+  SetName(name);
 }
 
 void EnvironmentEditor::ShowDraft() {
