@@ -6,7 +6,6 @@
 
 #include "common/StartState.h"
 #include "platform/DialogChrome.h"
-#include "platform/MousePointer.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
@@ -16,7 +15,7 @@ namespace kestrin {
 SplashScreen::SplashScreen(ShowMain showMain, QWidget* parent)
     : QDialog(parent), showMain_(std::move(showMain)) {
   setObjectName(QStringLiteral("SplashScreen"));
-  SetBusyPointer();
+  busy_.emplace();
   SetStartValues(startState_);
 
   splashGroup_ = new QGroupBox(this);
@@ -63,7 +62,7 @@ void SplashScreen::OnSplashTimerTimeout() {
   splashTimer_->stop();
   if (showMain_) showMain_(startState_);
   hide();
-  SetNormalPointer();
+  busy_.reset();
 }
 
 }  // namespace kestrin

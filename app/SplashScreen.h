@@ -5,8 +5,10 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 #include "model/SimulationState.h"
+#include "platform/MousePointer.h"
 
 class QGroupBox;
 class QLabel;
@@ -31,6 +33,8 @@ class SplashScreen : public QDialog {
  private:
   ShowMain showMain_;
   SimulationState startState_;
+  // Busy from the splash window's load until the main window shows.
+  std::optional<BusyPointer> busy_;
 
   QGroupBox* splashGroup_;
   QLabel* programNameLabel_;

@@ -349,7 +349,6 @@ void ChemicalConfirmDialog::OnOkClicked() {
   }
   if (failure) {
     // Nothing was written: the editor keeps what the user typed.
-    SetNormalPointer();
     ReportDatabaseFault(titleBand_->text(),
                         QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database.")
                             .arg(chemicalNameLabel_->text(), operation),

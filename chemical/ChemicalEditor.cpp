@@ -173,12 +173,10 @@ bool ChemicalEditor::LoadTable(bool showFirstRecord) {
   if (names && showFirstRecord && !names->isEmpty()) first = database_.ReadRecord(names->first().Row);
   if (!names || (showFirstRecord && !names->isEmpty() && !first)) {
     listStale_ = true;
-    SetNormalPointer();
     ShowMessage(
         database_.Error() + QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
                                            "can still be typed with \"New Chemical\"."),
         messages::StyleExclamation, kDatabaseTitle);
-    SetBusyPointer();
     return false;
   }
   listStale_ = false;
@@ -483,7 +481,6 @@ void ChemicalEditor::OnSaveClicked() {
 void ChemicalEditor::SaveShownChemical() {
   const chemicals::NameSearch search = SearchShownName();
   if (search.Failed()) {
-    SetNormalPointer();
     ReportDatabaseFault(
         kDatabaseTitle,
         QStringLiteral("The chemical \"%1\" could not be saved.").arg(chemicalNameCombo_->currentText()),
@@ -492,17 +489,14 @@ void ChemicalEditor::SaveShownChemical() {
   }
   if (!search.Found) {
     titleBand_->SetGrey();
-    SetNormalPointer();
     Confirm(DatabaseRequest::Add, ShownTexts(), std::nullopt);
     return;
   }
   if (MatchesStored(*search.Found)) {
-    SetNormalPointer();
     ShowMessage(messages::MsgChemExists, messages::StyleExclamation, messages::TitleCannotSaveChem);
     return;
   }
   titleBand_->SetGrey();
-  SetNormalPointer();
   ChemicalSaveConflictDialog conflict(app_, database_, chemicalNameCombo_->currentText(), this);
   RunModal(conflict);
   const std::optional<SaveChoice> choice = conflict.Choice();
@@ -561,14 +555,11 @@ void ChemicalEditor::ReloadAfter(const ConfirmedRequest& done) {
   std::function<void()> announce;
   if (fromSimulation) {
     announce = [] {
-      SetNormalPointer();
       ShowMessage(QStringLiteral("The original values for this chemical will now be displayed."),
                   messages::StyleExclamation, QStringLiteral("Changes Reversed"));
-      SetBusyPointer();
     };
   }
   if (Reload(done.RowToShow, announce)) return;
-  SetNormalPointer();
   if (fromSimulation) {
     ReportDatabaseFault(kDatabaseTitle,
                         QStringLiteral("The stored values of the chemical \"%1\" could not be read from the "

@@ -112,10 +112,7 @@ void NewChemicalDialog::OnOkClicked() {
   accept();
 }
 
-void NewChemicalDialog::OnCancelClicked() {
-  reject();
-  SetNormalPointer();
-}
+void NewChemicalDialog::OnCancelClicked() { reject(); }
 
 void NewChemicalDialog::OnHelpClicked() { ShowHelp(QStringLiteral("NEWCHEM"), titleBand_, this); }
 

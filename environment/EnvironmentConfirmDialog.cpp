@@ -399,7 +399,6 @@ void EnvironmentConfirmDialog::OnOkClicked() {
 
 bool EnvironmentConfirmDialog::RefuseReserved(const QString& verb) {
   if (!IsReservedEnvironmentInAnyCase(name_)) return false;
-  SetNormalPointer();
   ShowMessage(QStringLiteral("\"%1\" is one of the environments supplied with the program\r\n"
                              "and cannot be %2. Nothing has been written.")
                   .arg(name_, verb),
@@ -413,13 +412,11 @@ bool EnvironmentConfirmDialog::RefuseFractions() {
   if (FractionSumsPass(SumFractions(stored))) return false;
   // The stored texts keep three significant digits; fractions that add up
   // only before that rounding would fail their own check when shown again.
-  SetNormalPointer();
   ShowMessage(messages::MsgVolFract, messages::StyleExclamation, messages::TitleBounds);
   return true;
 }
 
 bool EnvironmentConfirmDialog::ReportFailure(const QString& verb) {
-  SetNormalPointer();
   ShowMessage(QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n%3")
                   .arg(name_, verb, table_.Error()),
               messages::StyleExclamation, titleBand_->text());
@@ -438,7 +435,6 @@ bool EnvironmentConfirmDialog::StoredRecordStillThere(const QString& verb) {
   // A row that holds another name now (a file replaced or rewritten by
   // another program) is not the record the user chose.
   if (SameEnvironmentName(StoredText(*now, 0), StoredText(*stored_, 0))) return true;
-  SetNormalPointer();
   ShowMessage(QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n"
                              "The record is no longer in the table.")
                   .arg(name_, verb),

@@ -168,12 +168,10 @@ void EnvironmentEditor::LoadTable() {
   if (table) return;
   // An unreadable table leaves the list empty; the user is told once for
   // each opening that could not read it.
-  SetNormalPointer();
   ShowMessage(database_.Error() +
                   QStringLiteral("\r\n\r\nThe list of stored environments stays empty. An environment "
                                  "can still be typed with \"New Environment\"."),
               messages::StyleExclamation, QStringLiteral("Environment Database"));
-  SetBusyPointer();
 }
 
 void EnvironmentEditor::showEvent(QShowEvent* event) {
@@ -305,7 +303,6 @@ void EnvironmentEditor::OnEnvironmentPicked(int index) {
       const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
       if (!row) {
         environmentNameCombo_->setEditText(nameBeforePick_);
-        SetNormalPointer();
         ShowMessage(
             QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
             messages::StyleExclamation, QStringLiteral("Environment Database"));
@@ -365,7 +362,6 @@ bool EnvironmentEditor::CheckName() {
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
-  SetNormalPointer();
   app_.State.Sim.ErrFlag = True;
   return false;
 }
@@ -482,12 +478,11 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
   NewEnvironmentDialog newEnvironment(app_, this);
   RunModal(newEnvironment);
   titleBand_->SetNormal();
+  // The dialog's OK left the pointer busy until the dialog goes.
   if (const auto& typed = newEnvironment.Typed()) {
     environmentNameCombo_->setEditText(typed->Name);
     propertyTabs_->SetValueTexts(typed->Values);
-    // The dialog's OK left the pointer busy until this message is answered.
     ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
-    SetNormalPointer();
   }
   ProtectReservedNames();
 }

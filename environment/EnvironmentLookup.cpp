@@ -3,7 +3,6 @@
 #include "common/Messages.h"
 #include "environment/EnvironmentRecord.h"
 #include "platform/MessageBoxes.h"
-#include "platform/MousePointer.h"
 
 namespace kestrin {
 
@@ -43,7 +42,6 @@ std::optional<EnvironmentReload> ReadEnvironmentReload(DataConnection& data, std
 }
 
 void ReportEnvironmentDatabaseFault(const DataConnection& data, const QString& what) {
-  SetNormalPointer();
   ShowMessage(what + QStringLiteral("\r\n") + data.Error(), messages::StyleExclamation,
               QStringLiteral("Environment Database"));
 }

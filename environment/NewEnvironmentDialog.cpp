@@ -99,7 +99,7 @@ bool NewEnvironmentDialog::CheckName() {
 }
 
 void NewEnvironmentDialog::OnOkClicked() {
-  SetBusyPointer();
+  const BusyPointer busy;
   app_.State.Sim.ErrFlag = False;
   bool passed = CheckName();
   if (passed) {
@@ -110,17 +110,12 @@ void NewEnvironmentDialog::OnOkClicked() {
   }
   if (passed && checks_->CheckAllTabs()) {
     typed_ = EnvironmentTexts{environmentNameEdit_->text(), propertyTabs_->ValueTexts()};
-    // The pointer stays busy until the editor has shown the texts and its message.
+    busyAfterOk_.emplace();
     done(QDialog::Accepted);
-    return;
   }
-  SetNormalPointer();
 }
 
-void NewEnvironmentDialog::OnCancelClicked() {
-  done(QDialog::Rejected);
-  SetNormalPointer();
-}
+void NewEnvironmentDialog::OnCancelClicked() { done(QDialog::Rejected); }
 
 void NewEnvironmentDialog::OnHelpClicked() {
   okButton_->setFocus();

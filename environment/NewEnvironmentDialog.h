@@ -10,6 +10,7 @@
 
 #include "common/WindowContext.h"
 #include "environment/EnvironmentRecord.h"
+#include "platform/MousePointer.h"
 
 class QLineEdit;
 class QPushButton;
@@ -30,7 +31,8 @@ class NewEnvironmentDialog : public QDialog {
 
   // The name and the texts as typed, once OK has accepted them; none after
   // Cancel. The editor shows them, then tells the user that they are not
-  // stored yet, then turns the pointer normal.
+  // stored yet; the pointer stays busy from the OK until the dialog is
+  // destroyed.
   const std::optional<EnvironmentTexts>& Typed() const { return typed_; }
 
  private:
@@ -52,6 +54,8 @@ class NewEnvironmentDialog : public QDialog {
   EntryField* nameField_;
   std::unique_ptr<EnvironmentChecks> checks_;
   std::optional<EnvironmentTexts> typed_;
+  // Held from an accepted OK on, while the editor shows the texts.
+  std::optional<BusyPointer> busyAfterOk_;
 };
 
 }  // namespace kestrin
