@@ -92,8 +92,7 @@ constexpr FramePlaces kFramePlaces[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(SimulationState startState, QWidget* parent) : QWidget(parent) {
-  app_.State = std::move(startState);
+MainWindow::MainWindow(WindowContext start, QWidget* parent) : QWidget(parent), app_(std::move(start)) {
   app_.Steps = this;
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QStringLiteral("     KESTRIN"));

@@ -193,7 +193,7 @@ void EnvironmentEditor::showEvent(QShowEvent* event) {
 }
 
 DataConnection& EnvironmentEditor::BindTable() {
-  database_.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
+  database_.Bind(Utf8(app_.DatabasePath), EnvironmentTable());
   return database_;
 }
 
@@ -362,18 +362,18 @@ bool EnvironmentEditor::CheckName() {
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
-  app_.State.Sim.ErrFlag = True;
+  app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
   return false;
 }
 
 void EnvironmentEditor::OnOkClicked() {
   const BusyPointer busy;
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::EnvironmentEditor);
   const QString name = environmentNameCombo_->currentText();
   if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
     const auto edited = EditedStandardEnvironment(name);
     if (!edited) {
-      app_.State.Sim.ErrFlag = True;
+      app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
       ReportDatabaseFault(
           QStringLiteral("The environment \"%1\" could not be compared with its stored record.").arg(name));
       return;
@@ -381,7 +381,10 @@ void EnvironmentEditor::OnOkClicked() {
     if (*edited) environmentNameCombo_->setEditText(QStringLiteral("User defined - ") + name);
   }
   if (!CheckName()) return;
-  if (!checks_->CheckAllTabs()) return;
+  if (!checks_->CheckAllTabs()) {
+    app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
+    return;
+  }
   HandOverEnvironment();
   done(QDialog::Accepted);
   if (app_.Steps != nullptr) app_.Steps->EnvironmentAccepted();
@@ -423,9 +426,12 @@ void EnvironmentEditor::OnHelpClicked() {
 void EnvironmentEditor::OnSaveClicked() {
   if (RefuseReservedName()) return;
   const BusyPointer busy;
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::EnvironmentEditor);
   if (!CheckName()) return;
-  if (!checks_->CheckAllTabs()) return;
+  if (!checks_->CheckAllTabs()) {
+    app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
+    return;
+  }
   const EnvironmentLookup found = FindNamedEnvironment();
   if (!found.Read) {
     ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be saved: the Environment Database "
@@ -528,7 +534,7 @@ void EnvironmentEditor::RestoreSnapshot() {
   }
   // What the editor was opened with has passed its checks, or was never
   // checked: no field is at fault any more.
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::EnvironmentEditor);
 }
 
 bool EnvironmentEditor::event(QEvent* event) {

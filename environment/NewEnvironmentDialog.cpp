@@ -94,21 +94,28 @@ bool NewEnvironmentDialog::CheckName() {
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
-  app_.State.Sim.ErrFlag = True;
+  app_.CheckRecord.ReportFault(CheckingWindow::NewEnvironment);
   return false;
 }
 
 void NewEnvironmentDialog::OnOkClicked() {
   const BusyPointer busy;
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::NewEnvironment);
   bool passed = CheckName();
   if (passed) {
     // The areas are checked once on their own, their tab then in front, and
     // again with the whole first tab.
     passed = checks_->CheckAreas();
-    if (!passed) propertyTabs_->setCurrentIndex(kTabDimensions);
+    if (!passed) {
+      app_.CheckRecord.ReportFault(CheckingWindow::NewEnvironment);
+      propertyTabs_->setCurrentIndex(kTabDimensions);
+    }
   }
-  if (passed && checks_->CheckAllTabs()) {
+  if (passed && !checks_->CheckAllTabs()) {
+    app_.CheckRecord.ReportFault(CheckingWindow::NewEnvironment);
+    passed = false;
+  }
+  if (passed) {
     typed_ = EnvironmentTexts{environmentNameEdit_->text(), propertyTabs_->ValueTexts()};
     busyAfterOk_.emplace();
     done(QDialog::Accepted);
