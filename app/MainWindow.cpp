@@ -92,8 +92,7 @@ constexpr FramePlaces kFramePlaces[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(SimulationState startState, QWidget* parent) : QWidget(parent) {
-  app_.State = std::move(startState);
+MainWindow::MainWindow(WindowContext start, QWidget* parent) : QWidget(parent), app_(std::move(start)) {
   app_.Steps = this;
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QStringLiteral("     KESTRIN"));
@@ -327,65 +326,62 @@ void MainWindow::FocusButton(MainButton button) {
   if (QWidget* widget = ButtonOf(button)) widget->setFocus(Qt::OtherFocusReason);
 }
 
-// The first steps of every input step's opening: the outputs wait for the
-// next Compute.
-void MainWindow::OpenInputStep() {
-  SetBusyPointer();
-  DisableOutputs();
-}
+// The first step of every input step's opening: the outputs wait for the
+// next Compute. The caller holds the busy pointer until the dialog is ready.
+void MainWindow::OpenInputStep() { DisableOutputs(); }
 
 void MainWindow::OnSimulationIdClicked() {
-  OpenInputStep();
-  SetNormalPointer();
+  {
+    const BusyPointer busy;
+    OpenInputStep();
+  }
   ShowAndUnload<SimulationIdDialog>(app_, this);
 }
 
 // Steps 2 to 4 take a Cancel snapshot before they show a dialog whose step
 // was accepted; a dialog not accepted yet keeps the one of its own load.
 void MainWindow::OnChemicalClicked() {
-  OpenInputStep();
-  ChemicalEditor& dialog = Loaded(chemicalEditor_, app_, this);
-  if (StepIconVisible(2)) {
-    dialog.StoreSnapshot();
+  {
+    const BusyPointer busy;
+    OpenInputStep();
+    Loaded(chemicalEditor_, app_, this);
+    if (StepIconVisible(2)) chemicalEditor_->StoreSnapshot();
   }
-  SetNormalPointer();
-  RunModal(dialog);
+  RunModal(*chemicalEditor_);
 }
 
 void MainWindow::OnEnvironmentClicked() {
-  OpenInputStep();
-  EnvironmentEditor& dialog = Loaded(environmentEditor_, app_, this);
-  if (StepIconVisible(3)) {
-    dialog.StoreSnapshot();
+  {
+    const BusyPointer busy;
+    OpenInputStep();
+    Loaded(environmentEditor_, app_, this);
+    if (StepIconVisible(3)) environmentEditor_->StoreSnapshot();
   }
-  SetNormalPointer();
   // After the snapshot, so that it holds the labels as last shown.
-  dialog.SetAirDensityLabels();
-  RunModal(dialog);
+  environmentEditor_->SetAirDensityLabels();
+  RunModal(*environmentEditor_);
 }
 
 void MainWindow::OnEmissionsClicked() {
-  OpenInputStep();
-  EmissionsDialog& dialog = Loaded(emissionsDialog_, app_, this);
-  if (StepIconVisible(4)) {
-    dialog.StoreSnapshot();
+  {
+    const BusyPointer busy;
+    OpenInputStep();
+    Loaded(emissionsDialog_, app_, this);
+    if (StepIconVisible(4)) emissionsDialog_->StoreSnapshot();
   }
-  SetNormalPointer();
-  RunModal(dialog);
+  RunModal(*emissionsDialog_);
 }
 
 void MainWindow::OnComputeClicked() {
-  SetBusyPointer();
+  const BusyPointer busy;
   model::Compute(app_.State);
   if (model::HasNonFiniteResults(app_.State)) {
     DisableOutputs();
-    SetNormalPointer();
     ShowMessage(messages::MsgNotFinite, kStyleExclamation, messages::TitleNotFinite);
     return;
   }
   EnableOutputs();
   chemicalParametersButton_->setFocus();
-  SetNormalPointer();
 }
 
 void MainWindow::OnChemicalParametersClicked() { ShowAndUnload<ChemicalParametersWindow>(app_, this); }

@@ -26,7 +26,8 @@ class MainWindow : public QWidget, public MainWindowSteps {
   Q_OBJECT
 
  public:
-  explicit MainWindow(SimulationState startState, QWidget* parent = nullptr);
+  // start: the start values of the window context (start-up's SetStartValues).
+  explicit MainWindow(WindowContext start, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   WindowContext& App() { return app_; }

@@ -6,7 +6,6 @@
 
 #include "common/StartState.h"
 #include "platform/DialogChrome.h"
-#include "platform/MousePointer.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
@@ -16,8 +15,8 @@ namespace kestrin {
 SplashScreen::SplashScreen(ShowMain showMain, QWidget* parent)
     : QDialog(parent), showMain_(std::move(showMain)) {
   setObjectName(QStringLiteral("SplashScreen"));
-  SetBusyPointer();
-  SetStartValues(startState_);
+  busy_.emplace();
+  SetStartValues(start_);
 
   splashGroup_ = new QGroupBox(this);
   splashGroup_->setObjectName(QStringLiteral("splashGroup"));
@@ -39,7 +38,7 @@ SplashScreen::SplashScreen(ShowMain showMain, QWidget* parent)
   descriptionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   PlaceTwips(*descriptionLabel_, 360, 1080, 4095, 735);
 
-  versionLabel_ = new QLabel(QString::fromStdString(startState_.Texts.VersionText), splashGroup_);
+  versionLabel_ = new QLabel(QString::fromStdString(start_.State.Texts.VersionText), splashGroup_);
   versionLabel_->setObjectName(QStringLiteral("versionLabel"));
   versionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   PlaceTwips(*versionLabel_, 840, 2040, 3135, 375);
@@ -61,9 +60,9 @@ SplashScreen::SplashScreen(ShowMain showMain, QWidget* parent)
 
 void SplashScreen::OnSplashTimerTimeout() {
   splashTimer_->stop();
-  if (showMain_) showMain_(startState_);
+  if (showMain_) showMain_(start_);
   hide();
-  SetNormalPointer();
+  busy_.reset();
 }
 
 }  // namespace kestrin

@@ -1,12 +1,15 @@
 #pragma once
 // The splash window of start-up: it gives the program texts and the shared
 // requests their start values, stays up for 3000 ms, then hands the start
-// state to whoever shows the main window and closes itself.
+// values of the window context to whoever shows the main window and closes
+// itself.
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
-#include "model/SimulationState.h"
+#include "common/WindowContext.h"
+#include "platform/MousePointer.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,7 +21,7 @@ class SplashScreen : public QDialog {
   Q_OBJECT
 
  public:
-  using ShowMain = std::function<void(SimulationState startState)>;
+  using ShowMain = std::function<void(WindowContext start)>;
 
   explicit SplashScreen(ShowMain showMain, QWidget* parent = nullptr);
 
@@ -26,11 +29,13 @@ class SplashScreen : public QDialog {
   // gives the pointer back.
   void OnSplashTimerTimeout();
 
-  const SimulationState& StartState() const { return startState_; }
+  const SimulationState& StartState() const { return start_.State; }
 
  private:
   ShowMain showMain_;
-  SimulationState startState_;
+  WindowContext start_;
+  // Busy from the splash window's load until the main window shows.
+  std::optional<BusyPointer> busy_;
 
   QGroupBox* splashGroup_;
   QLabel* programNameLabel_;

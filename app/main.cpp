@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   kestrin::InstallFontSubstitutions();
 
   std::unique_ptr<kestrin::MainWindow> mainWindow;
-  kestrin::SplashScreen splash([&mainWindow](kestrin::SimulationState startState) {
-    mainWindow = std::make_unique<kestrin::MainWindow>(std::move(startState));
+  kestrin::SplashScreen splash([&mainWindow](kestrin::WindowContext start) {
+    mainWindow = std::make_unique<kestrin::MainWindow>(std::move(start));
     mainWindow->showMaximized();
   });
   splash.show();

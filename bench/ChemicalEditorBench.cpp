@@ -21,7 +21,7 @@ namespace {
 
 struct ChemicalEditorContext {
   ChemicalEditorContext() {
-    app.State.Sim.DBName = SharedLargeDatabase().Path().toStdString();
+    app.DatabasePath = SharedLargeDatabase().Path().toStdString();
     app.State.Texts.DegreeSign = "\u00B0";
     app.State.Texts.SuperscriptThree = "\u00B3";
     app.Steps = &steps;

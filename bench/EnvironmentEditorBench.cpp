@@ -28,7 +28,7 @@ using test::Child;
 
 struct EnvironmentEditorContext {
   EnvironmentEditorContext() {
-    app.State.Sim.DBName = SharedLargeDatabase().Path().toStdString();
+    app.DatabasePath = SharedLargeDatabase().Path().toStdString();
     app.State.Texts.SuperscriptTwo = "\u00B2";
     app.State.Texts.SuperscriptThree = "\u00B3";
     app.State.EnvProp.Density[1][1] = 1.18512f;

@@ -18,11 +18,10 @@ double LocaleSign(const QLineEdit* edit) { return LocaleNumber(edit->text().toSt
 
 }  // namespace
 
-ChemicalChecks::ChemicalChecks(SimulationState& state, const ChemicalFields& fields, Rules rules)
-    : state_(state), fields_(fields), rules_(rules) {}
+ChemicalChecks::ChemicalChecks(const ChemicalFields& fields, Rules rules) : fields_(fields), rules_(rules) {}
 
 bool ChemicalChecks::Fault(QLineEdit* edit, const QString& title, const QString& message) {
-  ShowFieldError(state_, EntryOf(edit), title, message, messages::StyleExclamation, true);
+  ShowFieldError(EntryOf(edit), title, message, messages::StyleExclamation, true);
   return false;
 }
 
@@ -47,7 +46,7 @@ bool ChemicalChecks::Run(int type) {
 
 bool ChemicalChecks::CheckMolarMass() {
   QLineEdit* edit = fields_.MolarMassEdit();
-  const std::optional<double> number = CheckNumberField(state_, EntryOf(edit));
+  const std::optional<double> number = CheckNumberField(EntryOf(edit));
   if (!number) return false;
   if (*number == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
   const double sign = rules_ == Rules::Editor ? LocaleSign(edit) : *number;
@@ -57,7 +56,7 @@ bool ChemicalChecks::CheckMolarMass() {
 
 bool ChemicalChecks::CheckTemperature() {
   QLineEdit* edit = fields_.TemperatureEdit();
-  const std::optional<double> number = CheckNumberField(state_, EntryOf(edit));
+  const std::optional<double> number = CheckNumberField(EntryOf(edit));
   if (!number) return false;
   if (*number <= chemicals::kAbsoluteZeroCelsius)
     return Fault(edit, messages::TitleBounds, messages::MsgAbsoluteZero);
@@ -69,7 +68,7 @@ bool ChemicalChecks::CheckTemperature() {
 bool ChemicalChecks::CheckTypeOneEditor() {
   for (int k = 0; k < 4; ++k) {
     QLineEdit* edit = fields_.TypeOneEdits()[k];
-    const std::optional<double> number = CheckNumberField(state_, EntryOf(edit));
+    const std::optional<double> number = CheckNumberField(EntryOf(edit));
     if (!number) return false;
     const double value = *number;
     if (k <= 1 && value < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
@@ -84,7 +83,7 @@ bool ChemicalChecks::CheckTypeOneEditor() {
 bool ChemicalChecks::CheckTypeOneNewChemical() {
   const auto& edits = fields_.TypeOneEdits();
   for (QLineEdit* edit : edits) {
-    if (!CheckNumberField(state_, EntryOf(edit))) return false;
+    if (!CheckNumberField(EntryOf(edit))) return false;
   }
   for (int k = 0; k <= 1; ++k) {
     const double value = LeadingValue(edits[k]);
@@ -99,7 +98,7 @@ bool ChemicalChecks::CheckTypeOneNewChemical() {
 bool ChemicalChecks::CheckPartitionCoefficients(const std::array<QLineEdit*, 6>& edits, bool signByLocale) {
   for (int k = 0; k < 6; ++k) {
     QLineEdit* edit = edits[k];
-    const std::optional<double> number = CheckNumberField(state_, EntryOf(edit));
+    const std::optional<double> number = CheckNumberField(EntryOf(edit));
     if (!number) return false;
     const double sign = signByLocale ? LocaleSign(edit) : *number;
     if (sign < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
@@ -111,12 +110,12 @@ bool ChemicalChecks::CheckPartitionCoefficients(const std::array<QLineEdit*, 6>&
 bool ChemicalChecks::CheckHalfLives() {
   for (int i = 1; i <= 7; ++i) {
     QLineEdit* edit = fields_.HalfLifeEdits()[i];
-    const std::optional<double> number = CheckNumberField(state_, EntryOf(edit));
+    const std::optional<double> number = CheckNumberField(EntryOf(edit));
     if (!number) return false;
     if (*number < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
     if (*number == 0) {
-      ShowFieldError(state_, EntryOf(edit), messages::TitleZero, messages::MsgHalfLife,
-                     messages::StyleInformation, true);
+      ShowFieldError(EntryOf(edit), messages::TitleZero, messages::MsgHalfLife, messages::StyleInformation,
+                     true);
       return false;
     }
   }

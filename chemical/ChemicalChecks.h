@@ -2,12 +2,10 @@
 // The input checks of the shared chemical fields, in their order: molar mass,
 // data temperature, the partitioning data of the chosen type, the seven
 // half-lives. Each reports the first fault it finds (the box highlighted and,
-// but for an empty box, emptied; the message; the focus; ErrFlag set) and
-// tests nothing more. None of them clears ErrFlag.
+// but for an empty box, emptied; the message; the focus) and tests nothing
+// more. The window that runs them records the fault in its input check record.
 
 #include <array>
-
-#include "model/SimulationState.h"
 
 class QLineEdit;
 class QString;
@@ -26,7 +24,7 @@ class ChemicalChecks {
   //   type-3 sign from the whole text.
   enum class Rules { Editor, NewChemical };
 
-  ChemicalChecks(SimulationState& state, const ChemicalFields& fields, Rules rules);
+  ChemicalChecks(const ChemicalFields& fields, Rules rules);
 
   // Every check of the fields in order, the partitioning data of type 1, 2 or
   // 3 (none for any other type). True when all pass.
@@ -42,7 +40,6 @@ class ChemicalChecks {
   bool CheckHalfLives();
   bool Fault(QLineEdit* edit, const QString& title, const QString& message);
 
-  SimulationState& state_;
   const ChemicalFields& fields_;
   const Rules rules_;
 };

@@ -246,8 +246,7 @@ void ChemicalConfirmDialog::ShowValuesOnShow() {
 // the preview keeps the values of the last reading.
 void ChemicalConfirmDialog::ShowStoredRecord() {
   if (!stored_) return;
-  if (auto fresh = chemicals::ReadRecord(table_, app_.State.Sim.DBName, stored_->Row))
-    stored_ = std::move(fresh);
+  if (auto fresh = chemicals::ReadRecord(table_, app_.DatabasePath, stored_->Row)) stored_ = std::move(fresh);
   const StoredRecord& record = *stored_;
   auto stored = [&record](const QString& field) {
     return chemicals::StoredText(record.Field(field)).value_or(QString());
@@ -293,7 +292,7 @@ QList<FieldValue> ChemicalConfirmDialog::FieldsToWrite() const {
 }
 
 std::optional<QString> ChemicalConfirmDialog::AddRecord(RowId& addedRow) {
-  chemicals::Bind(table_, app_.State.Sim.DBName);
+  chemicals::Bind(table_, app_.DatabasePath);
   const auto row = table_.Add(FieldsToWrite());
   if (!row) return table_.Error();
   addedRow = *row;
@@ -302,14 +301,14 @@ std::optional<QString> ChemicalConfirmDialog::AddRecord(RowId& addedRow) {
 
 std::optional<QString> ChemicalConfirmDialog::ChangeRecord() {
   if (!stored_) return QStringLiteral("No stored chemical was found to change.");
-  chemicals::Bind(table_, app_.State.Sim.DBName);
+  chemicals::Bind(table_, app_.DatabasePath);
   if (!table_.Change(stored_->Row, FieldsToWrite())) return table_.Error();
   return std::nullopt;
 }
 
 std::optional<QString> ChemicalConfirmDialog::DeleteRecord() {
   if (!stored_) return QStringLiteral("No stored chemical was found to delete.");
-  chemicals::Bind(table_, app_.State.Sim.DBName);
+  chemicals::Bind(table_, app_.DatabasePath);
   if (!table_.Remove(stored_->Row)) return table_.Error();
   return std::nullopt;
 }
@@ -349,7 +348,6 @@ void ChemicalConfirmDialog::OnOkClicked() {
   }
   if (failure) {
     // Nothing was written: the editor keeps what the user typed.
-    SetNormalPointer();
     ReportDatabaseFault(titleBand_->text(),
                         QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database.")
                             .arg(chemicalNameLabel_->text(), operation),

@@ -50,7 +50,7 @@ ChemicalEditor::ChemicalEditor(WindowContext& app, QWidget* parent)
       database_(DataConnection::UniqueName(QStringLiteral("ChemicalEditor"))),
       fields_(ChemicalFields::Variant::Editor, app.State.Texts) {
   setObjectName(QStringLiteral("ChemicalEditor"));
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::ChemicalEditor);
   BuildControls();
   ApplyDialogChrome(*this,
                     {.WidthTwips = 9030, .HeightTwips = 6585, .DefaultButton = okButton_, .Cancel = [this] {
@@ -168,17 +168,15 @@ void ChemicalEditor::SetNameText(const QString& name) {
 // message of a missing or unreadable database; the editor keeps what it
 // shows, and a chemical can still be typed.
 bool ChemicalEditor::LoadTable(bool showFirstRecord) {
-  const auto names = chemicals::ReadNames(database_, app_.State.Sim.DBName);
+  const auto names = chemicals::ReadNames(database_, app_.DatabasePath);
   std::optional<StoredRecord> first;
   if (names && showFirstRecord && !names->isEmpty()) first = database_.ReadRecord(names->first().Row);
   if (!names || (showFirstRecord && !names->isEmpty() && !first)) {
     listStale_ = true;
-    SetNormalPointer();
     ShowMessage(
         database_.Error() + QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
                                            "can still be typed with \"New Chemical\"."),
         messages::StyleExclamation, kDatabaseTitle);
-    SetBusyPointer();
     return false;
   }
   listStale_ = false;
@@ -349,7 +347,7 @@ void ChemicalEditor::OnChemicalPicked(int index) {
 }
 
 chemicals::NameSearch ChemicalEditor::ReadPicked(int index, const QString& name) {
-  const std::string& file = app_.State.Sim.DBName;
+  const std::string& file = app_.DatabasePath;
   auto record = chemicals::ReadRecord(database_, file, listRows_[index]);
   if (record && chemicals::NameOf(*record) == name) return {std::move(record), QString()};
   const auto names = chemicals::ReadNames(database_, file);
@@ -363,7 +361,7 @@ chemicals::NameSearch ChemicalEditor::ReadPicked(int index, const QString& name)
 }
 
 void ChemicalEditor::OnOkClicked() {
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::ChemicalEditor);
   {
     const BusyPointer busy;
     if (CheckFields()) {
@@ -444,10 +442,9 @@ void ChemicalEditor::OnNewChemicalClicked() {
   ShowMessage(messages::MsgAddChemPermanently, messages::StyleInformation, messages::TitleSaveToDB);
 }
 
-// The checks of OK and Save: the first fault is reported on its field, sets
-// ErrFlag and ends the check. True when every field passed.
+// The checks of OK and Save: the first fault is reported on its field, is
+// recorded as the editor's and ends the check. True when every field passed.
 bool ChemicalEditor::CheckFields() {
-  SimulationState& s = app_.State;
   const int style = messages::StyleExclamation;
 
   // Without a type no partitioning data are shown, and none could be handed
@@ -455,23 +452,26 @@ bool ChemicalEditor::CheckFields() {
   if (ShownType() == 0) {
     ShowMessage(messages::MsgNoType, style, messages::TitleNoType);
     newChemicalButton_->setFocus();
-    s.Sim.ErrFlag = True;
+    app_.CheckRecord.ReportFault(CheckingWindow::ChemicalEditor);
     return false;
   }
 
   if (chemicalNameCombo_->currentText().isEmpty()) {
-    ShowFieldError(s, EntryOf(chemicalNameCombo_), messages::TitleIncomplete, messages::MsgIncomplete, style,
+    ShowFieldError(EntryOf(chemicalNameCombo_), messages::TitleIncomplete, messages::MsgIncomplete, style,
                    false);
+    app_.CheckRecord.ReportFault(CheckingWindow::ChemicalEditor);
     return false;
   }
 
-  return ChemicalChecks(s, fields_, ChemicalChecks::Rules::Editor).Run(ShownType());
+  if (ChemicalChecks(fields_, ChemicalChecks::Rules::Editor).Run(ShownType())) return true;
+  app_.CheckRecord.ReportFault(CheckingWindow::ChemicalEditor);
+  return false;
 }
 
 // The pointer is busy while Save works and normal wherever it shows a
 // message or opens a dialog.
 void ChemicalEditor::OnSaveClicked() {
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::ChemicalEditor);
   const BusyPointer busy;
   if (CheckFields()) SaveShownChemical();
 }
@@ -483,7 +483,6 @@ void ChemicalEditor::OnSaveClicked() {
 void ChemicalEditor::SaveShownChemical() {
   const chemicals::NameSearch search = SearchShownName();
   if (search.Failed()) {
-    SetNormalPointer();
     ReportDatabaseFault(
         kDatabaseTitle,
         QStringLiteral("The chemical \"%1\" could not be saved.").arg(chemicalNameCombo_->currentText()),
@@ -492,17 +491,14 @@ void ChemicalEditor::SaveShownChemical() {
   }
   if (!search.Found) {
     titleBand_->SetGrey();
-    SetNormalPointer();
     Confirm(DatabaseRequest::Add, ShownTexts(), std::nullopt);
     return;
   }
   if (MatchesStored(*search.Found)) {
-    SetNormalPointer();
     ShowMessage(messages::MsgChemExists, messages::StyleExclamation, messages::TitleCannotSaveChem);
     return;
   }
   titleBand_->SetGrey();
-  SetNormalPointer();
   ChemicalSaveConflictDialog conflict(app_, database_, chemicalNameCombo_->currentText(), this);
   RunModal(conflict);
   const std::optional<SaveChoice> choice = conflict.Choice();
@@ -561,14 +557,11 @@ void ChemicalEditor::ReloadAfter(const ConfirmedRequest& done) {
   std::function<void()> announce;
   if (fromSimulation) {
     announce = [] {
-      SetNormalPointer();
       ShowMessage(QStringLiteral("The original values for this chemical will now be displayed."),
                   messages::StyleExclamation, QStringLiteral("Changes Reversed"));
-      SetBusyPointer();
     };
   }
   if (Reload(done.RowToShow, announce)) return;
-  SetNormalPointer();
   if (fromSimulation) {
     ReportDatabaseFault(kDatabaseTitle,
                         QStringLiteral("The stored values of the chemical \"%1\" could not be read from the "
@@ -590,8 +583,7 @@ void ChemicalEditor::ReloadAfter(const ConfirmedRequest& done) {
 // table that cannot be read gives no answer, only its reason.
 chemicals::NameSearch ChemicalEditor::SearchShownName() {
   const BusyPointer busy;
-  return chemicals::SearchName(database_, app_.State.Sim.DBName, chemicalNameCombo_->currentText(),
-                               shownRow_);
+  return chemicals::SearchName(database_, app_.DatabasePath, chemicalNameCombo_->currentText(), shownRow_);
 }
 
 // Whether every compared value of the editor equals the stored record's, as
@@ -751,11 +743,11 @@ void ChemicalEditor::RestoreSnapshot() {
       fields_.HideTypeGroups();
     }
   }
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::ChemicalEditor);
 }
 
 bool ChemicalEditor::Reload(std::optional<RowId> rowToShow, const std::function<void()>& beforeShowing) {
-  const auto names = chemicals::ReadNames(database_, app_.State.Sim.DBName);
+  const auto names = chemicals::ReadNames(database_, app_.DatabasePath);
   if (!names) {
     listStale_ = true;
     return false;

@@ -41,8 +41,8 @@ class ChemicalEditor : public QDialog {
   // The editor's Cancel snapshot. The main window stores it before it shows
   // the editor again once the chemical step has been accepted; Cancel
   // restores it. A restore puts back what the editor showed when the step
-  // was entered, so no field is at fault any more: it also clears the check
-  // flag, which would otherwise keep Save To File refusing.
+  // was entered, so no field is at fault any more: it also clears the input
+  // check record, which would otherwise keep Save To File refusing.
   void StoreSnapshot();
   void RestoreSnapshot();
 

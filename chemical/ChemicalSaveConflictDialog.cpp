@@ -98,7 +98,7 @@ void ChemicalSaveConflictDialog::OnOkClicked() {
     }
     // A table that cannot be read answers nothing: the name is not taken
     // for new, and the dialog stays open for another try.
-    const auto names = chemicals::ReadNames(table_, app_.State.Sim.DBName);
+    const auto names = chemicals::ReadNames(table_, app_.DatabasePath);
     if (!names) {
       ReportDatabaseFault(
           kDatabaseTitle,

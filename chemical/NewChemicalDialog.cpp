@@ -106,30 +106,29 @@ void NewChemicalDialog::OnTypeChosen(int type) {
 
 void NewChemicalDialog::OnOkClicked() {
   const BusyPointer busy;
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::NewChemical);
   if (!CheckFields()) return;
   typed_ = TypedTexts();
   accept();
 }
 
-void NewChemicalDialog::OnCancelClicked() {
-  reject();
-  SetNormalPointer();
-}
+void NewChemicalDialog::OnCancelClicked() { reject(); }
 
 void NewChemicalDialog::OnHelpClicked() { ShowHelp(QStringLiteral("NEWCHEM"), titleBand_, this); }
 
-// The checks in their order; the first fault ends them with ErrFlag set.
-// True when every field passed.
+// The checks in their order; the first fault ends them and is recorded as
+// the dialog's. True when every field passed.
 bool NewChemicalDialog::CheckFields() {
-  SimulationState& s = app_.State;
   const int style = messages::StyleExclamation;
   if (chemicalNameEdit_->text().isEmpty()) {
-    ShowFieldError(s, EntryOf(chemicalNameEdit_), messages::TitleIncomplete, messages::MsgIncomplete, style,
+    ShowFieldError(EntryOf(chemicalNameEdit_), messages::TitleIncomplete, messages::MsgIncomplete, style,
                    false);
+    app_.CheckRecord.ReportFault(CheckingWindow::NewChemical);
     return false;
   }
-  return ChemicalChecks(s, fields_, ChemicalChecks::Rules::NewChemical).Run(ChosenType());
+  if (ChemicalChecks(fields_, ChemicalChecks::Rules::NewChemical).Run(ChosenType())) return true;
+  app_.CheckRecord.ReportFault(CheckingWindow::NewChemical);
+  return false;
 }
 
 // OK is enabled only once a type is chosen; without one the texts would be

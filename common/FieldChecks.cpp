@@ -15,30 +15,29 @@ constexpr double kLargestMagnitude = 3E+38;
 
 }  // namespace
 
-std::optional<double> CheckNumberField(SimulationState& state, EntryField& field, const ShowPage& showPage) {
+std::optional<double> CheckNumberField(EntryField& field, const ShowPage& showPage) {
   const std::string text = field.Text().toStdString();
   if (text.empty()) {
-    ShowFieldError(state, field, messages::TitleIncomplete, messages::MsgIncomplete,
-                   messages::StyleExclamation, false, showPage);
+    ShowFieldError(field, messages::TitleIncomplete, messages::MsgIncomplete, messages::StyleExclamation,
+                   false, showPage);
     return std::nullopt;
   }
   if (!IsNumeric(text)) {
-    ShowFieldError(state, field, messages::TitleNonNumeric, messages::MsgNonNumeric,
-                   messages::StyleExclamation, true, showPage);
+    ShowFieldError(field, messages::TitleNonNumeric, messages::MsgNonNumeric, messages::StyleExclamation,
+                   true, showPage);
     return std::nullopt;
   }
   const std::optional<double> value = LeadingNumber(text);
   const double magnitude = value ? std::fabs(*value) : 0.0;
   if (!value || (magnitude != 0.0 && (magnitude > kLargestMagnitude || magnitude < kSmallestMagnitude))) {
-    ShowFieldError(state, field, messages::TitleBounds, messages::MsgExponent, messages::StyleExclamation,
-                   true);
+    ShowFieldError(field, messages::TitleBounds, messages::MsgExponent, messages::StyleExclamation, true);
     return std::nullopt;
   }
   return value;
 }
 
-void ShowFieldError(SimulationState& state, EntryField& field, const QString& title, const QString& message,
-                    int style, bool clearText, const ShowPage& showPage) {
+void ShowFieldError(EntryField& field, const QString& title, const QString& message, int style,
+                    bool clearText, const ShowPage& showPage) {
   // Clearing fires the field's change handling, which restores the normal
   // background: the highlight must come after it.
   if (clearText) field.SetText(QString());
@@ -46,16 +45,14 @@ void ShowFieldError(SimulationState& state, EntryField& field, const QString& ti
   if (showPage) showPage();
   ShowMessage(message, style, title);
   field.SetFocus();
-  state.Sim.ErrFlag = True;
 }
 
-void ShowGroupError(SimulationState& state, const std::vector<EntryField*>& group, const QString& title,
-                    const QString& message, EntryField* focus, const ShowPage& showPage) {
+void ShowGroupError(const std::vector<EntryField*>& group, const QString& title, const QString& message,
+                    EntryField* focus, const ShowPage& showPage) {
   for (EntryField* field : group) field->SetFault();
   if (showPage) showPage();
   ShowMessage(message, messages::StyleExclamation, title);
   if (focus != nullptr) focus->SetFocus();
-  state.Sim.ErrFlag = True;
 }
 
 }  // namespace kestrin

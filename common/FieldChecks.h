@@ -1,14 +1,15 @@
 #pragma once
 // The shared fault reporting of the input checks: the number check of one
 // field, the fault steps on one field and on a group of fields, and the
-// message that reports them.
+// message that reports them. They touch only the fields and the message: the
+// window that runs the checks records a fault (InputCheckRecord) once they
+// return.
 
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "model/SimulationState.h"
 #include "platform/EntryField.h"
 
 namespace kestrin {
@@ -23,20 +24,19 @@ using ShowPage = std::function<void()>;
 // is kept only when it was empty) and the result is empty: the caller ends
 // its check. showPage runs for the
 // incomplete and the non-numeric fault, not for the bounds fault.
-std::optional<double> CheckNumberField(SimulationState& state, EntryField& field,
-                                       const ShowPage& showPage = {});
+std::optional<double> CheckNumberField(EntryField& field, const ShowPage& showPage = {});
 
 // The fault steps on one field, in order: clear the text (unless keepText),
 // highlight the field, turn its page, show the message and keep the answer,
-// give the field the focus, set Sim.ErrFlag.
-void ShowFieldError(SimulationState& state, EntryField& field, const QString& title, const QString& message,
-                    int style, bool clearText, const ShowPage& showPage = {});
+// give the field the focus.
+void ShowFieldError(EntryField& field, const QString& title, const QString& message, int style,
+                    bool clearText, const ShowPage& showPage = {});
 
 // The fault steps of a rule over several fields: nothing cleared, every
 // field of the group highlighted (an empty group highlights nothing), the
 // page turned, the message shown and answered, the focus given to focus
-// (none when null), Sim.ErrFlag set.
-void ShowGroupError(SimulationState& state, const std::vector<EntryField*>& group, const QString& title,
-                    const QString& message, EntryField* focus, const ShowPage& showPage = {});
+// (none when null).
+void ShowGroupError(const std::vector<EntryField*>& group, const QString& title, const QString& message,
+                    EntryField* focus, const ShowPage& showPage = {});
 
 }  // namespace kestrin

@@ -5,10 +5,12 @@
 
 namespace kestrin {
 
-void SetStartValues(SimulationState& state) {
-  state.Texts = model::StartupTexts();
-  state.Sim.DBName = ProgramFolder().toStdString() + "/DataFile/Zqdata.db";
-  state.Sim.SimFileNo = 1;
+void SetStartTexts(SimulationState& state) { state.Texts = model::StartupTexts(); }
+
+void SetStartValues(WindowContext& app) {
+  SetStartTexts(app.State);
+  app.DatabasePath = ProgramFolder().toStdString() + "/DataFile/Zqdata.db";
+  app.ExportFileNumber = 1;
 }
 
 }  // namespace kestrin

@@ -1,12 +1,14 @@
 #pragma once
 // The values a run starts from, which start-up sets before the main window
-// opens: unit characters, version and release texts, the database path and
-// the export counter 1.
+// opens: in the state the unit characters and the version and release texts;
+// in the window context besides the database path and the export counter 1.
 
+#include "common/WindowContext.h"
 #include "model/SimulationState.h"
 
 namespace kestrin {
 
-void SetStartValues(SimulationState& state);
+void SetStartTexts(SimulationState& state);
+void SetStartValues(WindowContext& app);
 
 }  // namespace kestrin

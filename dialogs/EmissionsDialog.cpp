@@ -125,35 +125,36 @@ void EmissionsDialog::RestoreSnapshot() {
   const EmissionsSnapshot& snapshot = app_.Snapshots.Emissions;
   for (int i = 1; i <= 4; ++i) emissionRateFields_[i]->SetText(RestoredText(snapshot.EmisRate[i]));
   for (int i = 1; i <= 2; ++i) inflowConcentrationFields_[i]->SetText(RestoredText(snapshot.AdvConc[i]));
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::Emissions);
 }
 
 void EmissionsDialog::OnOkClicked() {
   const BusyPointer busy;
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::Emissions);
   if (CheckEntries()) {
     beforeSample_.reset();
     accept();
     if (app_.Steps != nullptr) app_.Steps->EmissionsAccepted();
     HandOverEntries();
+  } else {
+    app_.CheckRecord.ReportFault(CheckingWindow::Emissions);
   }
 }
 
 bool EmissionsDialog::CheckEntries() {
-  SimulationState& state = app_.State;
   for (EntryField* field : CheckedFields()) {
-    const std::optional<double> number = CheckNumberField(state, *field);
+    const std::optional<double> number = CheckNumberField(*field);
     if (!number) return false;
     if (*number < 0) {
-      ShowFieldError(state, *field, messages::TitleNegative, messages::MsgNegative,
-                     messages::StyleExclamation, true);
+      ShowFieldError(*field, messages::TitleNegative, messages::MsgNegative, messages::StyleExclamation,
+                     true);
       return false;
     }
   }
   double total = 0;
   for (EntryField* field : CheckedFields()) total += Val(field->Text().toStdString());
   if (total == 0) {
-    ShowGroupError(state, {}, messages::TitleTotalZero, messages::MsgAtLeastOne, nullptr);
+    ShowGroupError({}, messages::TitleTotalZero, messages::MsgAtLeastOne, nullptr);
     return false;
   }
   return true;

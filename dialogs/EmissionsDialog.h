@@ -30,7 +30,8 @@ class EmissionsDialog : public QDialog {
   void StoreSnapshot();
   // Puts back what the Cancel snapshot holds. The texts are then those the
   // dialog showed when it was opened, so no box is at fault any more: it also
-  // clears the check flag, which would otherwise keep Save To File refusing.
+  // clears the input check record, which would otherwise keep Save To File
+  // refusing.
   void RestoreSnapshot();
 
  protected:
@@ -46,7 +47,7 @@ class EmissionsDialog : public QDialog {
   void OnSampleValuesClicked();
   void OnHelpClicked();
   // The checks of OK, in box order; the first fault is reported and ends
-  // them. True when every box passed.
+  // them. True when every box passed; OK records a fault.
   bool CheckEntries();
   void ShowStateValues();
   void ZeroStateValues();

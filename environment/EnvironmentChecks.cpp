@@ -34,20 +34,20 @@ double EnvironmentChecks::ValueOf(const QLineEdit* box) const { return Val(box->
 std::optional<double> EnvironmentChecks::TestNumber(QLineEdit* box, int tab) {
   ShowPage showPage;
   if (tab >= 0) showPage = [this, tab] { tabs_.setCurrentIndex(tab); };
-  return CheckNumberField(state_, Entry(box), showPage);
+  return CheckNumberField(Entry(box), showPage);
 }
 
 void EnvironmentChecks::ReportFault(QLineEdit* box, const QString& title, const QString& message, int tab) {
   ShowPage showPage;
   if (tab >= 0) showPage = [this, tab] { tabs_.setCurrentIndex(tab); };
-  ShowFieldError(state_, Entry(box), title, message, messages::StyleExclamation, true, showPage);
+  ShowFieldError(Entry(box), title, message, messages::StyleExclamation, true, showPage);
 }
 
 void EnvironmentChecks::ReportSumFault(std::initializer_list<int> group, int focus) {
   auto fraction = [this](int i) { return tabs_.Edit(EnvironmentGroup::VolumeFraction, i); };
   std::vector<EntryField*> fields;
   for (int i : group) fields.push_back(&Entry(fraction(i)));
-  ShowGroupError(state_, fields, messages::TitleBounds, messages::MsgVolFract,
+  ShowGroupError(fields, messages::TitleBounds, messages::MsgVolFract,
                  focus > 0 ? &Entry(fraction(focus)) : nullptr,
                  [this] { tabs_.setCurrentIndex(kTabDimensions); });
 }
@@ -75,7 +75,6 @@ bool EnvironmentChecks::CheckAreas() {
     ShowMessage(messages::MsgWaterArea, messages::StyleExclamation, messages::TitleBounds);
     water.SetFault();
     water.SetFocus();
-    state_.Sim.ErrFlag = True;
     return false;
   }
   return true;

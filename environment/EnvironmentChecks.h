@@ -2,8 +2,9 @@
 // The input checks of the four environment tabs, shared by the editor and the
 // New Environment dialog. Each check reports the first fault it finds (the
 // box highlighted and, but for an empty box or a sum, emptied; the message;
-// the focus; ErrFlag set, which Save To File reads) and tests nothing more.
-// Each returns whether it passed; none of them clears ErrFlag.
+// the focus) and tests nothing more. Each returns whether it passed; the
+// window that runs them records a fault in its input check record, which
+// Save To File reads.
 
 #include <array>
 #include <initializer_list>
@@ -55,7 +56,7 @@ class EnvironmentChecks {
  private:
   // The general number test of one box; tab < 0: no tab is turned.
   std::optional<double> TestNumber(QLineEdit* box, int tab);
-  // A field rule's fault: text cleared, highlight, tab, message, focus, ErrFlag.
+  // A field rule's fault: text cleared, highlight, tab, message, focus.
   void ReportFault(QLineEdit* box, const QString& title, const QString& message, int tab);
   void ReportSumFault(std::initializer_list<int> group, int focus);
   double ValueOf(const QLineEdit* box) const;

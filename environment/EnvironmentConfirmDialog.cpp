@@ -337,7 +337,6 @@ void EnvironmentConfirmDialog::OnOkClicked() {
 bool EnvironmentConfirmDialog::RefuseReserved(const QString& verb) {
   const QString name = request_.Name();
   if (!IsReservedEnvironmentInAnyCase(name)) return false;
-  SetNormalPointer();
   ShowMessage(QStringLiteral("\"%1\" is one of the environments supplied with the program\r\n"
                              "and cannot be %2. Nothing has been written.")
                   .arg(name, verb),
@@ -353,7 +352,6 @@ bool EnvironmentConfirmDialog::RefuseFractions() {
   if (FractionSumsPass(SumFractions(fractions))) return false;
   // The stored texts keep three significant digits; fractions that add up
   // only before that rounding would fail their own check when shown again.
-  SetNormalPointer();
   ShowMessage(messages::MsgVolFract, messages::StyleExclamation, messages::TitleBounds);
   return true;
 }

@@ -57,7 +57,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
     : QDialog(parent),
       app_(app),
       database_(DataConnection::UniqueName(QStringLiteral("EnvironmentEditor.database"))),
-      store_(database_, [this] { return Utf8(app_.State.Sim.DBName); }) {
+      store_(database_, [this] { return Utf8(app_.DatabasePath); }) {
   setObjectName(QStringLiteral("EnvironmentEditor"));
 
   titleBand_ = new TitleBand(QStringLiteral("Environmental Properties"), this);
@@ -175,12 +175,10 @@ void EnvironmentEditor::LoadTable() {
   if (table) return;
   // An unreadable table leaves the list empty; the user is told once for
   // each opening that could not read it.
-  SetNormalPointer();
   ShowMessage(
       table.Failure() + QStringLiteral("\r\n\r\nThe list of stored environments stays empty. An environment "
                                        "can still be typed with \"New Environment\"."),
       messages::StyleExclamation, QStringLiteral("Environment Database"));
-  SetBusyPointer();
 }
 
 void EnvironmentEditor::showEvent(QShowEvent* event) {
@@ -293,7 +291,6 @@ void EnvironmentEditor::OnEnvironmentPicked(int index) {
     const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
     if (!row) {
       SetName(nameBeforePick_);
-      SetNormalPointer();
       ShowMessage(
           QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
           messages::StyleExclamation, QStringLiteral("Environment Database"));
@@ -346,19 +343,18 @@ bool EnvironmentEditor::CheckName() {
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
-  SetNormalPointer();
-  app_.State.Sim.ErrFlag = True;
+  app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
   return false;
 }
 
 void EnvironmentEditor::OnOkClicked() {
   const BusyPointer busy;
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::EnvironmentEditor);
   const QString name = draft_[EnvironmentField::Name];
   if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
     const EnvironmentSearch found = store_.Search(name, Qt::CaseSensitive, shownRow_);
     if (!found) {
-      app_.State.Sim.ErrFlag = True;
+      app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
       ReportDatabaseFault(
           QStringLiteral("The environment \"%1\" could not be compared with its stored record.").arg(name),
           found.Failure());
@@ -367,7 +363,10 @@ void EnvironmentEditor::OnOkClicked() {
     if (!*found || !BoxesMatch(**found)) SetName(QStringLiteral("User defined - ") + name);
   }
   if (!CheckName()) return;
-  if (!checks_->CheckAllTabs()) return;
+  if (!checks_->CheckAllTabs()) {
+    app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
+    return;
+  }
   HandOverEnvironment();
   done(QDialog::Accepted);
   if (app_.Steps != nullptr) app_.Steps->EnvironmentAccepted();
@@ -396,9 +395,12 @@ void EnvironmentEditor::OnHelpClicked() {
 void EnvironmentEditor::OnSaveClicked() {
   if (RefuseReservedName()) return;
   const BusyPointer busy;
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::EnvironmentEditor);
   if (!CheckName()) return;
-  if (!checks_->CheckAllTabs()) return;
+  if (!checks_->CheckAllTabs()) {
+    app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
+    return;
+  }
   const EnvironmentSearch found = FindNamedEnvironment();
   if (!found) {
     ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be saved: the Environment Database "
@@ -481,7 +483,6 @@ void EnvironmentEditor::Write(const EnvironmentRequest& request) {
   const auto [written, verb] = write();
   if (verb.isEmpty()) return;
   if (!written) {
-    SetNormalPointer();
     ShowMessage(QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n%3")
                     .arg(request.Name(), verb, written.Failure()),
                 messages::StyleExclamation, RequestTitle(request.Request));
@@ -526,12 +527,11 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
   NewEnvironmentDialog newEnvironment(app_, this);
   RunModal(newEnvironment);
   titleBand_->SetNormal();
+  // The dialog's OK left the pointer busy until the dialog goes.
   if (const auto& typed = newEnvironment.Typed()) {
     draft_ = *typed;
     ShowDraft();
-    // The dialog's OK left the pointer busy until this message is answered.
     ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
-    SetNormalPointer();
   }
   ProtectReservedNames();
 }
@@ -557,7 +557,7 @@ void EnvironmentEditor::RestoreSnapshot() {
   }
   // What the editor was opened with has passed its checks, or was never
   // checked: no field is at fault any more.
-  app_.State.Sim.ErrFlag = False;
+  app_.CheckRecord.Clear(CheckingWindow::EnvironmentEditor);
 }
 
 bool EnvironmentEditor::event(QEvent* event) {

@@ -49,7 +49,7 @@ class EnvironmentEditor : public QDialog {
   void SetAirDensityLabels();
 
   // The Cancel snapshot of what the editor shows now, and its restore (which
-  // also clears the check flag: the values put back are the ones the editor
+  // also clears the input check record: the values put back are the ones the editor
   // was opened with, so no field is at fault any more and Save To File may
   // write again).
   void StoreSnapshot();

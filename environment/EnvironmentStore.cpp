@@ -46,7 +46,6 @@ StoreResult<RowId> EnvironmentStore::Remove(const StoredRecord& stored) {
 }
 
 void ReportEnvironmentDatabaseFault(const QString& what, const QString& reason) {
-  SetNormalPointer();
   ShowMessage(what + QStringLiteral("\r\n") + reason, messages::StyleExclamation,
               QStringLiteral("Environment Database"));
 }

@@ -98,33 +98,35 @@ bool NewEnvironmentDialog::CheckName() {
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
-  app_.State.Sim.ErrFlag = True;
+  app_.CheckRecord.ReportFault(CheckingWindow::NewEnvironment);
   return false;
 }
 
 void NewEnvironmentDialog::OnOkClicked() {
-  SetBusyPointer();
-  app_.State.Sim.ErrFlag = False;
+  const BusyPointer busy;
+  app_.CheckRecord.Clear(CheckingWindow::NewEnvironment);
   bool passed = CheckName();
   if (passed) {
     // The areas are checked once on their own, their tab then in front, and
     // again with the whole first tab.
     passed = checks_->CheckAreas();
-    if (!passed) propertyTabs_->setCurrentIndex(kTabDimensions);
+    if (!passed) {
+      app_.CheckRecord.ReportFault(CheckingWindow::NewEnvironment);
+      propertyTabs_->setCurrentIndex(kTabDimensions);
+    }
   }
-  if (passed && checks_->CheckAllTabs()) {
+  if (passed && !checks_->CheckAllTabs()) {
+    app_.CheckRecord.ReportFault(CheckingWindow::NewEnvironment);
+    passed = false;
+  }
+  if (passed) {
     typed_ = draft_;
-    // The pointer stays busy until the editor has shown the texts and its message.
+    busyAfterOk_.emplace();
     done(QDialog::Accepted);
-    return;
   }
-  SetNormalPointer();
 }
 
-void NewEnvironmentDialog::OnCancelClicked() {
-  done(QDialog::Rejected);
-  SetNormalPointer();
-}
+void NewEnvironmentDialog::OnCancelClicked() { done(QDialog::Rejected); }
 
 void NewEnvironmentDialog::OnHelpClicked() {
   okButton_->setFocus();

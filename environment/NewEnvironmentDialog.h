@@ -10,6 +10,7 @@
 
 #include "common/WindowContext.h"
 #include "environment/EnvironmentRecord.h"
+#include "platform/MousePointer.h"
 
 class QLineEdit;
 class QPushButton;
@@ -29,8 +30,8 @@ class NewEnvironmentDialog : public QDialog {
   ~NewEnvironmentDialog() override;
 
   // The environment as typed, once OK has accepted it; none after Cancel.
-  // The editor shows it, then tells the user that it is not stored yet, then
-  // turns the pointer normal.
+  // The editor shows it, then tells the user that it is not stored yet; the
+  // pointer stays busy from the OK until the dialog is destroyed.
   const std::optional<EnvironmentDraft>& Typed() const { return typed_; }
 
  private:
@@ -54,6 +55,8 @@ class NewEnvironmentDialog : public QDialog {
   // What the boxes hold, as the user types it.
   EnvironmentDraft draft_;
   std::optional<EnvironmentDraft> typed_;
+  // Held from an accepted OK on, while the editor shows the texts.
+  std::optional<BusyPointer> busyAfterOk_;
 };
 
 }  // namespace kestrin

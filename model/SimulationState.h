@@ -22,11 +22,6 @@ using ByVelocity = std::array<T, 13>;  // 0..12
 template <typename T>
 using ByPair = std::array<std::array<T, 5>, 5>;  // (compartment, phase) or (from, to)
 
-// A flag of the dialog state: -1 true, 0 false.
-using Flag = std::int16_t;
-constexpr Flag True = -1;
-constexpr Flag False = 0;
-
 struct ChemPropData {
   float ChemType = 0;
   float PropertyTemp = 0;
@@ -206,9 +201,6 @@ struct SimState {
   std::string SimComments;
   std::string CurrentChemName;
   std::string CurrentEnvName;
-  std::string DBName;
-  std::int16_t SimFileNo = 0;
-  Flag ErrFlag = False;
 };
 
 // Program texts, set once at start-up.

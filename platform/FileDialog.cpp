@@ -7,6 +7,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MousePointer.h"
 
 namespace kestrin {
 namespace {
@@ -26,6 +27,7 @@ QStringList NameFilters(const QString& filter) {
 }
 
 std::optional<QString> AskOnce(const SaveFileRequest& request, QWidget* parent) {
+  const ModalPointer modal;
   if (ScriptedFileDialog* script = ScriptedFileDialog::Active()) return script->Answer(request);
 
   QFileDialog dialog(parent, request.Title, request.InitialFolder);

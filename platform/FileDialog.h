@@ -23,7 +23,8 @@ struct SaveFileRequest {
 };
 
 // Asks for a file to save to; the dialog asks before an existing file is
-// overwritten. nullopt when the person cancels.
+// overwritten. nullopt when the person cancels. The pointer is normal while
+// the dialog is up.
 std::optional<QString> AskSaveFileName(const SaveFileRequest& request, QWidget* parent = nullptr);
 
 // The message that refuses a folder that does not exist.

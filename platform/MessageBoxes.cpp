@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/Fonts.h"
+#include "platform/MousePointer.h"
 
 namespace kestrin {
 namespace {
@@ -52,6 +53,7 @@ int ScriptedMessages::Answer(const ShownMessage& message) {
 }
 
 int ShowMessage(const QString& text, int style, const QString& title) {
+  const ModalPointer modal;
   if (ScriptedMessages* script = ScriptedMessages::Active())
     return script->Answer(ShownMessage{title, text, style});
 

@@ -18,7 +18,8 @@ inline constexpr int kAnswerOK = 1;
 inline constexpr int kAnswerCancel = 2;
 
 // Shows a modal message box; returns 1 for OK, 2 for Cancel (also when a box
-// with a Cancel button is closed otherwise).
+// with a Cancel button is closed otherwise). The pointer is normal while the
+// box is up, also under ScriptedMessages.
 int ShowMessage(const QString& text, int style, const QString& title);
 
 struct ShownMessage {

@@ -1,5 +1,7 @@
 #include "platform/ModalRunner.h"
 
+#include "platform/MousePointer.h"
+
 namespace kestrin {
 namespace {
 
@@ -8,6 +10,7 @@ ModalScript* activeScript = nullptr;
 }  // namespace
 
 int RunModal(QDialog& dialog) {
+  const ModalPointer modal;
   if (ModalScript* script = ModalScript::Active()) return script->Run(dialog);
   return dialog.exec();
 }

@@ -13,7 +13,9 @@
 namespace kestrin {
 
 // Shows the dialog modally and returns when it is hidden; the dialog's
-// result code (QDialog::Accepted or Rejected).
+// result code (QDialog::Accepted or Rejected). The pointer is normal while
+// the dialog is up (busy only for work the dialog itself does), also under
+// ModalScript.
 int RunModal(QDialog& dialog);
 
 class ModalScript {

@@ -21,8 +21,7 @@ QString SaveFailedText(const QString& fileName, const QString& reason) {
 }
 
 void SaveToFile(WindowContext& app, QWidget* parent) {
-  SimState& sim = app.State.Sim;
-  if (sim.ErrFlag) {
+  if (app.CheckRecord.HasFault()) {
     ShowMessage(kSaveCheckFailed, kStyleInformation, kSaveTitle);
     return;
   }
@@ -32,7 +31,7 @@ void SaveToFile(WindowContext& app, QWidget* parent) {
   request.Filter = QStringLiteral("CSV (*.csv)|*.csv");
   request.DefaultSuffix = QStringLiteral("csv");
   request.InitialFolder = ProgramFolder();
-  request.FileName = QStringLiteral("Sim%1").arg(sim.SimFileNo);
+  request.FileName = QStringLiteral("Sim%1").arg(app.ExportFileNumber);
   request.FolderMustExist = true;
   const std::optional<QString> fileName = AskSaveFileName(request, parent);
   if (!fileName || fileName->isEmpty()) return;
@@ -50,7 +49,7 @@ void SaveToFile(WindowContext& app, QWidget* parent) {
 
   // The counter numbers the proposals; at the top of its 16-bit range it
   // stays there instead of wrapping to a negative name.
-  if (sim.SimFileNo < 32767) ++sim.SimFileNo;
+  if (app.ExportFileNumber < 32767) ++app.ExportFileNumber;
   if (app.Steps) app.Steps->FocusButton(MainButton::About);
 }
 

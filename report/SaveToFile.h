@@ -10,8 +10,9 @@ class QWidget;
 
 namespace kestrin {
 
-// The click of the main window's "Save To File" button. While a failed input
-// check leaves the check flag set, it only says so. Otherwise it offers
+// The click of the main window's "Save To File" button. While the input
+// check record holds a fault (the last check that a window ran failed), it
+// only says so. Otherwise it offers
 // "Sim" and the export counter in the program's folder, in a dialog that
 // insists on a folder that exists; after a completed save it advances the
 // counter (up to 32767) and gives "About ..." the focus. A cancelled dialog

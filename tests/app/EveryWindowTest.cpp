@@ -61,7 +61,7 @@ namespace {
 // the boxes and dialogs a window may show while it loads.
 struct Program {
   explicit Program(const std::string& caseName) : output(caseName) {
-    App().State.Sim.DBName = db.Path().toStdString();
+    App().DatabasePath = db.Path().toStdString();
   }
   WindowContext& App() { return output.App; }
 
@@ -73,7 +73,7 @@ struct Program {
   DataConnection chemicals{DataConnection::UniqueName(QStringLiteral("EveryWindowChemicals"))};
   DataConnection envTable{DataConnection::UniqueName(QStringLiteral("EveryWindow.Environment"))};
   // The environment editor's store, which its save-conflict dialog searches.
-  EnvironmentStore environments{envTable, [this] { return QString::fromStdString(App().State.Sim.DBName); }};
+  EnvironmentStore environments{envTable, [this] { return QString::fromStdString(App().DatabasePath); }};
 };
 
 enum class Frame { Thin, None, WindowManager };
@@ -97,7 +97,7 @@ std::unique_ptr<QWidget> Viewer(const char* key) {
 // The first stored record of a table, as an editor's search hands it on.
 StoredRecord FirstRecord(Program& p, const QString& table) {
   DataConnection data(DataConnection::UniqueName(QStringLiteral("EveryWindow")));
-  data.Bind(QString::fromStdString(p.App().State.Sim.DBName), table);
+  data.Bind(QString::fromStdString(p.App().DatabasePath), table);
   const std::optional<StoredRecord> record = data.ReadRecord(1);
   EXPECT_TRUE(record.has_value()) << data.Error().toStdString();
   return record.value_or(StoredRecord{});
@@ -126,8 +126,7 @@ std::function<std::unique_ptr<QWidget>(Program&)> ConfirmEnvironment(DatabaseReq
 
 const Window kWindows[] = {
     {"SplashScreen", Frame::Thin, [](Program&) { return std::make_unique<SplashScreen>(nullptr); }},
-    {"MainWindow", Frame::WindowManager,
-     [](Program& p) { return std::make_unique<MainWindow>(p.App().State); }},
+    {"MainWindow", Frame::WindowManager, [](Program& p) { return std::make_unique<MainWindow>(p.App()); }},
     {"SimulationIdDialog", Frame::Thin, Own<SimulationIdDialog>},
     {"EmissionsDialog", Frame::Thin, Own<EmissionsDialog>},
     {"AboutDialog", Frame::Thin, Own<AboutDialog>},

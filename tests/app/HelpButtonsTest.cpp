@@ -30,7 +30,7 @@ struct SeenInViewer {
 class HelpButtons : public ::testing::Test {
  protected:
   HelpButtons() {
-    SetStartValues(app.State);
+    SetStartValues(app);
     app.Steps = &steps;
   }
   WindowContext app;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "app/MainWindow.h"
 #include "app/SplashScreen.h"
 #include "chemical/ChemicalEditor.h"
+#include "chemical/NewChemicalDialog.h"
 #include "common/HelpViewer.h"
 #include "common/SnapshotValues.h"
 #include "common/StartState.h"
@@ -28,6 +30,7 @@
 #include "dialogs/SimulationIdDialog.h"
 #include "environment/EnvironmentEditor.h"
 #include "environment/EnvironmentTabs.h"
+#include "environment/NewEnvironmentDialog.h"
 #include "model/HandOver.h"
 #include "model/MassBalance.h"
 #include "platform/DataConnectionScript.h"
@@ -39,6 +42,7 @@
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "report/PrintDialog.h"
+#include "report/SaveToFile.h"
 #include "support/ExampleChemical.h"
 #include "support/ExampleEnvironment.h"
 #include "support/WindowTestSupport.h"
@@ -97,10 +101,10 @@ const std::set<std::string> kAfterCompute =
           "chemicalParametersButton", "environmentParametersButton", "resultsButton", "diagramButton",
           "chartsButton", "simulationToolsGroup", "newSimulationButton", "printButton", "saveToFileButton"});
 
-SimulationState StartState() {
-  SimulationState state;
-  SetStartValues(state);
-  return state;
+WindowContext StartState() {
+  WindowContext start;
+  SetStartValues(start);
+  return start;
 }
 
 // The inputs of a known simulation, as the chemical and environment OKs
@@ -136,7 +140,7 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   const ScreenSizeOverride screen(QSize(1280, 1024));
   ScriptedMessages messages;
   std::unique_ptr<MainWindow> main;
-  SplashScreen splash([&](SimulationState start) {
+  SplashScreen splash([&](WindowContext start) {
     main = std::make_unique<MainWindow>(std::move(start));
     main->showMaximized();
   });
@@ -155,9 +159,9 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   EXPECT_TRUE(main->isVisible());
   EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(main->windowTitle(), QStringLiteral("     KESTRIN"));
-  EXPECT_EQ(main->App().State.Sim.SimFileNo, 1);
+  EXPECT_EQ(main->App().ExportFileNumber, 1);
   EXPECT_EQ(main->App().State.Texts.VersionText, "Version 2.80.1");
-  EXPECT_EQ(main->App().State.Sim.DBName, ProgramFolder().toStdString() + "/DataFile/Zqdata.db");
+  EXPECT_EQ(main->App().DatabasePath, ProgramFolder().toStdString() + "/DataFile/Zqdata.db");
   EXPECT_EQ(EnabledControls(*main), kAtStart);
   EXPECT_FALSE(main->StepIconVisible(1));
 
@@ -202,7 +206,7 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   EXPECT_FALSE(PointerIsBusy());
 
   // The same inputs run through the model alone give the same results.
-  SimulationState alone = StartState();
+  SimulationState alone = StartState().State;
   model::AcceptChemical(alone, Hexachlorobenzene());
   model::AcceptEnvironment(alone, ExampleRegion(), model::ShownAirDensity(alone), kWaterDensity);
   model::AcceptEmissions(alone, {0, 1000, 1000, 1000, 0}, {0, 0, 0});
@@ -462,7 +466,7 @@ TEST_F(MainWindowTest, CancelAfterAFailedCheckLetsSaveToFileWrite) {
     Child<QPushButton>(*main, step.button)->click();
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Last().Title, QStringLiteral("Incomplete Field"));
-    EXPECT_EQ(main->App().State.Sim.ErrFlag, False);
+    EXPECT_FALSE(main->App().CheckRecord.HasFault());
 
     Child<QPushButton>(*main, "computeButton")->click();
     const QString file = dir.filePath(QStringLiteral("Sim%1.csv").arg(++saved));
@@ -473,6 +477,119 @@ TEST_F(MainWindowTest, CancelAfterAFailedCheckLetsSaveToFileWrite) {
   }
   EXPECT_EQ(script.LeftOpen(), 0);
   EXPECT_EQ(script.Mismatched(), 0);
+  main.reset();  // the editors close their database before the folder goes
+}
+
+// While the last check that a window ran stands failed, Save To File only
+// says so; the window's Cancel clears it. The New Chemical and New
+// Environment dialogs' Cancel leaves their fault, which the editor's Cancel
+// then clears. Save To File is run while the dialogs are up, as the check
+// record stands at that moment.
+TEST_F(MainWindowTest, SaveToFileRefusesWhileTheLastCheckStandsFailed) {
+  const ShippedDatabaseFolder folder;
+  Make();
+  AcceptFirstThreeSteps(*main);
+  AcceptEmissionsWithSampleValues(*main);
+  ScriptedFileDialog files;
+  std::vector<std::string> seen;
+  // What Save To File does now: "refuses" with its message, or "asks" for a file.
+  auto trySave = [&] {
+    const ScriptedMessages refusal;
+    const std::size_t asked = files.Asked().size();
+    SaveToFile(main->App(), main.get());
+    const bool refused = refusal.Count() == 1 && refusal.Last().Text == kSaveCheckFailed &&
+                         refusal.Last().Style == kStyleInformation;
+    seen.push_back(refused ? "refuses" : files.Asked().size() == asked + 1 ? "asks" : "?");
+  };
+  auto click = [](QWidget& window, const char* button) { Child<QPushButton>(window, button)->click(); };
+  struct Case {
+    const char* label;
+    const char* stepButton;
+    std::function<void(ModalScript&)> queue;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"emissions OK",
+       "emissionsButton",
+       [&](ModalScript& script) {
+         script.QueueAs<EmissionsDialog>([&](EmissionsDialog& d) {
+           Child<QLineEdit>(d, "emissionRateEdit2")->clear();
+           click(d, "okButton");
+           trySave();
+           click(d, "cancelButton");
+         });
+       },
+       {"refuses", "asks"}},
+      {"chemical editor OK and Save",
+       "chemicalButton",
+       [&](ModalScript& script) {
+         script.QueueAs<ChemicalEditor>([&](ChemicalEditor& d) {
+           Child<QLineEdit>(d, "molarMassEdit")->clear();
+           click(d, "okButton");
+           trySave();
+           click(d, "saveButton");
+           trySave();
+           click(d, "cancelButton");
+         });
+       },
+       {"refuses", "refuses", "asks"}},
+      {"New Chemical OK",
+       "chemicalButton",
+       [&](ModalScript& script) {
+         script.QueueAs<ChemicalEditor>([&](ChemicalEditor& d) {
+           click(d, "newChemicalButton");
+           trySave();
+           click(d, "cancelButton");
+         });
+         script.QueueAs<NewChemicalDialog>([&](NewChemicalDialog& d) {
+           Child<QRadioButton>(d, "typeOption1")->click();
+           click(d, "okButton");  // no name
+           trySave();
+           click(d, "cancelButton");
+         });
+       },
+       {"refuses", "refuses", "asks"}},
+      {"environment editor OK",
+       "environmentButton",
+       [&](ModalScript& script) {
+         script.QueueAs<EnvironmentEditor>([&](EnvironmentEditor& d) {
+           Child<QLineEdit>(d, "areaEdit1")->clear();
+           click(d, "okButton");
+           trySave();
+           click(d, "cancelButton");
+         });
+       },
+       {"refuses", "asks"}},
+      {"New Environment OK",
+       "environmentButton",
+       [&](ModalScript& script) {
+         script.QueueAs<EnvironmentEditor>([&](EnvironmentEditor& d) {
+           click(d, "newEnvironmentButton");
+           trySave();
+           click(d, "cancelButton");
+         });
+         script.QueueAs<NewEnvironmentDialog>([&](NewEnvironmentDialog& d) {
+           click(d, "okButton");  // no name
+           trySave();
+           click(d, "cancelButton");
+         });
+       },
+       {"refuses", "refuses", "asks"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    seen.clear();
+    {
+      ModalScript script;
+      c.queue(script);
+      Child<QPushButton>(*main, c.stepButton)->click();
+      EXPECT_EQ(script.LeftOpen(), 0);
+      EXPECT_EQ(script.Mismatched(), 0);
+      EXPECT_EQ(script.Pending(), 0);
+    }
+    trySave();
+    EXPECT_EQ(seen, c.expected);
+  }
   main.reset();  // the editors close their database before the folder goes
 }
 

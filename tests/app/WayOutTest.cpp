@@ -55,7 +55,7 @@ struct Left {
 
 Left Leave(const OneWayOut& w, const std::function<void(QDialog&)>& act) {
   WindowContext app;
-  SetStartValues(app.State);
+  SetStartValues(app);
   RecordingMainWindow steps;
   app.Steps = &steps;
   std::unique_ptr<QDialog> window = w.make(app);

@@ -118,7 +118,7 @@ class SmallDisk {
 // The main window as main() makes it, after the four steps and Compute.
 std::unique_ptr<MainWindow> ComputedMainWindow() {
   std::unique_ptr<MainWindow> main;
-  SplashScreen splash([&main](SimulationState start) {
+  SplashScreen splash([&main](WindowContext start) {
     main = std::make_unique<MainWindow>(std::move(start));
     main->showMaximized();
   });
@@ -226,7 +226,7 @@ TEST_P(WriteFailureTest, IsReportedAndLeavesTheEarlierFileAndTheProgramGoesOn) {
   if (failure.output == Output::SaveToFile) {
     EXPECT_EQ(shown.Title, kSaveTitle);
     EXPECT_EQ(shown.Text, SaveFailedText(target, SystemReason(failure.error)));
-    EXPECT_EQ(main->App().State.Sim.SimFileNo, 1);
+    EXPECT_EQ(main->App().ExportFileNumber, 1);
   } else {
     EXPECT_TRUE(shown.Text.contains(
         QStringLiteral("could not be written to the file %1").arg(QDir::toNativeSeparators(target))))

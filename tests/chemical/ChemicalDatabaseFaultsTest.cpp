@@ -438,7 +438,7 @@ TEST_F(FaultTest, KeysAndTheWheelOnTheClosedListChangeNothing) {
 }
 
 TEST_F(ChemicalTest, DeleteWithNothingShownSaysSoAndOpensNothing) {
-  app.State.Sim.DBName = (db.Folder() + QStringLiteral("/nowhere/Zqdata.db")).toStdString();
+  app.DatabasePath = (db.Folder() + QStringLiteral("/nowhere/Zqdata.db")).toStdString();
   OpenEditor();
   messages.Clear();
   TypeName(QStringLiteral("Something"));

@@ -174,7 +174,7 @@ TEST_P(EditorCheckTest, TheFirstFaultIsReportedOnItsFieldAndOkIsRefused) {
   EXPECT_TRUE(EntryOf(field).IsFault());
   EXPECT_EQ(EntryOf(field).Text(), c.TextAfter);
   EXPECT_EQ(Focused(), field);
-  EXPECT_EQ(app.State.Sim.ErrFlag, True);
+  EXPECT_TRUE(app.CheckRecord.HasFault());
   EXPECT_TRUE(editor->isVisible());
   EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 0);
   EXPECT_EQ(app.State.Sim.CurrentChemName, "");
@@ -334,7 +334,7 @@ TEST_F(EditorTest, EdgeValuesAndHiddenTypeBoxesPass) {
 
 TEST_F(EditorTest, AMissingDatabaseGivesOneMessageAnEmptyEditorAndNoFile) {
   const QString missing = db.Folder() + QStringLiteral("/nowhere/Zqdata.db");
-  app.State.Sim.DBName = missing.toStdString();
+  app.DatabasePath = missing.toStdString();
   OpenEditor();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_TRUE(messages.Last().Text.contains(missing));

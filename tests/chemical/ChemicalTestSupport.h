@@ -82,7 +82,7 @@ inline std::vector<QLineEdit*> TypeEdits(const QWidget& window, int type) {
 class ChemicalTest : public ::testing::Test {
  public:
   ChemicalTest() {
-    app.State.Sim.DBName = db.Path().toStdString();
+    app.DatabasePath = db.Path().toStdString();
     app.State.Texts.DegreeSign = "\u00B0";
     app.State.Texts.SuperscriptThree = "\u00B3";
     app.Steps = &steps;

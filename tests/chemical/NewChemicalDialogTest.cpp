@@ -101,7 +101,7 @@ TEST_P(NewChemCheckTest, TheFirstFaultIsReportedAndTheDialogStaysOpen) {
   EXPECT_EQ(field->text(), fault.TextKept ? typed : QString());
   EXPECT_TRUE(EntryOf(field).IsFault());
   EXPECT_EQ(DialogFocus(), field);
-  EXPECT_EQ(app.State.Sim.ErrFlag, True);
+  EXPECT_TRUE(app.CheckRecord.HasFault());
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene"));
 }

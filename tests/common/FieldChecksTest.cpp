@@ -62,16 +62,14 @@ TEST_P(NumberCheck, FaultTitleTextAndValue) {
   QWidget window;
   auto* edit = new QLineEdit(QString::fromStdString(c.text), &window);
   EntryField field(*edit);
-  SimulationState state;
   ScriptedMessages messages;
 
-  const std::optional<double> number = CheckNumberField(state, field);
+  const std::optional<double> number = CheckNumberField(field);
 
   if (c.title == nullptr) {
     ASSERT_TRUE(number.has_value());
     EXPECT_EQ(messages.Count(), 0);
     EXPECT_EQ(*number, c.value);
-    EXPECT_EQ(state.Sim.ErrFlag, False);
     EXPECT_FALSE(field.IsFault());
   } else {
     EXPECT_FALSE(number.has_value());
@@ -79,7 +77,6 @@ TEST_P(NumberCheck, FaultTitleTextAndValue) {
     EXPECT_EQ(messages.Last().Title, *c.title);
     EXPECT_EQ(messages.Last().Text, *c.message);
     EXPECT_EQ(messages.Last().Style, 48);
-    EXPECT_EQ(state.Sim.ErrFlag, True);
     EXPECT_TRUE(field.IsFault());
   }
   EXPECT_EQ(field.Text().toStdString(), c.textAfter);
@@ -122,13 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberCheck,
                                            NumberCase{"0", nullptr, nullptr, "0", 0},
                                            NumberCase{" 2.5 ", nullptr, nullptr, " 2.5 ", 2.5}));
 
-TEST(ShowFieldError, ClearsThenHighlightsThenAsksThenFocusesThenFlags) {
+TEST(ShowFieldError, ClearsThenHighlightsThenAsksThenFocuses) {
   QWidget window;
   auto* first = new QLineEdit(&window);
   auto* edit = new QLineEdit(QStringLiteral("-5"), &window);
   EntryField field(*edit);
   first->setFocus();
-  SimulationState state;
   ScriptedMessages messages;
   bool checkedAtMessage = false;
   messages.OnShow([&](const ShownMessage& m) {
@@ -136,28 +132,24 @@ TEST(ShowFieldError, ClearsThenHighlightsThenAsksThenFocusesThenFlags) {
     EXPECT_EQ(field.Text(), QString()) << "cleared before the message";
     EXPECT_TRUE(field.IsFault()) << "highlighted after clearing, before the message";
     EXPECT_EQ(FocusOf(window), first) << "the focus moves after the message";
-    EXPECT_EQ(state.Sim.ErrFlag, False) << "the flag is set last";
     EXPECT_EQ(m.Text, messages::MsgNegative);
   });
 
-  ShowFieldError(state, field, messages::TitleNegative, messages::MsgNegative, messages::StyleExclamation,
-                 true);
+  ShowFieldError(field, messages::TitleNegative, messages::MsgNegative, messages::StyleExclamation, true);
 
   EXPECT_TRUE(checkedAtMessage);
   EXPECT_TRUE(field.IsFault());
   EXPECT_EQ(FocusOf(window), edit);
-  EXPECT_EQ(state.Sim.ErrFlag, True);
 }
 
 TEST(ShowFieldError, PageTurnsBetweenHighlightAndMessage) {
   QWidget window;
   auto* edit = new QLineEdit(QStringLiteral("x"), &window);
   EntryField field(*edit);
-  SimulationState state;
   ScriptedMessages messages;
   std::vector<std::string> trail;
   messages.OnShow([&](const ShownMessage&) { trail.push_back("message"); });
-  ShowFieldError(state, field, messages::TitleZero, messages::MsgZero, messages::StyleExclamation, false,
+  ShowFieldError(field, messages::TitleZero, messages::MsgZero, messages::StyleExclamation, false,
                  [&] { trail.push_back(field.IsFault() ? "page after highlight" : "page too early"); });
   EXPECT_EQ(trail, (std::vector<std::string>{"page after highlight", "message"}));
   EXPECT_EQ(field.Text(), QStringLiteral("x"));
@@ -170,18 +162,16 @@ TEST(ShowGroupError, HighlightsTheGroupClearsNothingFocusesTheNamedField) {
   auto* other = new QLineEdit(QStringLiteral("1"), &window);
   EntryField fa(*a), fb(*b), fo(*other);
   other->setFocus();
-  SimulationState state;
   ScriptedMessages messages;
   messages.QueueAnswer(kAnswerOK);
 
-  ShowGroupError(state, {&fa, &fb}, messages::TitleBounds, messages::MsgVolFract, &fb);
+  ShowGroupError({&fa, &fb}, messages::TitleBounds, messages::MsgVolFract, &fb);
 
   EXPECT_TRUE(fa.IsFault());
   EXPECT_TRUE(fb.IsFault());
   EXPECT_FALSE(fo.IsFault());
   EXPECT_EQ(a->text(), QStringLiteral("0.5"));
   EXPECT_EQ(FocusOf(window), b);
-  EXPECT_EQ(state.Sim.ErrFlag, True);
   EXPECT_EQ(messages.Last().Style, 48);
 }
 
@@ -190,13 +180,11 @@ TEST(ShowGroupError, AnEmptyGroupHighlightsNothingAndKeepsTheFocus) {
   auto* a = new QLineEdit(QStringLiteral("0"), &window);
   EntryField fa(*a);
   a->setFocus();
-  SimulationState state;
   ScriptedMessages messages;
-  ShowGroupError(state, {}, messages::TitleTotalZero, messages::MsgAtLeastOne, nullptr);
+  ShowGroupError({}, messages::TitleTotalZero, messages::MsgAtLeastOne, nullptr);
   EXPECT_FALSE(fa.IsFault());
   EXPECT_EQ(FocusOf(window), a);
   EXPECT_EQ(messages.Last().Title, QStringLiteral("Total Must Exceed Zero"));
-  EXPECT_EQ(state.Sim.ErrFlag, True);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ using test::RecordingMainWindow;
 class EmissionsDialogTest : public ::testing::Test {
  protected:
   EmissionsDialogTest() {
-    SetStartValues(app.State);
+    SetStartValues(app);
     app.Steps = &steps;
     app.State.Emis.EmisRate = {0, 5, 6, 7, 8};  // zeroed by the load
     dialog = std::make_unique<EmissionsDialog>(app);
@@ -64,12 +64,15 @@ TEST_F(EmissionsDialogTest, OkWritesTheStateAndAcceptsTheStep) {
   EXPECT_EQ(app.State.Emis.EmisRate[3], 2000.0f);
   EXPECT_EQ(app.State.Emis.AdvConc[1], 10.0f);
   EXPECT_EQ(app.State.Emis.AdvConc[2], 0.25f);
-  EXPECT_EQ(app.State.Sim.ErrFlag, False);
+  EXPECT_FALSE(app.CheckRecord.HasFault());
 }
 
 TEST_F(EmissionsDialogTest, ANegativeBoxIsClearedHighlightedAndFocused) {
   Type({"1", "2", "3", "4", "5", "-5"});
+  bool recordedAtMessage = true;
+  messages.OnShow([&](const ShownMessage&) { recordedAtMessage = app.CheckRecord.HasFault(); });
   Button("okButton")->click();
+  EXPECT_FALSE(recordedAtMessage) << "the fault is recorded once its steps are done";
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, QStringLiteral("Negative Value Detected"));
   EXPECT_EQ(messages.Last().Text, messages::MsgNegative);
@@ -79,7 +82,7 @@ TEST_F(EmissionsDialogTest, ANegativeBoxIsClearedHighlightedAndFocused) {
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_TRUE(steps.calls.empty());
   EXPECT_EQ(app.State.Emis.EmisRate[1], 0.0f) << "nothing is written on a fault";
-  EXPECT_EQ(app.State.Sim.ErrFlag, True);
+  EXPECT_TRUE(app.CheckRecord.HasFault());
 }
 
 TEST_F(EmissionsDialogTest, OnlyTheFirstFaultIsReported) {
@@ -111,7 +114,7 @@ TEST_F(EmissionsDialogTest, AZeroTotalHighlightsNothingAndKeepsTheFocus) {
   EXPECT_EQ(Box(1)->text(), QStringLiteral("0.0"));
   EXPECT_EQ(FocusOf(*dialog), Box(2));
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(app.State.Sim.ErrFlag, True);
+  EXPECT_TRUE(app.CheckRecord.HasFault());
 }
 
 TEST_F(EmissionsDialogTest, CancelAfterReopeningPutsBackTheAcceptedValuesInPlainForm) {
@@ -156,7 +159,7 @@ TEST_F(EmissionsDialogTest, SampleValuesThenCancelPutsBackTheOpeningsTextsAndSta
 
   Type({"42", "3", "", "0", "0", "0"});
   Button("okButton")->click();  // the empty box: a fault
-  ASSERT_EQ(app.State.Sim.ErrFlag, True);
+  ASSERT_TRUE(app.CheckRecord.HasFault());
   Button("sampleValuesButton")->click();
   EXPECT_EQ(app.State.Emis.EmisRate[1], 1000.0f);
   EXPECT_EQ(app.State.Emis.EmisRate[4], 0.0f);
@@ -171,7 +174,7 @@ TEST_F(EmissionsDialogTest, SampleValuesThenCancelPutsBackTheOpeningsTextsAndSta
   for (int i = 1; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0")) << i;
   EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(app.State.Emis.EmisRate[c], 0.0f) << c;
-  EXPECT_EQ(app.State.Sim.ErrFlag, False);
+  EXPECT_FALSE(app.CheckRecord.HasFault());
 
   // The next opening shows, and its OK accepts, what the Cancel put back.
   dialog->StoreSnapshot();

@@ -582,7 +582,7 @@ TEST_P(CheckFaultTest, ReportsTheFirstFaultOnly) {
                           }) != c.Highlighted.end();
     EXPECT_EQ(Highlighted(name), expected) << name.toStdString();
   }
-  EXPECT_EQ(app_.State.Sim.ErrFlag, True);
+  EXPECT_TRUE(app_.CheckRecord.HasFault());
   EXPECT_TRUE(editor_->isVisible());
   EXPECT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 0);
   EXPECT_EQ(Name(), "Default 1");
@@ -603,10 +603,11 @@ TEST_P(CheckPassTest, AcceptsTheEnvironment) {
   OpenEditor();
   for (const auto& [box, text] : GetParam().Edits)
     SetText(QString::fromLatin1(box), QString::fromLatin1(text));
-  app_.State.Sim.ErrFlag = True;
+  // A fault that another window left: the editor's OK starts afresh.
+  app_.CheckRecord.ReportFault(CheckingWindow::Emissions);
   Button("okButton")->click();
   EXPECT_EQ(messages_.Count(), 0) << (messages_.Count() ? messages_.Last().Title.toStdString() : "");
-  EXPECT_EQ(app_.State.Sim.ErrFlag, False);
+  EXPECT_FALSE(app_.CheckRecord.HasFault());
   EXPECT_FALSE(editor_->isVisible());
   EXPECT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
 }
@@ -695,7 +696,7 @@ TEST_F(EnvironmentTest, SaveRunsTheSameChecks) {
   EXPECT_EQ(messages_.Last().Title, messages::TitleZero);
   EXPECT_EQ(Tabs().currentIndex(), kTabDensities);
   EXPECT_EQ(dialogs_.Shown().size(), 0u);
-  EXPECT_EQ(app_.State.Sim.ErrFlag, True);
+  EXPECT_TRUE(app_.CheckRecord.HasFault());
 }
 
 TEST_F(EnvironmentTest, HighlightResetOnChange) {

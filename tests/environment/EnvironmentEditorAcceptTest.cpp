@@ -25,7 +25,7 @@ TEST_F(EnvironmentTest, OkHandsTheEnvironmentToTheModel) {
   ASSERT_EQ(messages_.Count(), 0);
   EXPECT_FALSE(editor_->isVisible());
   EXPECT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
-  EXPECT_EQ(app_.State.Sim.ErrFlag, False);
+  EXPECT_FALSE(app_.CheckRecord.HasFault());
 
   const EnvPropData& e = app_.State.EnvProp;
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Default 1");
@@ -125,7 +125,7 @@ TEST_F(EnvironmentTest, EmptyNameIsAnIncompleteField) {
   EXPECT_EQ(messages_.Last().Text, messages::MsgIncomplete);
   EXPECT_EQ(FocusName(), "environmentNameCombo");
   EXPECT_EQ(Tabs().currentIndex(), kTabDensities);
-  EXPECT_EQ(app_.State.Sim.ErrFlag, True);
+  EXPECT_TRUE(app_.CheckRecord.HasFault());
   EXPECT_TRUE(editor_->isVisible());
   // Choosing a name clears the highlight.
   EntryField name(*NameCombo());
@@ -187,7 +187,7 @@ TEST_F(EnvironmentTest, CancelAfterAnAcceptedStepReturnsToTheOpening) {
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Tarnmoor Lake Region");
   EXPECT_EQ(steps_.focused, std::vector<MainButton>{MainButton::Emissions});
   // The failed OK's fault is gone with the values it was found in.
-  EXPECT_EQ(app_.State.Sim.ErrFlag, False);
+  EXPECT_FALSE(app_.CheckRecord.HasFault());
 }
 
 TEST_F(EnvironmentTest, CancelKeepsDisabledDepthsDisabled) {

@@ -93,7 +93,7 @@ TEST_F(EnvironmentTest, FirstRecordOfTheTableIsShownWhateverTheListOrder) {
 }
 
 TEST_F(EnvironmentTest, MissingDatabaseGivesOneMessageAndAnEmptyList) {
-  app_.State.Sim.DBName = QDir(db_.Folder()).filePath("absent.db").toStdString();
+  app_.DatabasePath = QDir(db_.Folder()).filePath("absent.db").toStdString();
   OpenEditor();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("absent.db"));

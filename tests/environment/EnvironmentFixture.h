@@ -50,7 +50,7 @@ class EnvironmentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(QFile::exists(dbFile_));
-    app_.State.Sim.DBName = dbFile_.toStdString();
+    app_.DatabasePath = dbFile_.toStdString();
     app_.State.Texts.SuperscriptTwo = "\u00B2";
     app_.State.Texts.SuperscriptThree = "\u00B3";
     app_.State.EnvProp.Density[1][1] = 1.18512f;  // the density of air at 25 degrees C

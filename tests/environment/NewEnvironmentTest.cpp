@@ -84,7 +84,7 @@ TEST_F(NewEnvironmentTest, EmptyNameIsReportedAloneWithoutATab) {
     EXPECT_EQ(QApplication::focusWidget(), NameEdit());
     for (QLineEdit* box : NewTabs().ValueEdits()) EXPECT_FALSE(NewTabs().Entry(box).IsFault());
     EXPECT_TRUE(dialog_->isVisible());
-    EXPECT_EQ(app_.State.Sim.ErrFlag, True);
+    EXPECT_TRUE(app_.CheckRecord.HasFault());
   });
 }
 
@@ -218,7 +218,7 @@ TEST_F(NewEnvironmentTest, HelpGreysItsOwnBand) {
 }
 
 TEST_F(EnvironmentTest, NoteGivesWaterItsDensityAlsoWithoutAShownRecord) {
-  app_.State.Sim.DBName = (db_.Folder() + "/absent.db").toStdString();
+  app_.DatabasePath = (db_.Folder() + "/absent.db").toStdString();
   OpenEditor();
   ASSERT_EQ(app_.State.EnvProp.Density[2][2], 0.0f);
   NewEnvironmentDialog dialog(app_);

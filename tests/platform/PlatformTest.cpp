@@ -27,7 +27,6 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
-#include "platform/MousePointer.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Screen.h"
@@ -307,15 +306,6 @@ TEST(ModalScript, ADialogLeftOpenIsHiddenAndCounted) {
   EXPECT_EQ(script.Mismatched(), 1);
   EXPECT_EQ(script.LeftOpen(), 1);
   EXPECT_FALSE(dialog.isVisible());
-}
-
-TEST(MousePointer, BusyIsOneStateNotAStack) {
-  SetBusyPointer();
-  SetBusyPointer();
-  EXPECT_TRUE(PointerIsBusy());
-  SetNormalPointer();
-  EXPECT_FALSE(PointerIsBusy());
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(ScriptedFileDialog, AnswersPathsAndCancels) {

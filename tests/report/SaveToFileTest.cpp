@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/StartState.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramFolder.h"
@@ -25,6 +26,7 @@ namespace {
 class SaveToFileTest : public testing::Test {
  protected:
   SaveToFileTest() : folder_(dir_.path()) {
+    SetStartValues(app_);
     app_.State = LoadReportState("example-hcb");
     app_.Steps = &main_;
   }
@@ -57,7 +59,7 @@ TEST_F(SaveToFileTest, ACompletedSaveAdvancesTheCounterAndMovesTheFocus) {
   SaveToFile(app_);
   ASSERT_EQ(dialog_.Asked().size(), 2u);
   EXPECT_EQ(dialog_.Asked()[1].FileName, "Sim2");
-  EXPECT_EQ(app_.State.Sim.SimFileNo, 3);
+  EXPECT_EQ(app_.ExportFileNumber, 3);
   EXPECT_TRUE(QFile::exists(Path("Sim1.csv")));
   EXPECT_TRUE(QFile::exists(Path("Sim2.csv")));
   EXPECT_EQ(main_.focused, (std::vector<MainButton>{MainButton::About, MainButton::About}));
@@ -71,7 +73,7 @@ TEST_F(SaveToFileTest, ACancelLeavesEverythingAsItWas) {
   SaveToFile(app_);
   ASSERT_EQ(dialog_.Asked().size(), 2u);
   EXPECT_EQ(dialog_.Asked()[1].FileName, "Sim1");
-  EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
+  EXPECT_EQ(app_.ExportFileNumber, 1);
   EXPECT_TRUE(main_.focused.empty());
   EXPECT_EQ(messages_.Count(), 0);
 }
@@ -94,7 +96,7 @@ TEST_F(SaveToFileTest, AFailedWriteIsReportedWithTheFileAndKeepsTheCounter) {
   EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
   EXPECT_EQ(messages_.Last().Title, "Save Simulation Data");
   EXPECT_EQ(messages_.Last().Text, SaveFailedText(target, QString::fromLocal8Bit(std::strerror(EFBIG))));
-  EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
+  EXPECT_EQ(app_.ExportFileNumber, 1);
   EXPECT_TRUE(main_.focused.empty());
   QFile earlier(target);
   ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
@@ -125,7 +127,7 @@ TEST_F(SaveToFileTest, TheDialogInsistsOnAFolderThatExists) {
     EXPECT_EQ(m.Style, kStyleExclamation);
   }
   EXPECT_TRUE(QFile::exists(Path("Run7.csv")));
-  EXPECT_EQ(app_.State.Sim.SimFileNo, 2);
+  EXPECT_EQ(app_.ExportFileNumber, 2);
 }
 
 TEST_F(SaveToFileTest, CancelAfterAMissingFolderSavesNothing) {
@@ -135,29 +137,29 @@ TEST_F(SaveToFileTest, CancelAfterAMissingFolderSavesNothing) {
   EXPECT_EQ(dialog_.Asked().size(), 2u);
   EXPECT_EQ(messages_.Count(), 1);
   EXPECT_FALSE(QDir(Path("missing")).exists());
-  EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
+  EXPECT_EQ(app_.ExportFileNumber, 1);
   EXPECT_TRUE(main_.focused.empty());
 }
 
 TEST_F(SaveToFileTest, WhileACheckHasFailedItSaysSoAndAsksNothing) {
-  app_.State.Sim.ErrFlag = True;
+  app_.CheckRecord.ReportFault(CheckingWindow::Emissions);
   SaveToFile(app_);
   EXPECT_TRUE(dialog_.Asked().empty());
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Style, kStyleInformation);
   EXPECT_EQ(messages_.Last().Text, kSaveCheckFailed);
-  EXPECT_EQ(app_.State.Sim.SimFileNo, 1);
+  EXPECT_EQ(app_.ExportFileNumber, 1);
   EXPECT_TRUE(main_.focused.empty());
 }
 
 TEST_F(SaveToFileTest, TheCounterStopsAtTheTopOfItsRange) {
-  app_.State.Sim.SimFileNo = 32767;
+  app_.ExportFileNumber = 32767;
   dialog_.QueuePath(Path("Sim32767.csv"));
   dialog_.QueueCancel();
   SaveToFile(app_);
   SaveToFile(app_);
   EXPECT_TRUE(QFile::exists(Path("Sim32767.csv")));
-  EXPECT_EQ(app_.State.Sim.SimFileNo, 32767);
+  EXPECT_EQ(app_.ExportFileNumber, 32767);
   ASSERT_EQ(dialog_.Asked().size(), 2u);
   EXPECT_EQ(dialog_.Asked()[1].FileName, "Sim32767");
 }

@@ -42,7 +42,7 @@ void Assign(Value& target, const QJsonValue& value) {
 // over the start values that the program sets.
 inline SimulationState LoadReportState(const std::string& name) {
   SimulationState s;
-  SetStartValues(s);
+  SetStartTexts(s);
   const std::string base = std::string(ReportCasesDir()) + "/" + name;
   QFile file(QString::fromStdString(base + ".out.json"));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << base;
