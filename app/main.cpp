@@ -1,5 +1,6 @@
-// Start-up: the application, numbers in the C locale, the font stand-ins,
-// the splash window and, 3000 ms later, the maximised main window.
+// Start-up: the process set-up, the application, numbers in the C locale,
+// the font stand-ins, the splash window and, 3000 ms later, the maximised
+// main window.
 
 #include <QApplication>
 #include <clocale>
@@ -8,8 +9,10 @@
 #include "app/MainWindow.h"
 #include "app/SplashScreen.h"
 #include "platform/Fonts.h"
+#include "platform/ProcessSetUp.h"
 
 int main(int argc, char** argv) {
+  kestrin::PrepareProcess();
   QApplication app(argc, argv);
   // Qt sets the user's numeric locale when it starts; every number text of
   // the program is written and read with the decimal point.

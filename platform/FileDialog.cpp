@@ -83,6 +83,9 @@ std::optional<QString> ScriptedFileDialog::Answer(const SaveFileRequest& request
   const ScriptedAnswer answer = answers_.front();
   answers_.pop_front();
   if (answer.Cancelled) return std::nullopt;
+  // A bare name typed into the dialog names a file in the folder it shows.
+  if (QFileInfo(answer.Path).isRelative())
+    return QDir::toNativeSeparators(QDir(request.InitialFolder).filePath(answer.Path));
   return answer.Path;
 }
 

@@ -30,7 +30,9 @@ std::optional<QString> AskSaveFileName(const SaveFileRequest& request, QWidget* 
 QString MissingFolderText(const QString& folder);
 
 // While one exists, AskSaveFileName shows nothing: it records the request and
-// answers with the next queued answer (a cancel when the queue is empty).
+// answers with the next queued answer (a cancel when the queue is empty). A
+// relative path is answered as the dialog answers a name typed into it: in
+// the request's InitialFolder.
 class ScriptedFileDialog {
  public:
   ScriptedFileDialog();

@@ -1,8 +1,10 @@
 #include "platform/PrintTarget.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <utility>
 
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
@@ -12,6 +14,10 @@ namespace kestrin {
 namespace {
 
 PrintTargetOverride* activeOverride = nullptr;
+
+// The folder of the last PDF printout written in this session, where the
+// next PDF file dialog opens; empty until one is written.
+QString lastPdfFolder;
 
 const QString kPrintTitle = QStringLiteral("Print");
 
@@ -43,8 +49,11 @@ bool PrintJob::Begin(QWidget* parent) {
       request.Title = QStringLiteral("No printer is installed: save the printout as a PDF file");
       request.Filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
       request.DefaultSuffix = QStringLiteral("pdf");
-      request.InitialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+      request.InitialFolder = QFileInfo(lastPdfFolder).isDir()
+                                  ? lastPdfFolder
+                                  : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
       request.FileName = fileName_;
+      request.FolderMustExist = true;
       const std::optional<QString> chosen = AskSaveFileName(request, parent);
       if (!chosen || chosen->isEmpty()) {
         ShowMessage(
@@ -105,6 +114,7 @@ bool PrintJob::Finish() {
     ReportFailure(reason);
     return false;
   }
+  lastPdfFolder = QFileInfo(PdfFile()).absolutePath();
   return true;
 }
 
@@ -123,13 +133,21 @@ void PrintJob::ReportFailure(const QString& reason) {
 }
 
 PrintTargetOverride::PrintTargetOverride(const QString& pdfPath)
-    : pdfPath_(pdfPath), previous_(activeOverride) {
+    : pdfPath_(pdfPath),
+      previousPdfFolder_(std::exchange(lastPdfFolder, QString())),
+      previous_(activeOverride) {
   activeOverride = this;
 }
 
-PrintTargetOverride::PrintTargetOverride(NoPrinter) : previous_(activeOverride) { activeOverride = this; }
+PrintTargetOverride::PrintTargetOverride(NoPrinter)
+    : previousPdfFolder_(std::exchange(lastPdfFolder, QString())), previous_(activeOverride) {
+  activeOverride = this;
+}
 
-PrintTargetOverride::~PrintTargetOverride() { activeOverride = previous_; }
+PrintTargetOverride::~PrintTargetOverride() {
+  activeOverride = previous_;
+  lastPdfFolder = previousPdfFolder_;
+}
 
 PrintTargetOverride* PrintTargetOverride::Active() { return activeOverride; }
 

@@ -6,7 +6,9 @@
 // complete, through a temporary file that replaces the target by a rename,
 // so that a failed printout leaves an earlier file as it was. Tests send
 // every job to a PDF file of their own, or take the printer away so that the
-// file choice (a ScriptedFileDialog) is asked.
+// file choice (a ScriptedFileDialog) is asked. Each PDF file dialog opens in
+// the folder of the last PDF written in the session (at first Documents) and
+// insists on a folder that exists.
 //
 //   PrintJob job(QStringLiteral("Kestrin Model Calculations"), QStringLiteral("Calcs"));
 //   if (!job.Begin(this)) return;          // told the person why
@@ -71,7 +73,9 @@ class PrintJob {
 
 // While one exists, print jobs do not look for a printer: they write the
 // given PDF file, or (made with kNoPrinter) behave as if no printer were
-// installed and ask for a PDF file.
+// installed and ask for a PDF file. It starts with no remembered PDF folder
+// (the first dialog opens in Documents) and puts back the remembered one
+// when it ends, so that each test sees the session from its start.
 class PrintTargetOverride {
  public:
   struct NoPrinter {};
@@ -92,6 +96,7 @@ class PrintTargetOverride {
 
  private:
   QString pdfPath_;  // empty: no printer
+  QString previousPdfFolder_;
   int jobsBegun_ = 0;
   PrintTargetOverride* previous_;
 };

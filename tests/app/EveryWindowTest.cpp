@@ -199,10 +199,10 @@ std::vector<std::string> Clashes(const std::multimap<QString, QString>& keys) {
   std::vector<std::string> clashes;
   for (auto it = keys.begin(); it != keys.end(); it = keys.upper_bound(it->first)) {
     if (keys.count(it->first) < 2) continue;
-    std::string line = it->first.toStdString() + ":";
+    QString line = it->first + u':';
     const auto [from, to] = keys.equal_range(it->first);
-    for (auto same = from; same != to; ++same) line += " " + same->second.toStdString();
-    clashes.push_back(line);
+    for (auto same = from; same != to; ++same) line += u' ' + same->second;
+    clashes.push_back(line.toStdString());
   }
   return clashes;
 }

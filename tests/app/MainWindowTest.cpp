@@ -39,6 +39,7 @@
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "report/PrintDialog.h"
+#include "support/ExampleChemical.h"
 #include "support/ExampleEnvironment.h"
 #include "support/WindowTestSupport.h"
 
@@ -104,19 +105,7 @@ SimulationState StartState() {
 
 // The inputs of a known simulation, as the chemical and environment OKs
 // hand them over.
-ChemicalInput Hexachlorobenzene() {
-  ChemicalInput c;
-  c.Name = "Hexachlorobenzene";
-  c.ChemType = 1;
-  c.MW = 284.78;
-  c.PropertyTemp = 25;
-  c.HL = {0, 17000, 55000, 55000, 55000, 55000, 1E+11, 17000};
-  c.S = 0.005;
-  c.VP = 0.0023;
-  c.LogKow = 5.5;
-  c.MP = 231;
-  return c;
-}
+ChemicalInput Hexachlorobenzene() { return test::ExampleChemical(); }
 
 EnvironmentInput ExampleRegion() { return test::ExampleEnvironment("Example region"); }
 

@@ -334,6 +334,20 @@ TEST(ScriptedFileDialog, AnswersPathsAndCancels) {
   EXPECT_EQ(files.Asked()[0].FileName, QStringLiteral("Sim1"));
 }
 
+// A name typed into the dialog without a folder is a file in the folder the
+// dialog shows, as in Qt's own dialog.
+TEST(ScriptedFileDialog, ARelativeNameIsInTheFolderTheDialogShows) {
+  ScriptedFileDialog files;
+  files.QueuePath(QStringLiteral("Run 2.csv"));
+  files.QueuePath(QStringLiteral("sub/Run3.csv"));
+  files.QueuePath(QStringLiteral("/elsewhere/Run4.csv"));
+  SaveFileRequest request;
+  request.InitialFolder = QStringLiteral("/data/runs");
+  EXPECT_EQ(AskSaveFileName(request), QStringLiteral("/data/runs/Run 2.csv"));
+  EXPECT_EQ(AskSaveFileName(request), QStringLiteral("/data/runs/sub/Run3.csv"));
+  EXPECT_EQ(AskSaveFileName(request), QStringLiteral("/elsewhere/Run4.csv"));
+}
+
 TEST(Pictures, TheProgramIconsLoadThroughQt) {
   const ProgramFolderOverride folder(QStringLiteral(KESTRIN_SOURCE_DIR));
   for (const char* name : {"Kestrin", "Check", "Point", "W95Info"}) {

@@ -9,13 +9,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <csignal>
-
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "report/ExportFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/StateFromJson.h"
 
 namespace kestrin::test {
@@ -173,19 +173,14 @@ TEST_F(SaveFileTest, AFailureInTheMiddleLeavesTheEarlierFile) {
   const std::string earlier = "the earlier export\r\n";
   ASSERT_TRUE(WriteBytes(target, earlier));
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   QString reason;
-  const bool saved_ok = SaveFile(state_, target, reason);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  const bool saved = [&] {
+    const FileSizeLimit full(4096);
+    return SaveFile(state_, target, reason);
+  }();
 
-  EXPECT_FALSE(saved_ok);
-  EXPECT_FALSE(reason.isEmpty());
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
   EXPECT_EQ(ReadBytes(target), earlier);
   EXPECT_EQ(Entries(), QStringList{"Sim1.csv"});
 }

@@ -1,16 +1,19 @@
 // The print dialog: what it shows, the identifier and comments written back,
 // one print job for each ticked printout in their order, the message when
-// nothing is ticked, a job that cannot be made, Cancel and Help.
+// nothing is ticked, the folders the PDF file dialogs open in, a job that
+// cannot be made, Cancel and Help.
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -185,6 +188,79 @@ TEST_F(PrintDialogTest, AJobThatCannotBeMadeKeepsTheDialogOpen) {
   EXPECT_EQ(messages_.Count(), 1);
   EXPECT_EQ(script_.LeftOpen(), 1);
   EXPECT_TRUE(main_.focused.empty());
+}
+
+// With no printer, the three printouts ask for three PDF files. Each dialog
+// after the first opens in the folder of the last PDF written, so bare names
+// land beside it; a name in a missing folder is refused with a message and
+// asked again in the nearest folder that exists, and the print goes on. In
+// the texts, "TMP" stands for the test's folder and "DOCS" for Documents.
+TEST_F(PrintDialogTest, EachPdfFileDialogOpensInTheFolderOfTheLastPdf) {
+  struct Session {
+    const char* label;
+    std::vector<const char*> answers;
+    std::vector<const char*> initialFolders;  // of each request, in order
+    std::vector<const char*> missingFolders;  // one message each
+    std::vector<const char*> pdfs;            // Tables, Diagram, Charts
+  };
+  const Session sessions[] = {
+      {"a missing folder, then bare names",
+       {"TMP/missing/deeper/Report.pdf", "Report.pdf", "Diagram.pdf", "Charts.pdf"},
+       {"DOCS", "TMP", "TMP", "TMP"},
+       {"TMP/missing/deeper"},
+       {"TMP/Report.pdf", "TMP/Diagram.pdf", "TMP/Charts.pdf"}},
+      {"a full path, then bare names",
+       {"TMP/Report.pdf", "Diagram.pdf", "Charts.pdf"},
+       {"DOCS", "TMP", "TMP"},
+       {},
+       {"TMP/Report.pdf", "TMP/Diagram.pdf", "TMP/Charts.pdf"}},
+      {"the last folder, not the first",
+       {"TMP/Report.pdf", "TMP/other/Diagram.pdf", "Charts.pdf"},
+       {"DOCS", "TMP", "TMP/other"},
+       {},
+       {"TMP/Report.pdf", "TMP/other/Diagram.pdf", "TMP/other/Charts.pdf"}},
+      {"a missing folder after a saved printout",
+       {"TMP/Report.pdf", "TMP/other/missing/Diagram.pdf", "Diagram.pdf", "Charts.pdf"},
+       {"DOCS", "TMP", "TMP/other", "TMP/other"},
+       {"TMP/other/missing"},
+       {"TMP/Report.pdf", "TMP/other/Diagram.pdf", "TMP/other/Charts.pdf"}},
+  };
+  const std::size_t pages[] = {5, 1, 1};
+  for (const Session& session : sessions) {
+    SCOPED_TRACE(session.label);
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("other"));
+    const auto place = [&](const char* text) {
+      return QString::fromLatin1(text)
+          .replace("DOCS", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+          .replace("TMP", folder.path());
+    };
+    PrintTargetOverride noPrinter(kNoPrinter);
+    ScriptedFileDialog files;
+    for (const char* answer : session.answers) files.QueuePath(place(answer));
+    messages_.Clear();
+    PrintDialog dialog(app_);
+    const int leftOpenBefore = script_.LeftOpen();
+    Open(dialog, [](PrintDialog& d) {
+      Tick(d, {0, 1, 2});
+      Child<QPushButton>(d, "printButton")->click();
+    });
+
+    EXPECT_EQ(noPrinter.JobsBegun(), 3);
+    EXPECT_EQ(script_.LeftOpen(), leftOpenBefore);  // hidden by Print
+    ASSERT_EQ(files.Asked().size(), session.initialFolders.size());
+    for (std::size_t i = 0; i < session.initialFolders.size(); ++i)
+      EXPECT_EQ(files.Asked()[i].InitialFolder, place(session.initialFolders[i])) << "request " << i;
+    ASSERT_EQ(messages_.Count(), static_cast<int>(session.missingFolders.size()));
+    for (std::size_t i = 0; i < session.missingFolders.size(); ++i) {
+      EXPECT_EQ(messages_.Shown()[i].Text, MissingFolderText(place(session.missingFolders[i])));
+      EXPECT_EQ(messages_.Shown()[i].Style, kStyleExclamation);
+    }
+    for (std::size_t job = 0; job < 3; ++job)
+      EXPECT_EQ(ReadPdf(place(session.pdfs[job])).size(), pages[job]) << session.pdfs[job];
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("other/missing")));
+  }
 }
 
 // A PDF file whose writing fails (the disk fills up, the folder is missing):

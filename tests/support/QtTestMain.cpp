@@ -1,12 +1,16 @@
-// The main of the window tests: one QApplication for the whole test program,
-// numbers in the C locale as the program itself runs.
+// The main of the window tests: the program's own process set-up, one
+// QApplication for the whole test program, numbers in the C locale as the
+// program itself runs.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <clocale>
 
+#include "platform/ProcessSetUp.h"
+
 int main(int argc, char** argv) {
+  kestrin::PrepareProcess();
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");

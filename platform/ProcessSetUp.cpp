@@ -1,0 +1,9 @@
+#include "platform/ProcessSetUp.h"
+
+#include <csignal>
+
+namespace kestrin {
+
+void PrepareProcess() { std::signal(SIGXFSZ, SIG_IGN); }
+
+}  // namespace kestrin
