@@ -1,27 +1,81 @@
 #pragma once
-// The environment editor's section of the Cancel snapshot: the name and every
-// value the editor shows, numbers kept as singles. Element 0 of every array is
-// unused; the elements named below are the ones in use.
+// What an environment window holds of one environment, as texts by field
+// (the draft), and the environment editor's section of the Cancel snapshot.
+// The fields are those of the "Environment" table, in its order; the table's
+// columns, the boxes and the model's inputs of each field are listed in
+// environment/EnvironmentRecord.
 
+#include <QString>
 #include <array>
-#include <string>
+#include <cstddef>
 
 namespace kestrin {
 
+enum class EnvironmentField {
+  Name,
+  AirArea,
+  WaterArea,
+  AirDepth,
+  WaterDepth,
+  SoilDepth,
+  SedimentDepth,
+  AerosolFraction,
+  WaterParticlesFraction,
+  FishFraction,
+  SoilAirFraction,
+  SoilWaterFraction,
+  SoilSolidsFraction,
+  SedimentWaterFraction,
+  SedimentSolidsFraction,
+  AerosolDensity,
+  WaterParticlesDensity,
+  FishDensity,
+  SoilSolidsDensity,
+  SedimentSolidsDensity,
+  SoilOrganicCarbon,
+  SedimentOrganicCarbon,
+  ParticlesOrganicCarbon,
+  AirResidenceTime,
+  WaterResidenceTime,
+  BurialResidenceTime,
+  Lipid,
+  TransportVelocity1,
+  TransportVelocity2,
+  TransportVelocity3,
+  TransportVelocity4,
+  TransportVelocity5,
+  TransportVelocity6,
+  TransportVelocity7,
+  TransportVelocity8,
+  TransportVelocity9,
+  TransportVelocity10,
+  TransportVelocity11,
+  TransportVelocity12,
+  ScavengingRatio,
+};
+
+inline constexpr int kEnvironmentFieldCount = static_cast<int>(EnvironmentField::ScavengingRatio) + 1;
+// The values of a record: every field but the name.
+inline constexpr int kEnvironmentValueCount = kEnvironmentFieldCount - 1;
+
+// One environment as a window shows it: the text of every field.
+struct EnvironmentDraft {
+  std::array<QString, kEnvironmentFieldCount> Texts;
+
+  QString& operator[](EnvironmentField field) { return Texts[static_cast<std::size_t>(field)]; }
+  const QString& operator[](EnvironmentField field) const { return Texts[static_cast<std::size_t>(field)]; }
+  bool operator==(const EnvironmentDraft&) const = default;
+};
+
 struct EnvironmentSnapshot {
-  std::string EnvName;
-  std::array<float, 5> Area{};   // 1 air, 2 water
-  std::array<float, 5> Depth{};  // 1..4
-  // 1..5 the five density boxes; 6 the air-vapour label, 7 the water label.
-  std::array<float, 8> Density{};
-  std::array<float, 9> VolFract{};  // 1..8, in box order
-  float OrgCarbSoil = 0;
-  float OrgCarbSed = 0;
-  float OrgCarbSusSed = 0;
-  float Lipid = 0;
-  std::array<float, 5> ResTime{};    // 1 air, 2 water, 4 sediment burial
-  std::array<float, 13> TransVel{};  // 1..12
-  float Scavenging = 0;
+  // The draft as a restore shows it again: the name as it was, every value
+  // as the plain text of the single it was kept as ("1.50" comes back as
+  // "1.5").
+  EnvironmentDraft Shown;
+  // The density labels of the air vapour and of the water, which a restore
+  // puts back.
+  float AirDensity = 0;
+  float WaterDensity = 0;
 };
 
 }  // namespace kestrin

@@ -44,32 +44,33 @@ void EnvironmentChecks::ReportFault(QLineEdit* box, const QString& title, const 
 }
 
 void EnvironmentChecks::ReportSumFault(std::initializer_list<int> group, int focus) {
-  const auto& fractions = tabs_.VolumeFractionEdits();
+  auto fraction = [this](int i) { return tabs_.Edit(EnvironmentGroup::VolumeFraction, i); };
   std::vector<EntryField*> fields;
-  for (int i : group) fields.push_back(&Entry(fractions[i]));
+  for (int i : group) fields.push_back(&Entry(fraction(i)));
   ShowGroupError(state_, fields, messages::TitleBounds, messages::MsgVolFract,
-                 focus > 0 ? &Entry(fractions[focus]) : nullptr,
+                 focus > 0 ? &Entry(fraction(focus)) : nullptr,
                  [this] { tabs_.setCurrentIndex(kTabDimensions); });
 }
 
 bool EnvironmentChecks::CheckAreas() {
-  const auto& areas = tabs_.AreaEdits();
-  for (int i = 1; i <= 2; ++i) {
-    QLineEdit* box = areas[i];
+  for (const EnvironmentFieldEntry& area : FieldsIn(EnvironmentGroup::Area)) {
+    QLineEdit* box = tabs_.Edit(area.Field);
     const std::optional<double> number = TestNumber(box, kTabDimensions);
     if (!number) return false;
     if (*number < 0) {
       ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabDimensions);
       return false;
     }
-    if (i == 1 && *number == 0) {
+    if (area.Field == EnvironmentField::AirArea && *number == 0) {
       ReportFault(box, messages::TitleZero, messages::MsgZero, kTabDimensions);
       return false;
     }
   }
-  if (ValueOf(areas[2]) > ValueOf(areas[1])) {
+  QLineEdit* airArea = tabs_.Edit(EnvironmentField::AirArea);
+  QLineEdit* waterArea = tabs_.Edit(EnvironmentField::WaterArea);
+  if (ValueOf(waterArea) > ValueOf(airArea)) {
     // This fault alone shows its message before the highlight, and turns no tab.
-    EntryField& water = Entry(areas[2]);
+    EntryField& water = Entry(waterArea);
     water.SetText(QString());
     ShowMessage(messages::MsgWaterArea, messages::StyleExclamation, messages::TitleBounds);
     water.SetFault();
@@ -83,10 +84,12 @@ bool EnvironmentChecks::CheckAreas() {
 bool EnvironmentChecks::CheckDimensionsTab() {
   if (!CheckAreas()) return false;
 
-  const auto& areas = tabs_.AreaEdits();
+  const double airArea = ValueOf(tabs_.Edit(EnvironmentField::AirArea));
+  const double waterArea = ValueOf(tabs_.Edit(EnvironmentField::WaterArea));
   auto& area = state_.EnvProp.Area;
-  for (int d = 1; d <= 4; ++d) {
-    QLineEdit* box = tabs_.DepthEdits()[d];
+  for (const EnvironmentFieldEntry& depth : FieldsIn(EnvironmentGroup::Depth)) {
+    const int d = depth.Index;
+    QLineEdit* box = tabs_.Edit(depth.Field);
     const std::optional<double> number = TestNumber(box, kTabDimensions);
     if (!number) return false;
     if (*number < 0) {
@@ -96,10 +99,10 @@ bool EnvironmentChecks::CheckDimensionsTab() {
     if (rules_ != Rules::Editor) continue;
     bool areaNotZero = false;
     if (d <= 2) {
-      areaNotZero = ValueOf(areas[d]) != 0;
+      areaNotZero = (d == 1 ? airArea : waterArea) != 0;
     } else {
-      area[3] = NarrowToFloat(ValueOf(areas[1]) - ValueOf(areas[2]));
-      area[4] = NarrowToFloat(ValueOf(areas[2]));
+      area[3] = NarrowToFloat(airArea - waterArea);
+      area[4] = NarrowToFloat(waterArea);
       areaNotZero = (d == 3 ? area[3] : area[4]) != 0.0f;
     }
     if (areaNotZero && ValueOf(box) == 0) {
@@ -108,9 +111,9 @@ bool EnvironmentChecks::CheckDimensionsTab() {
     }
   }
 
-  const auto& fractions = tabs_.VolumeFractionEdits();
-  for (int i = 1; i <= 8; ++i) {
-    QLineEdit* box = fractions[i];
+  const auto fractions = FieldsIn(EnvironmentGroup::VolumeFraction);
+  for (const EnvironmentFieldEntry& fraction : fractions) {
+    QLineEdit* box = tabs_.Edit(fraction.Field);
     const std::optional<double> number = TestNumber(box, kTabDimensions);
     if (!number) return false;
     const double value = *number;
@@ -121,7 +124,8 @@ bool EnvironmentChecks::CheckDimensionsTab() {
   }
 
   std::array<double, 9> v{};
-  for (int i = 1; i <= 8; ++i) v[i] = ValueOf(fractions[i]);
+  for (const EnvironmentFieldEntry& fraction : fractions)
+    v[fraction.Index] = ValueOf(tabs_.Edit(fraction.Field));
   const FractionSums sums = SumFractions(v);
   if (sums.Water > 1.0f) {
     ReportSumFault({2, 3}, v[2] > v[3] ? 2 : 3);
@@ -146,8 +150,8 @@ bool EnvironmentChecks::CheckDimensionsTab() {
 }
 
 bool EnvironmentChecks::CheckDensitiesTab() {
-  for (int i = 1; i <= 5; ++i) {
-    QLineEdit* box = tabs_.DensityEdits()[i];
+  for (const EnvironmentFieldEntry& density : FieldsIn(EnvironmentGroup::Density)) {
+    QLineEdit* box = tabs_.Edit(density.Field);
     const std::optional<double> number = TestNumber(box, kTabDensities);
     if (!number) return false;
     if (*number == 0) {
@@ -162,6 +166,8 @@ bool EnvironmentChecks::CheckDensitiesTab() {
   return true;
 }
 
+// The boxes of this tab are checked as they stand on it (EntryOrder): the
+// lipid fraction, under the organic carbon, before the residence times.
 bool EnvironmentChecks::CheckOrganicCarbonTab() {
   auto fraction = [this](QLineEdit* box, const QString& message) {
     const std::optional<double> number = TestNumber(box, kTabOrganicCarbon);
@@ -173,12 +179,12 @@ bool EnvironmentChecks::CheckOrganicCarbonTab() {
     }
     return true;
   };
-  for (int k = 3; k <= 5; ++k)
-    if (!fraction(tabs_.OrganicCarbonEdits()[k], messages::MsgOrgCarb)) return false;
-  if (!fraction(tabs_.LipidEdit(), messages::MsgLipid)) return false;
+  for (const EnvironmentFieldEntry& carbon : FieldsIn(EnvironmentGroup::OrganicCarbon))
+    if (!fraction(tabs_.Edit(carbon.Field), messages::MsgOrgCarb)) return false;
+  if (!fraction(tabs_.Edit(EnvironmentField::Lipid), messages::MsgLipid)) return false;
 
-  for (int c : {1, 2, 4}) {
-    QLineEdit* box = tabs_.ResidenceTimeEdits()[c];
+  for (const EnvironmentFieldEntry& time : FieldsIn(EnvironmentGroup::ResidenceTime)) {
+    QLineEdit* box = tabs_.Edit(time.Field);
     const std::optional<double> number = TestNumber(box, kTabOrganicCarbon);
     if (!number) return false;
     if (*number == 0) {
@@ -194,8 +200,8 @@ bool EnvironmentChecks::CheckOrganicCarbonTab() {
 }
 
 bool EnvironmentChecks::CheckTransportVelocitiesTab() {
-  for (int i = 1; i <= 12; ++i) {
-    QLineEdit* box = tabs_.TransportVelocityEdits()[i];
+  for (const EnvironmentFieldEntry& velocity : FieldsIn(EnvironmentGroup::TransportVelocity)) {
+    QLineEdit* box = tabs_.Edit(velocity.Field);
     const std::optional<double> number = TestNumber(box, kTabTransportVelocities);
     if (!number) return false;
     if (*number < 0) {
@@ -205,7 +211,7 @@ bool EnvironmentChecks::CheckTransportVelocitiesTab() {
   }
 
   // The scavenging ratio's faults turn no tab; the caller shows its tab.
-  QLineEdit* box = tabs_.ScavengingRatioEdit();
+  QLineEdit* box = tabs_.Edit(EnvironmentField::ScavengingRatio);
   const std::optional<double> number = TestNumber(box, -1);
   if (!number) return false;
   double value = *number;

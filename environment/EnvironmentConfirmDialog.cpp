@@ -66,17 +66,28 @@ constexpr RequestTexts kRequests[] = {
      "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".", "D&elete"},
 };
 
+const RequestTexts* TextsOf(DatabaseRequest request) {
+  for (const RequestTexts& texts : kRequests)
+    if (texts.Request == request) return &texts;
+  return nullptr;
+}
+
 }  // namespace
 
-EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& app, DataConnection& table,
-                                                   DatabaseRequest request, EnvironmentTexts shown,
-                                                   std::optional<StoredRecord> stored, QWidget* parent)
-    : QDialog(parent),
-      app_(app),
-      table_(table),
-      request_(request),
-      shown_(std::move(shown)),
-      stored_(std::move(stored)) {
+QString EnvironmentRequest::Name() const {
+  if (Request == DatabaseRequest::DeleteFromDatabase)
+    return Stored ? StoredText(*Stored, EnvironmentField::Name) : QString();
+  return Shown[EnvironmentField::Name];
+}
+
+QString RequestTitle(DatabaseRequest request) {
+  const RequestTexts* texts = TextsOf(request);
+  return texts != nullptr ? QString::fromUtf8(texts->Title) : QString();
+}
+
+EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& app, EnvironmentRequest request,
+                                                   QWidget* parent)
+    : QDialog(parent), app_(app), request_(std::move(request)) {
   setObjectName(QStringLiteral("EnvironmentConfirmDialog"));
 
   titleBand_ = new TitleBand(QString(), this);
@@ -123,10 +134,11 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& app, DataConne
   LoadWindow();
 }
 
-QLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, const QString& name, const QString& design,
-                                                int left, int top, int width) {
-  QLabel* label = AddLabel(parent, name, design, left, top, width, kBoxHeight, kCentred);
+QLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, EnvironmentField field,
+                                                const QString& design, int left, int top, int width) {
+  QLabel* label = AddLabel(parent, ConfirmLabelName(field), design, left, top, width, kBoxHeight, kCentred);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  valueLabels_[static_cast<std::size_t>(field)] = label;
   return label;
 }
 
@@ -141,20 +153,20 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
     const int top = 660 + r * 480;
     AddLabel(*volumesGroup_, QString(), QString::fromLatin1(rows[r]), 120, top + 15, 840);
     if (r < 2)
-      areaLabels_[r + 1] =
-          AddValueLabel(*volumesGroup_, RowName("areaLabel", r + 1), QStringLiteral("99"), 1020, top, 1440);
+      AddValueLabel(*volumesGroup_, FieldAt(EnvironmentGroup::Area, r + 1), QStringLiteral("99"), 1020, top,
+                    1440);
     else
       AddLabel(*volumesGroup_, r == 2 ? QStringLiteral("soilAreaLabel") : QStringLiteral("sedimentAreaLabel"),
                QStringLiteral("-"), 1020, top + 15, 1440, 255, kCentred);
-    depthLabels_[r + 1] =
-        AddValueLabel(*volumesGroup_, RowName("depthLabel", r + 1), QStringLiteral("d99"), 2580, top, 960);
+    AddValueLabel(*volumesGroup_, FieldAt(EnvironmentGroup::Depth, r + 1), QStringLiteral("d99"), 2580, top,
+                  960);
   }
 
   QGroupBox* fractionsGroup = AddFrame(page, QStringLiteral("volumeFractionsGroup"),
                                        QStringLiteral("Volume Fractions "), 3960, 120, 4560, 3240);
   environmentlayout::AddVolumeFractionGrid(*fractionsGroup, "Susp. Part.", [&](int i, int left, int top) {
-    volumeFractionLabels_[i] = AddValueLabel(*fractionsGroup, RowName("volumeFractionLabel", i),
-                                             QStringLiteral("vf99"), left, top, 1020);
+    AddValueLabel(*fractionsGroup, FieldAt(EnvironmentGroup::VolumeFraction, i), QStringLiteral("vf99"), left,
+                  top, 1020);
   });
 }
 
@@ -181,8 +193,8 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
              kGridValueTop[row] + 15, 1200, 255, kCentred);
   };
   auto value = [&](int index, int row, int column) {
-    densityLabels_[index] = AddValueLabel(*densitiesGroup_, RowName("densityLabel", index),
-                                          QStringLiteral("den99"), left(column), kGridValueTop[row], 1200);
+    AddValueLabel(*densitiesGroup_, FieldAt(EnvironmentGroup::Density, index), QStringLiteral("den99"),
+                  left(column), kGridValueTop[row], 1200);
   };
 
   heading(0, 0, "Aerosol");
@@ -212,26 +224,24 @@ void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
   for (int k = 3; k <= 5; ++k) {
     const int top = 420 + (k - 3) * 420;
     AddLabel(*carbonGroup, QString(), QString::fromLatin1(carbonRows[k - 3]), 240, top + 15, 1920);
-    organicCarbonLabels_[k] = AddValueLabel(*carbonGroup, RowName("organicCarbonLabel", k),
-                                            QStringLiteral("org99"), 2280, top, 1320);
+    AddValueLabel(*carbonGroup, FieldAt(EnvironmentGroup::OrganicCarbon, k), QStringLiteral("org99"), 2280,
+                  top, 1320);
   }
 
   QGroupBox* lipidGroup =
       AddFrame(page, QStringLiteral("lipidGroup"), QStringLiteral("Lipid (g/g)"), 120, 2040, 4080, 840);
   AddLabel(*lipidGroup, QString(), QStringLiteral("Fish Lipid"), 240, 435, 1920);
-  lipidLabel_ =
-      AddValueLabel(*lipidGroup, QStringLiteral("lipidLabel"), QStringLiteral("L99"), 2280, 420, 1320);
+  AddValueLabel(*lipidGroup, EnvironmentField::Lipid, QStringLiteral("L99"), 2280, 420, 1320);
 
   QGroupBox* timesGroup =
       AddFrame(page, QStringLiteral("residenceTimesGroup"),
                QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
   const char* timeRows[3] = {"Air", "Water", "Sediment (burial)"};
-  const int timeIndex[3] = {1, 2, 4};
+  const auto times = FieldsIn(EnvironmentGroup::ResidenceTime);
   for (int r = 0; r < 3; ++r) {
     const int top = 420 + r * 420;
     AddLabel(*timesGroup, QString(), QString::fromLatin1(timeRows[r]), 240, top + 15, 1920);
-    residenceTimeLabels_[timeIndex[r]] = AddValueLabel(
-        *timesGroup, RowName("residenceTimeLabel", timeIndex[r]), QStringLiteral("R99"), 2340, top, 1320);
+    AddValueLabel(*timesGroup, times[r].Field, QStringLiteral("R99"), 2340, top, 1320);
   }
 }
 
@@ -243,12 +253,11 @@ void EnvironmentConfirmDialog::BuildTransportVelocities(QWidget& page) {
     const int labelLeft = i > 6 ? 4260 : 240;
     AddLabel(*velocitiesGroup, QString(), QString::fromLatin1(kVelocityCaptions[i]), labelLeft, top + 15,
              2580);
-    transportVelocityLabels_[i] = AddValueLabel(*velocitiesGroup, RowName("transportVelocityLabel", i),
-                                                QStringLiteral("TV999"), labelLeft + 2640, top, 1200);
+    AddValueLabel(*velocitiesGroup, FieldAt(EnvironmentGroup::TransportVelocity, i), QStringLiteral("TV999"),
+                  labelLeft + 2640, top, 1200);
   }
   AddLabel(page, QString(), QStringLiteral("Scavenging Ratio (unitless)"), 360, 3375, 2580);
-  scavengingRatioLabel_ = AddValueLabel(page, QStringLiteral("scavengingRatioLabel"),
-                                        QStringLiteral("lblScavenging"), 3000, 3360, 1200);
+  AddValueLabel(page, EnvironmentField::ScavengingRatio, QStringLiteral("lblScavenging"), 3000, 3360, 1200);
 }
 
 void EnvironmentConfirmDialog::LoadWindow() {
@@ -262,44 +271,29 @@ void EnvironmentConfirmDialog::LoadWindow() {
 
 void EnvironmentConfirmDialog::ShowRequest() {
   const BusyPointer busy;
-  for (const RequestTexts& request : kRequests) {
-    if (request.Request != request_) continue;
-    titleBand_->setText(QString::fromUtf8(request.Title));
-    operationLabel_->setText(QString::fromUtf8(request.Operation));
-    instructionLabel_->setText(QString::fromUtf8(request.Info));
-    okButton_->setText(QString::fromUtf8(request.OkCaption));
-    ShowName(shown_.Name);
-    if (request_ == DatabaseRequest::DeleteFromDatabase)
-      ShowStoredValues();
-    else
-      ShowEnteredValues();
-    break;
-  }
+  const RequestTexts* texts = TextsOf(request_.Request);
+  if (texts == nullptr) return;
+  titleBand_->setText(QString::fromUtf8(texts->Title));
+  operationLabel_->setText(QString::fromUtf8(texts->Operation));
+  instructionLabel_->setText(QString::fromUtf8(texts->Info));
+  okButton_->setText(QString::fromUtf8(texts->OkCaption));
+  // A deletion from the table shows the record found, under its name as
+  // stored; every other request what the editor shows, as it will be stored.
+  if (request_.Request == DatabaseRequest::DeleteFromDatabase)
+    ShowValues(request_.Stored ? StoredTexts(*request_.Stored) : EnvironmentDraft());
+  else
+    ShowValues(TextsToStore(request_.Shown));
 }
 
-void EnvironmentConfirmDialog::ShowEnteredValues() {
-  auto formatted = [this](int position) { return Utf8(FormatNumber(Val(Entered(position).toStdString()))); };
-  for (int i = 1; i <= 12; ++i) transportVelocityLabels_[i]->setText(formatted(26 + i));
-  // The ratio's text itself goes to the formatter; a text that is no number
-  // (a deletion from the simulation runs no checks) shows its leading number.
-  const std::string ratio = Entered(39).toStdString();
-  scavengingRatioLabel_->setText(LocaleNumber(ratio) ? Utf8(FormatNumber(ratio)) : formatted(39));
-
+void EnvironmentConfirmDialog::ShowValues(const EnvironmentDraft& texts) {
+  ShowName(request_.Name());
   areaHeadingLabel_->setText(QStringLiteral("Area(m") + Utf8(app_.State.Texts.SuperscriptTwo) +
                              QLatin1Char(')'));
-  for (int i = 1; i <= 2; ++i) areaLabels_[i]->setText(formatted(i));
-  for (int i = 1; i <= 4; ++i) depthLabels_[i]->setText(formatted(2 + i));
-  for (int i = 1; i <= 8; ++i) volumeFractionLabels_[i]->setText(formatted(6 + i));
-
-  for (int i = 1; i <= 5; ++i) densityLabels_[i]->setText(formatted(14 + i));
-
-  for (int k = 3; k <= 5; ++k) organicCarbonLabels_[k]->setText(formatted(17 + k));
-  for (int c : {1, 2, 4}) residenceTimeLabels_[c]->setText(formatted(c == 4 ? 25 : 22 + c));
-  lipidLabel_->setText(formatted(26));
+  for (EnvironmentField field : ValueFields())
+    valueLabels_[static_cast<std::size_t>(field)]->setText(texts[field]);
 }
 
 void EnvironmentConfirmDialog::ShowName(const QString& name) {
-  name_ = name;
   // The name is right-aligned; a long one is cut on its right so that it
   // keeps a blank's width clear of the prompt's text.
   const QFontMetrics prompt(environmentNamePromptLabel_->font());
@@ -313,182 +307,54 @@ void EnvironmentConfirmDialog::ShowName(const QString& name) {
   environmentNameLabel_->setToolTip(shown == name ? QString() : name);
 }
 
-QString EnvironmentConfirmDialog::Stored(int position) const {
-  return stored_ ? StoredText(*stored_, position) : QString();
-}
-
-// The values of the record the editor found, under its name as stored.
-void EnvironmentConfirmDialog::ShowStoredValues() {
-  ShowName(Stored(0));
-  for (int i = 1; i <= 12; ++i) transportVelocityLabels_[i]->setText(Stored(26 + i));
-  scavengingRatioLabel_->setText(Stored(39));
-
-  areaHeadingLabel_->setText(QStringLiteral("Area(m") + Utf8(app_.State.Texts.SuperscriptTwo) +
-                             QLatin1Char(')'));
-  for (int i = 1; i <= 2; ++i) areaLabels_[i]->setText(Stored(i));
-  for (int i = 1; i <= 4; ++i) depthLabels_[i]->setText(Stored(2 + i));
-  for (int i = 1; i <= 8; ++i) volumeFractionLabels_[i]->setText(Stored(6 + i));
-
-  for (int i = 1; i <= 5; ++i) densityLabels_[i]->setText(Stored(14 + i));
-
-  for (int k = 3; k <= 5; ++k) organicCarbonLabels_[k]->setText(Stored(17 + k));
-  residenceTimeLabels_[1]->setText(Stored(23));
-  residenceTimeLabels_[2]->setText(Stored(24));
-  residenceTimeLabels_[4]->setText(Stored(25));
-  lipidLabel_->setText(Stored(26));
-}
-
-std::array<QLabel*, kEnvironmentValueCount> EnvironmentConfirmDialog::ValueLabels() const {
-  std::array<QLabel*, kEnvironmentValueCount> labels{};
-  int n = 0;
-  for (int i = 1; i <= 2; ++i) labels[n++] = areaLabels_[i];
-  for (int i = 1; i <= 4; ++i) labels[n++] = depthLabels_[i];
-  for (int i = 1; i <= 8; ++i) labels[n++] = volumeFractionLabels_[i];
-  for (int i = 1; i <= 5; ++i) labels[n++] = densityLabels_[i];
-  for (int k = 3; k <= 5; ++k) labels[n++] = organicCarbonLabels_[k];
-  for (int c : {1, 2, 4}) labels[n++] = residenceTimeLabels_[c];
-  labels[n++] = lipidLabel_;
-  for (int i = 1; i <= 12; ++i) labels[n++] = transportVelocityLabels_[i];
-  labels[n++] = scavengingRatioLabel_;
-  return labels;
-}
-
-QList<FieldValue> EnvironmentConfirmDialog::LabelFields() const {
-  const auto& fields = EnvironmentFields();
-  QList<FieldValue> values;
-  values.append({fields[0], name_});
-  const auto labels = ValueLabels();
-  for (int n = 0; n < kEnvironmentValueCount; ++n) values.append({fields[n + 1], labels[n]->text()});
-  return values;
-}
-
 void EnvironmentConfirmDialog::OnOkClicked() {
-  bool carriedOut = false;
   {
     const BusyPointer busy;
-    switch (request_) {
+    switch (request_.Request) {
       case DatabaseRequest::Add:
-      case DatabaseRequest::Rename: {
-        const auto row = RefuseFractions() ? std::nullopt : AddRecord();
-        if (row) ReadReload(row);
-        carriedOut = row.has_value();
+      case DatabaseRequest::Rename:
+        confirmed_ = !RefuseFractions();
         break;
-      }
-      case DatabaseRequest::Change: {
-        const auto row =
-            RefuseReserved(QStringLiteral("changed")) || RefuseFractions() ? std::nullopt : ChangeRecord();
-        if (row) ReadReload(row);
-        carriedOut = row.has_value();
+      case DatabaseRequest::Change:
+        confirmed_ = !RefuseReserved(QStringLiteral("changed")) && !RefuseFractions();
         break;
-      }
       case DatabaseRequest::DeleteFromDatabase:
-        carriedOut = !RefuseReserved(QStringLiteral("deleted")) && DeleteRecord();
-        if (carriedOut) ReadReload(std::nullopt);
+        confirmed_ = !RefuseReserved(QStringLiteral("deleted"));
         break;
       case DatabaseRequest::DeleteFromSimulation:
-        carriedOut = RestoreStoredValues();
+        confirmed_ = true;
         break;
       case DatabaseRequest::Save:
         // Save is answered by the editor and the save-conflict dialog; it
         // asks nothing of the table here.
+        confirmed_ = false;
         break;
     }
   }
-  QDialog::done(carriedOut ? QDialog::Accepted : QDialog::Rejected);
+  QDialog::done(confirmed_ ? QDialog::Accepted : QDialog::Rejected);
 }
 
 bool EnvironmentConfirmDialog::RefuseReserved(const QString& verb) {
-  if (!IsReservedEnvironmentInAnyCase(name_)) return false;
+  const QString name = request_.Name();
+  if (!IsReservedEnvironmentInAnyCase(name)) return false;
   SetNormalPointer();
   ShowMessage(QStringLiteral("\"%1\" is one of the environments supplied with the program\r\n"
                              "and cannot be %2. Nothing has been written.")
-                  .arg(name_, verb),
+                  .arg(name, verb),
               messages::StyleExclamation, titleBand_->text());
   return true;
 }
 
 bool EnvironmentConfirmDialog::RefuseFractions() {
-  std::array<double, 9> stored{};
-  for (int i = 1; i <= 8; ++i) stored[i] = Val(volumeFractionLabels_[i]->text().toStdString());
-  if (FractionSumsPass(SumFractions(stored))) return false;
+  const EnvironmentDraft stored = TextsToStore(request_.Shown);
+  std::array<double, 9> fractions{};
+  for (const EnvironmentFieldEntry& fraction : FieldsIn(EnvironmentGroup::VolumeFraction))
+    fractions[fraction.Index] = Val(stored[fraction.Field].toStdString());
+  if (FractionSumsPass(SumFractions(fractions))) return false;
   // The stored texts keep three significant digits; fractions that add up
   // only before that rounding would fail their own check when shown again.
   SetNormalPointer();
   ShowMessage(messages::MsgVolFract, messages::StyleExclamation, messages::TitleBounds);
-  return true;
-}
-
-bool EnvironmentConfirmDialog::ReportFailure(const QString& verb) {
-  SetNormalPointer();
-  ShowMessage(QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n%3")
-                  .arg(name_, verb, table_.Error()),
-              messages::StyleExclamation, titleBand_->text());
-  return false;
-}
-
-std::optional<RowId> EnvironmentConfirmDialog::AddRecord() {
-  const auto row = table_.Add(LabelFields());
-  if (!row) ReportFailure(QStringLiteral("added to"));
-  return row;
-}
-
-bool EnvironmentConfirmDialog::StoredRecordStillThere(const QString& verb) {
-  const auto now = stored_ ? table_.ReadRecord(stored_->Row) : std::nullopt;
-  if (!now) return ReportFailure(verb);
-  // A row that holds another name now (a file replaced or rewritten by
-  // another program) is not the record the user chose.
-  if (SameEnvironmentName(StoredText(*now, 0), StoredText(*stored_, 0))) return true;
-  SetNormalPointer();
-  ShowMessage(QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n"
-                             "The record is no longer in the table.")
-                  .arg(name_, verb),
-              messages::StyleExclamation, titleBand_->text());
-  return false;
-}
-
-std::optional<RowId> EnvironmentConfirmDialog::ChangeRecord() {
-  if (!StoredRecordStillThere(QStringLiteral("changed in"))) return std::nullopt;
-  if (!table_.Change(stored_->Row, LabelFields())) {
-    ReportFailure(QStringLiteral("changed in"));
-    return std::nullopt;
-  }
-  return stored_->Row;
-}
-
-bool EnvironmentConfirmDialog::DeleteRecord() {
-  if (!StoredRecordStillThere(QStringLiteral("deleted from"))) return false;
-  if (!table_.Remove(stored_->Row)) return ReportFailure(QStringLiteral("deleted from"));
-  return true;
-}
-
-void EnvironmentConfirmDialog::ReadReload(std::optional<RowId> row) {
-  auto reload = ReadEnvironmentReload(table_, row);
-  if (!reload) {
-    outcome_.ListOutdated = true;
-    ReportEnvironmentDatabaseFault(table_,
-                                   QStringLiteral("The request has been carried out, but the Environment "
-                                                  "Database could not be read again; the list and the "
-                                                  "values shown are kept."));
-    return;
-  }
-  outcome_.Reload = std::move(*reload);
-}
-
-bool EnvironmentConfirmDialog::RestoreStoredValues() {
-  // The stored values are read first: the message that they are shown
-  // again comes only when they can be.
-  auto reload = ReadEnvironmentReload(table_, stored_ ? std::optional<RowId>(stored_->Row) : std::nullopt);
-  if (!reload) {
-    outcome_.ListOutdated = true;
-    ReportEnvironmentDatabaseFault(table_,
-                                   QStringLiteral("The original values for the environment \"%1\" could "
-                                                  "not be read; the values shown are kept.")
-                                       .arg(name_));
-    return false;
-  }
-  ShowMessage(QStringLiteral("The original values for this environment will now be displayed."),
-              messages::StyleExclamation, QStringLiteral("Changes Reversed"));
-  outcome_.Reload = std::move(*reload);
   return true;
 }
 

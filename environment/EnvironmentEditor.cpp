@@ -56,7 +56,8 @@ bool UserLeftBox(const QEvent* event) {
 EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
     : QDialog(parent),
       app_(app),
-      database_(DataConnection::UniqueName(QStringLiteral("EnvironmentEditor.database"))) {
+      database_(DataConnection::UniqueName(QStringLiteral("EnvironmentEditor.database"))),
+      store_(database_, [this] { return Utf8(app_.State.Sim.DBName); }) {
   setObjectName(QStringLiteral("EnvironmentEditor"));
 
   titleBand_ = new TitleBand(QStringLiteral("Environmental Properties"), this);
@@ -84,6 +85,8 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
   PlaceTwips(*environmentNameCombo_, 1890, 360, 3435, 315);
   nameField_ = new EntryField(*environmentNameCombo_);
   connect(environmentNameCombo_, &QComboBox::activated, this, &EnvironmentEditor::OnEnvironmentPicked);
+  connect(environmentNameCombo_, &QComboBox::editTextChanged, this,
+          [this](const QString& text) { draft_[EnvironmentField::Name] = text; });
   environmentNameCombo_->view()->installEventFilter(this);
 
   newEnvironmentButton_ = AddButton(*this, QStringLiteral("newEnvironmentButton"),
@@ -92,6 +95,8 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
 
   propertyTabs_ = new EnvironmentTabs(EnvironmentTabs::Variant::Editor, this);
   PlaceTwips(*propertyTabs_, 90, 885, 8685, 4695);
+  connect(propertyTabs_, &EnvironmentTabs::ValueChanged, this,
+          [this](EnvironmentField field, const QString& text) { draft_[field] = text; });
 
   QGroupBox* databaseGroup = AddFrame(*this, QStringLiteral("databaseGroup"),
                                       QStringLiteral("Database Operations"), 90, 5610, 2775, 810);
@@ -116,8 +121,8 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
   environmentNameCombo_->installEventFilter(this);
   if (environmentNameCombo_->lineEdit() != nullptr)
     environmentNameCombo_->lineEdit()->installEventFilter(this);
-  propertyTabs_->AreaEdits()[1]->installEventFilter(this);
-  propertyTabs_->AreaEdits()[2]->installEventFilter(this);
+  for (const EnvironmentFieldEntry& area : FieldsIn(EnvironmentGroup::Area))
+    propertyTabs_->Edit(area.Field)->installEventFilter(this);
   SetTabOrder();
 
   ApplyDialogChrome(*this,
@@ -157,22 +162,24 @@ void EnvironmentEditor::LoadWindow() {
 }
 
 void EnvironmentEditor::LoadTable() {
-  std::optional<EnvironmentReload> table = ReadReload(std::nullopt);
-  tableLoaded_ = table.has_value();
+  const StoreResult<StoreReload> table = store_.Reload(std::nullopt);
+  tableLoaded_ = static_cast<bool>(table);
   if (table) {
     FillNameList(table->Names);
-    environmentNameCombo_->setEditText(table->Record ? StoredText(*table->Record, 0) : QString());
-    if (table->Record) ShowRecord(*table->Record);
+    if (table->Record)
+      ShowRecord(*table->Record);
+    else
+      SetName(QString());
   }
   StoreSnapshot();
   if (table) return;
   // An unreadable table leaves the list empty; the user is told once for
   // each opening that could not read it.
   SetNormalPointer();
-  ShowMessage(database_.Error() +
-                  QStringLiteral("\r\n\r\nThe list of stored environments stays empty. An environment "
-                                 "can still be typed with \"New Environment\"."),
-              messages::StyleExclamation, QStringLiteral("Environment Database"));
+  ShowMessage(
+      table.Failure() + QStringLiteral("\r\n\r\nThe list of stored environments stays empty. An environment "
+                                       "can still be typed with \"New Environment\"."),
+      messages::StyleExclamation, QStringLiteral("Environment Database"));
   SetBusyPointer();
 }
 
@@ -181,104 +188,81 @@ void EnvironmentEditor::showEvent(QShowEvent* event) {
   // read last time is read again, into an editor that shows nothing yet.
   if (shownBefore_ && !tableLoaded_) {
     const BusyPointer busy;
-    if (environmentNameCombo_->currentText().isEmpty() && !shownRow_) {
+    if (draft_[EnvironmentField::Name].isEmpty() && !shownRow_) {
       LoadTable();
-    } else if (const auto names = ReadEnvironmentNames(BindTable())) {
+    } else if (const auto names = store_.Names()) {
       tableLoaded_ = true;
       FillNameList(*names);
     } else {
-      ReportDatabaseFault(QStringLiteral("The list of stored environments could not be read."));
+      ReportDatabaseFault(QStringLiteral("The list of stored environments could not be read."),
+                          names.Failure());
     }
   }
   shownBefore_ = true;
   QDialog::showEvent(event);
 }
 
-DataConnection& EnvironmentEditor::BindTable() {
-  database_.Bind(Utf8(app_.State.Sim.DBName), EnvironmentTable());
-  return database_;
-}
-
 // Each entry of the list remembers its record's row; the name box keeps its text.
 void EnvironmentEditor::FillNameList(const QList<StoredName>& names) {
-  const QString text = environmentNameCombo_->currentText();
+  const QString name = draft_[EnvironmentField::Name];
   listRows_ = kestrin::FillNameList(*environmentNameCombo_, names);
   // Filling an empty list selects its first item; the name box keeps its text.
   environmentNameCombo_->setCurrentIndex(-1);
-  environmentNameCombo_->setEditText(text);
+  SetName(name);
 }
 
-std::optional<EnvironmentReload> EnvironmentEditor::ReadReload(std::optional<RowId> row) {
-  auto reload = ReadEnvironmentReload(BindTable(), row);
-  // The list may no longer match the table: the next opening reads it again.
-  if (!reload) tableLoaded_ = false;
-  return reload;
+void EnvironmentEditor::ShowDraft() {
+  environmentNameCombo_->setEditText(draft_[EnvironmentField::Name]);
+  propertyTabs_->ShowValues(draft_);
 }
 
-void EnvironmentEditor::ApplyReload(const EnvironmentReload& reload) {
+void EnvironmentEditor::SetName(const QString& name) {
+  draft_[EnvironmentField::Name] = name;
+  environmentNameCombo_->setEditText(name);
+}
+
+void EnvironmentEditor::SetValue(EnvironmentField field, const QString& text) {
+  draft_[field] = text;
+  propertyTabs_->Edit(field)->setText(text);
+}
+
+void EnvironmentEditor::ShowStored(const StoredRecord& record) {
+  // Each box takes its field's stored text, or none: nothing of the record
+  // shown before stays under this one's name.
+  draft_ = StoredTexts(record);
+  ShowDraft();
+  shownRow_ = record.Row;
+}
+
+void EnvironmentEditor::ApplyReload(const StoreReload& reload) {
   tableLoaded_ = true;
-  environmentNameCombo_->setEditText(QString());
+  SetName(QString());
   FillNameList(reload.Names);
   shownRow_.reset();
-  if (!reload.Record) return;
-  environmentNameCombo_->setEditText(StoredText(*reload.Record, 0));
-  const auto& boxes = propertyTabs_->ValueEdits();
-  for (int n = 0; n < kEnvironmentValueCount; ++n) boxes[n]->setText(StoredText(*reload.Record, n + 1));
-  shownRow_ = reload.Record->Row;
+  if (reload.Record) ShowStored(*reload.Record);
 }
 
-void EnvironmentEditor::TakeOutcome(const EnvironmentConfirmOutcome& outcome) {
-  if (outcome.ListOutdated) tableLoaded_ = false;
-  if (outcome.Reload) ApplyReload(*outcome.Reload);
-  titleBand_->SetNormal();
-}
-
-void EnvironmentEditor::ReportDatabaseFault(const QString& what) {
-  ReportEnvironmentDatabaseFault(database_, what);
-}
-
-EnvironmentTexts EnvironmentEditor::ShownTexts() const {
-  return {environmentNameCombo_->currentText(), propertyTabs_->ValueTexts()};
+void EnvironmentEditor::ReportDatabaseFault(const QString& what, const QString& reason) {
+  ReportEnvironmentDatabaseFault(what, reason);
 }
 
 void EnvironmentEditor::ShowRecord(const StoredRecord& record) {
+  ShowStored(record);
   EnvironmentTabs& t = *propertyTabs_;
-  shownRow_ = record.Row;
-  // Each box takes its field's stored text, or none: nothing of the record
-  // shown before stays under this one's name.
-  auto show = [&](QLineEdit* box, int position) { box->setText(StoredText(record, position)); };
-
-  for (int i = 1; i <= 2; ++i) show(t.AreaEdits()[i], i);
-  for (int i = 1; i <= 4; ++i) show(t.DepthEdits()[i], 2 + i);
-  for (int i = 1; i <= 8; ++i) show(t.VolumeFractionEdits()[i], 6 + i);
-
-  auto& density = app_.State.EnvProp.Density;
-  density[Compartment::Water][Phase::Water] = kWaterDensity;
   const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
   const QString air = Utf8(model::AirDensityLabel(app_.State));
-  const QString water = Utf8(PlainSingle(density[Compartment::Water][Phase::Water]));
+  const QString water = Utf8(PlainSingle(kWaterDensity));
   t.NoteLabel()->setText(QStringLiteral("Note that 'air vapour' is ") +
                          QStringLiteral("assumed to have a density of ") + air + QStringLiteral(" kg/m") +
                          cubed + QStringLiteral(" and ") + QStringLiteral("'pure' water has a density of ") +
                          water + QStringLiteral(" kg/m") + cubed);
   for (QLabel* label : t.AirDensityLabels()) label->setText(air);
   for (QLabel* label : t.WaterDensityLabels()) label->setText(water);
-
-  for (int i = 1; i <= 5; ++i) show(t.DensityEdits()[i], 14 + i);
-  for (int k = 3; k <= 5; ++k) show(t.OrganicCarbonEdits()[k], 17 + k);
-  show(t.ResidenceTimeEdits()[1], 23);
-  show(t.ResidenceTimeEdits()[2], 24);
-  show(t.ResidenceTimeEdits()[4], 25);
-  show(t.LipidEdit(), 26);
-  for (int i = 1; i <= 4; ++i) show(t.TransportVelocityEdits()[i], 26 + i);
-  show(t.ScavengingRatioEdit(), 39);
-  for (int i = 5; i <= 12; ++i) show(t.TransportVelocityEdits()[i], 26 + i);
-
   ProtectReservedNames();
 }
 
 void EnvironmentEditor::ProtectReservedNames() {
-  const bool open = !IsReservedEnvironment(environmentNameCombo_->currentText());
+  const bool open = !IsReservedEnvironment(draft_[EnvironmentField::Name]);
   saveButton_->setEnabled(open);
   deleteButton_->setEnabled(open);
 }
@@ -294,74 +278,71 @@ void EnvironmentEditor::OnEnvironmentPicked(int index) {
   const QString name = environmentNameCombo_->itemText(index);
   if (name.isEmpty()) return;
   const BusyPointer busy;
-  DataConnection& data = BindTable();
-  auto record = data.ReadRecord(listRows_[index]);
-  if (record && StoredText(*record, 0) != name) {
+  std::optional<StoredRecord> record;
+  QString failure;
+  if (auto listed = store_.Read(listRows_[index]); !listed) {
+    failure = listed.Failure();
+  } else if (StoredText(*listed, EnvironmentField::Name) == name) {
+    record = std::move(*listed);
+  } else if (const auto names = store_.Names(); !names) {
+    failure = names.Failure();
+  } else {
     // The file changed under the list (replaced, or written by another
     // program): the list is read again and the name found in it afresh.
-    record.reset();
-    if (const auto names = ReadEnvironmentNames(data)) {
-      FillNameList(*names);
-      const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
-      if (!row) {
-        environmentNameCombo_->setEditText(nameBeforePick_);
-        SetNormalPointer();
-        ShowMessage(
-            QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
-            messages::StyleExclamation, QStringLiteral("Environment Database"));
-        return;
-      }
-      record = data.ReadRecord(*row);
+    FillNameList(*names);
+    const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
+    if (!row) {
+      SetName(nameBeforePick_);
+      SetNormalPointer();
+      ShowMessage(
+          QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
+          messages::StyleExclamation, QStringLiteral("Environment Database"));
+      return;
     }
+    if (auto found = store_.Read(*row))
+      record = std::move(*found);
+    else
+      failure = found.Failure();
   }
   if (!record) {
     // The boxes keep what they show, and so does the name box.
-    environmentNameCombo_->setEditText(nameBeforePick_);
-    ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be shown.").arg(name));
+    SetName(nameBeforePick_);
+    ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be shown.").arg(name), failure);
     return;
   }
-  environmentNameCombo_->setEditText(name);
   ShowRecord(*record);
 }
 
 void EnvironmentEditor::OnAreaEditLeft() {
-  const bool noWater = propertyTabs_->AreaEdits()[2]->text() == QStringLiteral("0");
-  for (QLineEdit* depth : {propertyTabs_->DepthEdits()[2], propertyTabs_->DepthEdits()[4]}) {
-    if (noWater) depth->setText(QStringLiteral("0"));
-    depth->setEnabled(!noWater);
+  const bool noWater = draft_[EnvironmentField::WaterArea] == QStringLiteral("0");
+  for (EnvironmentField depth : {EnvironmentField::WaterDepth, EnvironmentField::SedimentDepth}) {
+    if (noWater) SetValue(depth, QStringLiteral("0"));
+    propertyTabs_->Edit(depth)->setEnabled(!noWater);
   }
 }
 
-EnvironmentLookup EnvironmentEditor::FindNamedEnvironment() {
+EnvironmentSearch EnvironmentEditor::FindNamedEnvironment() {
   const BusyPointer busy;
-  return FindEnvironment(BindTable(), environmentNameCombo_->currentText(), Qt::CaseInsensitive, shownRow_);
+  return store_.Search(draft_[EnvironmentField::Name], Qt::CaseInsensitive, shownRow_);
 }
 
 bool EnvironmentEditor::BoxesMatch(const StoredRecord& record) const {
-  const auto& fields = EnvironmentFields();
-  const auto& boxes = propertyTabs_->ValueEdits();
-  for (int n = 0; n < kEnvironmentValueCount; ++n) {
-    const auto stored = record.Field(fields[n + 1]);
+  for (EnvironmentField field : ValueFields()) {
+    const auto stored = record.Field(EnvironmentColumn(field));
     // A field without a value never counts as a difference.
     if (!stored || stored->isNull()) continue;
-    if (Val(boxes[n]->text().toStdString()) != Val(stored->toString().toStdString())) return false;
+    if (Val(draft_[field].toStdString()) != Val(stored->toString().toStdString())) return false;
   }
   return true;
 }
 
-std::optional<bool> EnvironmentEditor::EditedStandardEnvironment(const QString& name) {
-  const EnvironmentLookup found = FindEnvironment(BindTable(), name, Qt::CaseSensitive, shownRow_);
-  if (!found.Read) return std::nullopt;
-  return !found.Record || !BoxesMatch(*found.Record);
-}
-
 bool EnvironmentEditor::RefuseReservedName() {
   ProtectReservedNames();
-  return IsReservedEnvironment(environmentNameCombo_->currentText());
+  return IsReservedEnvironment(draft_[EnvironmentField::Name]);
 }
 
 bool EnvironmentEditor::CheckName() {
-  if (!environmentNameCombo_->currentText().isEmpty()) return true;
+  if (!draft_[EnvironmentField::Name].isEmpty()) return true;
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
@@ -373,16 +354,17 @@ bool EnvironmentEditor::CheckName() {
 void EnvironmentEditor::OnOkClicked() {
   const BusyPointer busy;
   app_.State.Sim.ErrFlag = False;
-  const QString name = environmentNameCombo_->currentText();
+  const QString name = draft_[EnvironmentField::Name];
   if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
-    const auto edited = EditedStandardEnvironment(name);
-    if (!edited) {
+    const EnvironmentSearch found = store_.Search(name, Qt::CaseSensitive, shownRow_);
+    if (!found) {
       app_.State.Sim.ErrFlag = True;
       ReportDatabaseFault(
-          QStringLiteral("The environment \"%1\" could not be compared with its stored record.").arg(name));
+          QStringLiteral("The environment \"%1\" could not be compared with its stored record.").arg(name),
+          found.Failure());
       return;
     }
-    if (*edited) environmentNameCombo_->setEditText(QStringLiteral("User defined - ") + name);
+    if (!*found || !BoxesMatch(**found)) SetName(QStringLiteral("User defined - ") + name);
   }
   if (!CheckName()) return;
   if (!checks_->CheckAllTabs()) return;
@@ -392,24 +374,11 @@ void EnvironmentEditor::OnOkClicked() {
 }
 
 void EnvironmentEditor::HandOverEnvironment() {
-  const EnvironmentTabs& t = *propertyTabs_;
-  auto value = [](const QLineEdit* box) { return Val(box->text().toStdString()); };
-  // The densities are read as the whole text, as the checks found it numeric.
-  auto density = [](const QLineEdit* box) { return LocaleNumber(box->text().toStdString()).value_or(0.0); };
-
   EnvironmentInput in;
-  in.Name = environmentNameCombo_->currentText().toStdString();
-  for (int i = 1; i <= 2; ++i) in.Area[i] = value(t.AreaEdits()[i]);
-  for (int i = 1; i <= 4; ++i) in.Depth[i] = value(t.DepthEdits()[i]);
-  for (int i = 1; i <= 8; ++i) in.VolFract[i] = value(t.VolumeFractionEdits()[i]);
-  for (int i = 1; i <= 5; ++i) in.Density[i] = density(t.DensityEdits()[i]);
-  for (int k = 3; k <= 5; ++k) in.OrgCarb[k] = value(t.OrganicCarbonEdits()[k]);
-  in.Lipid = value(t.LipidEdit());
-  for (int c : {1, 2, 4}) in.AdvResTime[c] = value(t.ResidenceTimeEdits()[c]);
-  for (int i = 1; i <= 12; ++i) in.TransVel[i] = value(t.TransportVelocityEdits()[i]);
-  in.Scavenging = value(t.ScavengingRatioEdit());
-  model::AcceptEnvironment(app_.State, in, t.AirDensityLabel()->text().toStdString(),
-                           t.WaterDensityLabel()->text().toStdString());
+  in.Name = draft_[EnvironmentField::Name].toStdString();
+  for (EnvironmentField field : ValueFields())
+    InputMember(in, field) = HandedOverNumber(field, draft_[field]);
+  model::AcceptEnvironment(app_.State, in, model::ShownAirDensity(app_.State), kWaterDensity);
 }
 
 void EnvironmentEditor::OnCancelClicked() {
@@ -430,51 +399,126 @@ void EnvironmentEditor::OnSaveClicked() {
   app_.State.Sim.ErrFlag = False;
   if (!CheckName()) return;
   if (!checks_->CheckAllTabs()) return;
-  const EnvironmentLookup found = FindNamedEnvironment();
-  if (!found.Read) {
+  const EnvironmentSearch found = FindNamedEnvironment();
+  if (!found) {
     ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be saved: the Environment Database "
                                        "could not be searched. Nothing has been written.")
-                            .arg(environmentNameCombo_->currentText()));
+                            .arg(draft_[EnvironmentField::Name]),
+                        found.Failure());
     return;
   }
-  if (found.Record) {
-    if (BoxesMatch(*found.Record)) {
+  if (*found) {
+    if (BoxesMatch(**found)) {
       ShowMessage(messages::MsgEnvExists, messages::StyleExclamation, messages::TitleCannotSaveEnv);
     } else {
       titleBand_->SetGrey();
-      EnvironmentSaveConflictDialog conflict(app_, database_, ShownTexts(), *found.Record, this);
+      EnvironmentSaveConflictDialog conflict(app_, store_, draft_, **found, this);
       RunModal(conflict);
-      TakeOutcome(conflict.Outcome());
+      CarryOut(conflict.Confirmed());
     }
   } else {
     titleBand_->SetGrey();
-    EnvironmentConfirmDialog confirm(app_, database_, DatabaseRequest::Add, ShownTexts(), std::nullopt, this);
+    const EnvironmentRequest request{DatabaseRequest::Add, draft_, std::nullopt};
+    EnvironmentConfirmDialog confirm(app_, request, this);
     RunModal(confirm);
-    TakeOutcome(confirm.Outcome());
+    CarryOut(confirm.Confirmed() ? std::optional<EnvironmentRequest>(request) : std::nullopt);
   }
   ProtectReservedNames();
 }
 
 void EnvironmentEditor::OnDeleteClicked() {
   if (RefuseReservedName()) return;
-  const EnvironmentLookup found = FindNamedEnvironment();
-  if (!found.Read) {
+  const EnvironmentSearch found = FindNamedEnvironment();
+  if (!found) {
     ReportDatabaseFault(
         QStringLiteral("The environment \"%1\" could not be deleted: the Environment Database "
                        "could not be searched. Nothing has been deleted.")
-            .arg(environmentNameCombo_->currentText()));
+            .arg(draft_[EnvironmentField::Name]),
+        found.Failure());
     return;
   }
   // A record whose numbers the boxes hold leaves the table; else only the
   // simulation drops the edits, and the stored values come back.
-  const DatabaseRequest request = found.Record && BoxesMatch(*found.Record)
-                                      ? DatabaseRequest::DeleteFromDatabase
-                                      : DatabaseRequest::DeleteFromSimulation;
+  const DatabaseRequest kind = *found && BoxesMatch(**found) ? DatabaseRequest::DeleteFromDatabase
+                                                             : DatabaseRequest::DeleteFromSimulation;
   titleBand_->SetGrey();
-  EnvironmentConfirmDialog confirm(app_, database_, request, ShownTexts(), found.Record, this);
+  const EnvironmentRequest request{kind, draft_, *found};
+  EnvironmentConfirmDialog confirm(app_, request, this);
   RunModal(confirm);
-  TakeOutcome(confirm.Outcome());
+  CarryOut(confirm.Confirmed() ? std::optional<EnvironmentRequest>(request) : std::nullopt);
   ProtectReservedNames();
+}
+
+void EnvironmentEditor::CarryOut(const std::optional<EnvironmentRequest>& confirmed) {
+  if (confirmed) {
+    const BusyPointer busy;
+    if (confirmed->Request == DatabaseRequest::DeleteFromSimulation)
+      ShowStoredValues(*confirmed);
+    else
+      Write(*confirmed);
+  }
+  titleBand_->SetNormal();
+}
+
+void EnvironmentEditor::Write(const EnvironmentRequest& request) {
+  const auto write = [&]() -> std::pair<StoreResult<RowId>, QString> {
+    const auto missing = StoreResult<RowId>::Failed(QStringLiteral("The record is no longer in the table."));
+    switch (request.Request) {
+      case DatabaseRequest::Add:
+      case DatabaseRequest::Rename:
+        return {store_.Add(request.Shown), QStringLiteral("added to")};
+      case DatabaseRequest::Change:
+        return {request.Stored ? store_.Change(*request.Stored, request.Shown) : missing,
+                QStringLiteral("changed in")};
+      case DatabaseRequest::DeleteFromDatabase:
+        return {request.Stored ? store_.Remove(*request.Stored) : missing, QStringLiteral("deleted from")};
+      case DatabaseRequest::DeleteFromSimulation:
+      case DatabaseRequest::Save:
+        break;
+    }
+    return {StoreResult<RowId>::Failed(QString()), QString()};
+  };
+  const auto [written, verb] = write();
+  if (verb.isEmpty()) return;
+  if (!written) {
+    SetNormalPointer();
+    ShowMessage(QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n%3")
+                    .arg(request.Name(), verb, written.Failure()),
+                messages::StyleExclamation, RequestTitle(request.Request));
+    return;
+  }
+  // After a deletion the first record is shown, else the record written.
+  const std::optional<RowId> rowToShow =
+      request.Request == DatabaseRequest::DeleteFromDatabase ? std::nullopt : std::optional<RowId>(*written);
+  const StoreResult<StoreReload> reload = store_.Reload(rowToShow);
+  if (!reload) {
+    // The list may no longer match the table: the next opening reads it again.
+    tableLoaded_ = false;
+    ReportDatabaseFault(QStringLiteral("The request has been carried out, but the Environment Database could "
+                                       "not be read again; the list and the values shown are kept."),
+                        reload.Failure());
+    return;
+  }
+  ApplyReload(*reload);
+}
+
+void EnvironmentEditor::ShowStoredValues(const EnvironmentRequest& request) {
+  // The stored values are read first: the message that they are shown
+  // again comes only when they can be.
+  const StoreResult<StoreReload> reload =
+      store_.Reload(request.Stored ? std::optional<RowId>(request.Stored->Row) : std::nullopt);
+  if (!reload) {
+    tableLoaded_ = false;
+    ReportDatabaseFault(
+        QStringLiteral("The original values for the environment \"%1\" could not be read; the "
+                       "values shown are kept.")
+            .arg(request.Name()),
+        reload.Failure());
+    return;
+  }
+  ShowMessage(QStringLiteral("The original values for this environment will now be displayed."),
+              messages::StyleExclamation, QStringLiteral("Changes Reversed"));
+  ApplyReload(*reload);
 }
 
 void EnvironmentEditor::OnNewEnvironmentClicked() {
@@ -483,8 +527,8 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
   RunModal(newEnvironment);
   titleBand_->SetNormal();
   if (const auto& typed = newEnvironment.Typed()) {
-    environmentNameCombo_->setEditText(typed->Name);
-    propertyTabs_->SetValueTexts(typed->Values);
+    draft_ = *typed;
+    ShowDraft();
     // The dialog's OK left the pointer busy until this message is answered.
     ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
     SetNormalPointer();
@@ -493,43 +537,23 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
 }
 
 void EnvironmentEditor::StoreSnapshot() {
-  const EnvironmentTabs& t = *propertyTabs_;
   EnvironmentSnapshot& p = app_.Snapshots.Environment;
-  p.EnvName = environmentNameCombo_->currentText().toStdString();
-  for (int i = 1; i <= 2; ++i) p.Area[i] = StoredNumber(t.AreaEdits()[i]->text());
-  for (int i = 1; i <= 4; ++i) p.Depth[i] = StoredNumber(t.DepthEdits()[i]->text());
-  p.Density[6] = StoredNumber(t.AirDensityLabel()->text());
-  p.Density[7] = StoredNumber(t.WaterDensityLabel()->text());
-  for (int i = 1; i <= 5; ++i) p.Density[i] = StoredNumber(t.DensityEdits()[i]->text());
-  for (int i = 1; i <= 8; ++i) p.VolFract[i] = StoredNumber(t.VolumeFractionEdits()[i]->text());
-  p.OrgCarbSoil = StoredNumber(t.OrganicCarbonEdits()[3]->text());
-  p.OrgCarbSed = StoredNumber(t.OrganicCarbonEdits()[4]->text());
-  p.OrgCarbSusSed = StoredNumber(t.OrganicCarbonEdits()[5]->text());
-  p.Lipid = StoredNumber(t.LipidEdit()->text());
-  for (int c : {1, 2, 4}) p.ResTime[c] = StoredNumber(t.ResidenceTimeEdits()[c]->text());
-  for (int i = 1; i <= 12; ++i) p.TransVel[i] = StoredNumber(t.TransportVelocityEdits()[i]->text());
-  p.Scavenging = StoredNumber(t.ScavengingRatioEdit()->text());
+  // Numbers are kept as singles: a restore shows each one's plain text.
+  p.Shown = draft_;
+  for (EnvironmentField field : ValueFields()) p.Shown[field] = RestoredText(StoredNumber(draft_[field]));
+  p.AirDensity = StoredNumber(propertyTabs_->AirDensityLabel()->text());
+  p.WaterDensity = StoredNumber(propertyTabs_->WaterDensityLabel()->text());
 }
 
 void EnvironmentEditor::RestoreSnapshot() {
-  const EnvironmentTabs& t = *propertyTabs_;
   const EnvironmentSnapshot& p = app_.Snapshots.Environment;
-  environmentNameCombo_->setEditText(Utf8(p.EnvName));
+  SetName(p.Shown[EnvironmentField::Name]);
   {
     const BusyPointer busy;
-    for (int i = 1; i <= 2; ++i) t.AreaEdits()[i]->setText(RestoredText(p.Area[i]));
-    for (int i = 1; i <= 4; ++i) t.DepthEdits()[i]->setText(RestoredText(p.Depth[i]));
-    for (int i = 1; i <= 5; ++i) t.DensityEdits()[i]->setText(RestoredText(p.Density[i]));
-    t.AirDensityLabel()->setText(RestoredText(p.Density[6]));
-    t.WaterDensityLabel()->setText(RestoredText(p.Density[7]));
-    for (int i = 1; i <= 8; ++i) t.VolumeFractionEdits()[i]->setText(RestoredText(p.VolFract[i]));
-    t.OrganicCarbonEdits()[3]->setText(RestoredText(p.OrgCarbSoil));
-    t.OrganicCarbonEdits()[4]->setText(RestoredText(p.OrgCarbSed));
-    t.OrganicCarbonEdits()[5]->setText(RestoredText(p.OrgCarbSusSed));
-    t.LipidEdit()->setText(RestoredText(p.Lipid));
-    for (int c : {1, 2, 4}) t.ResidenceTimeEdits()[c]->setText(RestoredText(p.ResTime[c]));
-    for (int i = 1; i <= 12; ++i) t.TransportVelocityEdits()[i]->setText(RestoredText(p.TransVel[i]));
-    t.ScavengingRatioEdit()->setText(RestoredText(p.Scavenging));
+    draft_ = p.Shown;
+    propertyTabs_->ShowValues(draft_);
+    propertyTabs_->AirDensityLabel()->setText(RestoredText(p.AirDensity));
+    propertyTabs_->WaterDensityLabel()->setText(RestoredText(p.WaterDensity));
   }
   // What the editor was opened with has passed its checks, or was never
   // checked: no field is at fault any more.
@@ -547,7 +571,8 @@ bool EnvironmentEditor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       if (!UserLeftBox(event)) break;
       if (nameBox) ProtectReservedNames();
-      if (watched == propertyTabs_->AreaEdits()[1] || watched == propertyTabs_->AreaEdits()[2])
+      if (watched == propertyTabs_->Edit(EnvironmentField::AirArea) ||
+          watched == propertyTabs_->Edit(EnvironmentField::WaterArea))
         OnAreaEditLeft();
       break;
     case QEvent::Show:

@@ -7,13 +7,20 @@
 // confirmation dialogs, and are off while the name box holds one of the six
 // shipped names exactly. The list holds the row of each name's record: a pick
 // reads that one record, and a request acts on the record it found by row.
+//
+// The editor holds what it shows as a draft, the texts by field: showing a
+// record, a restore or a typed environment draws the draft into the boxes,
+// and every box keeps its field of the draft as the user types. Showing a
+// record changes nothing in the simulation. A request confirmed in its
+// dialogs is carried out here, through the editor's store, and the editor
+// shows the table as the request left it.
 
 #include <QDialog>
 #include <memory>
 
 #include "common/WindowContext.h"
-#include "environment/EnvironmentLookup.h"
 #include "environment/EnvironmentRecord.h"
+#include "environment/EnvironmentStore.h"
 #include "platform/DataConnection.h"
 
 class QComboBox;
@@ -26,7 +33,7 @@ class EnvironmentChecks;
 class EnvironmentFocusChain;
 class EnvironmentTabs;
 class TitleBand;
-struct EnvironmentConfirmOutcome;
+struct EnvironmentRequest;
 
 class EnvironmentEditor : public QDialog {
   Q_OBJECT
@@ -50,7 +57,7 @@ class EnvironmentEditor : public QDialog {
 
   // The record the name box's text stands for, letter case ignored: the
   // record shown when it has that name, else the first of that name.
-  EnvironmentLookup FindNamedEnvironment();
+  EnvironmentSearch FindNamedEnvironment();
   // Whether the boxes hold the numbers of the stored record.
   bool BoxesMatch(const StoredRecord& record) const;
 
@@ -77,39 +84,42 @@ class EnvironmentEditor : public QDialog {
   // Hands the environment shown to the model.
   void HandOverEnvironment();
 
-  // Binds database_ to the database file and the table for one request.
-  DataConnection& BindTable();
-  // Shows a stored record: its stored texts unchanged, a field without a
-  // value as an empty box; remembers its row as the record shown.
+  // Draws the draft into the name box and the value boxes.
+  void ShowDraft();
+  // A name or a value the editor itself puts in, drawn into its box.
+  void SetName(const QString& name);
+  void SetValue(EnvironmentField field, const QString& text);
+  // The draft becomes a stored record, its stored texts unchanged (a field
+  // without a value as an empty box); its row is the record shown.
+  void ShowStored(const StoredRecord& record);
+  // Shows a stored record (ShowStored) with the density labels and the note
+  // of the state's density of air.
   void ShowRecord(const StoredRecord& record);
   // Save and Delete on unless the name box holds a shipped name exactly.
   void ProtectReservedNames();
   // Fills the name list, sorted, with the names of the table; the name box
   // keeps its text.
   void FillNameList(const QList<StoredName>& names);
-  // The name and the value texts shown, as the database dialogs take them.
-  EnvironmentTexts ShownTexts() const;
-
-  // Reads the names of the table and the record in row, or the first record
-  // when row is none; none, with database_'s Error() set, when it cannot be read.
-  std::optional<EnvironmentReload> ReadReload(std::optional<RowId> row);
   // Refills the list and puts the record's name and values into the boxes;
   // with no record the name box is emptied and the boxes keep their texts.
-  void ApplyReload(const EnvironmentReload& reload);
-  // What a confirmed database request left to show, then the title band
-  // back to normal.
-  void TakeOutcome(const EnvironmentConfirmOutcome& outcome);
+  void ApplyReload(const StoreReload& reload);
+  // Carries out the request confirmed in the database dialogs, if any, then
+  // turns the title band back to normal.
+  void CarryOut(const std::optional<EnvironmentRequest>& confirmed);
+  // An addition, change or deletion in the table, then the table as it left
+  // it: the record written, or the first record after a deletion. A write
+  // that fails is reported and the editor keeps what the user typed.
+  void Write(const EnvironmentRequest& request);
+  // The deletion from the simulation: the stored values of the environment
+  // (or the first record's) back in the boxes.
+  void ShowStoredValues(const EnvironmentRequest& request);
 
   // Reports a request that the table refused: what could not be done, and
   // the database's reason.
-  void ReportDatabaseFault(const QString& what);
+  void ReportDatabaseFault(const QString& what, const QString& reason);
 
   // The name test of OK and Save: an empty name box is a fault.
   bool CheckName();
-  // Whether a shipped standard environment's name stands over values that
-  // differ from its stored record (or over a name that no record has); none
-  // when the table cannot be read.
-  std::optional<bool> EditedStandardEnvironment(const QString& name);
   // Save and Delete do nothing while the name box holds a shipped name, as
   // typed at the moment they are pressed.
   bool RefuseReservedName();
@@ -117,6 +127,9 @@ class EnvironmentEditor : public QDialog {
 
   WindowContext& app_;
   DataConnection database_;
+  EnvironmentStore store_;
+  // What the editor shows.
+  EnvironmentDraft draft_;
 
   TitleBand* titleBand_;
   QComboBox* environmentNameCombo_;

@@ -11,15 +11,7 @@ namespace kestrin {
 EnvironmentFocusChain::EnvironmentFocusChain(EnvironmentTabs& tabs, QWidget& nameBox, QWidget& okButton)
     : QObject(&tabs), tabs_(tabs), okButton_(okButton) {
   chain_.push_back(&nameBox);
-  for (int i = 1; i <= 2; ++i) chain_.push_back(tabs.AreaEdits()[i]);
-  for (int i = 1; i <= 4; ++i) chain_.push_back(tabs.DepthEdits()[i]);
-  for (int i = 1; i <= 8; ++i) chain_.push_back(tabs.VolumeFractionEdits()[i]);
-  for (int i = 1; i <= 5; ++i) chain_.push_back(tabs.DensityEdits()[i]);
-  for (int k = 3; k <= 5; ++k) chain_.push_back(tabs.OrganicCarbonEdits()[k]);
-  chain_.push_back(tabs.LipidEdit());
-  for (int c : {1, 2, 4}) chain_.push_back(tabs.ResidenceTimeEdits()[c]);
-  for (int i = 1; i <= 12; ++i) chain_.push_back(tabs.TransportVelocityEdits()[i]);
-  chain_.push_back(tabs.ScavengingRatioEdit());
+  for (EnvironmentField field : EntryOrder()) chain_.push_back(tabs.Edit(field));
 
   for (QWidget* widget : chain_) widget->installEventFilter(this);
   // An editable combo box hands its keys to its line edit.

@@ -11,7 +11,6 @@
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "environment/EnvironmentLayout.h"
-#include "environment/EnvironmentLookup.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
@@ -22,10 +21,10 @@
 
 namespace kestrin {
 
-EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& app, DataConnection& table,
-                                                             EnvironmentTexts shown, StoredRecord stored,
+EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& app, EnvironmentStore& store,
+                                                             EnvironmentDraft shown, StoredRecord stored,
                                                              QWidget* parent)
-    : QDialog(parent), app_(app), table_(table), shown_(std::move(shown)), stored_(std::move(stored)) {
+    : QDialog(parent), app_(app), store_(store), shown_(std::move(shown)), stored_(std::move(stored)) {
   setObjectName(QStringLiteral("EnvironmentSaveConflictDialog"));
 
   titleBand_ = new TitleBand(QStringLiteral("Environment Database Message"), this);
@@ -73,13 +72,13 @@ void EnvironmentSaveConflictDialog::LoadWindow() {
                      "Environment Database, however one or more of the \n"
                      "Environment properties differ from those in the Database."));
   changeOption_->setText(QStringLiteral("CHANGE the properties of "));
-  changedNameLabel_->setText(shown_.Name + QStringLiteral(" in the database."));
+  changedNameLabel_->setText(shown_[EnvironmentField::Name] + QStringLiteral(" in the database."));
   renameOption_->setText(QStringLiteral("RENAME this environment and add to the database."));
 }
 
 void EnvironmentSaveConflictDialog::OnOkClicked() {
   if (changeOption_->isChecked()) {
-    Confirm(DatabaseRequest::Change, shown_, stored_);
+    Confirm({DatabaseRequest::Change, shown_, stored_});
     return;
   }
   if (renameOption_->isChecked()) {
@@ -87,42 +86,35 @@ void EnvironmentSaveConflictDialog::OnOkClicked() {
       RefuseNewName(messages::TitleIncomplete, messages::MsgIncomplete);
       return;
     }
-    const auto stored = NewNameStored();
-    if (!stored) {
+    const EnvironmentSearch found = store_.Search(newNameEdit_->text(), Qt::CaseInsensitive);
+    if (!found) {
       // The typed name stays, and so does the dialog.
-      ReportEnvironmentDatabaseFault(table_,
-                                     QStringLiteral("The environment could not be renamed to \"%1\": the "
+      ReportEnvironmentDatabaseFault(QStringLiteral("The environment could not be renamed to \"%1\": the "
                                                     "Environment Database could not be searched. Nothing "
                                                     "has been written.")
-                                         .arg(newNameEdit_->text()));
+                                         .arg(newNameEdit_->text()),
+                                     found.Failure());
       newNameEdit_->setFocus();
       return;
     }
-    if (*stored) {
+    if (found->has_value()) {
       RefuseNewName(messages::TitleCannotSaveEnv, messages::MsgEnvExists);
       return;
     }
     // The values on show are stored under the new name.
-    EnvironmentTexts renamed = shown_;
-    renamed.Name = newNameEdit_->text();
-    Confirm(DatabaseRequest::Rename, std::move(renamed), std::nullopt);
+    EnvironmentDraft renamed = shown_;
+    renamed[EnvironmentField::Name] = newNameEdit_->text();
+    Confirm({DatabaseRequest::Rename, std::move(renamed), std::nullopt});
     return;
   }
   done(QDialog::Rejected);
 }
 
-void EnvironmentSaveConflictDialog::Confirm(DatabaseRequest request, EnvironmentTexts texts,
-                                            std::optional<StoredRecord> stored) {
-  EnvironmentConfirmDialog confirm(app_, table_, request, std::move(texts), std::move(stored), this);
+void EnvironmentSaveConflictDialog::Confirm(EnvironmentRequest request) {
+  EnvironmentConfirmDialog confirm(app_, request, this);
   const int result = RunModal(confirm);
-  outcome_ = confirm.Outcome();
+  if (confirm.Confirmed()) confirmed_ = std::move(request);
   done(result);
-}
-
-std::optional<bool> EnvironmentSaveConflictDialog::NewNameStored() {
-  const EnvironmentLookup found = FindEnvironment(table_, newNameEdit_->text(), Qt::CaseInsensitive);
-  if (!found.Read) return std::nullopt;
-  return found.Record.has_value();
 }
 
 void EnvironmentSaveConflictDialog::RefuseNewName(const QString& title, const QString& message) {

@@ -26,24 +26,32 @@ EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(
   BuildDensities();
   BuildOrganicCarbon(variant);
   BuildTransportVelocities();
-  ListValueEdits();
+  for (int n = 0; n < kEnvironmentValueCount; ++n) valueEdits_[n] = Edit(ValueFields()[n]);
 
   // A sum fault highlights several fractions: a change in any of them
   // clears all eight.
-  for (int i = 1; i <= 8; ++i) {
-    connect(entries_.value(volumeFractionEdits_[i]), &EntryField::Changed, this, [this] {
-      for (int k = 1; k <= 8; ++k) entries_.value(volumeFractionEdits_[k])->SetNormal();
+  const auto fractions = FieldsIn(EnvironmentGroup::VolumeFraction);
+  for (const EnvironmentFieldEntry& fraction : fractions) {
+    connect(entries_.value(Edit(fraction.Field)), &EntryField::Changed, this, [this, fractions] {
+      for (const EnvironmentFieldEntry& other : fractions) entries_.value(Edit(other.Field))->SetNormal();
     });
   }
   setCurrentIndex(kTabDimensions);
 }
 
-QLineEdit* EnvironmentTabs::AddEdit(QWidget& page, int tab, const QString& name, int left, int top,
+QLineEdit* EnvironmentTabs::AddEdit(QWidget& page, int tab, EnvironmentField field, int left, int top,
                                     int width) {
-  QLineEdit* box = AddBox(page, name, left, top, width);
+  QLineEdit* box = AddBox(page, EditName(field), left, top, width);
   entries_.insert(box, new EntryField(*box));
   tabs_.insert(box, tab);
+  edits_[static_cast<std::size_t>(field)] = box;
+  connect(box, &QLineEdit::textChanged, this,
+          [this, field](const QString& text) { emit ValueChanged(field, text); });
   return box;
+}
+
+void EnvironmentTabs::ShowValues(const EnvironmentDraft& draft) {
+  for (EnvironmentField field : ValueFields()) Edit(field)->setText(draft[field]);
 }
 
 void EnvironmentTabs::BuildDimensions(Variant variant) {
@@ -62,8 +70,7 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
     const int top = 600 + r * 480;
     AddLabel(*areaDepthGroup, QString(), rows[r], 120, top + 15, 840);
     if (r < 2) {
-      areaEdits_[r + 1] =
-          AddEdit(*areaDepthGroup, kTabDimensions, RowName("areaEdit", r + 1), 1020, top, 1440);
+      AddEdit(*areaDepthGroup, kTabDimensions, FieldAt(EnvironmentGroup::Area, r + 1), 1020, top, 1440);
     } else {
       // The soil and sediment areas follow from the two typed ones.
       AddLabel(*areaDepthGroup,
@@ -71,8 +78,7 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
                r == 2 ? QStringLiteral("= Air - Water") : QStringLiteral("= Water"), 1020, top + 15, 1440,
                255, kCentred);
     }
-    depthEdits_[r + 1] =
-        AddEdit(*areaDepthGroup, kTabDimensions, RowName("depthEdit", r + 1), 2580, top, 960);
+    AddEdit(*areaDepthGroup, kTabDimensions, FieldAt(EnvironmentGroup::Depth, r + 1), 2580, top, 960);
   }
 
   volumeFractionsGroup_ =
@@ -81,8 +87,8 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
                4560, 3240);
   environmentlayout::AddVolumeFractionGrid(
       *volumeFractionsGroup_, "Susp. Particles", [&](int i, int left, int top) {
-        volumeFractionEdits_[i] = AddEdit(*volumeFractionsGroup_, kTabDimensions,
-                                          RowName("volumeFractionEdit", i), left, top, 1020);
+        AddEdit(*volumeFractionsGroup_, kTabDimensions, FieldAt(EnvironmentGroup::VolumeFraction, i), left,
+                top, 1020);
       });
 }
 
@@ -112,8 +118,8 @@ void EnvironmentTabs::BuildDensities() {
     return label;
   };
   auto edit = [&](int index, int row, int column) {
-    densityEdits_[index] = AddEdit(*densitiesGroup_, kTabDensities, RowName("densityEdit", index),
-                                   left(column), kGridValueTop[row], 1200);
+    AddEdit(*densitiesGroup_, kTabDensities, FieldAt(EnvironmentGroup::Density, index), left(column),
+            kGridValueTop[row], 1200);
   };
 
   heading(0, 0, "Air ");
@@ -155,8 +161,8 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
   for (int k = 3; k <= 5; ++k) {
     const int top = 420 + (k - 3) * 420;
     AddLabel(*organicCarbonGroup, QString(), carbonRows[k - 3], 240, top + 15, 1920);
-    organicCarbonEdits_[k] =
-        AddEdit(*organicCarbonGroup, kTabOrganicCarbon, RowName("organicCarbonEdit", k), 2280, top, 1320);
+    AddEdit(*organicCarbonGroup, kTabOrganicCarbon, FieldAt(EnvironmentGroup::OrganicCarbon, k), 2280, top,
+            1320);
   }
 
   QGroupBox* lipidGroup =
@@ -164,19 +170,18 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
                editor ? QStringLiteral("Lipid Mass Fraction (g/g)") : QStringLiteral("Lipid (g/g)"), 120,
                2040, 4080, 840);
   AddLabel(*lipidGroup, QString(), QStringLiteral("Fish "), 240, 435, 1920);
-  lipidEdit_ = AddEdit(*lipidGroup, kTabOrganicCarbon, QStringLiteral("lipidEdit"), 2280, 420, 1320);
+  AddEdit(*lipidGroup, kTabOrganicCarbon, EnvironmentField::Lipid, 2280, 420, 1320);
 
   QGroupBox* residenceTimesGroup =
       AddFrame(*page, QStringLiteral("residenceTimesGroup"),
                QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
   const QString timeRows[3] = {QStringLiteral("Air"), QStringLiteral("Water"),
                                QStringLiteral("Sediment (burial)")};
-  const int timeIndex[3] = {1, 2, 4};
+  const auto times = FieldsIn(EnvironmentGroup::ResidenceTime);
   for (int r = 0; r < 3; ++r) {
     const int top = 420 + r * 420;
     AddLabel(*residenceTimesGroup, QString(), timeRows[r], 240, top + 15, 1920);
-    residenceTimeEdits_[timeIndex[r]] = AddEdit(*residenceTimesGroup, kTabOrganicCarbon,
-                                                RowName("residenceTimeEdit", timeIndex[r]), 2340, top, 1320);
+    AddEdit(*residenceTimesGroup, kTabOrganicCarbon, times[r].Field, 2340, top, 1320);
   }
 }
 
@@ -191,36 +196,12 @@ void EnvironmentTabs::BuildTransportVelocities() {
     const int labelLeft = right ? 4260 : 240;
     AddLabel(*velocitiesGroup, QString(), QString::fromLatin1(kVelocityCaptions[i]), labelLeft, top + 15,
              2580);
-    transportVelocityEdits_[i] = AddEdit(*velocitiesGroup, kTabTransportVelocities,
-                                         RowName("transportVelocityEdit", i), labelLeft + 2640, top, 1200);
+    AddEdit(*velocitiesGroup, kTabTransportVelocities, FieldAt(EnvironmentGroup::TransportVelocity, i),
+            labelLeft + 2640, top, 1200);
   }
 
   AddLabel(*page, QString(), QStringLiteral("Scavenging Ratio (unitless)"), 360, 3375, 2580);
-  scavengingRatioEdit_ =
-      AddEdit(*page, kTabTransportVelocities, QStringLiteral("scavengingRatioEdit"), 3000, 3360, 1200);
-}
-
-void EnvironmentTabs::ListValueEdits() {
-  int n = 0;
-  for (int i = 1; i <= 2; ++i) valueEdits_[n++] = areaEdits_[i];
-  for (int i = 1; i <= 4; ++i) valueEdits_[n++] = depthEdits_[i];
-  for (int i = 1; i <= 8; ++i) valueEdits_[n++] = volumeFractionEdits_[i];
-  for (int i = 1; i <= 5; ++i) valueEdits_[n++] = densityEdits_[i];
-  for (int k = 3; k <= 5; ++k) valueEdits_[n++] = organicCarbonEdits_[k];
-  for (int c : {1, 2, 4}) valueEdits_[n++] = residenceTimeEdits_[c];
-  valueEdits_[n++] = lipidEdit_;
-  for (int i = 1; i <= 12; ++i) valueEdits_[n++] = transportVelocityEdits_[i];
-  valueEdits_[n++] = scavengingRatioEdit_;
-}
-
-std::array<QString, kEnvironmentValueCount> EnvironmentTabs::ValueTexts() const {
-  std::array<QString, kEnvironmentValueCount> texts;
-  for (int n = 0; n < kEnvironmentValueCount; ++n) texts[n] = valueEdits_[n]->text();
-  return texts;
-}
-
-void EnvironmentTabs::SetValueTexts(const std::array<QString, kEnvironmentValueCount>& texts) {
-  for (int n = 0; n < kEnvironmentValueCount; ++n) valueEdits_[n]->setText(texts[n]);
+  AddEdit(*page, kTabTransportVelocities, EnvironmentField::ScavengingRatio, 3000, 3360, 1200);
 }
 
 }  // namespace kestrin

@@ -1,13 +1,16 @@
 #pragma once
 // The four tabs of the two environment entry dialogs, the editor and the New
-// Environment dialog: the same 39 value boxes under the same names, the
-// density labels and the note. Every box clears its fault highlight when its
+// Environment dialog: the same 39 value boxes under the same names (those of
+// the field table), the density labels and the note. The boxes hold no
+// environment of their own: the window shows its draft in them and follows
+// every change of a box's text. Every box clears its fault highlight when its
 // text changes; a change in any volume-fraction box clears all eight, since a
 // fault of a sum highlights several of them.
 
 #include <QHash>
 #include <QTabWidget>
 #include <array>
+#include <cstddef>
 
 #include "environment/EnvironmentRecord.h"
 
@@ -33,23 +36,10 @@ class EnvironmentTabs : public QTabWidget {
 
   EnvironmentTabs(Variant variant, QWidget* parent);
 
-  // The value boxes, indexed as the chemists index them: element 0 (and 3 of
-  // the residence times, 0 to 2 of the organic carbon) is unused.
-  const std::array<QLineEdit*, 3>& AreaEdits() const { return areaEdits_; }    // 1 air, 2 water
-  const std::array<QLineEdit*, 5>& DepthEdits() const { return depthEdits_; }  // 1..4
-  const std::array<QLineEdit*, 9>& VolumeFractionEdits() const { return volumeFractionEdits_; }  // 1..8
-  const std::array<QLineEdit*, 6>& DensityEdits() const { return densityEdits_; }                // 1..5
-  const std::array<QLineEdit*, 6>& OrganicCarbonEdits() const {
-    return organicCarbonEdits_;
-  }  // 3 soil, 4 sediment, 5 particles
-  QLineEdit* LipidEdit() const { return lipidEdit_; }
-  const std::array<QLineEdit*, 5>& ResidenceTimeEdits() const {
-    return residenceTimeEdits_;
-  }  // 1 air, 2 water, 4 burial
-  const std::array<QLineEdit*, 13>& TransportVelocityEdits() const {
-    return transportVelocityEdits_;
-  }  // 1..12
-  QLineEdit* ScavengingRatioEdit() const { return scavengingRatioEdit_; }
+  // The box of a value field (every field but the name), and the box at an
+  // index of a row of boxes.
+  QLineEdit* Edit(EnvironmentField field) const { return edits_[static_cast<std::size_t>(field)]; }
+  QLineEdit* Edit(EnvironmentGroup group, int index = 0) const { return Edit(FieldAt(group, index)); }
 
   // The density labels: the air vapour's and the soil air's; the water's,
   // the sediment water's and the soil water's.
@@ -70,27 +60,22 @@ class EnvironmentTabs : public QTabWidget {
   // The tab that holds a value box.
   int TabOf(const QLineEdit* box) const { return tabs_.value(box, -1); }
 
-  // The texts of the value boxes in table order, and the boxes set to texts.
-  std::array<QString, kEnvironmentValueCount> ValueTexts() const;
-  void SetValueTexts(const std::array<QString, kEnvironmentValueCount>& texts);
+  // Every value box shows the draft's text of its field.
+  void ShowValues(const EnvironmentDraft& draft);
+
+ signals:
+  // A value box's text changed, typed or set.
+  void ValueChanged(EnvironmentField field, const QString& text);
 
  private:
   void BuildDimensions(Variant variant);
   void BuildDensities();
   void BuildOrganicCarbon(Variant variant);
   void BuildTransportVelocities();
-  QLineEdit* AddEdit(QWidget& page, int tab, const QString& name, int left, int top, int width);
-  void ListValueEdits();
+  QLineEdit* AddEdit(QWidget& page, int tab, EnvironmentField field, int left, int top, int width);
 
-  std::array<QLineEdit*, 3> areaEdits_{};
-  std::array<QLineEdit*, 5> depthEdits_{};
-  std::array<QLineEdit*, 9> volumeFractionEdits_{};
-  std::array<QLineEdit*, 6> densityEdits_{};
-  std::array<QLineEdit*, 6> organicCarbonEdits_{};
-  QLineEdit* lipidEdit_ = nullptr;
-  std::array<QLineEdit*, 5> residenceTimeEdits_{};
-  std::array<QLineEdit*, 13> transportVelocityEdits_{};
-  QLineEdit* scavengingRatioEdit_ = nullptr;
+  std::array<QLineEdit*, kEnvironmentFieldCount> edits_{};
+  std::array<QLineEdit*, kEnvironmentValueCount> valueEdits_{};
 
   QLabel* airDensityLabel_ = nullptr;
   QLabel* soilAirDensityLabel_ = nullptr;
@@ -102,7 +87,6 @@ class EnvironmentTabs : public QTabWidget {
   QGroupBox* volumeFractionsGroup_ = nullptr;
   QGroupBox* densitiesGroup_ = nullptr;
 
-  std::array<QLineEdit*, kEnvironmentValueCount> valueEdits_{};
   QHash<const QLineEdit*, EntryField*> entries_;
   QHash<const QLineEdit*, int> tabs_;
 };

@@ -40,9 +40,13 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& app, QWidget* parent) 
   nameLabel->setFont(DialogFont(true));
   environmentNameEdit_ = AddBox(*this, QStringLiteral("environmentNameEdit"), 1890, 360, 3165);
   nameField_ = new EntryField(*environmentNameEdit_);
+  connect(environmentNameEdit_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { draft_[EnvironmentField::Name] = text; });
 
   propertyTabs_ = new EnvironmentTabs(EnvironmentTabs::Variant::NewEnvironment, this);
   PlaceTwips(*propertyTabs_, 90, 885, 8685, 4695);
+  connect(propertyTabs_, &EnvironmentTabs::ValueChanged, this,
+          [this](EnvironmentField field, const QString& text) { draft_[field] = text; });
 
   okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
   cancelButton_ =
@@ -109,7 +113,7 @@ void NewEnvironmentDialog::OnOkClicked() {
     if (!passed) propertyTabs_->setCurrentIndex(kTabDimensions);
   }
   if (passed && checks_->CheckAllTabs()) {
-    typed_ = EnvironmentTexts{environmentNameEdit_->text(), propertyTabs_->ValueTexts()};
+    typed_ = draft_;
     // The pointer stays busy until the editor has shown the texts and its message.
     done(QDialog::Accepted);
     return;

@@ -28,10 +28,10 @@ class NewEnvironmentDialog : public QDialog {
   explicit NewEnvironmentDialog(WindowContext& app, QWidget* parent = nullptr);
   ~NewEnvironmentDialog() override;
 
-  // The name and the texts as typed, once OK has accepted them; none after
-  // Cancel. The editor shows them, then tells the user that they are not
-  // stored yet, then turns the pointer normal.
-  const std::optional<EnvironmentTexts>& Typed() const { return typed_; }
+  // The environment as typed, once OK has accepted it; none after Cancel.
+  // The editor shows it, then tells the user that it is not stored yet, then
+  // turns the pointer normal.
+  const std::optional<EnvironmentDraft>& Typed() const { return typed_; }
 
  private:
   void LoadWindow();
@@ -51,7 +51,9 @@ class NewEnvironmentDialog : public QDialog {
   WindowContext& app_;
   EntryField* nameField_;
   std::unique_ptr<EnvironmentChecks> checks_;
-  std::optional<EnvironmentTexts> typed_;
+  // What the boxes hold, as the user types it.
+  EnvironmentDraft draft_;
+  std::optional<EnvironmentDraft> typed_;
 };
 
 }  // namespace kestrin

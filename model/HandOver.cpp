@@ -39,8 +39,9 @@ std::string AirDensityLabel(const SimulationState& s) {
   return FormatHashThreeDecimals(s.EnvProp.Density[Compartment::Air][Phase::Air]);
 }
 
-void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in, const std::string& airDensityLabel,
-                       const std::string& waterDensityLabel) {
+float ShownAirDensity(const SimulationState& s) { return NarrowToFloat(Val(AirDensityLabel(s))); }
+
+void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in, float air, float water) {
   auto& e = s.EnvProp;
   s.Sim.CurrentEnvName = in.Name;
   e.Area[Compartment::Air] = NarrowToFloat(in.Area[Compartment::Air]);
@@ -48,8 +49,6 @@ void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in, const std
   for (int c = 1; c <= 4; ++c) e.Depth[c] = NarrowToFloat(in.Depth[c]);
   for (int n = 1; n <= 8; ++n)
     e.VolFract[kEnteredVolFract[n].compartment][kEnteredVolFract[n].phase] = NarrowToFloat(in.VolFract[n]);
-  const float air = NarrowToFloat(Val(airDensityLabel));
-  const float water = NarrowToFloat(Val(waterDensityLabel));
   e.Density[Compartment::Air][Phase::Air] = air;
   e.Density[Compartment::Soil][Phase::Air] = air;
   e.Density[Compartment::Water][Phase::Water] = water;

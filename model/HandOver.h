@@ -39,6 +39,9 @@ struct EnvironmentInput {
   double Scavenging = 0;
 };
 
+// The density of every water phase, kg/m³: no environment record stores it.
+inline constexpr float kWaterDensity = 1000.0f;
+
 // The (compartment, phase) of each entered volume fraction 1..8 and density
 // 1..5: the editor's boxes follow the order of the compartment table.
 inline constexpr auto kEnteredVolFract = PhasesWhere<8>(&CompartmentRow::enteredFraction);
@@ -51,14 +54,16 @@ namespace model {
 // temperature and the density of air.
 void AcceptChemical(SimulationState& s, const ChemicalInput& chemical);
 
-// The texts of the editor's air-density labels: the density of air with "#.###".
+// The density of air as the environment windows show it, written with
+// "#.###", and as the environment OK then hands it to the model: that text's
+// number, so rounded to three decimals.
 std::string AirDensityLabel(const SimulationState& s);
+float ShownAirDensity(const SimulationState& s);
 
-// The environment OK: every environment input; the densities of air and soil
-// air are read back from the air-density label text, and the three water
-// densities from the water-density label ("1000").
-void AcceptEnvironment(SimulationState& s, const EnvironmentInput& environment,
-                       const std::string& airDensityLabel, const std::string& waterDensityLabel);
+// The environment OK: every environment input, the density of air (and of
+// soil air) and of every water phase.
+void AcceptEnvironment(SimulationState& s, const EnvironmentInput& environment, float airDensity,
+                       float waterDensity);
 
 // The emissions OK: emission rates (kg/h) 1..4 and inflow concentrations 1..2.
 void AcceptEmissions(SimulationState& s, const std::array<double, 5>& emisRate,

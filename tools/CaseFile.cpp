@@ -113,7 +113,7 @@ bool RunCase(SimulationState& s, const ModelCase& c, std::string& error) {
     if (step == "chem_ok") {
       model::AcceptChemical(s, c.Chemical);
     } else if (step == "env_ok") {
-      model::AcceptEnvironment(s, c.Environment, model::AirDensityLabel(s), "1000");
+      model::AcceptEnvironment(s, c.Environment, model::ShownAirDensity(s), kWaterDensity);
     } else if (step == "emis_ok") {
       model::AcceptEmissions(s, c.EmisRate, c.AdvConc);
     } else if (step == "compute") {

@@ -65,11 +65,6 @@ struct Program {
     App().State.Sim.DBName = db.Path().toStdString();
   }
   WindowContext& App() { return output.App; }
-  // The connection the environment editor hands its database dialogs.
-  DataConnection& EnvTable() {
-    envTable.Bind(QString::fromStdString(App().State.Sim.DBName), QStringLiteral("Environment"));
-    return envTable;
-  }
 
   testing::TempDatabase db;
   OutputContext output;
@@ -79,6 +74,8 @@ struct Program {
   ChemicalStore chemicals{DataConnection::UniqueName(QStringLiteral("EveryWindowChemicals")),
                           [this] { return QString::fromStdString(App().State.Sim.DBName); }};
   DataConnection envTable{DataConnection::UniqueName(QStringLiteral("EveryWindow.Environment"))};
+  // The environment editor's store, which its save-conflict dialog searches.
+  EnvironmentStore environments{envTable, [this] { return QString::fromStdString(App().State.Sim.DBName); }};
 };
 
 enum class Frame { Thin, None, WindowManager };
@@ -126,8 +123,7 @@ std::function<std::unique_ptr<QWidget>(Program&)> ConfirmEnvironment(DatabaseReq
   return [request](Program& p) -> std::unique_ptr<QWidget> {
     std::optional<StoredRecord> stored;
     if (request != DatabaseRequest::Add) stored = FirstRecord(p, QStringLiteral("Environment"));
-    return std::make_unique<EnvironmentConfirmDialog>(p.App(), p.EnvTable(), request, EnvironmentTexts{},
-                                                      stored);
+    return std::make_unique<EnvironmentConfirmDialog>(p.App(), EnvironmentRequest{request, {}, stored});
   };
 }
 
@@ -158,7 +154,7 @@ const Window kWindows[] = {
      [](Program& p) { return std::make_unique<NewEnvironmentDialog>(p.App()); }},
     {"EnvironmentSaveConflictDialog", Frame::Thin,
      [](Program& p) {
-       return std::make_unique<EnvironmentSaveConflictDialog>(p.App(), p.EnvTable(), EnvironmentTexts{},
+       return std::make_unique<EnvironmentSaveConflictDialog>(p.App(), p.environments, EnvironmentDraft{},
                                                               FirstRecord(p, QStringLiteral("Environment")));
      }},
     {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Add)},

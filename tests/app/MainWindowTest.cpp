@@ -118,8 +118,8 @@ void AcceptFirstThreeSteps(MainWindow& main) {
   Child<QPushButton>(main, "simulationIdButton")->click();
   model::AcceptChemical(main.App().State, Hexachlorobenzene());
   main.ChemicalAccepted();
-  model::AcceptEnvironment(main.App().State, ExampleRegion(), model::AirDensityLabel(main.App().State),
-                           "1000");
+  model::AcceptEnvironment(main.App().State, ExampleRegion(), model::ShownAirDensity(main.App().State),
+                           kWaterDensity);
   main.EnvironmentAccepted();
 }
 
@@ -181,8 +181,8 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   model::AcceptChemical(main->App().State, Hexachlorobenzene());
   main->ChemicalAccepted();
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "environmentButton"));
-  model::AcceptEnvironment(main->App().State, ExampleRegion(), model::AirDensityLabel(main->App().State),
-                           "1000");
+  model::AcceptEnvironment(main->App().State, ExampleRegion(), model::ShownAirDensity(main->App().State),
+                           kWaterDensity);
   main->EnvironmentAccepted();
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "emissionsButton"));
   EXPECT_TRUE(main->StepIconVisible(2));
@@ -204,7 +204,7 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   // The same inputs run through the model alone give the same results.
   SimulationState alone = StartState();
   model::AcceptChemical(alone, Hexachlorobenzene());
-  model::AcceptEnvironment(alone, ExampleRegion(), model::AirDensityLabel(alone), "1000");
+  model::AcceptEnvironment(alone, ExampleRegion(), model::ShownAirDensity(alone), kWaterDensity);
   model::AcceptEmissions(alone, {0, 1000, 1000, 1000, 0}, {0, 0, 0});
   model::Compute(alone);
   for (int c = 1; c <= 4; ++c) {
@@ -502,7 +502,7 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
 
   EXPECT_EQ(shownAtOpening[0], colderLabel);
   EXPECT_EQ(shownAtOpening[1], colderLabel);
-  EXPECT_EQ(main->App().Snapshots.Environment.Density[6], StoredNumber(shownBefore));
+  EXPECT_EQ(main->App().Snapshots.Environment.AirDensity, StoredNumber(shownBefore));
   EXPECT_EQ(script.LeftOpen(), 0);
   main.reset();  // the editor closes its database before the folder goes
 }

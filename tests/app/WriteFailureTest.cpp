@@ -134,8 +134,8 @@ std::unique_ptr<MainWindow> ComputedMainWindow() {
   SimulationState& state = main->App().State;
   model::AcceptChemical(state, ExampleChemical());
   main->ChemicalAccepted();
-  model::AcceptEnvironment(state, ExampleEnvironment("Example region"), model::AirDensityLabel(state),
-                           "1000");
+  model::AcceptEnvironment(state, ExampleEnvironment("Example region"), model::ShownAirDensity(state),
+                           kWaterDensity);
   main->EnvironmentAccepted();
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
     Child<QPushButton>(d, "sampleValuesButton")->click();

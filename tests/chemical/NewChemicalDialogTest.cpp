@@ -323,7 +323,7 @@ TEST_F(ChemicalTest, AWholeSimulationRunsFromATypedChemical) {
   EXPECT_EQ(app.State.ChemProp.MP, -10.0f);
 
   const EnvironmentInput environment = test::ExampleEnvironment("Default 1");
-  model::AcceptEnvironment(app.State, environment, model::AirDensityLabel(app.State), "1000");
+  model::AcceptEnvironment(app.State, environment, model::ShownAirDensity(app.State), kWaterDensity);
   model::AcceptEmissions(app.State, {0, 1000, 100, 0, 0}, {0, 0, 0});
   model::Compute(app.State);
   EXPECT_FALSE(model::HasNonFiniteResults(app.State));

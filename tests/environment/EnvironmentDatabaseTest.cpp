@@ -426,11 +426,10 @@ class ConfirmationTest : public DatabaseTest {
   // The dialog as the editor opens it for a request: over the editor's
   // texts, the editor's title band grey.
   std::unique_ptr<EnvironmentConfirmDialog> Open(DatabaseRequest request) {
-    table_.Bind(dbFile_, EnvironmentTable());
     Band()->SetGrey();
-    return std::make_unique<EnvironmentConfirmDialog>(app_, table_, request, ShownTexts(), std::nullopt);
+    return std::make_unique<EnvironmentConfirmDialog>(
+        app_, EnvironmentRequest{request, ShownTexts(), std::nullopt});
   }
-  DataConnection table_{DataConnection::UniqueName(QStringLiteral("confirmation"))};
 };
 
 TEST_F(ConfirmationTest, FixedTextsAndFormattedValues) {
@@ -488,9 +487,8 @@ TEST_F(ConfirmationTest, UnknownRequestWritesAndReloadsNothing) {
   Child<QPushButton>(*confirm, "okButton")->click();
   EXPECT_EQ(Name(), "Typed");
   EXPECT_EQ(confirm->result(), QDialog::Rejected);
-  // Nothing for the editor to show: it keeps its list and values.
-  EXPECT_FALSE(confirm->Outcome().Reload);
-  EXPECT_FALSE(confirm->Outcome().ListOutdated);
+  // Nothing for the editor to carry out: it keeps its list and values.
+  EXPECT_FALSE(confirm->Confirmed());
   EXPECT_EQ(Table().size(), 6u);
 }
 

@@ -27,9 +27,9 @@ TEST_F(EnvironmentTest, LoadShowsTheFirstRecordAndSortedList) {
   EXPECT_EQ(Tabs().currentIndex(), kTabDimensions);
   EXPECT_EQ(messages_.Count(), 0);
   // The load took its own Cancel snapshot of the first record.
-  EXPECT_EQ(app_.Snapshots.Environment.EnvName, "Default 1");
-  EXPECT_EQ(app_.Snapshots.Environment.Area[1], 1E+11f);
-  EXPECT_EQ(app_.Snapshots.Environment.Scavenging, 2E+05f);
+  EXPECT_EQ(app_.Snapshots.Environment.Shown[EnvironmentField::Name], "Default 1");
+  EXPECT_EQ(app_.Snapshots.Environment.Shown[EnvironmentField::AirArea], "1E+11");
+  EXPECT_EQ(app_.Snapshots.Environment.Shown[EnvironmentField::ScavengingRatio], "200000");
 }
 
 TEST_F(EnvironmentTest, EveryShippedRecordShowsItsStoredTextsVerbatim) {
@@ -40,7 +40,9 @@ TEST_F(EnvironmentTest, EveryShippedRecordShowsItsStoredTextsVerbatim) {
     Pick(name);
     EXPECT_EQ(Name(), name);
     EXPECT_EQ(BoxTexts(), Stored(name).mid(1));
-    EXPECT_EQ(app_.State.EnvProp.Density[2][2], 1000.0f);
+    // Showing a record changes nothing in the simulation.
+    EXPECT_EQ(app_.State.EnvProp.Density[2][2], 5.0f);
+    EXPECT_EQ(Label("waterDensityLabel")->text(), "1000");
     EXPECT_FALSE(Button("saveButton")->isEnabled());
     EXPECT_FALSE(Button("deleteButton")->isEnabled());
   }
@@ -237,9 +239,9 @@ TEST_F(EnvironmentTest, FieldWithoutAValueShowsAnEmptyBoxThatOkReports) {
   // A field without a value is no difference in the comparison.
   SetText("densityEdit3", "1");
   NameCombo()->setEditText("Default 3");
-  const EnvironmentLookup found = editor_->FindNamedEnvironment();
-  ASSERT_TRUE(found.Read && found.Record);
-  EXPECT_TRUE(editor_->BoxesMatch(*found.Record));
+  const EnvironmentSearch found = editor_->FindNamedEnvironment();
+  ASSERT_TRUE(found && *found);
+  EXPECT_TRUE(editor_->BoxesMatch(**found));
 }
 
 TEST_F(EnvironmentTest, MissingFieldShowsAnEmptyBox) {
@@ -261,9 +263,9 @@ TEST_F(EnvironmentTest, PickOfAnUnknownTextKeepsTheBoxes) {
 TEST_F(EnvironmentTest, CompareFieldsGoesByNumbers) {
   OpenEditor();
   Pick("Default 1");
-  const EnvironmentLookup found = editor_->FindNamedEnvironment();
-  ASSERT_TRUE(found.Read && found.Record);
-  const StoredRecord& record = *found.Record;
+  const EnvironmentSearch found = editor_->FindNamedEnvironment();
+  ASSERT_TRUE(found && *found);
+  const StoredRecord& record = **found;
   EXPECT_TRUE(editor_->BoxesMatch(record));
   SetText("areaEdit1", "100000000000");
   SetText("densityEdit1", "2000.0");
@@ -278,13 +280,13 @@ TEST_F(EnvironmentTest, CompareFieldsGoesByNumbers) {
 TEST_F(EnvironmentTest, SearchIgnoresLetterCase) {
   OpenEditor();
   NameCombo()->setEditText("tarnmoor lake region");
-  EnvironmentLookup found = editor_->FindNamedEnvironment();
-  ASSERT_TRUE(found.Read && found.Record);
-  EXPECT_EQ(found.Record->Field(0)->toString(), "Tarnmoor Lake Region");
+  EnvironmentSearch found = editor_->FindNamedEnvironment();
+  ASSERT_TRUE(found && *found);
+  EXPECT_EQ((*found)->Field(0)->toString(), "Tarnmoor Lake Region");
   NameCombo()->setEditText("Tarnmoor");
   found = editor_->FindNamedEnvironment();
-  EXPECT_TRUE(found.Read);
-  EXPECT_FALSE(found.Record);
+  EXPECT_TRUE(found);
+  EXPECT_FALSE(*found);
 }
 
 }  // namespace

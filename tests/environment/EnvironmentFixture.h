@@ -121,7 +121,12 @@ class EnvironmentTest : public ::testing::Test {
   }
   // The name and the value texts the editor shows, as it hands them to its
   // database dialogs.
-  EnvironmentTexts ShownTexts() const { return {Name(), Tabs().ValueTexts()}; }
+  EnvironmentDraft ShownTexts() const {
+    EnvironmentDraft shown;
+    shown[EnvironmentField::Name] = Name();
+    for (EnvironmentField field : ValueFields()) shown[field] = Tabs().Edit(field)->text();
+    return shown;
+  }
   QStringList BoxTexts() const {
     QStringList texts;
     for (QLineEdit* box : Tabs().ValueEdits()) texts << box->text();
@@ -165,8 +170,8 @@ class EnvironmentTest : public ::testing::Test {
   void CopyRecord(const QString& from, const QString& to, int position = 0, const QString& text = QString()) {
     QStringList columns, values;
     for (int i = 1; i < kEnvironmentFieldCount; ++i) {
-      columns << EnvironmentFields()[i];
-      values << (i == position ? QStringLiteral("'%1'").arg(text) : EnvironmentFields()[i]);
+      columns << EnvironmentColumns()[i];
+      values << (i == position ? QStringLiteral("'%1'").arg(text) : EnvironmentColumns()[i]);
     }
     Exec(QStringLiteral(
              "INSERT INTO Environment (EnvName, %1) SELECT '%2', %3 FROM Environment WHERE EnvName = '%4'")
