@@ -25,27 +25,27 @@ bool ChemicalChecks::Fault(QLineEdit* edit, const QString& title, const QString&
   return false;
 }
 
-bool ChemicalChecks::Run(int type) {
+bool ChemicalChecks::Run(ChemicalType type) {
   if (!CheckMolarMass() || !CheckTemperature()) return false;
   const bool editor = rules_ == Rules::Editor;
   switch (type) {
-    case 1:
+    case ChemicalType::One:
       if (!(editor ? CheckTypeOneEditor() : CheckTypeOneNewChemical())) return false;
       break;
-    case 2:
-      if (!CheckPartitionCoefficients(fields_.TypeTwoEdits(), false)) return false;
+    case ChemicalType::Two:
+      if (!CheckPartitionCoefficients(chemicals::BoxGroup::TypeTwo, false)) return false;
       break;
-    case 3:
-      if (!CheckPartitionCoefficients(fields_.TypeThreeEdits(), !editor)) return false;
+    case ChemicalType::Three:
+      if (!CheckPartitionCoefficients(chemicals::BoxGroup::TypeThree, !editor)) return false;
       break;
-    default:
+    case ChemicalType::None:
       break;
   }
   return CheckHalfLives();
 }
 
 bool ChemicalChecks::CheckMolarMass() {
-  QLineEdit* edit = fields_.MolarMassEdit();
+  QLineEdit* edit = fields_.Edit(ChemicalField::MolarMass);
   const std::optional<double> number = CheckNumberField(EntryOf(edit));
   if (!number) return false;
   if (*number == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
@@ -55,7 +55,7 @@ bool ChemicalChecks::CheckMolarMass() {
 }
 
 bool ChemicalChecks::CheckTemperature() {
-  QLineEdit* edit = fields_.TemperatureEdit();
+  QLineEdit* edit = fields_.Edit(ChemicalField::Temperature);
   const std::optional<double> number = CheckNumberField(EntryOf(edit));
   if (!number) return false;
   if (*number <= chemicals::kAbsoluteZeroCelsius)
@@ -66,14 +66,16 @@ bool ChemicalChecks::CheckTemperature() {
 // Solubility and vapour pressure above 0, log Kow from -3 to 12, the melting
 // point any number.
 bool ChemicalChecks::CheckTypeOneEditor() {
-  for (int k = 0; k < 4; ++k) {
-    QLineEdit* edit = fields_.TypeOneEdits()[k];
+  for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::TypeOne)) {
+    QLineEdit* edit = fields_.Edit(field);
     const std::optional<double> number = CheckNumberField(EntryOf(edit));
     if (!number) return false;
     const double value = *number;
-    if (k <= 1 && value < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
-    if (k <= 1 && value == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
-    if (k == 2 && (value < -3 || value > 12)) return Fault(edit, messages::TitleBounds, messages::MsgLogKow);
+    const bool positive = field == ChemicalField::Solubility || field == ChemicalField::VapourPressure;
+    if (positive && value < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
+    if (positive && value == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
+    if (field == ChemicalField::LogKow && (value < -3 || value > 12))
+      return Fault(edit, messages::TitleBounds, messages::MsgLogKow);
   }
   return true;
 }
@@ -81,35 +83,37 @@ bool ChemicalChecks::CheckTypeOneEditor() {
 // The same rules in three passes: the number check of all four edits, then
 // the rules of solubility and vapour pressure, then the range of log Kow.
 bool ChemicalChecks::CheckTypeOneNewChemical() {
-  const auto& edits = fields_.TypeOneEdits();
-  for (QLineEdit* edit : edits) {
-    if (!CheckNumberField(EntryOf(edit))) return false;
+  for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::TypeOne)) {
+    if (!CheckNumberField(EntryOf(fields_.Edit(field)))) return false;
   }
-  for (int k = 0; k <= 1; ++k) {
-    const double value = LeadingValue(edits[k]);
-    if (value == 0) return Fault(edits[k], messages::TitleZero, messages::MsgZero);
-    if (value < 0) return Fault(edits[k], messages::TitleNegative, messages::MsgNegative);
+  for (const ChemicalField field : {ChemicalField::Solubility, ChemicalField::VapourPressure}) {
+    QLineEdit* edit = fields_.Edit(field);
+    const double value = LeadingValue(edit);
+    if (value == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
+    if (value < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
   }
-  const double logKow = LeadingValue(edits[2]);
-  if (logKow < -3 || logKow > 12) return Fault(edits[2], messages::TitleBounds, messages::MsgLogKow);
+  QLineEdit* logKowEdit = fields_.Edit(ChemicalField::LogKow);
+  const double logKow = LeadingValue(logKowEdit);
+  if (logKow < -3 || logKow > 12) return Fault(logKowEdit, messages::TitleBounds, messages::MsgLogKow);
   return true;
 }
 
-bool ChemicalChecks::CheckPartitionCoefficients(const std::array<QLineEdit*, 6>& edits, bool signByLocale) {
-  for (int k = 0; k < 6; ++k) {
-    QLineEdit* edit = edits[k];
+bool ChemicalChecks::CheckPartitionCoefficients(chemicals::BoxGroup group, bool signByLocale) {
+  for (const ChemicalField field : chemicals::FieldsOfGroup(group)) {
+    QLineEdit* edit = fields_.Edit(field);
     const std::optional<double> number = CheckNumberField(EntryOf(edit));
     if (!number) return false;
     const double sign = signByLocale ? LocaleSign(edit) : *number;
     if (sign < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
-    if (k > 0 && *number == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
+    const bool zeroAllowed = field == ChemicalField::AirWater || field == ChemicalField::WaterAir;
+    if (!zeroAllowed && *number == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
   }
   return true;
 }
 
 bool ChemicalChecks::CheckHalfLives() {
-  for (int i = 1; i <= 7; ++i) {
-    QLineEdit* edit = fields_.HalfLifeEdits()[i];
+  for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
+    QLineEdit* edit = fields_.Edit(field);
     const std::optional<double> number = CheckNumberField(EntryOf(edit));
     if (!number) return false;
     if (*number < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);

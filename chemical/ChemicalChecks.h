@@ -1,11 +1,14 @@
 #pragma once
-// The input checks of the shared chemical fields, in their order: molar mass,
-// data temperature, the partitioning data of the chosen type, the seven
-// half-lives. Each reports the first fault it finds (the box highlighted and,
-// but for an empty box, emptied; the message; the focus) and tests nothing
-// more. The window that runs them records the fault in its input check record.
+// The input checks of the shared chemical fields, in the field table's order
+// (molar mass, data temperature, the partitioning data of the chosen type,
+// the seven half-lives) but for the type-2 and type-3 coefficients, checked
+// in the order of their boxes. Each reports the first fault it finds (the box
+// highlighted and, but for an empty box, emptied; the message; the focus) and
+// tests nothing more. The window that runs them records the fault in its
+// input check record.
 
-#include <array>
+#include "chemical/ChemicalsTable.h"
+#include "common/ChemicalSnapshot.h"
 
 class QLineEdit;
 class QString;
@@ -27,16 +30,17 @@ class ChemicalChecks {
   ChemicalChecks(const ChemicalFields& fields, Rules rules);
 
   // Every check of the fields in order, the partitioning data of type 1, 2 or
-  // 3 (none for any other type). True when all pass.
-  bool Run(int type);
+  // 3 (none for no type). True when all pass.
+  bool Run(ChemicalType type);
 
  private:
   bool CheckMolarMass();
   bool CheckTemperature();
   bool CheckTypeOneEditor();
   bool CheckTypeOneNewChemical();
-  // A box of type 2 or 3: a number, not negative, and not 0 but for box 0.
-  bool CheckPartitionCoefficients(const std::array<QLineEdit*, 6>& edits, bool signByLocale);
+  // A box of type 2 or 3: a number, not negative, and not 0 but for the
+  // air-water and water-air ratios.
+  bool CheckPartitionCoefficients(chemicals::BoxGroup group, bool signByLocale);
   bool CheckHalfLives();
   bool Fault(QLineEdit* edit, const QString& title, const QString& message);
 

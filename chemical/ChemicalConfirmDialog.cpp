@@ -8,12 +8,9 @@
 
 #include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalsTable.h"
-#include "chemical/DatabaseFaults.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
-#include "model/NumberText.h"
 #include "platform/DialogChrome.h"
-#include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
 #include "platform/TitleBand.h"
@@ -23,9 +20,43 @@ namespace kestrin {
 
 namespace {
 
-// The type-2 and type-3 fields in the order a write sets them, as indexes of
-// the editor's edits.
-constexpr std::array<int, 6> kWriteOrder = {0, 1, 4, 3, 2, 5};
+struct Wording {
+  DatabaseRequest Request;
+  const char* Title;
+  const char* OkCaption;
+  const char* Operation;
+  const char* Info;
+};
+
+const char* const kCheckAndAdd = "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".";
+const char* const kCheckAndDelete =
+    "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
+const Wording kWordings[] = {
+    {DatabaseRequest::Add, "Chemical Database Addition", "&Add",
+     "The following addition will be made to the Chemical Database.", kCheckAndAdd},
+    {DatabaseRequest::Rename, "Chemical Database Addition", "&Add",
+     "The following addition will be made to the Chemical Database.", kCheckAndAdd},
+    {DatabaseRequest::Change, "Chemical Database Change", "Chan&ge",
+     "The following chemical is currently in the Chemical Database.  Selection of the \"Change\" Button "
+     "will "
+     "cause the existing values to be replaced.",
+     "You may select \"Cancel\" to go back and change the Chemical name, if desired, or select \"Change\" "
+     "to "
+     "proceed."},
+    {DatabaseRequest::DeleteFromDatabase, "Chemical Database Deletion", "D&elete",
+     "The following chemical will be deleted from the Chemical Database.", kCheckAndDelete},
+    {DatabaseRequest::DeleteFromSimulation, "Simulation Deletion", "D&elete",
+     "The following chemical will be deleted from the current simulation. In the case of a chemical whose "
+     "values you have changed, the original values are retained in the database.",
+     kCheckAndDelete},
+};
+
+const Wording* WordingOf(DatabaseRequest request) {
+  for (const Wording& wording : kWordings) {
+    if (wording.Request == request) return &wording;
+  }
+  return nullptr;
+}
 
 // A caption at the left of a group's row and its value label at the right.
 QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueName, int top, int valueLeft,
@@ -34,19 +65,16 @@ QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueNa
   return MakeValueLabel(valueName, group, valueLeft, top, valueWidth);
 }
 
-QVariant Number(const QLabel* label) { return Val(label->text().toStdString()); }
-
 }  // namespace
 
-ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& app, DatabaseRequest request,
-                                             ChemicalTexts values, std::optional<StoredRecord> stored,
-                                             DataConnection& table, QWidget* parent)
-    : QDialog(parent),
-      app_(app),
-      request_(request),
-      values_(std::move(values)),
-      stored_(std::move(stored)),
-      table_(table) {
+QString ConfirmationTitle(DatabaseRequest request) {
+  const Wording* wording = WordingOf(request);
+  return wording != nullptr ? QString::fromLatin1(wording->Title) : QString();
+}
+
+ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& app, ChemicalRequest request,
+                                             ChemicalStore& store, QWidget* parent)
+    : QDialog(parent), app_(app), request_(std::move(request)), store_(store) {
   setObjectName(QStringLiteral("ChemicalConfirmDialog"));
   titleBand_ = new TitleBand(QString(), this);
   titleBand_->setObjectName(QStringLiteral("titleBand"));
@@ -161,55 +189,23 @@ void ChemicalConfirmDialog::showEvent(QShowEvent* event) {
 }
 
 void ChemicalConfirmDialog::ShowRequest() {
-  struct Wording {
-    DatabaseRequest Request;
-    const char* Title;
-    const char* OkCaption;
-    const char* Operation;
-    const char* Info;
-  };
-  static const char* const kCheckAndAdd =
-      "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".";
-  static const char* const kCheckAndDelete =
-      "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
-  static const Wording kWordings[] = {
-      {DatabaseRequest::Add, "Chemical Database Addition", "&Add",
-       "The following addition will be made to the Chemical Database.", kCheckAndAdd},
-      {DatabaseRequest::Rename, "Chemical Database Addition", "&Add",
-       "The following addition will be made to the Chemical Database.", kCheckAndAdd},
-      {DatabaseRequest::Change, "Chemical Database Change", "Chan&ge",
-       "The following chemical is currently in the Chemical Database.  Selection of the \"Change\" Button "
-       "will "
-       "cause the existing values to be replaced.",
-       "You may select \"Cancel\" to go back and change the Chemical name, if desired, or select \"Change\" "
-       "to "
-       "proceed."},
-      {DatabaseRequest::DeleteFromDatabase, "Chemical Database Deletion", "D&elete",
-       "The following chemical will be deleted from the Chemical Database.", kCheckAndDelete},
-      {DatabaseRequest::DeleteFromSimulation, "Simulation Deletion", "D&elete",
-       "The following chemical will be deleted from the current simulation. In the case of a chemical whose "
-       "values you have changed, the original values are retained in the database.",
-       kCheckAndDelete},
-  };
-
   const BusyPointer busy;
-  for (const Wording& wording : kWordings) {
-    if (wording.Request != request_) continue;
-    titleBand_->setText(QString::fromLatin1(wording.Title));
-    operationLabel_->setText(QString::fromLatin1(wording.Operation));
-    instructionLabel_->setText(QString::fromLatin1(wording.Info));
-    okButton_->setText(QString::fromLatin1(wording.OkCaption));
-    chemicalNameLabel_->setText(values_.Name);
-    if (request_ == DatabaseRequest::DeleteFromDatabase)
-      ShowStoredRecord();
-    else
-      ShowValuesOnShow();
-  }
+  const Wording* wording = WordingOf(request_.Kind);
+  if (wording == nullptr) return;
+  titleBand_->setText(QString::fromLatin1(wording->Title));
+  operationLabel_->setText(QString::fromLatin1(wording->Operation));
+  instructionLabel_->setText(QString::fromLatin1(wording->Info));
+  okButton_->setText(QString::fromLatin1(wording->OkCaption));
+  chemicalNameLabel_->setText(request_.Values.Name);
+  if (request_.Kind == DatabaseRequest::DeleteFromDatabase)
+    ShowStoredRecord();
+  else
+    ShowDraft(request_.Values);
 }
 
-void ChemicalConfirmDialog::ShowTypeGroup(int type) {
-  for (int n = 1; n <= 3; ++n) typeGroups_[n]->setVisible(n == type);
-  if (type == 1) {
+void ChemicalConfirmDialog::ShowTypeGroup(ChemicalType type) {
+  for (int n = 1; n <= 3; ++n) typeGroups_[n]->setVisible(n == static_cast<int>(type));
+  if (type == ChemicalType::One) {
     solubilityCaptionLabel_->setText(QStringLiteral("Water Solubility (g/m") +
                                      QString::fromStdString(app_.State.Texts.SuperscriptThree) +
                                      QStringLiteral(")"));
@@ -219,142 +215,48 @@ void ChemicalConfirmDialog::ShowTypeGroup(int type) {
   }
 }
 
-// The editor's texts as they stood when it asked.
-void ChemicalConfirmDialog::ShowValuesOnShow() {
-  chemicalTypeLabel_->setText(values_.Type);
-  molarMassLabel_->setText(values_.MolarMass);
+QLabel* ChemicalConfirmDialog::ValueLabel(ChemicalField field) const {
+  const chemicals::ChemicalColumn& column = chemicals::ColumnOf(field);
+  switch (column.Group) {
+    case chemicals::BoxGroup::Properties:
+      return column.Box == 0 ? molarMassLabel_ : temperatureLabel_;
+    case chemicals::BoxGroup::TypeOne:
+      return typeOneLabels_[column.Box];
+    case chemicals::BoxGroup::TypeTwo:
+      return typeTwoLabels_[column.Box];
+    case chemicals::BoxGroup::TypeThree:
+      return typeThreeLabels_[column.Box];
+    case chemicals::BoxGroup::HalfLives:
+      return halfLifeLabels_[column.Box];
+  }
+  return nullptr;
+}
+
+// The type and every field the type uses; the groups of a chemical of no
+// type stay as they are.
+void ChemicalConfirmDialog::ShowDraft(const ChemicalDraft& shown) {
+  chemicalTypeLabel_->setText(chemicals::TypeCaption(shown.Type));
   temperatureCaptionLabel_->setText(QStringLiteral("Data Temperature (") +
                                     QString::fromStdString(app_.State.Texts.DegreeSign) +
                                     QStringLiteral("C)"));
-  temperatureLabel_->setText(values_.Temperature);
-  const QString type = chemicalTypeLabel_->text();
-  if (type == QLatin1String("1")) {
-    ShowTypeGroup(1);
-    for (int k = 0; k < 4; ++k) typeOneLabels_[k]->setText(values_.TypeOne[k]);
-  } else if (type == QLatin1String("2")) {
-    ShowTypeGroup(2);
-    for (int k = 0; k < 6; ++k) typeTwoLabels_[k]->setText(values_.TypeTwo[k]);
-  } else if (type == QLatin1String("3")) {
-    ShowTypeGroup(3);
-    for (int k = 0; k < 6; ++k) typeThreeLabels_[k]->setText(values_.TypeThree[k]);
+  if (shown.Type != ChemicalType::None) ShowTypeGroup(shown.Type);
+  for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
+    if (chemicals::UsedBy(column, shown.Type)) ValueLabel(column.Field)->setText(shown.Text(column.Field));
   }
-  for (int i = 1; i <= 7; ++i) halfLifeLabels_[i]->setText(values_.HalfLives[i]);
 }
 
 // The stored record to be deleted, read afresh, in the text form of its
 // values; a field without a value shows empty. When it cannot be read again
 // the preview keeps the values of the last reading.
 void ChemicalConfirmDialog::ShowStoredRecord() {
-  if (!stored_) return;
-  if (auto fresh = chemicals::ReadRecord(table_, app_.DatabasePath, stored_->Row)) stored_ = std::move(fresh);
-  const StoredRecord& record = *stored_;
-  auto stored = [&record](const QString& field) {
-    return chemicals::StoredText(record.Field(field)).value_or(QString());
-  };
-  chemicalTypeLabel_->setText(stored(QStringLiteral("Type")));
-  molarMassLabel_->setText(stored(QStringLiteral("MW")));
-  temperatureCaptionLabel_->setText(QStringLiteral("Data Temperature (") +
-                                    QString::fromStdString(app_.State.Texts.DegreeSign) +
-                                    QStringLiteral("C)"));
-  temperatureLabel_->setText(stored(QStringLiteral("PropertyTemp")));
-  const QString type = chemicalTypeLabel_->text();
-  if (type == QLatin1String("1")) {
-    ShowTypeGroup(1);
-    for (int k = 0; k < 4; ++k) typeOneLabels_[k]->setText(stored(chemicals::kType1Fields[k]));
-  } else if (type == QLatin1String("2")) {
-    ShowTypeGroup(2);
-    for (int k = 0; k < 6; ++k) typeTwoLabels_[k]->setText(stored(chemicals::kType2Fields[k]));
-  } else if (type == QLatin1String("3")) {
-    ShowTypeGroup(3);
-    for (int k = 0; k < 6; ++k) typeThreeLabels_[k]->setText(stored(chemicals::kType3Fields[k]));
-  }
-  for (int i = 1; i <= 7; ++i) halfLifeLabels_[i]->setText(stored(chemicals::kHalfLifeFields[i]));
+  if (!request_.Stored) return;
+  if (StoreResult<StoredRecord> fresh = store_.Read(request_.Stored->Row))
+    request_.Stored = std::move(*fresh);
+  ShowDraft(chemicals::DraftOf(*request_.Stored));
 }
 
-// Each value is read from the text the dialog shows by the program's number
-// reading.
-QList<FieldValue> ChemicalConfirmDialog::FieldsToWrite() const {
-  QList<FieldValue> fields = {
-      {QStringLiteral("ChemName"), chemicalNameLabel_->text()},
-      {QStringLiteral("Type"), static_cast<qlonglong>(Val(chemicalTypeLabel_->text().toStdString()))},
-      {QStringLiteral("MW"), Number(molarMassLabel_)},
-      {QStringLiteral("PropertyTemp"), Number(temperatureLabel_)}};
-  const QString type = chemicalTypeLabel_->text();
-  if (type == QLatin1String("1")) {
-    for (int k = 0; k < 4; ++k) fields.append({chemicals::kType1Fields[k], Number(typeOneLabels_[k])});
-  } else if (type == QLatin1String("2")) {
-    for (int k : kWriteOrder) fields.append({chemicals::kType2Fields[k], Number(typeTwoLabels_[k])});
-  } else if (type == QLatin1String("3")) {
-    for (int k : kWriteOrder) fields.append({chemicals::kType3Fields[k], Number(typeThreeLabels_[k])});
-  }
-  for (int i = 1; i <= 7; ++i) fields.append({chemicals::kHalfLifeFields[i], Number(halfLifeLabels_[i])});
-  return fields;
-}
-
-std::optional<QString> ChemicalConfirmDialog::AddRecord(RowId& addedRow) {
-  chemicals::Bind(table_, app_.DatabasePath);
-  const auto row = table_.Add(FieldsToWrite());
-  if (!row) return table_.Error();
-  addedRow = *row;
-  return std::nullopt;
-}
-
-std::optional<QString> ChemicalConfirmDialog::ChangeRecord() {
-  if (!stored_) return QStringLiteral("No stored chemical was found to change.");
-  chemicals::Bind(table_, app_.DatabasePath);
-  if (!table_.Change(stored_->Row, FieldsToWrite())) return table_.Error();
-  return std::nullopt;
-}
-
-std::optional<QString> ChemicalConfirmDialog::DeleteRecord() {
-  if (!stored_) return QStringLiteral("No stored chemical was found to delete.");
-  chemicals::Bind(table_, app_.DatabasePath);
-  if (!table_.Remove(stored_->Row)) return table_.Error();
-  return std::nullopt;
-}
-
-// A change shows the changed record again, a deletion from the simulation the
-// stored one; a deletion from the database shows the first record.
 void ChemicalConfirmDialog::OnOkClicked() {
-  const BusyPointer busy;
-  std::optional<QString> failure;
-  QString operation;
-  std::optional<RowId> rowToShow;
-  bool known = true;
-  switch (request_) {
-    case DatabaseRequest::Add:
-    case DatabaseRequest::Rename: {
-      operation = QStringLiteral("added to");
-      RowId added = 0;
-      failure = AddRecord(added);
-      if (!failure) rowToShow = added;
-      break;
-    }
-    case DatabaseRequest::Change:
-      operation = QStringLiteral("changed in");
-      failure = ChangeRecord();
-      if (stored_) rowToShow = stored_->Row;
-      break;
-    case DatabaseRequest::DeleteFromDatabase:
-      operation = QStringLiteral("deleted from");
-      failure = DeleteRecord();
-      break;
-    case DatabaseRequest::DeleteFromSimulation:
-      if (stored_) rowToShow = stored_->Row;
-      break;
-    case DatabaseRequest::Save:
-      known = false;
-      break;
-  }
-  if (failure) {
-    // Nothing was written: the editor keeps what the user typed.
-    ReportDatabaseFault(titleBand_->text(),
-                        QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database.")
-                            .arg(chemicalNameLabel_->text(), operation),
-                        *failure, kNothingWritten);
-  } else if (known) {
-    confirmed_ = ConfirmedRequest{request_, chemicalNameLabel_->text(), operation, rowToShow};
-  }
+  confirmed_ = true;
   accept();
 }
 

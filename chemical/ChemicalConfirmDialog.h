@@ -2,20 +2,16 @@
 // The confirmation of a chemical database request: it shows what the request
 // will do and the chemical it concerns (an addition, a rename, a change and a
 // deletion from the simulation show the values on show, a deletion from the
-// database the stored record), and its OK carries the request out, the one
-// writer of the "Chemicals" table. A change or deletion acts on the very
-// record the editor's search found, by its row. A write that fails is
-// reported, and the editor keeps what the user typed.
+// database the stored record, read afresh at each showing), and its OK
+// confirms it. The window that asked carries the request out.
 
 #include <QDialog>
 
 #include <array>
-#include <optional>
 
-#include "chemical/ChemicalTexts.h"
+#include "chemical/ChemicalStore.h"
 #include "common/DatabaseRequest.h"
 #include "common/WindowContext.h"
-#include "platform/DataConnection.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,58 +21,40 @@ namespace kestrin {
 
 class TitleBand;
 
-// What the confirmation's OK carried out, for the editor to show next: the
-// request, the chemical's name as written, how the table changed ("added to";
-// empty for a deletion from the simulation, which writes nothing) and the
-// record to show, if any.
-struct ConfirmedRequest {
-  DatabaseRequest Request = DatabaseRequest::Add;
-  QString Name;
-  QString Operation;
-  std::optional<RowId> RowToShow;
-};
+// The title of the confirmation of a request, which also heads the message
+// of a write that failed.
+QString ConfirmationTitle(DatabaseRequest request);
 
 class ChemicalConfirmDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // values: what the editor shows, under the name the request writes (the new
-  // name of a rename). stored: the record the request concerns, as the
-  // editor's search read it (for a change, a deletion from the database and
-  // a deletion from the simulation of a stored name). table: the editor's
-  // connection to the "Chemicals" table, which the dialog reads and writes.
-  ChemicalConfirmDialog(WindowContext& app, DatabaseRequest request, ChemicalTexts values,
-                        std::optional<StoredRecord> stored, DataConnection& table, QWidget* parent = nullptr);
+  // request: as the editor asks for it, its stored record as the editor's
+  // search read it. store: the editor's store of the "Chemicals" table, from
+  // which a deletion's preview reads the stored record again.
+  ChemicalConfirmDialog(WindowContext& app, ChemicalRequest request, ChemicalStore& store,
+                        QWidget* parent = nullptr);
 
-  // The request as OK carried it out; nothing after Cancel or a failed write.
-  const std::optional<ConfirmedRequest>& Confirmed() const { return confirmed_; }
+  // Whether OK confirmed the request.
+  bool Confirmed() const { return confirmed_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void ShowRequest();
-  void ShowValuesOnShow();
   void ShowStoredRecord();
-  void ShowTypeGroup(int type);
+  void ShowDraft(const ChemicalDraft& shown);
+  void ShowTypeGroup(ChemicalType type);
+  QLabel* ValueLabel(ChemicalField field) const;
   void OnOkClicked();
   void OnCancelClicked();
   void OnHelpClicked();
 
-  // The fields a write sets, in their order, read from the texts the dialog shows.
-  QList<FieldValue> FieldsToWrite() const;
-  // The writes; each returns the reason it failed, nothing on success. The
-  // addition leaves the new record's row in addedRow.
-  std::optional<QString> AddRecord(RowId& addedRow);
-  std::optional<QString> ChangeRecord();
-  std::optional<QString> DeleteRecord();
-
   WindowContext& app_;
-  const DatabaseRequest request_;
-  const ChemicalTexts values_;
-  std::optional<StoredRecord> stored_;
-  DataConnection& table_;
-  std::optional<ConfirmedRequest> confirmed_;
+  ChemicalRequest request_;
+  ChemicalStore& store_;
+  bool confirmed_ = false;
 
   TitleBand* titleBand_ = nullptr;
   QLabel* infoPicture_ = nullptr;

@@ -4,9 +4,6 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "chemical/ChemicalsTable.h"
-#include "chemical/NegligibleCheckBox.h"
-#include "model/NumberText.h"
 #include "platform/EntryField.h"
 #include "platform/Twips.h"
 
@@ -54,16 +51,6 @@ void SetEditText(QLineEdit* edit, const QString& text) {
 
 EntryField& EntryOf(QWidget* edit) {
   return *edit->findChild<EntryField*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-void FollowHalfLifeText(const QLineEdit& edit, NegligibleCheckBox& tick, QString& untickText) {
-  const QString text = edit.text();
-  if (Val(text.toStdString()) >= chemicals::kNegligibleHalfLife) {
-    tick.SetValue(1);
-  } else {
-    tick.SetValue(0);
-    untickText = text;
-  }
 }
 
 }  // namespace kestrin

@@ -13,7 +13,6 @@ class QWidget;
 namespace kestrin {
 
 class EntryField;
-class NegligibleCheckBox;
 
 // A label at left, top; sized to its caption when no width is given.
 QLabel* MakeLabel(const QString& caption, QWidget* parent, int left, int top, int width = 0,
@@ -38,9 +37,5 @@ QLineEdit* MakeEdit(const QString& name, QWidget* parent, int left, int top, int
 void SetEditText(QLineEdit* edit, const QString& text);
 // The entry field of a box made by MakeEdit, or of a combo box given one.
 EntryField& EntryOf(QWidget* edit);
-// What a half-life box's change does to its "negligible" tick: a half-life
-// of 1E+11 or more ticks it; below that it is unticked and the text is kept
-// as the one an untick writes back.
-void FollowHalfLifeText(const QLineEdit& edit, NegligibleCheckBox& tick, QString& untickText);
 
 }  // namespace kestrin

@@ -47,8 +47,9 @@ QString DegreeCelsius(const WindowContext& app) {
 ChemicalEditor::ChemicalEditor(WindowContext& app, QWidget* parent)
     : QDialog(parent),
       app_(app),
-      database_(DataConnection::UniqueName(QStringLiteral("ChemicalEditor"))),
-      fields_(ChemicalFields::Variant::Editor, app.State.Texts) {
+      store_(DataConnection::UniqueName(QStringLiteral("ChemicalEditor")),
+             [&app] { return QString::fromStdString(app.DatabasePath); }),
+      fields_(ChemicalFields::Variant::Editor, app.State.Texts, draft_) {
   setObjectName(QStringLiteral("ChemicalEditor"));
   app_.CheckRecord.Clear(CheckingWindow::ChemicalEditor);
   BuildControls();
@@ -82,6 +83,8 @@ void ChemicalEditor::BuildControls() {
   chemicalNameCombo_->setCompleter(nullptr);
   chemicalNameCombo_->setInsertPolicy(QComboBox::NoInsert);
   chemicalNameCombo_->setDuplicatesEnabled(true);
+  connect(chemicalNameCombo_, &QComboBox::editTextChanged, this,
+          [this](const QString& text) { draft_.Name = text; });
   // The form's first text, which the load replaces before the editor shows.
   chemicalNameCombo_->setEditText(QStringLiteral("cbochemname"));
   PlaceTwips(*chemicalNameCombo_, 1800, 360, 3255, 315);
@@ -106,9 +109,9 @@ void ChemicalEditor::BuildControls() {
   chemicalTypeLabel_->setObjectName(QStringLiteral("chemicalTypeLabel"));
   fields_.BuildPropertyRows(*propertiesGroup_);
   fields_.BuildGroups(*this);
-  for (int i = 1; i <= 7; ++i) {
-    connect(fields_.NegligibleChecks()[i], &NegligibleCheckBox::Clicked, this,
-            [this, i] { OnNegligibleClicked(i); });
+  for (int medium = 1; medium <= 7; ++medium) {
+    connect(fields_.NegligibleChecks()[medium], &NegligibleCheckBox::Clicked, this,
+            [this, medium] { OnNegligibleClicked(medium); });
   }
 
   databaseGroup_ = new QGroupBox(QStringLiteral("Database Operations"), this);
@@ -140,16 +143,6 @@ void ChemicalEditor::BuildControls() {
   for (int i = 1; i <= 7; ++i) fields_.HalfLifeEdits()[i]->installEventFilter(this);
 }
 
-int ChemicalEditor::ShownType() const {
-  const QString caption = chemicalTypeLabel_->text();
-  if (caption == QLatin1String("1")) return 1;
-  if (caption == QLatin1String("2")) return 2;
-  if (caption == QLatin1String("3")) return 3;
-  return 0;
-}
-
-void ChemicalEditor::ShowTypeGroup(int type) { fields_.ShowTypeGroup(type); }
-
 // Each entry of the list remembers its record's row; the name box keeps its text.
 void ChemicalEditor::FillNameList(const QList<StoredName>& names) {
   const QString nameText = chemicalNameCombo_->currentText();
@@ -163,20 +156,40 @@ void ChemicalEditor::SetNameText(const QString& name) {
   nameOnShow_ = name;
 }
 
+void ChemicalEditor::ShowType(ChemicalType type) {
+  draft_.Type = type;
+  chemicalTypeLabel_->setText(chemicals::TypeCaption(type));
+}
+
+void ChemicalEditor::ShowTypeGroup(ChemicalType type) {
+  if (type == ChemicalType::None)
+    fields_.HideTypeGroups();
+  else
+    fields_.ShowTypeGroup(type);
+}
+
 // Reads the names and, when asked, the first record, and only then fills the
 // list and shows that record. A table that cannot be read gives the one
 // message of a missing or unreadable database; the editor keeps what it
 // shows, and a chemical can still be typed.
 bool ChemicalEditor::LoadTable(bool showFirstRecord) {
-  const auto names = chemicals::ReadNames(database_, app_.DatabasePath);
+  const StoreResult<QList<StoredName>> names = store_.Names();
+  std::optional<QString> failure;
   std::optional<StoredRecord> first;
-  if (names && showFirstRecord && !names->isEmpty()) first = database_.ReadRecord(names->first().Row);
-  if (!names || (showFirstRecord && !names->isEmpty() && !first)) {
+  if (!names) {
+    failure = names.Failure();
+  } else if (showFirstRecord && !names->isEmpty()) {
+    StoreResult<StoredRecord> read = store_.Read(names->first().Row);
+    if (read)
+      first = std::move(*read);
+    else
+      failure = read.Failure();
+  }
+  if (failure) {
     listStale_ = true;
-    ShowMessage(
-        database_.Error() + QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
-                                           "can still be typed with \"New Chemical\"."),
-        messages::StyleExclamation, kDatabaseTitle);
+    ShowMessage(*failure + QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
+                                          "can still be typed with \"New Chemical\"."),
+                messages::StyleExclamation, kDatabaseTitle);
     return false;
   }
   listStale_ = false;
@@ -201,7 +214,7 @@ void ChemicalEditor::showEvent(QShowEvent* event) {
 
 void ChemicalEditor::LoadAgainOnOpening() {
   const BusyPointer busy;
-  const bool nothingShown = ShownType() == 0;
+  const bool nothingShown = draft_.Type == ChemicalType::None;
   if (LoadTable(nothingShown) && nothingShown) {
     StoreSnapshot();
     KeepUntickTexts();
@@ -210,106 +223,60 @@ void ChemicalEditor::LoadAgainOnOpening() {
 
 // Shows a stored record whole: a field that holds no value shows as an empty
 // box (which OK then reports), and a record of no known type hides every
-// type group, so that nothing of another record stands under its name.
+// type group, so that nothing of another record stands under its name. The
+// boxes of the other types keep their texts.
 void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay display) {
-  using chemicals::StoredText;
   const bool picked = display == RecordDisplay::Picked;
-  auto text = [&record](const QString& field) { return StoredText(record.Field(field)).value_or(QString()); };
-  const auto& halfLifeEdits = fields_.HalfLifeEdits();
-  const auto& negligibleChecks = fields_.NegligibleChecks();
+  const ChemicalDraft stored = chemicals::DraftOf(record);
   shownRow_ = record.Row;
-
-  chemicalTypeLabel_->setText(text(QStringLiteral("Type")));
-  SetEditText(fields_.MolarMassEdit(), text(QStringLiteral("MW")));
+  ShowType(stored.Type);
   if (picked) fields_.TemperatureLabel()->setText(QStringLiteral("Data Temperature (") + DegreeCelsius(app_));
-  SetEditText(fields_.TemperatureEdit(), text(QStringLiteral("PropertyTemp")));
+  if (picked && stored.Type == ChemicalType::One) {
+    const auto& labels = fields_.TypeOneLabels();
+    labels[chemicals::ColumnOf(ChemicalField::Solubility).Box]->setText(
+        QStringLiteral("Water Solubility (g/m") + QString::fromStdString(app_.State.Texts.SuperscriptThree) +
+        QStringLiteral(")"));
+    labels[chemicals::ColumnOf(ChemicalField::MeltingPoint).Box]->setText(QStringLiteral("Melting Point  (") +
+                                                                          DegreeCelsius(app_));
+  }
+  ShowTypeGroup(stored.Type);
 
-  for (int i = 1; i <= 7; ++i) {
-    const auto stored = record.Field(chemicals::kHalfLifeFields[i]);
-    if (picked && chemicals::StoredNumber(stored) == chemicals::kNegligibleHalfLife) {
-      negligibleChecks[i]->SetValue(1);
-      SetEditText(halfLifeEdits[i], chemicals::NegligibleText());
-    } else {
-      SetEditText(halfLifeEdits[i], StoredText(stored).value_or(QString()));
-      if (picked) negligibleChecks[i]->SetValue(0);
+  // A pick shows a stored 1E+11 through the formatter, ticked; every other
+  // half-life unticked. After a reload only exactly 1E+11 is ticked, although
+  // the change handling ticked every value from 1E+11 up.
+  std::array<bool, 8> ticks{};
+  for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
+    if (!chemicals::UsedBy(column, stored.Type)) continue;
+    QString text = stored.Text(column.Field);
+    if (column.Group == chemicals::BoxGroup::HalfLives) {
+      ticks[column.Box] = picked ? chemicals::StoredNumber(record.Field(QLatin1String(column.Column))) ==
+                                       chemicals::kNegligibleHalfLife
+                                 : Val(text.toStdString()) == chemicals::kNegligibleHalfLife;
+      if (picked && ticks[column.Box]) text = chemicals::NegligibleText();
     }
+    fields_.ShowText(column.Field, text);
   }
-
-  auto fill = [&text](const auto& edits, const auto& fields) {
-    for (std::size_t k = 0; k < edits.size(); ++k) SetEditText(edits[k], text(fields[k]));
-  };
-  switch (ShownType()) {
-    case 1:
-      ShowTypeGroup(1);
-      if (picked) {
-        const auto& labels = fields_.TypeOneLabels();
-        labels[0]->setText(QStringLiteral("Water Solubility (g/m") +
-                           QString::fromStdString(app_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
-        labels[3]->setText(QStringLiteral("Melting Point  (") + DegreeCelsius(app_));
-      }
-      fill(fields_.TypeOneEdits(), chemicals::kType1Fields);
-      break;
-    case 2:
-      ShowTypeGroup(2);
-      fill(fields_.TypeTwoEdits(), chemicals::kType2Fields);
-      break;
-    case 3:
-      ShowTypeGroup(3);
-      fill(fields_.TypeThreeEdits(), chemicals::kType3Fields);
-      break;
-    default:
-      fields_.HideTypeGroups();
-      break;
-  }
-  // Only exactly 1E+11 is ticked after a reload; the change handling ticked
-  // every value from 1E+11 up, and setting a tick raises no click.
-  if (!picked) {
-    for (int i = 1; i <= 7; ++i)
-      negligibleChecks[i]->SetValue(
-          Val(halfLifeEdits[i]->text().toStdString()) == chemicals::kNegligibleHalfLife ? 1 : 0);
+  for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
+    const int medium = chemicals::ColumnOf(field).Box;
+    fields_.ShowTick(medium, ticks[medium]);
   }
 }
 
-// The texts the New Chemical dialog hands back go into the editor as if typed
-// there; the editor's own change handling runs on each. Only the chosen
-// type's edits are written; the other types' keep their texts.
-void ChemicalEditor::ShowTypedChemical(const ChemicalTexts& typed) {
+// The chemical the New Chemical dialog hands back goes into the editor as if
+// typed there; the editor's own change handling runs on each box. Only the
+// chosen type's boxes are written; the other types' keep their texts.
+void ChemicalEditor::ShowTypedChemical(const ChemicalDraft& typed) {
   SetNameText(typed.Name);
   shownRow_.reset();
-  chemicalTypeLabel_->setText(typed.Type);
-  SetEditText(fields_.MolarMassEdit(), typed.MolarMass);
-  SetEditText(fields_.TemperatureEdit(), typed.Temperature);
-  const int type = ShownType();
-  ShowTypeGroup(type);
-  if (type == 1)
-    for (int k = 0; k < 4; ++k) SetEditText(fields_.TypeOneEdits()[k], typed.TypeOne[k]);
-  else if (type == 2)
-    for (int k = 0; k < 6; ++k) SetEditText(fields_.TypeTwoEdits()[k], typed.TypeTwo[k]);
-  else
-    for (int k = 0; k < 6; ++k) SetEditText(fields_.TypeThreeEdits()[k], typed.TypeThree[k]);
-  for (int i = 1; i <= 7; ++i) {
-    SetEditText(fields_.HalfLifeEdits()[i], typed.HalfLives[i]);
-    fields_.NegligibleChecks()[i]->SetValue(typed.Negligible[i] ? 1 : 0);
+  ShowType(typed.Type);
+  ShowTypeGroup(typed.Type);
+  for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
+    if (chemicals::UsedBy(column, typed.Type)) fields_.ShowText(column.Field, typed.Text(column.Field));
   }
-}
-
-// What the editor shows, as its confirmation dialog previews and writes it.
-ChemicalTexts ChemicalEditor::ShownTexts() const {
-  ChemicalTexts texts;
-  texts.Name = chemicalNameCombo_->currentText();
-  texts.Type = chemicalTypeLabel_->text();
-  texts.MolarMass = fields_.MolarMassEdit()->text();
-  texts.Temperature = fields_.TemperatureEdit()->text();
-  for (int k = 0; k < 4; ++k) texts.TypeOne[k] = fields_.TypeOneEdits()[k]->text();
-  for (int k = 0; k < 6; ++k) {
-    texts.TypeTwo[k] = fields_.TypeTwoEdits()[k]->text();
-    texts.TypeThree[k] = fields_.TypeThreeEdits()[k]->text();
+  for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
+    const int medium = chemicals::ColumnOf(field).Box;
+    fields_.ShowTick(medium, typed.Negligible[medium]);
   }
-  for (int i = 1; i <= 7; ++i) {
-    texts.HalfLives[i] = fields_.HalfLifeEdits()[i]->text();
-    texts.Negligible[i] = fields_.NegligibleChecks()[i]->Value() == 1;
-  }
-  return texts;
 }
 
 // Only a pick from the open list changes the record shown: it reads the
@@ -318,25 +285,25 @@ ChemicalTexts ChemicalEditor::ShownTexts() const {
 // record of that exact name be shown. Nothing that could not be read is shown.
 void ChemicalEditor::OnChemicalPicked(int index) {
   EntryOf(chemicalNameCombo_).SetNormal();
-  const QString name = chemicalNameCombo_->currentText();
+  const QString name = draft_.Name;
   if (name.isEmpty() || index < 0 || index >= listRows_.size()) return;
-  chemicals::NameSearch read;
+  StoreResult<std::optional<StoredRecord>> read = std::optional<StoredRecord>();
   {
     const BusyPointer busy;
     read = ReadPicked(index, name);
-    if (read.Found) {
+    if (read && *read) {
       SetNameText(name);
-      ShowRecord(*read.Found, RecordDisplay::Picked);
+      ShowRecord(**read, RecordDisplay::Picked);
       KeepUntickTexts();
       return;
     }
   }
   SetNameText(nameOnShow_);
-  if (read.Failed()) {
+  if (!read) {
     ReportDatabaseFault(
         kDatabaseTitle,
         QStringLiteral("The chemical \"%1\" could not be read from the Chemical Database.").arg(name),
-        read.Failure, kValuesKept);
+        read.Failure(), kValuesKept);
   } else {
     ShowMessage(QStringLiteral("The chemical \"%1\" is no longer in the Chemical Database; the list of "
                                "stored chemicals was read again.\r\n\r\n")
@@ -346,18 +313,18 @@ void ChemicalEditor::OnChemicalPicked(int index) {
   }
 }
 
-chemicals::NameSearch ChemicalEditor::ReadPicked(int index, const QString& name) {
-  const std::string& file = app_.DatabasePath;
-  auto record = chemicals::ReadRecord(database_, file, listRows_[index]);
-  if (record && chemicals::NameOf(*record) == name) return {std::move(record), QString()};
-  const auto names = chemicals::ReadNames(database_, file);
-  if (!names) return {std::nullopt, database_.Error()};
+StoreResult<std::optional<StoredRecord>> ChemicalEditor::ReadPicked(int index, const QString& name) {
+  using Found = StoreResult<std::optional<StoredRecord>>;
+  StoreResult<StoredRecord> record = store_.Read(listRows_[index]);
+  if (record && chemicals::NameOf(*record) == name) return std::optional<StoredRecord>(std::move(*record));
+  const StoreResult<QList<StoredName>> names = store_.Names();
+  if (!names) return Found::Failed(names.Failure());
   FillNameList(*names);
   const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
-  if (!row) return {};
-  record = database_.ReadRecord(*row);
-  if (!record) return {std::nullopt, database_.Error()};
-  return {std::move(record), QString()};
+  if (!row) return std::optional<StoredRecord>();
+  StoreResult<StoredRecord> named = store_.Read(*row);
+  if (!named) return Found::Failed(named.Failure());
+  return std::optional<StoredRecord>(std::move(*named));
 }
 
 void ChemicalEditor::OnOkClicked() {
@@ -366,51 +333,11 @@ void ChemicalEditor::OnOkClicked() {
     const BusyPointer busy;
     if (CheckFields()) {
       accept();
-      HandOverChemical();
+      model::AcceptChemical(app_.State, chemicals::InputOf(draft_));
       if (app_.Steps != nullptr) app_.Steps->ChemicalAccepted();
     }
   }
   KeepUntickTexts();
-}
-
-void ChemicalEditor::HandOverChemical() {
-  auto number = [](const QLineEdit* edit) { return Val(edit->text().toStdString()); };
-  const auto& typeOne = fields_.TypeOneEdits();
-  const auto& typeTwo = fields_.TypeTwoEdits();
-  const auto& typeThree = fields_.TypeThreeEdits();
-  ChemicalInput chemical;
-  chemical.Name = chemicalNameCombo_->currentText().toStdString();
-  chemical.MW = number(fields_.MolarMassEdit());
-  chemical.PropertyTemp = number(fields_.TemperatureEdit());
-  chemical.ChemType = Val(chemicalTypeLabel_->text().toStdString());
-  for (int i = 1; i <= 7; ++i) chemical.HL[i] = number(fields_.HalfLifeEdits()[i]);
-  switch (ShownType()) {
-    case 1:
-      chemical.S = number(typeOne[0]);
-      chemical.VP = number(typeOne[1]);
-      chemical.LogKow = number(typeOne[2]);
-      chemical.MP = number(typeOne[3]);
-      break;
-    case 2:
-      chemical.Kaw = number(typeTwo[0]);
-      chemical.Ksoil_wat = number(typeTwo[1]);
-      chemical.Ksed_wat = number(typeTwo[2]);
-      chemical.Kpart_wat = number(typeTwo[3]);
-      chemical.BCF_Fish = number(typeTwo[4]);
-      chemical.Kaer_wat = number(typeTwo[5]);
-      break;
-    case 3:
-      chemical.KWat_air = number(typeThree[0]);
-      chemical.Ksoil_air = number(typeThree[1]);
-      chemical.Ksed_air = number(typeThree[2]);
-      chemical.Kpart_air = number(typeThree[3]);
-      chemical.KFish_air = number(typeThree[4]);
-      chemical.Kaer_air = number(typeThree[5]);
-      break;
-    default:
-      break;
-  }
-  model::AcceptChemical(app_.State, chemical);
 }
 
 void ChemicalEditor::OnCancelClicked() {
@@ -433,7 +360,7 @@ void ChemicalEditor::OnNewChemicalClicked() {
   NewChemicalDialog dialog(app_, this);
   RunModal(dialog);
   titleBand_->SetNormal();
-  const std::optional<ChemicalTexts> typed = dialog.Typed();
+  const std::optional<ChemicalDraft> typed = dialog.Typed();
   if (!typed) return;
   {
     const BusyPointer busy;
@@ -449,21 +376,21 @@ bool ChemicalEditor::CheckFields() {
 
   // Without a type no partitioning data are shown, and none could be handed
   // over or stored.
-  if (ShownType() == 0) {
+  if (draft_.Type == ChemicalType::None) {
     ShowMessage(messages::MsgNoType, style, messages::TitleNoType);
     newChemicalButton_->setFocus();
     app_.CheckRecord.ReportFault(CheckingWindow::ChemicalEditor);
     return false;
   }
 
-  if (chemicalNameCombo_->currentText().isEmpty()) {
+  if (draft_.Name.isEmpty()) {
     ShowFieldError(EntryOf(chemicalNameCombo_), messages::TitleIncomplete, messages::MsgIncomplete, style,
                    false);
     app_.CheckRecord.ReportFault(CheckingWindow::ChemicalEditor);
     return false;
   }
 
-  if (ChemicalChecks(fields_, ChemicalChecks::Rules::Editor).Run(ShownType())) return true;
+  if (ChemicalChecks(fields_, ChemicalChecks::Rules::Editor).Run(draft_.Type)) return true;
   app_.CheckRecord.ReportFault(CheckingWindow::ChemicalEditor);
   return false;
 }
@@ -478,82 +405,148 @@ void ChemicalEditor::OnSaveClicked() {
 
 // A name not stored is added; a stored one with other values goes to the
 // save-conflict dialog, whose choice (change the stored record, or add under
-// a new name) the confirmation dialog then carries out; a stored one with the
+// a new name) the confirmation dialog then confirms; a stored one with the
 // same values is refused.
 void ChemicalEditor::SaveShownChemical() {
-  const chemicals::NameSearch search = SearchShownName();
-  if (search.Failed()) {
-    ReportDatabaseFault(
-        kDatabaseTitle,
-        QStringLiteral("The chemical \"%1\" could not be saved.").arg(chemicalNameCombo_->currentText()),
-        search.Failure, kNothingWritten);
+  const StoreResult<std::optional<StoredRecord>> search = SearchShownName();
+  if (!search) {
+    ReportDatabaseFault(kDatabaseTitle,
+                        QStringLiteral("The chemical \"%1\" could not be saved.").arg(draft_.Name),
+                        search.Failure(), kNothingWritten);
     return;
   }
-  if (!search.Found) {
+  const std::optional<StoredRecord>& found = *search;
+  if (!found) {
     titleBand_->SetGrey();
-    Confirm(DatabaseRequest::Add, ShownTexts(), std::nullopt);
+    Confirm({DatabaseRequest::Add, draft_, std::nullopt});
     return;
   }
-  if (MatchesStored(*search.Found)) {
+  bool unchanged = false;
+  {
+    const BusyPointer busy;
+    unchanged = chemicals::Matches(draft_, *found);
+  }
+  if (unchanged) {
     ShowMessage(messages::MsgChemExists, messages::StyleExclamation, messages::TitleCannotSaveChem);
     return;
   }
   titleBand_->SetGrey();
-  ChemicalSaveConflictDialog conflict(app_, database_, chemicalNameCombo_->currentText(), this);
+  ChemicalSaveConflictDialog conflict(store_, draft_.Name, this);
   RunModal(conflict);
   const std::optional<SaveChoice> choice = conflict.Choice();
   if (!choice) {
     titleBand_->SetNormal();
     return;
   }
-  ChemicalTexts values = ShownTexts();
-  if (choice->Request == DatabaseRequest::Rename) values.Name = choice->NewName;
-  Confirm(choice->Request, values,
-          choice->Request == DatabaseRequest::Change ? search.Found : std::optional<StoredRecord>());
+  ChemicalRequest request{choice->Request, draft_,
+                          choice->Request == DatabaseRequest::Change ? found : std::optional<StoredRecord>()};
+  if (choice->Request == DatabaseRequest::Rename) request.Values.Name = choice->NewName;
+  Confirm(std::move(request));
 }
 
 // Without a chemical type nothing is shown: there is nothing to delete. A
 // stored record equal to what is shown is deleted from the table; otherwise
 // the chemical only leaves the simulation and the stored values come back.
 void ChemicalEditor::OnDeleteClicked() {
-  if (ShownType() == 0) {
+  if (draft_.Type == ChemicalType::None) {
     ShowMessage(messages::MsgNoType, messages::StyleExclamation, messages::TitleNoType);
     return;
   }
-  const chemicals::NameSearch search = SearchShownName();
-  if (search.Failed()) {
-    ReportDatabaseFault(
-        kDatabaseTitle,
-        QStringLiteral("The chemical \"%1\" could not be deleted.").arg(chemicalNameCombo_->currentText()),
-        search.Failure, kNothingWritten);
+  const StoreResult<std::optional<StoredRecord>> search = SearchShownName();
+  if (!search) {
+    ReportDatabaseFault(kDatabaseTitle,
+                        QStringLiteral("The chemical \"%1\" could not be deleted.").arg(draft_.Name),
+                        search.Failure(), kNothingWritten);
     return;
   }
-  const DatabaseRequest request = search.Found && MatchesStored(*search.Found)
-                                      ? DatabaseRequest::DeleteFromDatabase
-                                      : DatabaseRequest::DeleteFromSimulation;
+  const std::optional<StoredRecord>& found = *search;
+  bool unchanged = false;
+  if (found) {
+    const BusyPointer busy;
+    unchanged = chemicals::Matches(draft_, *found);
+  }
   titleBand_->SetGrey();
-  Confirm(request, ShownTexts(), search.Found);
+  Confirm({unchanged ? DatabaseRequest::DeleteFromDatabase : DatabaseRequest::DeleteFromSimulation, draft_,
+           found});
 }
 
-// The confirmation of a request, and what the editor shows after it: a
-// request carried out reloads the editor; a cancelled or failed one leaves
-// it as it is.
-void ChemicalEditor::Confirm(DatabaseRequest request, const ChemicalTexts& values,
-                             std::optional<StoredRecord> stored) {
-  ChemicalConfirmDialog dialog(app_, request, values, std::move(stored), database_, this);
+// The confirmation of a request; a confirmed one is carried out, a cancelled
+// one leaves the editor as it is.
+void ChemicalEditor::Confirm(ChemicalRequest request) {
+  ChemicalConfirmDialog dialog(app_, request, store_, this);
   RunModal(dialog);
-  if (const std::optional<ConfirmedRequest> done = dialog.Confirmed()) {
+  if (dialog.Confirmed()) {
     const BusyPointer busy;
-    ReloadAfter(*done);
+    CarryOut(request);
   }
   titleBand_->SetNormal();
+}
+
+// A change or deletion acts on the very record the search found, by its row.
+// A write that fails is reported and nothing is reloaded: the editor keeps
+// what the user typed. A change shows the changed record again, an addition
+// the new one, a deletion from the simulation the stored one; a deletion from
+// the database shows the first record.
+void ChemicalEditor::CarryOut(const ChemicalRequest& request) {
+  std::optional<QString> failure;
+  QString operation;
+  std::optional<RowId> rowToShow;
+  const std::optional<RowId> storedRow =
+      request.Stored ? std::optional<RowId>(request.Stored->Row) : std::nullopt;
+  switch (request.Kind) {
+    case DatabaseRequest::Add:
+    case DatabaseRequest::Rename: {
+      operation = QStringLiteral("added to");
+      const StoreResult<RowId> added = store_.Add(request.Values);
+      if (added)
+        rowToShow = *added;
+      else
+        failure = added.Failure();
+      break;
+    }
+    case DatabaseRequest::Change: {
+      operation = QStringLiteral("changed in");
+      if (!storedRow) {
+        failure = QStringLiteral("No stored chemical was found to change.");
+        break;
+      }
+      const StoreResult<RowId> changed = store_.Change(*storedRow, request.Values);
+      if (!changed) failure = changed.Failure();
+      rowToShow = storedRow;
+      break;
+    }
+    case DatabaseRequest::DeleteFromDatabase: {
+      operation = QStringLiteral("deleted from");
+      if (!storedRow) {
+        failure = QStringLiteral("No stored chemical was found to delete.");
+        break;
+      }
+      const StoreResult<RowId> removed = store_.Remove(*storedRow);
+      if (!removed) failure = removed.Failure();
+      break;
+    }
+    case DatabaseRequest::DeleteFromSimulation:
+      rowToShow = storedRow;
+      break;
+    case DatabaseRequest::Save:
+      return;
+  }
+  if (failure) {
+    ReportDatabaseFault(ConfirmationTitle(request.Kind),
+                        QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database.")
+                            .arg(request.Values.Name, operation),
+                        *failure, kNothingWritten);
+    return;
+  }
+  ReloadAfter(request.Kind, request.Values.Name, operation, rowToShow);
 }
 
 // After a deletion from the simulation the message that the stored values
 // come back is shown only once they could be read; a reload that fails is
 // reported, and the editor keeps its list and values.
-void ChemicalEditor::ReloadAfter(const ConfirmedRequest& done) {
-  const bool fromSimulation = done.Request == DatabaseRequest::DeleteFromSimulation;
+void ChemicalEditor::ReloadAfter(DatabaseRequest request, const QString& name, const QString& operation,
+                                 std::optional<RowId> rowToShow) {
+  const bool fromSimulation = request == DatabaseRequest::DeleteFromSimulation;
   std::function<void()> announce;
   if (fromSimulation) {
     announce = [] {
@@ -561,98 +554,50 @@ void ChemicalEditor::ReloadAfter(const ConfirmedRequest& done) {
                   messages::StyleExclamation, QStringLiteral("Changes Reversed"));
     };
   }
-  if (Reload(done.RowToShow, announce)) return;
+  const StoreResult<std::optional<RowId>> shown = Reload(rowToShow, announce);
+  if (shown) return;
   if (fromSimulation) {
     ReportDatabaseFault(kDatabaseTitle,
                         QStringLiteral("The stored values of the chemical \"%1\" could not be read from the "
                                        "Chemical Database.")
-                            .arg(done.Name),
-                        database_.Error(), kValuesKept);
+                            .arg(name),
+                        shown.Failure(), kValuesKept);
     return;
   }
   ReportDatabaseFault(
       kDatabaseTitle,
       QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of stored "
                      "chemicals could not be read again.")
-          .arg(done.Name, done.Operation),
-      database_.Error(), kValuesKept);
+          .arg(name, operation),
+      shown.Failure(), kValuesKept);
 }
 
 // The stored record of the editor's name, letter case ignored, the record on
 // show and then the name as typed coming first (RowForName). A
 // table that cannot be read gives no answer, only its reason.
-chemicals::NameSearch ChemicalEditor::SearchShownName() {
+StoreResult<std::optional<StoredRecord>> ChemicalEditor::SearchShownName() {
   const BusyPointer busy;
-  return chemicals::SearchName(database_, app_.DatabasePath, chemicalNameCombo_->currentText(), shownRow_);
-}
-
-// Whether every compared value of the editor equals the stored record's, as
-// numbers. A stored field without a value equals only an empty box, so that a
-// value typed into it counts as a change; an editor text whose number does
-// not fit a double differs.
-bool ChemicalEditor::MatchesStored(const StoredRecord& stored) {
-  const BusyPointer busy;
-  auto differs = [&stored](const QString& field, const QString& text) {
-    const auto value = chemicals::StoredNumber(stored.Field(field));
-    if (!value) return !text.isEmpty();
-    const auto shown = LeadingNumber(text.toStdString());
-    return !shown || *shown != *value;
-  };
-  auto anyDiffers = [&](const auto& fields, const auto& edits) {
-    for (std::size_t k = 0; k < edits.size(); ++k) {
-      if (differs(fields[k], edits[k]->text())) return true;
-    }
-    return false;
-  };
-
-  std::vector<std::pair<QString, QString>> common = {
-      {QStringLiteral("Type"), chemicalTypeLabel_->text()},
-      {QStringLiteral("MW"), fields_.MolarMassEdit()->text()},
-      {QStringLiteral("PropertyTemp"), fields_.TemperatureEdit()->text()}};
-  for (int i = 1; i <= 7; ++i)
-    common.emplace_back(chemicals::kHalfLifeFields[i], fields_.HalfLifeEdits()[i]->text());
-  bool matches = true;
-  for (const auto& [field, text] : common) {
-    if (differs(field, text)) {
-      matches = false;
-      break;
-    }
-  }
-  bool typeDiffers = false;
-  switch (ShownType()) {
-    case 1:
-      typeDiffers = anyDiffers(chemicals::kType1Fields, fields_.TypeOneEdits());
-      break;
-    case 2:
-      typeDiffers = anyDiffers(chemicals::kType2Fields, fields_.TypeTwoEdits());
-      break;
-    case 3:
-      typeDiffers = anyDiffers(chemicals::kType3Fields, fields_.TypeThreeEdits());
-      break;
-    default:
-      break;
-  }
-  return matches && !typeDiffers;
+  return store_.Search(draft_.Name, shownRow_);
 }
 
 // The texts that unticking writes back are the half-lives on show, empty
 // where a box is ticked.
 void ChemicalEditor::KeepUntickTexts() {
-  for (int i = 1; i <= 7; ++i) {
-    fields_.SetUntickText(
-        i, fields_.NegligibleChecks()[i]->Value() == 1 ? QString() : fields_.HalfLifeEdits()[i]->text());
+  for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
+    const int medium = chemicals::ColumnOf(field).Box;
+    fields_.SetUntickText(medium, draft_.Negligible[medium] ? QString() : draft_.Text(field));
   }
 }
 
 // A tick keeps the text it replaces, whatever its value, for the untick.
-void ChemicalEditor::OnNegligibleClicked(int i) {
-  QLineEdit* edit = fields_.HalfLifeEdits()[i];
-  if (fields_.NegligibleChecks()[i]->Value() == 1) {
-    fields_.SetUntickText(i, edit->text());
-    SetEditText(edit, chemicals::NegligibleText());
-    fields_.HalfLifeEdits()[i % 7 + 1]->setFocus();
+void ChemicalEditor::OnNegligibleClicked(int medium) {
+  const ChemicalField field = chemicals::HalfLifeField(medium);
+  if (draft_.Negligible[medium]) {
+    fields_.SetUntickText(medium, draft_.Text(field));
+    fields_.ShowText(field, chemicals::NegligibleText());
+    fields_.HalfLifeEdits()[medium % 7 + 1]->setFocus();
   } else {
-    SetEditText(edit, fields_.UntickText(i));
+    fields_.ShowText(field, fields_.UntickText(medium));
   }
 }
 
@@ -694,94 +639,60 @@ bool ChemicalEditor::eventFilter(QObject* watched, QEvent* event) {
 // Up and Down walk the fields in screen order: name, molar mass, data
 // temperature, the current type's edits, the half-lives, Save.
 bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
-  return fields_.MoveFocusByKey(field, key, ShownType(), *chemicalNameCombo_, *saveButton_, *this);
+  return fields_.MoveFocusByKey(field, key, draft_.Type, *chemicalNameCombo_, *saveButton_, *this);
 }
 
 void ChemicalEditor::StoreSnapshot() {
-  ChemicalSnapshot& snapshot = app_.Snapshots.Chemical;
-  snapshot.Name = chemicalNameCombo_->currentText().toStdString();
-  snapshot.Row = shownRow_;
-  snapshot.Type = StoredNumber(chemicalTypeLabel_->text());
-  snapshot.MolarMass = StoredNumber(fields_.MolarMassEdit()->text());
-  snapshot.Temperature = StoredNumber(fields_.TemperatureEdit()->text());
-  for (int i = 1; i <= 7; ++i) {
-    snapshot.HalfLives[i] = StoredNumber(fields_.HalfLifeEdits()[i]->text());
-    snapshot.NegligibleTicks[i] = fields_.NegligibleChecks()[i]->Value();
-  }
-  if (snapshot.Type == 1.0f)
-    for (int k = 0; k < 4; ++k) snapshot.TypeOne[k] = StoredNumber(fields_.TypeOneEdits()[k]->text());
-  else if (snapshot.Type == 2.0f)
-    for (int k = 0; k < 6; ++k) snapshot.TypeTwo[k] = StoredNumber(fields_.TypeTwoEdits()[k]->text());
-  else if (snapshot.Type == 3.0f)
-    for (int k = 0; k < 6; ++k) snapshot.TypeThree[k] = StoredNumber(fields_.TypeThreeEdits()[k]->text());
+  app_.Snapshots.Chemical = {chemicals::SnapshotTexts(draft_), shownRow_};
 }
 
+// The ticks are set before the texts: a half-life whose text changes ticks
+// itself anew, as typing it would.
 void ChemicalEditor::RestoreSnapshot() {
   const ChemicalSnapshot& snapshot = app_.Snapshots.Chemical;
+  const ChemicalDraft& restored = snapshot.Draft;
   {
     const BusyPointer busy;
     shownRow_ = snapshot.Row;
-    SetNameText(QString::fromStdString(snapshot.Name));
-    chemicalTypeLabel_->setText(RestoredText(snapshot.Type));
-    SetEditText(fields_.MolarMassEdit(), RestoredText(snapshot.MolarMass));
-    SetEditText(fields_.TemperatureEdit(), RestoredText(snapshot.Temperature));
-    for (int i = 1; i <= 7; ++i) {
-      fields_.NegligibleChecks()[i]->SetValue(static_cast<std::uint8_t>(snapshot.NegligibleTicks[i]));
-      SetEditText(fields_.HalfLifeEdits()[i], RestoredText(snapshot.HalfLives[i]));
+    SetNameText(restored.Name);
+    ShowType(restored.Type);
+    for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
+      const int medium = chemicals::ColumnOf(field).Box;
+      fields_.ShowTick(medium, restored.Negligible[medium]);
     }
-    if (snapshot.Type == 1.0f) {
-      ShowTypeGroup(1);
-      for (int k = 0; k < 4; ++k) SetEditText(fields_.TypeOneEdits()[k], RestoredText(snapshot.TypeOne[k]));
-    } else if (snapshot.Type == 2.0f) {
-      ShowTypeGroup(2);
-      for (int k = 0; k < 6; ++k) SetEditText(fields_.TypeTwoEdits()[k], RestoredText(snapshot.TypeTwo[k]));
-    } else if (snapshot.Type == 3.0f) {
-      ShowTypeGroup(3);
-      for (int k = 0; k < 6; ++k)
-        SetEditText(fields_.TypeThreeEdits()[k], RestoredText(snapshot.TypeThree[k]));
-    } else {
-      fields_.HideTypeGroups();
+    for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
+      if (chemicals::UsedBy(column, restored.Type))
+        fields_.ShowText(column.Field, restored.Text(column.Field));
     }
+    ShowTypeGroup(restored.Type);
   }
   app_.CheckRecord.Clear(CheckingWindow::ChemicalEditor);
 }
 
-bool ChemicalEditor::Reload(std::optional<RowId> rowToShow, const std::function<void()>& beforeShowing) {
-  const auto names = chemicals::ReadNames(database_, app_.DatabasePath);
-  if (!names) {
+StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> rowToShow,
+                                                         const std::function<void()>& beforeShowing) {
+  const StoreResult<StoreReload> reload = store_.Reload(rowToShow);
+  if (!reload) {
     listStale_ = true;
-    return false;
-  }
-  const bool stillStored =
-      rowToShow && std::any_of(names->cbegin(), names->cend(),
-                               [&](const StoredName& name) { return name.Row == *rowToShow; });
-  std::optional<RowId> row = stillStored ? rowToShow : std::nullopt;
-  if (!row && !names->isEmpty()) row = names->first().Row;
-  std::optional<StoredRecord> record;
-  if (row) {
-    record = database_.ReadRecord(*row);
-    if (!record) {
-      listStale_ = true;
-      return false;
-    }
+    return StoreResult<std::optional<RowId>>::Failed(reload.Failure());
   }
   listStale_ = false;
   if (beforeShowing) beforeShowing();
 
-  FillNameList(*names);
-  if (record) {
-    SetNameText(chemicals::NameOf(*record).value_or(QString()));
-    ShowRecord(*record, RecordDisplay::Reloaded);
+  FillNameList(reload->Names);
+  if (reload->Record) {
+    SetNameText(chemicals::NameOf(*reload->Record).value_or(QString()));
+    ShowRecord(*reload->Record, RecordDisplay::Reloaded);
   } else {
-    // An empty table: the edits keep their texts, the ticks follow them.
+    // An empty table: the boxes keep their texts, the ticks follow them.
     SetNameText(QString());
     shownRow_.reset();
-    for (int i = 1; i <= 7; ++i) {
-      fields_.NegligibleChecks()[i]->SetValue(
-          Val(fields_.HalfLifeEdits()[i]->text().toStdString()) == chemicals::kNegligibleHalfLife ? 1 : 0);
+    for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
+      fields_.ShowTick(chemicals::ColumnOf(field).Box,
+                       Val(draft_.Text(field).toStdString()) == chemicals::kNegligibleHalfLife);
     }
   }
-  return true;
+  return shownRow_;
 }
 
 }  // namespace kestrin

@@ -6,9 +6,11 @@
 // editor showed when the step was last entered. OK and Cancel only hide it,
 // so it keeps its contents until New Simulation destroys it.
 //
-// The database dialogs and the New Chemical dialog it opens get what they
-// need from it as values and hand back their outcome; the editor then shows
-// it.
+// The editor owns what it shows as a draft: the boxes, the ticks and the type
+// caption are drawn from it and update it as the user types. The database
+// dialogs and the New Chemical dialog it opens get what they need from it as
+// values and hand back their outcome; the editor then carries a confirmed
+// request out through its store and shows the table as it is afterwards.
 
 #include <QDialog>
 
@@ -16,9 +18,9 @@
 #include <optional>
 
 #include "chemical/ChemicalFields.h"
-#include "chemical/ChemicalTexts.h"
-#include "chemical/ChemicalsTable.h"
-#include "common/DatabaseRequest.h"
+#include "chemical/ChemicalStore.h"
+#include "common/ChemicalSnapshot.h"
+#include "common/RecordStore.h"
 #include "common/WindowContext.h"
 #include "platform/DataConnection.h"
 
@@ -30,7 +32,6 @@ class QPushButton;
 namespace kestrin {
 
 class TitleBand;
-struct ConfirmedRequest;
 
 class ChemicalEditor : public QDialog {
   Q_OBJECT
@@ -50,10 +51,12 @@ class ChemicalEditor : public QDialog {
   // list, then the record in rowToShow (the record added or changed, or the
   // one a deletion from the simulation returns to), else the first record,
   // then the "Negligible" ticks. The table is read first: beforeShowing runs
-  // only when it could be read, and the editor changes only then. False, with
-  // the reason in the connection's Error(), when it could not; the editor then
-  // keeps its list and values and reads the table again when it next opens.
-  bool Reload(std::optional<RowId> rowToShow, const std::function<void()>& beforeShowing = {});
+  // only when it could be read, and the editor changes only then. Gives the
+  // row of the record now on show (none for an empty table), or the reason the
+  // table could not be read; the editor then keeps its list and values and
+  // reads the table again when it next opens.
+  StoreResult<std::optional<RowId>> Reload(std::optional<RowId> rowToShow,
+                                           const std::function<void()>& beforeShowing = {});
 
   // The row of the stored record on show; nullopt when the editor shows none
   // (nothing was ever shown, or a new chemical was typed in).
@@ -75,15 +78,14 @@ class ChemicalEditor : public QDialog {
   bool LoadTable(bool showFirstRecord);
   void LoadAgainOnOpening();
   void ShowRecord(const StoredRecord& record, RecordDisplay display);
-  void ShowTypedChemical(const ChemicalTexts& typed);
-  ChemicalTexts ShownTexts() const;
-  void ShowTypeGroup(int type);
+  void ShowTypedChemical(const ChemicalDraft& typed);
+  void ShowType(ChemicalType type);
+  void ShowTypeGroup(ChemicalType type);
   void SetNameText(const QString& name);
   void OnChemicalPicked(int index);
-  chemicals::NameSearch ReadPicked(int index, const QString& name);
+  StoreResult<std::optional<StoredRecord>> ReadPicked(int index, const QString& name);
   bool StepsThroughClosedList(QObject* watched, QEvent* event) const;
   void OnOkClicked();
-  void HandOverChemical();
   void OnCancelClicked();
   void OnHelpClicked();
   void OnNewChemicalClicked();
@@ -91,20 +93,22 @@ class ChemicalEditor : public QDialog {
   void OnDeleteClicked();
   bool CheckFields();
   void SaveShownChemical();
-  void Confirm(DatabaseRequest request, const ChemicalTexts& values, std::optional<StoredRecord> stored);
-  void ReloadAfter(const ConfirmedRequest& done);
-  chemicals::NameSearch SearchShownName();
-  bool MatchesStored(const StoredRecord& stored);
+  void Confirm(ChemicalRequest request);
+  void CarryOut(const ChemicalRequest& request);
+  void ReloadAfter(DatabaseRequest request, const QString& name, const QString& operation,
+                   std::optional<RowId> rowToShow);
+  StoreResult<std::optional<StoredRecord>> SearchShownName();
   void KeepUntickTexts();
-  void OnNegligibleClicked(int i);
+  void OnNegligibleClicked(int medium);
   bool MoveFocusByKey(QObject* field, int key);
-  int ShownType() const;
   void FillNameList(const QList<StoredName>& names);
 
   WindowContext& app_;
-  // The editor's connection to the "Chemicals" table; its database dialogs
-  // read and write through it.
-  DataConnection database_;
+  // The editor's store of the "Chemicals" table; its database dialogs read
+  // through it.
+  ChemicalStore store_;
+  // The chemical on show.
+  ChemicalDraft draft_;
   // The entry fields it shares with the New Chemical dialog.
   ChemicalFields fields_;
 
@@ -114,7 +118,7 @@ class ChemicalEditor : public QDialog {
   QPushButton* newChemicalButton_ = nullptr;
   QGroupBox* propertiesGroup_ = nullptr;
   QLabel* chemicalTypePromptLabel_ = nullptr;
-  QLabel* chemicalTypeLabel_ = nullptr;  // the chemical type as a text: "1", "2" or "3"
+  QLabel* chemicalTypeLabel_ = nullptr;  // the caption of the draft's type
   QGroupBox* databaseGroup_ = nullptr;
   QPushButton* saveButton_ = nullptr;
   QPushButton* deleteButton_ = nullptr;

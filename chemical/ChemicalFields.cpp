@@ -6,7 +6,9 @@
 #include <QLineEdit>
 
 #include "chemical/ChemicalControls.h"
+#include "chemical/ChemicalsTable.h"
 #include "chemical/NegligibleCheckBox.h"
+#include "model/NumberText.h"
 #include "model/SimulationState.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
@@ -59,7 +61,8 @@ QString DegreeCelsius(const ProgTexts& texts) {
 
 }  // namespace
 
-ChemicalFields::ChemicalFields(Variant variant, const ProgTexts& texts) : variant_(variant), texts_(texts) {}
+ChemicalFields::ChemicalFields(Variant variant, const ProgTexts& texts, ChemicalDraft& draft)
+    : variant_(variant), texts_(texts), draft_(draft) {}
 
 void ChemicalFields::BuildPropertyRows(QGroupBox& group) {
   const Layout& at = LayoutOf(variant_);
@@ -82,6 +85,56 @@ void ChemicalFields::BuildPropertyRows(QGroupBox& group) {
 void ChemicalFields::BuildGroups(QDialog& dialog) {
   BuildTypeGroups(dialog);
   BuildHalfLives(dialog);
+  FollowEdits(dialog);
+}
+
+// Every box's text is its field's text in the draft, from the first change on.
+void ChemicalFields::FollowEdits(QDialog& dialog) {
+  for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
+    const ChemicalField field = column.Field;
+    QLineEdit* edit = Edit(field);
+    QObject::connect(&EntryOf(edit), &EntryField::Changed, &dialog,
+                     [this, field, edit] { draft_.Text(field) = edit->text(); });
+  }
+}
+
+QLineEdit* ChemicalFields::Edit(ChemicalField field) const {
+  const chemicals::ChemicalColumn& column = chemicals::ColumnOf(field);
+  switch (column.Group) {
+    case chemicals::BoxGroup::Properties:
+      return column.Box == 0 ? molarMassEdit_ : temperatureEdit_;
+    case chemicals::BoxGroup::TypeOne:
+      return typeOneEdits_[column.Box];
+    case chemicals::BoxGroup::TypeTwo:
+      return typeTwoEdits_[column.Box];
+    case chemicals::BoxGroup::TypeThree:
+      return typeThreeEdits_[column.Box];
+    case chemicals::BoxGroup::HalfLives:
+      return halfLifeEdits_[column.Box];
+  }
+  return nullptr;
+}
+
+void ChemicalFields::ShowText(ChemicalField field, const QString& text) {
+  draft_.Text(field) = text;
+  SetEditText(Edit(field), text);
+}
+
+void ChemicalFields::ShowTick(int medium, bool ticked) {
+  draft_.Negligible[medium] = ticked;
+  negligibleChecks_[medium]->SetValue(ticked ? 1 : 0);
+}
+
+// A half-life of 1E+11 or more ticks its box; below that the box is unticked
+// and the text is kept as the one an untick writes back.
+void ChemicalFields::OnHalfLifeChanged(int medium) {
+  const QString text = halfLifeEdits_[medium]->text();
+  if (Val(text.toStdString()) >= chemicals::kNegligibleHalfLife) {
+    ShowTick(medium, true);
+  } else {
+    ShowTick(medium, false);
+    untickTexts_[medium] = text;
+  }
 }
 
 void ChemicalFields::BuildTypeGroups(QDialog& dialog) {
@@ -156,50 +209,54 @@ void ChemicalFields::BuildHalfLives(QDialog& dialog) {
     PlaceTwips(*negligibleChecks_[i], 2880, top + 15, 255, 255);
     negligibleLabels_[i] = MakeLabel(QStringLiteral("Negligible"), halfLifeGroup_, 3120, top + 30, 900);
     negligibleLabels_[i]->setObjectName(RowName("negligibleLabel", i));
-    QObject::connect(&EntryOf(halfLifeEdits_[i]), &EntryField::Changed, &dialog, [this, i] {
-      FollowHalfLifeText(*halfLifeEdits_[i], *negligibleChecks_[i], untickTexts_[i]);
-    });
+    QObject::connect(&EntryOf(halfLifeEdits_[i]), &EntryField::Changed, &dialog,
+                     [this, i] { OnHalfLifeChanged(i); });
+    // A click toggles the box; the draft follows before the dialog hears of it.
+    QObject::connect(negligibleChecks_[i], &NegligibleCheckBox::Clicked, &dialog,
+                     [this, i] { draft_.Negligible[i] = negligibleChecks_[i]->Value() == 1; });
   }
   for (QWidget* child : halfLifeGroup_->findChildren<QWidget*>()) child->setFont(DialogFont());
 }
 
-void ChemicalFields::ShowTypeGroup(int type) {
-  if (type < 1 || type > 3) return;
-  for (int n = 1; n <= 3; ++n) typeGroups_[n]->setVisible(n == type);
+void ChemicalFields::ShowTypeGroup(ChemicalType type) {
+  if (type == ChemicalType::None) return;
+  for (int n = 1; n <= 3; ++n) typeGroups_[n]->setVisible(n == static_cast<int>(type));
 }
 
 void ChemicalFields::HideTypeGroups() {
   for (int n = 1; n <= 3; ++n) typeGroups_[n]->hide();
 }
 
-QLineEdit* ChemicalFields::FirstEditOfType(int type) const {
+QLineEdit* ChemicalFields::FirstEditOfType(ChemicalType type) const {
   switch (type) {
-    case 1:
+    case ChemicalType::One:
       return typeOneEdits_.front();
-    case 2:
+    case ChemicalType::Two:
       return typeTwoEdits_.front();
-    case 3:
+    case ChemicalType::Three:
       return typeThreeEdits_.front();
-    default:
-      return nullptr;
+    case ChemicalType::None:
+      break;
   }
+  return nullptr;
 }
 
-QLineEdit* ChemicalFields::LastEditOfType(int type) const {
+QLineEdit* ChemicalFields::LastEditOfType(ChemicalType type) const {
   switch (type) {
-    case 1:
+    case ChemicalType::One:
       return typeOneEdits_.back();
-    case 2:
+    case ChemicalType::Two:
       return typeTwoEdits_.back();
-    case 3:
+    case ChemicalType::Three:
       return typeThreeEdits_.back();
-    default:
-      return nullptr;
+    case ChemicalType::None:
+      break;
   }
+  return nullptr;
 }
 
-bool ChemicalFields::MoveFocusByKey(const QObject* field, int key, int type, QWidget& above, QWidget& below,
-                                    const QWidget& dialog) const {
+bool ChemicalFields::MoveFocusByKey(const QObject* field, int key, ChemicalType type, QWidget& above,
+                                    QWidget& below, const QWidget& dialog) const {
   const bool up = key == Qt::Key_Up;
   QWidget* target = nullptr;
   bool known = false;

@@ -11,6 +11,8 @@
 
 #include <array>
 
+#include "common/ChemicalSnapshot.h"
+
 class QDialog;
 class QGroupBox;
 class QLabel;
@@ -27,7 +29,8 @@ class ChemicalFields {
  public:
   enum class Variant { Editor, NewChemical };
 
-  ChemicalFields(Variant variant, const ProgTexts& texts);
+  // draft: the dialog's, which outlives the fields.
+  ChemicalFields(Variant variant, const ProgTexts& texts, ChemicalDraft& draft);
 
   // The fields are built in two steps, so that each dialog keeps its own
   // order of creation (and with it its order of the Tab key): the molar mass
@@ -37,9 +40,9 @@ class ChemicalFields {
   void BuildPropertyRows(QGroupBox& group);
   void BuildGroups(QDialog& dialog);
 
-  // Shows the group of type 1, 2 or 3 and hides the other two; any other type
+  // Shows the group of type 1, 2 or 3 and hides the other two; no type
   // changes nothing.
-  void ShowTypeGroup(int type);
+  void ShowTypeGroup(ChemicalType type);
   void HideTypeGroups();
 
   // Up and Down from one of the fields to the next in screen order: above
@@ -47,13 +50,20 @@ class ChemicalFields {
   // shown type, the half-lives and below. A target that cannot take the focus
   // is skipped and the key does nothing. False for a widget that is none of
   // the fields.
-  bool MoveFocusByKey(const QObject* field, int key, int type, QWidget& above, QWidget& below,
+  bool MoveFocusByKey(const QObject* field, int key, ChemicalType type, QWidget& above, QWidget& below,
                       const QWidget& dialog) const;
 
-  // The partitioning edits of type 1, 2 or 3, first and last; null for any
-  // other type.
-  QLineEdit* FirstEditOfType(int type) const;
-  QLineEdit* LastEditOfType(int type) const;
+  // The partitioning edits of type 1, 2 or 3, first and last; null for no type.
+  QLineEdit* FirstEditOfType(ChemicalType type) const;
+  QLineEdit* LastEditOfType(ChemicalType type) const;
+
+  // The box of a field, where the field table places it.
+  QLineEdit* Edit(ChemicalField field) const;
+  // Draws a text into its field's box and the draft, the box's change
+  // handling included: a half-life's text sets its tick as typing it would.
+  void ShowText(ChemicalField field, const QString& text);
+  // Sets the tick of medium 1..7 in the draft and its box, raising no click.
+  void ShowTick(int medium, bool ticked);
 
   QLineEdit* MolarMassEdit() const { return molarMassEdit_; }
   QLabel* TemperatureLabel() const { return temperatureLabel_; }
@@ -74,9 +84,12 @@ class ChemicalFields {
  private:
   void BuildTypeGroups(QDialog& dialog);
   void BuildHalfLives(QDialog& dialog);
+  void FollowEdits(QDialog& dialog);
+  void OnHalfLifeChanged(int medium);
 
   Variant variant_;
   const ProgTexts& texts_;
+  ChemicalDraft& draft_;
   std::array<QString, 9> untickTexts_;
 
   QLabel* molarMassLabel_ = nullptr;

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "chemical/ChemicalControls.h"
-#include "chemical/ChemicalsTable.h"
+#include "chemical/ChemicalStore.h"
 #include "chemical/DatabaseFaults.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
@@ -19,9 +19,9 @@
 
 namespace kestrin {
 
-ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(WindowContext& app, DataConnection& table,
-                                                       const QString& name, QWidget* parent)
-    : QDialog(parent), app_(app), table_(table) {
+ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(ChemicalStore& store, const QString& name,
+                                                       QWidget* parent)
+    : QDialog(parent), store_(store) {
   const BusyPointer busy;
   setObjectName(QStringLiteral("ChemicalSaveConflictDialog"));
   titleBand_ = new TitleBand(QStringLiteral("Chemical Database Message"), this);
@@ -98,13 +98,13 @@ void ChemicalSaveConflictDialog::OnOkClicked() {
     }
     // A table that cannot be read answers nothing: the name is not taken
     // for new, and the dialog stays open for another try.
-    const auto names = chemicals::ReadNames(table_, app_.DatabasePath);
+    const StoreResult<QList<StoredName>> names = store_.Names();
     if (!names) {
       ReportDatabaseFault(
           kDatabaseTitle,
           QStringLiteral("The new name \"%1\" could not be checked against the Chemical Database.")
               .arg(newName),
-          table_.Error(), kNothingWritten);
+          names.Failure(), kNothingWritten);
       newNameEdit_->setFocus();
       return;
     }

@@ -10,8 +10,6 @@
 #include <optional>
 
 #include "common/DatabaseRequest.h"
-#include "common/WindowContext.h"
-#include "platform/DataConnection.h"
 
 class QGroupBox;
 class QLabel;
@@ -21,6 +19,7 @@ class QRadioButton;
 
 namespace kestrin {
 
+class ChemicalStore;
 class TitleBand;
 
 // The user's choice: DatabaseRequest::Change, or DatabaseRequest::Rename
@@ -34,10 +33,9 @@ class ChemicalSaveConflictDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // name: the chemical's name as the editor shows it. table: the editor's
-  // connection to the "Chemicals" table, against which a new name is checked.
-  ChemicalSaveConflictDialog(WindowContext& app, DataConnection& table, const QString& name,
-                             QWidget* parent = nullptr);
+  // name: the chemical's name as the editor shows it. store: the editor's
+  // store of the "Chemicals" table, against which a new name is checked.
+  ChemicalSaveConflictDialog(ChemicalStore& store, const QString& name, QWidget* parent = nullptr);
 
   // What OK chose; nothing after Cancel or an OK without a choice.
   const std::optional<SaveChoice>& Choice() const { return choice_; }
@@ -48,8 +46,7 @@ class ChemicalSaveConflictDialog : public QDialog {
   void OnHelpClicked();
   void RefuseNewName(const QString& text, const QString& title);
 
-  WindowContext& app_;
-  DataConnection& table_;
+  ChemicalStore& store_;
   std::optional<SaveChoice> choice_;
 
   TitleBand* titleBand_ = nullptr;

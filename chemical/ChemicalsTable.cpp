@@ -1,10 +1,61 @@
 #include "chemical/ChemicalsTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "common/SnapshotValues.h"
 #include "model/NumberText.h"
 
 namespace kestrin::chemicals {
+
+namespace {
+
+// Every field has one entry, and every box of a group one field.
+constexpr bool EveryFieldOnce() {
+  std::array<int, kChemicalFieldCount> entries{};
+  for (const ChemicalColumn& column : kColumns) ++entries[static_cast<std::size_t>(column.Field)];
+  for (int count : entries) {
+    if (count != 1) return false;
+  }
+  for (const ChemicalColumn& column : kColumns) {
+    for (const ChemicalColumn& other : kColumns) {
+      if (&column != &other && column.Group == other.Group && column.Box == other.Box) return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryFieldOnce());
+
+}  // namespace
+
+const ChemicalColumn& ColumnOf(ChemicalField field) {
+  return *std::find_if(kColumns.begin(), kColumns.end(),
+                       [field](const ChemicalColumn& column) { return column.Field == field; });
+}
+
+QList<ChemicalField> FieldsOfGroup(BoxGroup group) {
+  QList<const ChemicalColumn*> columns;
+  for (const ChemicalColumn& column : kColumns) {
+    if (column.Group == group) columns << &column;
+  }
+  std::sort(columns.begin(), columns.end(),
+            [](const ChemicalColumn* a, const ChemicalColumn* b) { return a->Box < b->Box; });
+  QList<ChemicalField> fields;
+  for (const ChemicalColumn* column : columns) fields << column->Field;
+  return fields;
+}
+
+ChemicalField HalfLifeField(int medium) {
+  return std::find_if(kColumns.begin(), kColumns.end(),
+                      [medium](const ChemicalColumn& column) {
+                        return column.Group == BoxGroup::HalfLives && column.Box == medium;
+                      })
+      ->Field;
+}
+
+QString TypeCaption(ChemicalType type) {
+  return type == ChemicalType::None ? QString() : QString::number(static_cast<int>(type));
+}
 
 QString NegligibleText() { return QString::fromStdString(FormatNumber(kNegligibleHalfLife)); }
 
@@ -36,34 +87,64 @@ std::optional<double> StoredNumber(const std::optional<QVariant>& value) {
 }
 
 std::optional<QString> NameOf(const StoredRecord& record) {
-  const auto name = record.Field(0);
+  const auto name = record.Field(kNameField);
   if (!name || name->isNull()) return std::nullopt;
   return name->toString();
 }
 
-void Bind(DataConnection& table, const std::string& databaseFile) {
-  table.Bind(QString::fromStdString(databaseFile), kTableName);
+ChemicalType TypeOf(const StoredRecord& record) {
+  const QString text = StoredText(record.Field(kTypeField)).value_or(QString());
+  for (ChemicalType type : {ChemicalType::One, ChemicalType::Two, ChemicalType::Three}) {
+    if (text == TypeCaption(type)) return type;
+  }
+  return ChemicalType::None;
 }
 
-std::optional<QList<StoredName>> ReadNames(DataConnection& table, const std::string& databaseFile) {
-  Bind(table, databaseFile);
-  return table.ReadNames(kNameField);
+ChemicalDraft DraftOf(const StoredRecord& record) {
+  ChemicalDraft draft;
+  draft.Name = NameOf(record).value_or(QString());
+  draft.Type = TypeOf(record);
+  for (const ChemicalColumn& column : kColumns)
+    draft.Text(column.Field) = StoredText(record.Field(QLatin1String(column.Column))).value_or(QString());
+  return draft;
 }
 
-std::optional<StoredRecord> ReadRecord(DataConnection& table, const std::string& databaseFile, RowId row) {
-  Bind(table, databaseFile);
-  return table.ReadRecord(row);
+bool Matches(const ChemicalDraft& draft, const StoredRecord& stored) {
+  const std::optional<double> storedType = StoredNumber(stored.Field(kTypeField));
+  if (draft.Type == ChemicalType::None || storedType != static_cast<double>(draft.Type)) return false;
+  return std::none_of(kColumns.begin(), kColumns.end(), [&](const ChemicalColumn& column) {
+    if (!UsedBy(column, draft.Type)) return false;
+    const QString& text = draft.Text(column.Field);
+    const std::optional<double> value = StoredNumber(stored.Field(QLatin1String(column.Column)));
+    if (!value) return !text.isEmpty();
+    const std::optional<double> shown = LeadingNumber(text.toStdString());
+    return !shown || *shown != *value;
+  });
 }
 
-NameSearch SearchName(DataConnection& table, const std::string& databaseFile, const QString& name,
-                      std::optional<RowId> recordOnShow) {
-  const auto names = ReadNames(table, databaseFile);
-  if (!names) return {std::nullopt, table.Error()};
-  const auto row = RowForName(*names, name, recordOnShow, Qt::CaseInsensitive);
-  if (!row) return {};
-  auto record = table.ReadRecord(*row);
-  if (!record) return {std::nullopt, table.Error()};
-  return {std::move(record), QString()};
+QList<FieldValue> BoundValues(const ChemicalDraft& draft) {
+  QList<FieldValue> fields = {{kNameField, draft.Name},
+                              {kTypeField, static_cast<qlonglong>(static_cast<int>(draft.Type))}};
+  for (const ChemicalColumn& column : kColumns) {
+    if (UsedBy(column, draft.Type))
+      fields.append({QLatin1String(column.Column), Val(draft.Text(column.Field).toStdString())});
+  }
+  return fields;
+}
+
+ChemicalInput InputOf(const ChemicalDraft& draft) {
+  ChemicalInput input;
+  input.Name = draft.Name.toStdString();
+  input.ChemType = static_cast<int>(draft.Type);
+  for (const ChemicalColumn& column : kColumns) {
+    if (UsedBy(column, draft.Type)) column.Input(input) = Val(draft.Text(column.Field).toStdString());
+  }
+  return input;
+}
+
+ChemicalDraft SnapshotTexts(ChemicalDraft draft) {
+  for (QString& text : draft.Texts) text = RestoredText(kestrin::StoredNumber(text));
+  return draft;
 }
 
 }  // namespace kestrin::chemicals

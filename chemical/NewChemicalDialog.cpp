@@ -25,7 +25,7 @@
 namespace kestrin {
 
 NewChemicalDialog::NewChemicalDialog(WindowContext& app, QWidget* parent)
-    : QDialog(parent), app_(app), fields_(ChemicalFields::Variant::NewChemical, app.State.Texts) {
+    : QDialog(parent), app_(app), fields_(ChemicalFields::Variant::NewChemical, app.State.Texts, draft_) {
   const BusyPointer busy;
   setObjectName(QStringLiteral("NewChemicalDialog"));
 
@@ -38,6 +38,8 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& app, QWidget* parent)
   chemicalNameLabel_->setFont(DialogFont(true));
   chemicalNameLabel_->adjustSize();
   chemicalNameEdit_ = MakeEdit(QStringLiteral("chemicalNameEdit"), this, 1680, 360, 2700);
+  connect(&EntryOf(chemicalNameEdit_), &EntryField::Changed, this,
+          [this] { draft_.Name = chemicalNameEdit_->text(); });
 
   propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 240, 825, 4215, 1695);
   chemicalTypePromptLabel_ = MakeLabel(QStringLiteral("Chemical "), propertiesGroup_, 240, 270);
@@ -48,7 +50,10 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& app, QWidget* parent)
   for (int type = 1; type <= 3; ++type) {
     typeOptions_[type]->setObjectName(RowName("typeOption", type));
     PlaceTwips(*typeOptions_[type], 1080 + 960 * (type - 1), 240, 900, 255);
-    connect(typeOptions_[type], &QRadioButton::clicked, this, [this, type] { OnTypeChosen(type); });
+    connect(typeOptions_[type], &QRadioButton::toggled, this, [this, type](bool checked) {
+      if (checked) draft_.Type = static_cast<ChemicalType>(type);
+    });
+    connect(typeOptions_[type], &QRadioButton::clicked, this, &NewChemicalDialog::OnTypeChosen);
   }
   fields_.BuildPropertyRows(*propertiesGroup_);
   fields_.BuildGroups(*this);
@@ -90,15 +95,8 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& app, QWidget* parent)
   cancelButton_->setFocus();
 }
 
-int NewChemicalDialog::ChosenType() const {
-  for (int type = 1; type <= 3; ++type) {
-    if (typeOptions_[type]->isChecked()) return type;
-  }
-  return 0;
-}
-
-void NewChemicalDialog::OnTypeChosen(int type) {
-  fields_.ShowTypeGroup(type);
+void NewChemicalDialog::OnTypeChosen() {
+  fields_.ShowTypeGroup(draft_.Type);
   fields_.HalfLifeGroup()->setVisible(true);
   okButton_->setEnabled(true);
   chemicalNameEdit_->setFocus();
@@ -108,7 +106,7 @@ void NewChemicalDialog::OnOkClicked() {
   const BusyPointer busy;
   app_.CheckRecord.Clear(CheckingWindow::NewChemical);
   if (!CheckFields()) return;
-  typed_ = TypedTexts();
+  typed_ = TypedDraft();
   accept();
 }
 
@@ -120,35 +118,24 @@ void NewChemicalDialog::OnHelpClicked() { ShowHelp(QStringLiteral("NEWCHEM"), ti
 // the dialog's. True when every field passed.
 bool NewChemicalDialog::CheckFields() {
   const int style = messages::StyleExclamation;
-  if (chemicalNameEdit_->text().isEmpty()) {
+  if (draft_.Name.isEmpty()) {
     ShowFieldError(EntryOf(chemicalNameEdit_), messages::TitleIncomplete, messages::MsgIncomplete, style,
                    false);
     app_.CheckRecord.ReportFault(CheckingWindow::NewChemical);
     return false;
   }
-  if (ChemicalChecks(fields_, ChemicalChecks::Rules::NewChemical).Run(ChosenType())) return true;
+  if (ChemicalChecks(fields_, ChemicalChecks::Rules::NewChemical).Run(draft_.Type)) return true;
   app_.CheckRecord.ReportFault(CheckingWindow::NewChemical);
   return false;
 }
 
-// OK is enabled only once a type is chosen; without one the texts would be
-// those of type 3.
-ChemicalTexts NewChemicalDialog::TypedTexts() const {
-  const int type = ChosenType() != 0 ? ChosenType() : 3;
-  ChemicalTexts typed;
-  typed.Name = chemicalNameEdit_->text();
-  typed.Type = QString::number(type);
-  typed.MolarMass = fields_.MolarMassEdit()->text();
-  typed.Temperature = fields_.TemperatureEdit()->text();
-  if (type == 1)
-    for (int k = 0; k < 4; ++k) typed.TypeOne[k] = fields_.TypeOneEdits()[k]->text();
-  else if (type == 2)
-    for (int k = 0; k < 6; ++k) typed.TypeTwo[k] = fields_.TypeTwoEdits()[k]->text();
-  else
-    for (int k = 0; k < 6; ++k) typed.TypeThree[k] = fields_.TypeThreeEdits()[k]->text();
-  for (int i = 1; i <= 7; ++i) {
-    typed.HalfLives[i] = fields_.HalfLifeEdits()[i]->text();
-    typed.Negligible[i] = fields_.NegligibleChecks()[i]->Value() == 1;
+// OK is enabled only once a type is chosen; without one the draft would be
+// one of type 3.
+ChemicalDraft NewChemicalDialog::TypedDraft() const {
+  ChemicalDraft typed = draft_;
+  if (typed.Type == ChemicalType::None) typed.Type = ChemicalType::Three;
+  for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
+    if (!chemicals::UsedBy(column, typed.Type)) typed.Text(column.Field).clear();
   }
   return typed;
 }
@@ -156,7 +143,7 @@ ChemicalTexts NewChemicalDialog::TypedTexts() const {
 // Here an untick also moves the focus, to the box's own half-life.
 void NewChemicalDialog::OnNegligibleClicked(int i) {
   const auto& halfLifeEdits = fields_.HalfLifeEdits();
-  if (fields_.NegligibleChecks()[i]->Value() == 1) {
+  if (draft_.Negligible[i]) {
     halfLifeEdits[i]->setText(chemicals::NegligibleText());
     halfLifeEdits[i % 7 + 1]->setFocus();
   } else {
@@ -181,7 +168,7 @@ bool NewChemicalDialog::MoveFocusByKey(QObject* field, int key) {
     if (target->isEnabled() && target->isVisibleTo(this)) target->setFocus(Qt::OtherFocusReason);
     return true;
   }
-  return fields_.MoveFocusByKey(field, key, ChosenType(), *chemicalNameEdit_, *okButton_, *this);
+  return fields_.MoveFocusByKey(field, key, draft_.Type, *chemicalNameEdit_, *okButton_, *this);
 }
 
 }  // namespace kestrin

@@ -1,7 +1,7 @@
 #pragma once
 // The new-chemical dialog: a chemical typed from scratch, of the type the user
-// chooses. OK checks every field and hands the texts, exactly as typed, back
-// to the window that opened it; the table and the simulation state are left
+// chooses. OK checks every field and hands the draft, its texts exactly as
+// typed, back to the window that opened it; the table and the simulation state are left
 // alone until the user acts in the editor.
 
 #include <QDialog>
@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "chemical/ChemicalFields.h"
-#include "chemical/ChemicalTexts.h"
+#include "common/ChemicalSnapshot.h"
 #include "common/WindowContext.h"
 
 class QGroupBox;
@@ -30,28 +30,29 @@ class NewChemicalDialog : public QDialog {
   NewChemicalDialog(WindowContext& app, QWidget* parent = nullptr);
 
   // The chemical as typed once OK found every field right: the name, the
-  // chosen type ("1", "2" or "3"), that type's partitioning data (the other
-  // types' stay empty), the half-lives and their ticks. Nothing after Cancel.
-  const std::optional<ChemicalTexts>& Typed() const { return typed_; }
+  // chosen type, that type's partitioning data (the other types' stay empty),
+  // the half-lives and their ticks. Nothing after Cancel.
+  const std::optional<ChemicalDraft>& Typed() const { return typed_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void OnTypeChosen(int type);
-  int ChosenType() const;
+  void OnTypeChosen();
   void OnOkClicked();
   void OnCancelClicked();
   void OnHelpClicked();
   bool CheckFields();
-  ChemicalTexts TypedTexts() const;
+  ChemicalDraft TypedDraft() const;
   void OnNegligibleClicked(int i);
   bool MoveFocusByKey(QObject* field, int key);
 
   WindowContext& app_;
+  // The chemical as typed, the chosen type included.
+  ChemicalDraft draft_;
   // The entry fields it shares with the chemical editor.
   ChemicalFields fields_;
-  std::optional<ChemicalTexts> typed_;
+  std::optional<ChemicalDraft> typed_;
 
   TitleBand* titleBand_ = nullptr;
   QLabel* chemicalNameLabel_ = nullptr;

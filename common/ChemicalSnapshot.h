@@ -1,29 +1,76 @@
 #pragma once
-// The chemical editor's section of the Cancel snapshot: what the editor showed
-// at the last store. Numbers are held as 32-bit floats (the leading number of
-// each box's text), the "Negligible" ticks as 0 or 1; arrays are indexed as
-// the editor's edits are.
+// A chemical as a window holds it while the user works on it (the draft) and
+// the chemical editor's section of the Cancel snapshot, which is a copy of
+// the editor's draft. Which column, box and model input each field stands for
+// is the chemical windows' field table (chemical/ChemicalsTable.h).
+
+#include <QString>
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
-#include <string>
 
 #include "platform/DataConnection.h"
 
 namespace kestrin {
 
+// The chemical types; None where no type 1, 2 or 3 is known (nothing shown
+// yet, or a stored record of another type).
+enum class ChemicalType { None = 0, One = 1, Two = 2, Three = 3 };
+
+// The number fields of a chemical.
+enum class ChemicalField {
+  MolarMass,
+  Temperature,
+  // Type 1
+  Solubility,
+  VapourPressure,
+  LogKow,
+  MeltingPoint,
+  // Type 2: partition coefficients with water
+  AirWater,
+  SoilWater,
+  SedimentWater,
+  ParticlesWater,
+  FishWater,
+  AerosolWater,
+  // Type 3: partition coefficients with air
+  WaterAir,
+  SoilAir,
+  SedimentAir,
+  ParticlesAir,
+  FishAir,
+  AerosolAir,
+  // The reaction half-lives
+  HalfLifeAir,
+  HalfLifeWater,
+  HalfLifeSoil,
+  HalfLifeSediment,
+  HalfLifeParticles,
+  HalfLifeFish,
+  HalfLifeAerosol,
+};
+inline constexpr std::size_t kChemicalFieldCount = 25;
+
+struct ChemicalDraft {
+  QString Name;
+  ChemicalType Type = ChemicalType::None;
+  // The text of every number field, those of the other types included: a box
+  // keeps its text while another type is shown.
+  std::array<QString, kChemicalFieldCount> Texts;
+  // The "Negligible" ticks of the half-lives by medium, 1..7.
+  std::array<bool, 8> Negligible{};
+
+  const QString& Text(ChemicalField field) const { return Texts[static_cast<std::size_t>(field)]; }
+  QString& Text(ChemicalField field) { return Texts[static_cast<std::size_t>(field)]; }
+};
+
+// What the editor showed at the last store. The number texts are kept as
+// singles would hold them (SnapshotValues), so that a restore shows "1.5"
+// for a "1.50" that was on show.
 struct ChemicalSnapshot {
-  std::string Name;
+  ChemicalDraft Draft;
   std::optional<RowId> Row;  // the stored record on show, if one was
-  float Type = 0;
-  float MolarMass = 0;
-  float Temperature = 0;
-  std::array<float, 9> HalfLives{};               // 1..7
-  std::array<std::int16_t, 9> NegligibleTicks{};  // 1..7
-  std::array<float, 4> TypeOne{};                 // 0..3
-  std::array<float, 6> TypeTwo{};                 // 0..5
-  std::array<float, 6> TypeThree{};               // 0..5
 };
 
 }  // namespace kestrin

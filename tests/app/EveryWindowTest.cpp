@@ -30,6 +30,7 @@
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalEditor.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
+#include "chemical/ChemicalStore.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/HelpViewer.h"
 #include "dialogs/AboutDialog.h"
@@ -69,8 +70,9 @@ struct Program {
   OutputContext output;
   ScriptedMessages messages;
   ModalScript modals;
-  // The chemical editor's connection, which its database dialogs read and write through.
-  DataConnection chemicals{DataConnection::UniqueName(QStringLiteral("EveryWindowChemicals"))};
+  // The chemical editor's store, which its database dialogs read through.
+  ChemicalStore chemicals{DataConnection::UniqueName(QStringLiteral("EveryWindowChemicals")),
+                          [this] { return QString::fromStdString(App().DatabasePath); }};
   DataConnection envTable{DataConnection::UniqueName(QStringLiteral("EveryWindow.Environment"))};
   // The environment editor's store, which its save-conflict dialog searches.
   EnvironmentStore environments{envTable, [this] { return QString::fromStdString(App().DatabasePath); }};
@@ -109,9 +111,10 @@ std::function<std::unique_ptr<QWidget>(Program&)> ConfirmChemical(DatabaseReques
   return [request](Program& p) -> std::unique_ptr<QWidget> {
     std::optional<StoredRecord> stored;
     if (request != DatabaseRequest::Add) stored = FirstRecord(p, QStringLiteral("Chemicals"));
-    ChemicalTexts values;
+    ChemicalDraft values;
     values.Name = QStringLiteral("Benzene");
-    return std::make_unique<ChemicalConfirmDialog>(p.App(), request, values, stored, p.chemicals);
+    return std::make_unique<ChemicalConfirmDialog>(p.App(), ChemicalRequest{request, values, stored},
+                                                   p.chemicals);
   };
 }
 
@@ -138,7 +141,7 @@ const Window kWindows[] = {
      [](Program& p) { return std::make_unique<NewChemicalDialog>(p.App()); }},
     {"ChemicalSaveConflictDialog", Frame::Thin,
      [](Program& p) {
-       return std::make_unique<ChemicalSaveConflictDialog>(p.App(), p.chemicals, QStringLiteral("Benzene"));
+       return std::make_unique<ChemicalSaveConflictDialog>(p.chemicals, QStringLiteral("Benzene"));
      }},
     {"ChemicalConfirmDialog", Frame::Thin, ConfirmChemical(DatabaseRequest::Add)},
     {"ChemicalConfirmDialog", Frame::Thin, ConfirmChemical(DatabaseRequest::Rename)},

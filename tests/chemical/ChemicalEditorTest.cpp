@@ -59,11 +59,13 @@ TEST_F(EditorTest, LoadShowsTheFirstRecordAndListsEveryNameInOrder) {
   EXPECT_EQ(editor->UntickText(6), QString());  // unticking it empties the half-life
   EXPECT_EQ(editor->UntickText(1), QStringLiteral("170"));
 
-  // The load took the first snapshot.
-  EXPECT_EQ(app.Snapshots.Chemical.Name, "Benzene");
-  EXPECT_EQ(app.Snapshots.Chemical.MolarMass, 78.11f);
-  EXPECT_EQ(app.Snapshots.Chemical.HalfLives[6], 1E+11f);
-  EXPECT_EQ(app.Snapshots.Chemical.NegligibleTicks[6], 1);
+  // The load took the first snapshot, its numbers as singles.
+  const ChemicalDraft& snapshot = app.Snapshots.Chemical.Draft;
+  EXPECT_EQ(snapshot.Name, QStringLiteral("Benzene"));
+  EXPECT_EQ(snapshot.Type, ChemicalType::One);
+  EXPECT_EQ(snapshot.Text(ChemicalField::MolarMass), QStringLiteral("78.11"));
+  EXPECT_EQ(snapshot.Text(ChemicalField::HalfLifeFish), QStringLiteral("1E+11"));
+  EXPECT_TRUE(snapshot.Negligible[6]);
   EXPECT_EQ(messages.Count(), 0);
 }
 
