@@ -42,6 +42,10 @@ struct EnvironmentConfirmOutcome {
   // The table could not be read again after the request: the editor's list
   // may no longer match it, and the next opening reads it again.
   bool ListOutdated = false;
+  // The request was refused because the stored fractions of a compartment
+  // would not add up: its first volume-fraction box (1..8), where the editor
+  // puts the focus; none otherwise.
+  std::optional<int> FractionFault;
 };
 
 class EnvironmentConfirmDialog : public QDialog {
@@ -96,7 +100,8 @@ class EnvironmentConfirmDialog : public QDialog {
   bool RestoreStoredValues();
 
   // The refusals of OK: a shipped environment is never changed or deleted;
-  // stored fractions must pass the editor's sum rules.
+  // stored fractions must pass the editor's sum rules (the refusal names the
+  // compartment and what its stored texts add to).
   bool RefuseReserved(const QString& verb);
   bool RefuseFractions();
   bool ReportFailure(const QString& verb);

@@ -26,6 +26,7 @@
 #include "model/Compartments.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
+#include "platform/BoxText.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
@@ -161,7 +162,7 @@ void EnvironmentEditor::LoadTable() {
   tableLoaded_ = table.has_value();
   if (table) {
     FillNameList(table->Names);
-    environmentNameCombo_->setEditText(table->Record ? StoredText(*table->Record, 0) : QString());
+    ShowStartOfText(*environmentNameCombo_, table->Record ? StoredText(*table->Record, 0) : QString());
     if (table->Record) ShowRecord(*table->Record);
   }
   StoreSnapshot();
@@ -205,7 +206,7 @@ void EnvironmentEditor::FillNameList(const QList<StoredName>& names) {
   listRows_ = kestrin::FillNameList(*environmentNameCombo_, names);
   // Filling an empty list selects its first item; the name box keeps its text.
   environmentNameCombo_->setCurrentIndex(-1);
-  environmentNameCombo_->setEditText(text);
+  ShowStartOfText(*environmentNameCombo_, text);
 }
 
 std::optional<EnvironmentReload> EnvironmentEditor::ReadReload(std::optional<RowId> row) {
@@ -221,9 +222,10 @@ void EnvironmentEditor::ApplyReload(const EnvironmentReload& reload) {
   FillNameList(reload.Names);
   shownRow_.reset();
   if (!reload.Record) return;
-  environmentNameCombo_->setEditText(StoredText(*reload.Record, 0));
+  ShowStartOfText(*environmentNameCombo_, StoredText(*reload.Record, 0));
   const auto& boxes = propertyTabs_->ValueEdits();
-  for (int n = 0; n < kEnvironmentValueCount; ++n) boxes[n]->setText(StoredText(*reload.Record, n + 1));
+  for (int n = 0; n < kEnvironmentValueCount; ++n)
+    ShowNumberText(*boxes[n], StoredText(*reload.Record, n + 1));
   shownRow_ = reload.Record->Row;
 }
 
@@ -231,6 +233,12 @@ void EnvironmentEditor::TakeOutcome(const EnvironmentConfirmOutcome& outcome) {
   if (outcome.ListOutdated) tableLoaded_ = false;
   if (outcome.Reload) ApplyReload(*outcome.Reload);
   titleBand_->SetNormal();
+  // The boxes keep what was typed; the focus goes where the refused
+  // fractions can be corrected.
+  if (outcome.FractionFault) {
+    propertyTabs_->setCurrentIndex(kTabDimensions);
+    propertyTabs_->VolumeFractionEdits()[*outcome.FractionFault]->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void EnvironmentEditor::ReportDatabaseFault(const QString& what) {
@@ -245,8 +253,9 @@ void EnvironmentEditor::ShowRecord(const StoredRecord& record) {
   EnvironmentTabs& t = *propertyTabs_;
   shownRow_ = record.Row;
   // Each box takes its field's stored text, or none: nothing of the record
-  // shown before stays under this one's name.
-  auto show = [&](QLineEdit* box, int position) { box->setText(StoredText(record, position)); };
+  // shown before stays under this one's name. A number too wide for its box
+  // shows in a form of the same value that fits.
+  auto show = [&](QLineEdit* box, int position) { ShowNumberText(*box, StoredText(record, position)); };
 
   for (int i = 1; i <= 2; ++i) show(t.AreaEdits()[i], i);
   for (int i = 1; i <= 4; ++i) show(t.DepthEdits()[i], 2 + i);
@@ -304,7 +313,7 @@ void EnvironmentEditor::OnEnvironmentPicked(int index) {
       FillNameList(*names);
       const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
       if (!row) {
-        environmentNameCombo_->setEditText(nameBeforePick_);
+        ShowStartOfText(*environmentNameCombo_, nameBeforePick_);
         SetNormalPointer();
         ShowMessage(
             QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
@@ -316,18 +325,18 @@ void EnvironmentEditor::OnEnvironmentPicked(int index) {
   }
   if (!record) {
     // The boxes keep what they show, and so does the name box.
-    environmentNameCombo_->setEditText(nameBeforePick_);
+    ShowStartOfText(*environmentNameCombo_, nameBeforePick_);
     ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be shown.").arg(name));
     return;
   }
-  environmentNameCombo_->setEditText(name);
+  ShowStartOfText(*environmentNameCombo_, name);
   ShowRecord(*record);
 }
 
 void EnvironmentEditor::OnAreaEditLeft() {
   const bool noWater = propertyTabs_->AreaEdits()[2]->text() == QStringLiteral("0");
   for (QLineEdit* depth : {propertyTabs_->DepthEdits()[2], propertyTabs_->DepthEdits()[4]}) {
-    if (noWater) depth->setText(QStringLiteral("0"));
+    if (noWater) ShowNumberText(*depth, QStringLiteral("0"));
     depth->setEnabled(!noWater);
   }
 }
@@ -382,7 +391,7 @@ void EnvironmentEditor::OnOkClicked() {
           QStringLiteral("The environment \"%1\" could not be compared with its stored record.").arg(name));
       return;
     }
-    if (*edited) environmentNameCombo_->setEditText(QStringLiteral("User defined - ") + name);
+    if (*edited) ShowStartOfText(*environmentNameCombo_, QStringLiteral("User defined - ") + name);
   }
   if (!CheckName()) return;
   if (!checks_->CheckAllTabs()) return;
@@ -483,7 +492,7 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
   RunModal(newEnvironment);
   titleBand_->SetNormal();
   if (const auto& typed = newEnvironment.Typed()) {
-    environmentNameCombo_->setEditText(typed->Name);
+    ShowStartOfText(*environmentNameCombo_, typed->Name);
     propertyTabs_->SetValueTexts(typed->Values);
     // The dialog's OK left the pointer busy until this message is answered.
     ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
@@ -514,22 +523,22 @@ void EnvironmentEditor::StoreSnapshot() {
 void EnvironmentEditor::RestoreSnapshot() {
   const EnvironmentTabs& t = *propertyTabs_;
   const EnvironmentSnapshot& p = app_.Snapshots.Environment;
-  environmentNameCombo_->setEditText(Utf8(p.EnvName));
+  ShowStartOfText(*environmentNameCombo_, Utf8(p.EnvName));
   {
     const BusyPointer busy;
-    for (int i = 1; i <= 2; ++i) t.AreaEdits()[i]->setText(RestoredText(p.Area[i]));
-    for (int i = 1; i <= 4; ++i) t.DepthEdits()[i]->setText(RestoredText(p.Depth[i]));
-    for (int i = 1; i <= 5; ++i) t.DensityEdits()[i]->setText(RestoredText(p.Density[i]));
+    for (int i = 1; i <= 2; ++i) ShowNumberText(*t.AreaEdits()[i], RestoredText(p.Area[i]));
+    for (int i = 1; i <= 4; ++i) ShowNumberText(*t.DepthEdits()[i], RestoredText(p.Depth[i]));
+    for (int i = 1; i <= 5; ++i) ShowNumberText(*t.DensityEdits()[i], RestoredText(p.Density[i]));
     t.AirDensityLabel()->setText(RestoredText(p.Density[6]));
     t.WaterDensityLabel()->setText(RestoredText(p.Density[7]));
-    for (int i = 1; i <= 8; ++i) t.VolumeFractionEdits()[i]->setText(RestoredText(p.VolFract[i]));
-    t.OrganicCarbonEdits()[3]->setText(RestoredText(p.OrgCarbSoil));
-    t.OrganicCarbonEdits()[4]->setText(RestoredText(p.OrgCarbSed));
-    t.OrganicCarbonEdits()[5]->setText(RestoredText(p.OrgCarbSusSed));
-    t.LipidEdit()->setText(RestoredText(p.Lipid));
-    for (int c : {1, 2, 4}) t.ResidenceTimeEdits()[c]->setText(RestoredText(p.ResTime[c]));
-    for (int i = 1; i <= 12; ++i) t.TransportVelocityEdits()[i]->setText(RestoredText(p.TransVel[i]));
-    t.ScavengingRatioEdit()->setText(RestoredText(p.Scavenging));
+    for (int i = 1; i <= 8; ++i) ShowNumberText(*t.VolumeFractionEdits()[i], RestoredText(p.VolFract[i]));
+    ShowNumberText(*t.OrganicCarbonEdits()[3], RestoredText(p.OrgCarbSoil));
+    ShowNumberText(*t.OrganicCarbonEdits()[4], RestoredText(p.OrgCarbSed));
+    ShowNumberText(*t.OrganicCarbonEdits()[5], RestoredText(p.OrgCarbSusSed));
+    ShowNumberText(*t.LipidEdit(), RestoredText(p.Lipid));
+    for (int c : {1, 2, 4}) ShowNumberText(*t.ResidenceTimeEdits()[c], RestoredText(p.ResTime[c]));
+    for (int i = 1; i <= 12; ++i) ShowNumberText(*t.TransportVelocityEdits()[i], RestoredText(p.TransVel[i]));
+    ShowNumberText(*t.ScavengingRatioEdit(), RestoredText(p.Scavenging));
   }
   // What the editor was opened with has passed its checks, or was never
   // checked: no field is at fault any more.

@@ -97,7 +97,7 @@ class EnvironmentEditor : public QDialog {
   // with no record the name box is emptied and the boxes keep their texts.
   void ApplyReload(const EnvironmentReload& reload);
   // What a confirmed database request left to show, then the title band
-  // back to normal.
+  // back to normal; after refused fractions, the focus on the first of them.
   void TakeOutcome(const EnvironmentConfirmOutcome& outcome);
 
   // Reports a request that the table refused: what could not be done, and

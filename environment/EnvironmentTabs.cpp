@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "environment/EnvironmentLayout.h"
+#include "platform/BoxText.h"
 #include "platform/Controls.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
@@ -220,7 +221,7 @@ std::array<QString, kEnvironmentValueCount> EnvironmentTabs::ValueTexts() const 
 }
 
 void EnvironmentTabs::SetValueTexts(const std::array<QString, kEnvironmentValueCount>& texts) {
-  for (int n = 0; n < kEnvironmentValueCount; ++n) valueEdits_[n]->setText(texts[n]);
+  for (int n = 0; n < kEnvironmentValueCount; ++n) ShowStartOfText(*valueEdits_[n], texts[n]);
 }
 
 }  // namespace kestrin

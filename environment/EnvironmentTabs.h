@@ -70,7 +70,8 @@ class EnvironmentTabs : public QTabWidget {
   // The tab that holds a value box.
   int TabOf(const QLineEdit* box) const { return tabs_.value(box, -1); }
 
-  // The texts of the value boxes in table order, and the boxes set to texts.
+  // The texts of the value boxes in table order, and the boxes set to texts
+  // as they stand (what the user typed), the start of each shown.
   std::array<QString, kEnvironmentValueCount> ValueTexts() const;
   void SetValueTexts(const std::array<QString, kEnvironmentValueCount>& texts);
 
