@@ -25,6 +25,7 @@
 #include "common/SnapshotValues.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
+#include "platform/BoxText.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
@@ -154,12 +155,11 @@ void ChemicalEditor::ShowTypeGroup(int type) { fields_.ShowTypeGroup(type); }
 void ChemicalEditor::FillNameList(const QList<StoredName>& names) {
   const QString nameText = chemicalNameCombo_->currentText();
   listRows_ = kestrin::FillNameList(*chemicalNameCombo_, names);
-  chemicalNameCombo_->setEditText(nameText);
+  ShowStartOfText(*chemicalNameCombo_, nameText);
 }
 
 void ChemicalEditor::SetNameText(const QString& name) {
-  chemicalNameCombo_->setEditText(name);
-  chemicalNameCombo_->lineEdit()->setCursorPosition(0);
+  ShowStartOfText(*chemicalNameCombo_, name);
   nameOnShow_ = name;
 }
 
@@ -212,7 +212,8 @@ void ChemicalEditor::LoadAgainOnOpening() {
 
 // Shows a stored record whole: a field that holds no value shows as an empty
 // box (which OK then reports), and a record of no known type hides every
-// type group, so that nothing of another record stands under its name.
+// type group, so that nothing of another record stands under its name. Each
+// value shows in a form that fits its box and reads as the stored number.
 void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay display) {
   using chemicals::StoredText;
   const bool picked = display == RecordDisplay::Picked;
@@ -222,23 +223,23 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
   shownRow_ = record.Row;
 
   chemicalTypeLabel_->setText(text(QStringLiteral("Type")));
-  SetEditText(fields_.MolarMassEdit(), text(QStringLiteral("MW")));
+  ShowNumberText(*fields_.MolarMassEdit(), text(QStringLiteral("MW")));
   if (picked) fields_.TemperatureLabel()->setText(QStringLiteral("Data Temperature (") + DegreeCelsius(app_));
-  SetEditText(fields_.TemperatureEdit(), text(QStringLiteral("PropertyTemp")));
+  ShowNumberText(*fields_.TemperatureEdit(), text(QStringLiteral("PropertyTemp")));
 
   for (int i = 1; i <= 7; ++i) {
     const auto stored = record.Field(chemicals::kHalfLifeFields[i]);
     if (picked && chemicals::StoredNumber(stored) == chemicals::kNegligibleHalfLife) {
       negligibleChecks[i]->SetValue(1);
-      SetEditText(halfLifeEdits[i], chemicals::NegligibleText());
+      ShowNumberText(*halfLifeEdits[i], chemicals::NegligibleText());
     } else {
-      SetEditText(halfLifeEdits[i], StoredText(stored).value_or(QString()));
+      ShowNumberText(*halfLifeEdits[i], StoredText(stored).value_or(QString()));
       if (picked) negligibleChecks[i]->SetValue(0);
     }
   }
 
   auto fill = [&text](const auto& edits, const auto& fields) {
-    for (std::size_t k = 0; k < edits.size(); ++k) SetEditText(edits[k], text(fields[k]));
+    for (std::size_t k = 0; k < edits.size(); ++k) ShowNumberText(*edits[k], text(fields[k]));
   };
   switch (ShownType()) {
     case 1:
@@ -272,7 +273,7 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
   }
 }
 
-// The texts the New Chemical dialog hands back go into the editor as if typed
+// The texts the New Chemical dialog hands back go into the editor as typed
 // there; the editor's own change handling runs on each. Only the chosen
 // type's edits are written; the other types' keep their texts.
 void ChemicalEditor::ShowTypedChemical(const ChemicalTexts& typed) {
@@ -652,12 +653,13 @@ void ChemicalEditor::KeepUntickTexts() {
   }
 }
 
-// A tick keeps the text it replaces, whatever its value, for the untick.
+// A tick keeps the text it replaces, whatever its value, for the untick,
+// which writes it back as it was.
 void ChemicalEditor::OnNegligibleClicked(int i) {
   QLineEdit* edit = fields_.HalfLifeEdits()[i];
   if (fields_.NegligibleChecks()[i]->Value() == 1) {
     fields_.SetUntickText(i, edit->text());
-    SetEditText(edit, chemicals::NegligibleText());
+    ShowNumberText(*edit, chemicals::NegligibleText());
     fields_.HalfLifeEdits()[i % 7 + 1]->setFocus();
   } else {
     SetEditText(edit, fields_.UntickText(i));
@@ -731,22 +733,24 @@ void ChemicalEditor::RestoreSnapshot() {
     shownRow_ = snapshot.Row;
     SetNameText(QString::fromStdString(snapshot.Name));
     chemicalTypeLabel_->setText(RestoredText(snapshot.Type));
-    SetEditText(fields_.MolarMassEdit(), RestoredText(snapshot.MolarMass));
-    SetEditText(fields_.TemperatureEdit(), RestoredText(snapshot.Temperature));
+    ShowNumberText(*fields_.MolarMassEdit(), RestoredText(snapshot.MolarMass));
+    ShowNumberText(*fields_.TemperatureEdit(), RestoredText(snapshot.Temperature));
     for (int i = 1; i <= 7; ++i) {
       fields_.NegligibleChecks()[i]->SetValue(static_cast<std::uint8_t>(snapshot.NegligibleTicks[i]));
-      SetEditText(fields_.HalfLifeEdits()[i], RestoredText(snapshot.HalfLives[i]));
+      ShowNumberText(*fields_.HalfLifeEdits()[i], RestoredText(snapshot.HalfLives[i]));
     }
     if (snapshot.Type == 1.0f) {
       ShowTypeGroup(1);
-      for (int k = 0; k < 4; ++k) SetEditText(fields_.TypeOneEdits()[k], RestoredText(snapshot.TypeOne[k]));
+      for (int k = 0; k < 4; ++k)
+        ShowNumberText(*fields_.TypeOneEdits()[k], RestoredText(snapshot.TypeOne[k]));
     } else if (snapshot.Type == 2.0f) {
       ShowTypeGroup(2);
-      for (int k = 0; k < 6; ++k) SetEditText(fields_.TypeTwoEdits()[k], RestoredText(snapshot.TypeTwo[k]));
+      for (int k = 0; k < 6; ++k)
+        ShowNumberText(*fields_.TypeTwoEdits()[k], RestoredText(snapshot.TypeTwo[k]));
     } else if (snapshot.Type == 3.0f) {
       ShowTypeGroup(3);
       for (int k = 0; k < 6; ++k)
-        SetEditText(fields_.TypeThreeEdits()[k], RestoredText(snapshot.TypeThree[k]));
+        ShowNumberText(*fields_.TypeThreeEdits()[k], RestoredText(snapshot.TypeThree[k]));
     } else {
       fields_.HideTypeGroups();
     }

@@ -16,6 +16,7 @@
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "platform/BoxText.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/MousePointer.h"
@@ -158,7 +159,7 @@ ChemicalTexts NewChemicalDialog::TypedTexts() const {
 void NewChemicalDialog::OnNegligibleClicked(int i) {
   const auto& halfLifeEdits = fields_.HalfLifeEdits();
   if (fields_.NegligibleChecks()[i]->Value() == 1) {
-    halfLifeEdits[i]->setText(chemicals::NegligibleText());
+    ShowNumberText(*halfLifeEdits[i], chemicals::NegligibleText());
     halfLifeEdits[i % 7 + 1]->setFocus();
   } else {
     halfLifeEdits[i]->setText(fields_.UntickText(i));
