@@ -4,6 +4,10 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "chemical/ChemicalsTable.h"
+#include "chemical/NegligibleCheckBox.h"
+#include "model/NumberText.h"
+#include "platform/BoxText.h"
 #include "platform/EntryField.h"
 #include "platform/Twips.h"
 
@@ -44,10 +48,7 @@ QLineEdit* MakeEdit(const QString& name, QWidget* parent, int left, int top, int
   return edit;
 }
 
-void SetEditText(QLineEdit* edit, const QString& text) {
-  edit->setText(text);
-  edit->setCursorPosition(0);
-}
+void SetEditText(QLineEdit* edit, const QString& text) { ShowStartOfText(*edit, text); }
 
 EntryField& EntryOf(QWidget* edit) {
   return *edit->findChild<EntryField*>(QString(), Qt::FindDirectChildrenOnly);

@@ -25,6 +25,7 @@
 #include "common/SnapshotValues.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
+#include "platform/BoxText.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
@@ -147,12 +148,11 @@ void ChemicalEditor::BuildControls() {
 void ChemicalEditor::FillNameList(const QList<StoredName>& names) {
   const QString nameText = chemicalNameCombo_->currentText();
   listRows_ = kestrin::FillNameList(*chemicalNameCombo_, names);
-  chemicalNameCombo_->setEditText(nameText);
+  ShowStartOfText(*chemicalNameCombo_, nameText);
 }
 
 void ChemicalEditor::SetNameText(const QString& name) {
-  chemicalNameCombo_->setEditText(name);
-  chemicalNameCombo_->lineEdit()->setCursorPosition(0);
+  ShowStartOfText(*chemicalNameCombo_, name);
   nameOnShow_ = name;
 }
 
@@ -254,7 +254,7 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
                                  : Val(text.toStdString()) == chemicals::kNegligibleHalfLife;
       if (picked && ticks[column.Box]) text = chemicals::NegligibleText();
     }
-    fields_.ShowText(column.Field, text);
+    fields_.ShowNumber(column.Field, text);
   }
   for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
     const int medium = chemicals::ColumnOf(field).Box;
@@ -594,7 +594,7 @@ void ChemicalEditor::OnNegligibleClicked(int medium) {
   const ChemicalField field = chemicals::HalfLifeField(medium);
   if (draft_.Negligible[medium]) {
     fields_.SetUntickText(medium, draft_.Text(field));
-    fields_.ShowText(field, chemicals::NegligibleText());
+    fields_.ShowNumber(field, chemicals::NegligibleText());
     fields_.HalfLifeEdits()[medium % 7 + 1]->setFocus();
   } else {
     fields_.ShowText(field, fields_.UntickText(medium));
@@ -662,7 +662,7 @@ void ChemicalEditor::RestoreSnapshot() {
     }
     for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
       if (chemicals::UsedBy(column, restored.Type))
-        fields_.ShowText(column.Field, restored.Text(column.Field));
+        fields_.ShowNumber(column.Field, restored.Text(column.Field));
     }
     ShowTypeGroup(restored.Type);
   }

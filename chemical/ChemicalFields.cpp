@@ -1,5 +1,7 @@
 #include "chemical/ChemicalFields.h"
 
+#include "platform/BoxText.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -118,6 +120,11 @@ QLineEdit* ChemicalFields::Edit(ChemicalField field) const {
 void ChemicalFields::ShowText(ChemicalField field, const QString& text) {
   draft_.Text(field) = text;
   SetEditText(Edit(field), text);
+}
+
+void ChemicalFields::ShowNumber(ChemicalField field, const QString& plainText) {
+  draft_.Text(field) = plainText;
+  ShowNumberText(*Edit(field), plainText);
 }
 
 void ChemicalFields::ShowTick(int medium, bool ticked) {

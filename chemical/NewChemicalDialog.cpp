@@ -16,6 +16,7 @@
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "platform/BoxText.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/MousePointer.h"
@@ -144,7 +145,7 @@ ChemicalDraft NewChemicalDialog::TypedDraft() const {
 void NewChemicalDialog::OnNegligibleClicked(int i) {
   const auto& halfLifeEdits = fields_.HalfLifeEdits();
   if (draft_.Negligible[i]) {
-    halfLifeEdits[i]->setText(chemicals::NegligibleText());
+    ShowNumberText(*halfLifeEdits[i], chemicals::NegligibleText());
     halfLifeEdits[i % 7 + 1]->setFocus();
   } else {
     halfLifeEdits[i]->setText(fields_.UntickText(i));

@@ -6,6 +6,7 @@
 #include "common/FieldChecks.h"
 #include "common/Messages.h"
 #include "environment/EnvironmentTabs.h"
+#include "model/Compartments.h"
 #include "model/NumberText.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
@@ -20,8 +21,11 @@ FractionSums SumFractions(const std::array<double, 9>& v) {
   return sums;
 }
 
-bool FractionSumsPass(const FractionSums& sums) {
-  return !(sums.Water > 1.0f) && sums.Soil == 1.0f && sums.Sediment == 1.0f;
+int FailingFractionCompartment(const FractionSums& sums) {
+  if (sums.Water > 1.0f) return Compartment::Water;
+  if (sums.Soil != 1.0f) return Compartment::Soil;
+  if (sums.Sediment != 1.0f) return Compartment::Sediment;
+  return 0;
 }
 
 EnvironmentChecks::EnvironmentChecks(SimulationState& state, EnvironmentTabs& tabs, Rules rules)

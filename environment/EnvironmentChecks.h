@@ -29,8 +29,10 @@ struct FractionSums {
   float Sediment = 0;
 };
 FractionSums SumFractions(const std::array<double, 9>& v);
-// Water at most 1, soil and sediment exactly 1 (in single precision).
-bool FractionSumsPass(const FractionSums& sums);
+// The first compartment whose fractions fail the sum rules, in the order
+// the checks test them: water above 1, then soil, then sediment other than
+// exactly 1 (in single precision); 0 when every sum passes.
+int FailingFractionCompartment(const FractionSums& sums);
 
 class EnvironmentChecks {
  public:

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "common/Messages.h"
 #include "environment/EnvironmentChecks.h"
 #include "environment/EnvironmentLayout.h"
+#include "model/Compartments.h"
 #include "model/NumberText.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
@@ -349,10 +351,31 @@ bool EnvironmentConfirmDialog::RefuseFractions() {
   std::array<double, 9> fractions{};
   for (const EnvironmentFieldEntry& fraction : FieldsIn(EnvironmentGroup::VolumeFraction))
     fractions[fraction.Index] = Val(stored[fraction.Field].toStdString());
-  if (FractionSumsPass(SumFractions(fractions))) return false;
+  const int compartment = FailingFractionCompartment(SumFractions(fractions));
+  if (compartment == 0) return false;
   // The stored texts keep three significant digits; fractions that add up
   // only before that rounding would fail their own check when shown again.
-  ShowMessage(messages::MsgVolFract, messages::StyleExclamation, messages::TitleBounds);
+  // The editor shows the typed values, so the message names the texts that
+  // would be stored and what they add to.
+  struct Indices {
+    int First, Last;
+  };
+  const Indices indices = compartment == Compartment::Water  ? Indices{2, 3}
+                          : compartment == Compartment::Soil ? Indices{4, 6}
+                                                             : Indices{7, 8};
+  QStringList terms;
+  double sum = 0;
+  for (int i = indices.First; i <= indices.Last; ++i) {
+    terms << stored[FieldAt(EnvironmentGroup::VolumeFraction, i)];
+    sum += fractions[i];
+  }
+  const QString reason =
+      QStringLiteral("\r\n\r\nThe values are stored as shown: the %1 fractions %2 add to %3%4.")
+          .arg(QString::fromLatin1(kCompartmentNames[compartment]).toLower(),
+               terms.join(QStringLiteral(" + ")), Utf8(PlainDouble(sum)),
+               compartment == Compartment::Water ? QStringLiteral(", more than 1") : QString());
+  ShowMessage(messages::MsgVolFract + reason, messages::StyleExclamation, messages::TitleBounds);
+  refusedFraction_ = FieldAt(EnvironmentGroup::VolumeFraction, indices.First);
   return true;
 }
 

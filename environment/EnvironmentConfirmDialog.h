@@ -54,6 +54,10 @@ class EnvironmentConfirmDialog : public QDialog {
 
   // Whether OK confirmed the request.
   bool Confirmed() const { return confirmed_; }
+  // After OK refused fractions whose stored texts would not add up: the
+  // first volume-fraction field of that compartment, where the editor puts
+  // the focus; none otherwise.
+  const std::optional<EnvironmentField>& RefusedFraction() const { return refusedFraction_; }
 
  private:
   void BuildVolumes(QWidget& page);
@@ -76,7 +80,8 @@ class EnvironmentConfirmDialog : public QDialog {
   void OnHelpClicked();
 
   // The refusals of OK: a shipped environment is never changed or deleted;
-  // stored fractions must pass the editor's sum rules.
+  // stored fractions must pass the editor's sum rules (the refusal names the
+  // compartment and what its stored texts add to).
   bool RefuseReserved(const QString& verb);
   bool RefuseFractions();
 
@@ -100,6 +105,7 @@ class EnvironmentConfirmDialog : public QDialog {
   WindowContext& app_;
   const EnvironmentRequest request_;
   bool confirmed_ = false;
+  std::optional<EnvironmentField> refusedFraction_;
 };
 
 }  // namespace kestrin

@@ -26,6 +26,7 @@
 #include "model/Compartments.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
+#include "platform/BoxText.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
@@ -209,26 +210,26 @@ void EnvironmentEditor::FillNameList(const QList<StoredName>& names) {
   SetName(name);
 }
 
-void EnvironmentEditor::ShowDraft() {
-  environmentNameCombo_->setEditText(draft_[EnvironmentField::Name]);
-  propertyTabs_->ShowValues(draft_);
+void EnvironmentEditor::ShowDraft(EnvironmentTabs::DraftTexts texts) {
+  ShowStartOfText(*environmentNameCombo_, draft_[EnvironmentField::Name]);
+  propertyTabs_->ShowValues(draft_, texts);
 }
 
 void EnvironmentEditor::SetName(const QString& name) {
   draft_[EnvironmentField::Name] = name;
-  environmentNameCombo_->setEditText(name);
+  ShowStartOfText(*environmentNameCombo_, name);
 }
 
 void EnvironmentEditor::SetValue(EnvironmentField field, const QString& text) {
   draft_[field] = text;
-  propertyTabs_->Edit(field)->setText(text);
+  ShowNumberText(*propertyTabs_->Edit(field), text);
 }
 
 void EnvironmentEditor::ShowStored(const StoredRecord& record) {
   // Each box takes its field's stored text, or none: nothing of the record
   // shown before stays under this one's name.
   draft_ = StoredTexts(record);
-  ShowDraft();
+  ShowDraft(EnvironmentTabs::DraftTexts::Numbers);
   shownRow_ = record.Row;
 }
 
@@ -417,6 +418,7 @@ void EnvironmentEditor::OnSaveClicked() {
       EnvironmentSaveConflictDialog conflict(app_, store_, draft_, **found, this);
       RunModal(conflict);
       CarryOut(conflict.Confirmed());
+      FocusRefusedFraction(conflict.RefusedFraction());
     }
   } else {
     titleBand_->SetGrey();
@@ -424,6 +426,7 @@ void EnvironmentEditor::OnSaveClicked() {
     EnvironmentConfirmDialog confirm(app_, request, this);
     RunModal(confirm);
     CarryOut(confirm.Confirmed() ? std::optional<EnvironmentRequest>(request) : std::nullopt);
+    FocusRefusedFraction(confirm.RefusedFraction());
   }
   ProtectReservedNames();
 }
@@ -522,6 +525,12 @@ void EnvironmentEditor::ShowStoredValues(const EnvironmentRequest& request) {
   ApplyReload(*reload);
 }
 
+void EnvironmentEditor::FocusRefusedFraction(const std::optional<EnvironmentField>& fraction) {
+  if (!fraction) return;
+  propertyTabs_->setCurrentIndex(kTabDimensions);
+  propertyTabs_->Edit(*fraction)->setFocus(Qt::OtherFocusReason);
+}
+
 void EnvironmentEditor::OnNewEnvironmentClicked() {
   titleBand_->SetGrey();
   NewEnvironmentDialog newEnvironment(app_, this);
@@ -530,7 +539,7 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
   // The dialog's OK left the pointer busy until the dialog goes.
   if (const auto& typed = newEnvironment.Typed()) {
     draft_ = *typed;
-    ShowDraft();
+    ShowDraft(EnvironmentTabs::DraftTexts::Typed);
     ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
   }
   ProtectReservedNames();
@@ -551,7 +560,7 @@ void EnvironmentEditor::RestoreSnapshot() {
   {
     const BusyPointer busy;
     draft_ = p.Shown;
-    propertyTabs_->ShowValues(draft_);
+    propertyTabs_->ShowValues(draft_, EnvironmentTabs::DraftTexts::Numbers);
     propertyTabs_->AirDensityLabel()->setText(RestoredText(p.AirDensity));
     propertyTabs_->WaterDensityLabel()->setText(RestoredText(p.WaterDensity));
   }

@@ -17,10 +17,12 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 #include "common/WindowContext.h"
 #include "environment/EnvironmentRecord.h"
 #include "environment/EnvironmentStore.h"
+#include "environment/EnvironmentTabs.h"
 #include "platform/DataConnection.h"
 
 class QComboBox;
@@ -31,7 +33,6 @@ namespace kestrin {
 class EntryField;
 class EnvironmentChecks;
 class EnvironmentFocusChain;
-class EnvironmentTabs;
 class TitleBand;
 struct EnvironmentRequest;
 
@@ -84,8 +85,9 @@ class EnvironmentEditor : public QDialog {
   // Hands the environment shown to the model.
   void HandOverEnvironment();
 
-  // Draws the draft into the name box and the value boxes.
-  void ShowDraft();
+  // Draws the draft into the name box and the value boxes, the start of
+  // each text shown (EnvironmentTabs::ShowValues).
+  void ShowDraft(EnvironmentTabs::DraftTexts texts);
   // A name or a value the editor itself puts in, drawn into its box.
   void SetName(const QString& name);
   void SetValue(EnvironmentField field, const QString& text);
@@ -113,6 +115,10 @@ class EnvironmentEditor : public QDialog {
   // The deletion from the simulation: the stored values of the environment
   // (or the first record's) back in the boxes.
   void ShowStoredValues(const EnvironmentRequest& request);
+  // After the confirmation refused fractions whose stored texts would not
+  // add up, the first fraction of that compartment in front with the focus;
+  // the boxes keep what was typed.
+  void FocusRefusedFraction(const std::optional<EnvironmentField>& fraction);
 
   // Reports a request that the table refused: what could not be done, and
   // the database's reason.

@@ -114,6 +114,7 @@ void EnvironmentSaveConflictDialog::Confirm(EnvironmentRequest request) {
   EnvironmentConfirmDialog confirm(app_, request, this);
   const int result = RunModal(confirm);
   if (confirm.Confirmed()) confirmed_ = std::move(request);
+  refusedFraction_ = confirm.RefusedFraction();
   done(result);
 }
 

@@ -34,6 +34,9 @@ class EnvironmentSaveConflictDialog : public QDialog {
 
   // The request the user confirmed; none when no request was confirmed.
   const std::optional<EnvironmentRequest>& Confirmed() const { return confirmed_; }
+  // The fraction field that the confirmation's refusal points to, if any
+  // (EnvironmentConfirmDialog::RefusedFraction).
+  const std::optional<EnvironmentField>& RefusedFraction() const { return refusedFraction_; }
 
  private:
   void LoadWindow();
@@ -58,6 +61,7 @@ class EnvironmentSaveConflictDialog : public QDialog {
   const EnvironmentDraft shown_;
   StoredRecord stored_;
   std::optional<EnvironmentRequest> confirmed_;
+  std::optional<EnvironmentField> refusedFraction_;
 };
 
 }  // namespace kestrin

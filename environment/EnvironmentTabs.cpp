@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "environment/EnvironmentLayout.h"
+#include "platform/BoxText.h"
 #include "platform/Controls.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
@@ -50,8 +51,13 @@ QLineEdit* EnvironmentTabs::AddEdit(QWidget& page, int tab, EnvironmentField fie
   return box;
 }
 
-void EnvironmentTabs::ShowValues(const EnvironmentDraft& draft) {
-  for (EnvironmentField field : ValueFields()) Edit(field)->setText(draft[field]);
+void EnvironmentTabs::ShowValues(const EnvironmentDraft& draft, DraftTexts texts) {
+  for (EnvironmentField field : ValueFields()) {
+    if (texts == DraftTexts::Numbers)
+      ShowNumberText(*Edit(field), draft[field]);
+    else
+      ShowStartOfText(*Edit(field), draft[field]);
+  }
 }
 
 void EnvironmentTabs::BuildDimensions(Variant variant) {

@@ -7,11 +7,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+#include <ostream>
+
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "model/NumberText.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 
@@ -77,15 +81,16 @@ TEST_F(DatabaseTest, SaveOfANewNameAddsTheEditorsValuesAsNumbersAndReloads) {
                 "HLFish_h = 1e11, Kaw IS NULL, Kwat_air IS NULL FROM Chemicals WHERE rowid = 11")),
             QStringList{"Benzene B|1|1|1|1|1|1|1"});
 
-  // The editor now shows the stored record in the plain text of its values.
+  // The editor now shows the stored record in the plain text of its values,
+  // or where that is too wide for its box, in a shorter form of the value.
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene B"));
   EXPECT_TRUE(ListedNames().contains(QStringLiteral("Benzene B")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("1.5"));
-  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("100000000000"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("1E+11"));
   EXPECT_EQ(NegligibleCheck(*editor, 1)->Value(), 1);
   EXPECT_EQ(HalfLifeEdit(*editor, 2)->text(), QStringLiteral("2.5"));
   EXPECT_EQ(NegligibleCheck(*editor, 2)->Value(), 0);
-  EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QStringLiteral("200000000000"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QStringLiteral("2E+11"));
   EXPECT_EQ(NegligibleCheck(*editor, 3)->Value(), 0);  // only exactly 1E+11 ticks after a reload
   ExpectRequestCleared();
   EXPECT_EQ(messages.Count(), 0);
@@ -443,6 +448,96 @@ TEST_F(DatabaseTest, HelpOfTheConfirmationGreysItsBandAndFillsItAfresh) {
   EXPECT_EQ(modals.Shown().back(), QStringLiteral("kestrin::SmallHelpViewer"));
   EXPECT_EQ(db.ChemicalNames().size(), 10);
 }
+
+// A stored value whose plain text is wider than its box, in a copy of a
+// shipped record: the field, the box, the value as the SQL writes it, what
+// the box shows after a pick and after a reload (and a Cancel), and where
+// OK hands the value over.
+struct WideValue {
+  const char* Base;
+  const char* Field;
+  const char* Box;
+  const char* Stored;
+  const char* ShownOnPick;
+  const char* Shown;
+  std::function<float(const ChemPropData&)> HandedOver;
+};
+
+void PrintTo(const WideValue& c, std::ostream* os) { *os << c.Field << " " << c.Stored; }
+
+class WideValueTest : public DatabaseTest, public ::testing::WithParamInterface<WideValue> {
+ public:
+  void SetUp() override {
+    const WideValue& c = GetParam();
+    db.Exec(QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = '%1'")
+                .arg(QLatin1String(c.Base)));
+    db.Exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'Wide', %1 = %2 WHERE rowid = (SELECT max(rowid) "
+                           "FROM Chemicals)")
+                .arg(QLatin1String(c.Field), QLatin1String(c.Stored)));
+    DatabaseTest::SetUp();
+  }
+};
+
+TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
+  const WideValue& c = GetParam();
+  const QStringList before = db.Rows(kAllRows);
+  QLineEdit* box = Edit(*editor, QLatin1String(c.Box));
+  auto expectShown = [&](const char* shown, const char* when) {
+    EXPECT_EQ(box->text(), QLatin1String(shown)) << when;
+    EXPECT_TRUE(test::ShowsWholeText(*box)) << when;
+    EXPECT_TRUE(test::ShowsStartOfText(*box)) << when;
+    EXPECT_EQ(LocaleNumber(box->text().toStdString()), LocaleNumber(c.Stored)) << when;
+  };
+  auto expectSaveRefusedAsStored = [&](const char* when) {
+    messages.Clear();
+    Button(*editor, "saveButton")->click();
+    ASSERT_EQ(messages.Count(), 1) << when;
+    EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem) << when;
+    EXPECT_EQ(db.Rows(kAllRows), before) << when;
+  };
+
+  // The value's plain text is too wide for its box.
+  box->setText(QString::fromStdString(PlainDouble(*LocaleNumber(c.Stored))));
+  ASSERT_FALSE(test::ShowsWholeText(*box)) << box->text().toStdString();
+
+  Pick(QStringLiteral("Wide"));
+  expectShown(c.ShownOnPick, "pick");
+  expectSaveRefusedAsStored("after the pick");
+
+  // Dismissed from the simulation, the stored record comes back in its plain texts.
+  Type(Edit(*editor, "temperatureEdit"), QStringLiteral("20"));
+  ConfirmWith(QStringLiteral("Simulation Deletion"));
+  Button(*editor, "deleteButton")->click();
+  expectShown(c.Shown, "reload");
+  expectSaveRefusedAsStored("after the reload");
+
+  Button(*editor, "okButton")->click();
+  ASSERT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
+  EXPECT_EQ(c.HandedOver(app.State.ChemProp), static_cast<float>(*LocaleNumber(c.Stored)));
+
+  // Cancel of a later opening puts back what OK accepted.
+  ReopenEditor();
+  Type(box, QStringLiteral("1"));
+  Button(*editor, "cancelButton")->click();
+  expectShown(c.Shown, "restore");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NarrowBoxes, WideValueTest,
+    ::testing::Values(WideValue{"Benzene", "HLAir_h", "halfLifeEdit1", "1E+11", "1.00E+11", "1E+11",
+                                [](const ChemPropData& c) { return c.HL[1]; }},
+                      WideValue{"Benzene", "HLSed_h", "halfLifeEdit4", "2.5E+11", "2.5E+11", "2.5E+11",
+                                [](const ChemPropData& c) { return c.HL[4]; }},
+                      WideValue{"Naphthalene", "MW", "molarMassEdit", "3E+10", "3E+10", "3E+10",
+                                [](const ChemPropData& c) { return c.MW; }},
+                      WideValue{"Benzene", "S", "typeOneEdit0", "1.25E+13", "1.25E+13", "1.25E+13",
+                                [](const ChemPropData& c) { return c.S; }},
+                      WideValue{"Toluene", "MP", "typeOneEdit3", "-1.5E+10", "-1.5E+10", "-1.5E+10",
+                                [](const ChemPropData& c) { return c.MP; }},
+                      WideValue{"Cadmium", "BCF_Fish", "typeTwoEdit4", "4E+12", "4E+12", "4E+12",
+                                [](const ChemPropData& c) { return c.BCF_Fish; }},
+                      WideValue{"Octamethylcyclotetrasiloxane (D4)", "Kaer_air", "typeThreeEdit5", "5.5E+10",
+                                "5.5E+10", "5.5E+10", [](const ChemPropData& c) { return c.Kaer_air; }}));
 
 }  // namespace
 }  // namespace kestrin::chemtest

@@ -494,12 +494,13 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
   EXPECT_EQ(steps.focused, (std::vector<MainButton>{MainButton::Environment}));
 }
 
-// A box filled by the editor shows the start of its text, also where the box
-// is too narrow for all of it ("100000000000" in a half-life box).
+// A box filled by the editor shows the start of its text, and a number in a
+// form that fits the box: the plain text 100000000000 of a reload is too wide
+// for a half-life box and shows as 1E+11.
 TEST_F(EditorTest, EveryBoxShowsTheStartOfItsTextWhenTheEditorFillsIt) {
   auto expectStartsShown = [this](const char* when) {
     for (QLineEdit* box : editor->findChildren<QLineEdit*>())
-      EXPECT_EQ(box->cursorPosition(), 0) << when << " " << box->objectName().toStdString();
+      EXPECT_TRUE(test::ShowsStartOfText(*box)) << when << " " << box->objectName().toStdString();
   };
   OpenEditor();
   expectStartsShown("load");
@@ -511,10 +512,11 @@ TEST_F(EditorTest, EveryBoxShowsTheStartOfItsTextWhenTheEditorFillsIt) {
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("207"));
   modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) { Button(d, "okButton")->click(); });
   Button(*editor, "deleteButton")->click();
-  ASSERT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("100000000000"));
   expectStartsShown("reload");
-  const QFontMetrics metrics(HalfLifeEdit(*editor, 1)->font());
-  EXPECT_GT(metrics.horizontalAdvance(HalfLifeEdit(*editor, 1)->text()), HalfLifeEdit(*editor, 1)->width());
+  for (QLineEdit* box : HalfLifeEdits(*editor)) {
+    EXPECT_EQ(box->text(), QStringLiteral("1E+11"));
+    EXPECT_TRUE(test::ShowsWholeText(*box)) << box->objectName().toStdString();
+  }
 
   Type(HalfLifeEdit(*editor, 2), QStringLiteral("123456789012345"));
   Button(*editor, "cancelButton")->click();

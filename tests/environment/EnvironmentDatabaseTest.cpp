@@ -7,11 +7,18 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
 #include "EnvironmentFixture.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentSaveConflictDialog.h"
+#include "model/NumberText.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 
@@ -366,26 +373,180 @@ TEST_F(DatabaseTest, ShippedEnvironmentsAreNeverChangedOrDeleted) {
   EXPECT_EQ(Table().front(), before.front());
 }
 
-TEST_F(DatabaseTest, FractionsThatNoLongerAddUpWhenStoredAreRefused) {
+// Fractions that pass the editor's checks as typed, but whose stored texts
+// (three significant digits) fail the sum rules, and the request that would
+// store them.
+struct RoundedFractions {
+  const char* What;
+  DatabaseRequest Request;  // Add under a new name, or Change or Rename through the conflict dialog
+  std::vector<std::pair<QString, QString>> Typed;  // box, text
+  std::vector<QString> StoredTexts;                // the compartment's labels in the confirmation
+  QString Reason;                                  // what the refusal adds to MsgVolFract
+  QString Focus;
+};
+
+void PrintTo(const RoundedFractions& c, std::ostream* os) { *os << c.What; }
+
+class RoundedFractionsTest : public DatabaseTest, public ::testing::WithParamInterface<RoundedFractions> {};
+
+TEST_P(RoundedFractionsTest, AreRefusedWithTheStoredSumAndTheFocusOnTheCompartment) {
+  const RoundedFractions& c = GetParam();
+  CopyRecord("Default 1", "Lakeside");
   OpenEditor();
-  TypeName("Rounded Soil");
-  SetText("volumeFractionEdit4", "0.0625");
-  SetText("volumeFractionEdit5", "0.4375");
-  SetText("volumeFractionEdit6", "0.5");
+  Pick("Lakeside");
+  if (c.Request == DatabaseRequest::Add) TypeName("Rounded");
+  for (const auto& [box, text] : c.Typed) SetText(box, text);
+  Tabs().setCurrentIndex(kTabTransportVelocities);
   const auto before = Table();
+
+  if (c.Request != DatabaseRequest::Add) {
+    QueueConflict([&c](EnvironmentSaveConflictDialog& conflict) {
+      if (c.Request == DatabaseRequest::Change) {
+        Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+      } else {
+        Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
+        Child<QLineEdit>(conflict, "newNameEdit")->setText("Lakeside again");
+      }
+      Child<QPushButton>(conflict, "okButton")->click();
+    });
+  }
   Confirmation seen;
   QueueConfirmation(seen, true);
   Button("saveButton")->click();
-  EXPECT_EQ(seen.Values[9], "0.0625");
-  EXPECT_EQ(seen.Values[10], "0.438");
+
+  std::vector<QString> shown;
+  for (const auto& [box, text] : c.Typed) {
+    const auto boxes = ValueBoxNames();
+    shown.push_back(seen.Values[std::find(boxes.begin(), boxes.end(), box) - boxes.begin()]);
+  }
+  EXPECT_EQ(shown, c.StoredTexts);
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Title, messages::TitleBounds);
-  EXPECT_EQ(messages_.Last().Text, messages::MsgVolFract);
+  EXPECT_EQ(messages_.Last().Text, messages::MsgVolFract + c.Reason);
   EXPECT_EQ(Table(), before);
-  EXPECT_EQ(Name(), "Rounded Soil");
-  EXPECT_EQ(Text("volumeFractionEdit5"), "0.4375");
+  EXPECT_EQ(dialogs_.LeftOpen(), 0);
+
+  // The editor keeps what was typed, with the focus where it can be corrected.
+  EXPECT_EQ(Name(), c.Request == DatabaseRequest::Add ? "Rounded" : "Lakeside");
+  for (const auto& [box, text] : c.Typed) EXPECT_EQ(Text(box), text);
+  EXPECT_EQ(Tabs().currentIndex(), kTabDimensions);
+  EXPECT_EQ(test::FocusOf(*editor_), Box(c.Focus));
   EXPECT_FALSE(Band()->IsGrey());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Compartments, RoundedFractionsTest,
+    ::testing::Values(
+        RoundedFractions{
+            "soil thirds, added",
+            DatabaseRequest::Add,
+            {{"volumeFractionEdit4", "0.33333333"},
+             {"volumeFractionEdit5", "0.33333333"},
+             {"volumeFractionEdit6", "0.33333333"}},
+            {"0.333", "0.333", "0.333"},
+            "\r\n\r\nThe values are stored as shown: the soil fractions 0.333 + 0.333 + 0.333 add "
+            "to 0.999.",
+            "volumeFractionEdit4"},
+        RoundedFractions{
+            "soil of two precisions, added",
+            DatabaseRequest::Add,
+            {{"volumeFractionEdit4", "0.0625"},
+             {"volumeFractionEdit5", "0.4375"},
+             {"volumeFractionEdit6", "0.5"}},
+            {"0.0625", "0.438", "0.500"},
+            "\r\n\r\nThe values are stored as shown: the soil fractions 0.0625 + 0.438 + 0.500 add "
+            "to 1.0005.",
+            "volumeFractionEdit4"},
+        RoundedFractions{
+            "sediment, changed",
+            DatabaseRequest::Change,
+            {{"volumeFractionEdit7", "0.91667"}, {"volumeFractionEdit8", "0.08333"}},
+            {"0.917", "0.0833"},
+            "\r\n\r\nThe values are stored as shown: the sediment fractions 0.917 + 0.0833 add to "
+            "1.0003.",
+            "volumeFractionEdit7"},
+        RoundedFractions{
+            "water, renamed",
+            DatabaseRequest::Rename,
+            {{"volumeFractionEdit2", "0.9996"}, {"volumeFractionEdit3", "0.0004"}},
+            {"1.000", "4.00E-04"},
+            "\r\n\r\nThe values are stored as shown: the water fractions 1.000 + 4.00E-04 add to "
+            "1.0004, more than 1.",
+            "volumeFractionEdit2"}));
+
+// A stored text wider than its box (another program may have written it):
+// the position of its field, the text, what the box shows, and where the
+// editor's OK hands the value over.
+struct WideText {
+  int Position;
+  QString Stored;
+  QString Shown;
+  std::function<double(const EnvPropData&)> HandedOver;
+  double Expected;
+};
+
+void PrintTo(const WideText& c, std::ostream* os) { *os << c.Position << " " << c.Stored.toStdString(); }
+
+class WideTextTest : public DatabaseTest, public ::testing::WithParamInterface<WideText> {};
+
+TEST_P(WideTextTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
+  const WideText& c = GetParam();
+  CopyRecord("Default 1", "Wide", c.Position, c.Stored);
+  OpenEditor();
+  const auto before = Table();
+  QLineEdit* box = Tabs().ValueEdits()[c.Position - 1];
+  auto expectShown = [&](const char* when) {
+    EXPECT_EQ(box->text(), c.Shown) << when;
+    EXPECT_TRUE(test::ShowsWholeText(*box)) << when;
+    EXPECT_TRUE(test::ShowsStartOfText(*box)) << when;
+    EXPECT_EQ(LocaleNumber(box->text().toStdString()), LocaleNumber(c.Stored.toStdString())) << when;
+  };
+  auto expectSaveRefusedAsStored = [&](const char* when) {
+    messages_.Clear();
+    Button("saveButton")->click();
+    ASSERT_EQ(messages_.Count(), 1) << when;
+    EXPECT_EQ(messages_.Last().Title, messages::TitleCannotSaveEnv) << when;
+    EXPECT_EQ(Table(), before) << when;
+  };
+
+  // The stored text itself is too wide for its box.
+  box->setText(c.Stored);
+  ASSERT_FALSE(test::ShowsWholeText(*box));
+
+  Pick("Wide");
+  expectShown("pick");
+  expectSaveRefusedAsStored("after the pick");
+
+  // Dismissed from the simulation, the stored record comes back.
+  SetText("lipidEdit", "0.07");
+  Confirmation seen;
+  QueueConfirmation(seen, true);
+  Button("deleteButton")->click();
+  ASSERT_EQ(seen.Title, "Simulation Deletion");
+  expectShown("reload");
+  expectSaveRefusedAsStored("after the reload");
+
+  Button("okButton")->click();
+  ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
+  EXPECT_EQ(c.HandedOver(app_.State.EnvProp), c.Expected);
+
+  // Cancel of a later opening puts back what OK accepted.
+  ShowEditor();
+  SetText(box->objectName(), "1");
+  Button("cancelButton")->click();
+  expectShown("restore");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NarrowBoxes, WideTextTest,
+    ::testing::Values(
+        WideText{4, "100000000000", "1E+11", [](const EnvPropData& e) { return e.Depth[2]; }, 1E+11f},
+        WideText{1, "1000000000000000", "1E+15", [](const EnvPropData& e) { return e.Area[1]; }, 1E+15f},
+        WideText{7, "0.00000000002", "2E-11", [](const EnvPropData& e) { return e.VolFract[1][3]; }, 2E-11f},
+        WideText{18, "2400.00000000000", "2400", [](const EnvPropData& e) { return e.Density[3][3]; },
+                 2400.0f},
+        WideText{29, "0.000000000005", "5E-12", [](const EnvPropData& e) { return e.TransVel[3]; }, 5E-12},
+        WideText{39, "2000000000000", "2E+12", [](const EnvPropData& e) { return e.Scavenging; }, 2E+12f}));
 
 TEST_F(DatabaseTest, FailedWritesAreReportedAndKeepTheEditor) {
   OpenEditor();

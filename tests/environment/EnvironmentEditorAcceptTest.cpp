@@ -8,6 +8,8 @@
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "common/SnapshotValues.h"
+#include "environment/EnvironmentConfirmDialog.h"
+#include "environment/NewEnvironmentDialog.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
 
@@ -93,6 +95,60 @@ TEST_F(EnvironmentTest, PrefixStaysWhenTheChecksFail) {
   SetText("depthEdit3", "0.1");
   Button("okButton")->click();
   EXPECT_EQ(app_.State.Sim.CurrentEnvName, "User defined - KVZ - standard environment");
+}
+
+// Every name that the editor writes into its name box shows from its start,
+// also where the box is too narrow for all of it.
+TEST_F(EnvironmentTest, ANameTheEditorWritesShowsItsStart) {
+  const QString stored = QStringLiteral("Lakeside meadows of the upper catchment, wet season");
+  const QString typed = QStringLiteral("Typed valley of the lower catchment, dry season");
+  CopyRecord("Default 1", stored);
+  OpenEditor();
+  QLineEdit& nameBox = *NameCombo()->lineEdit();
+  auto expectStartShown = [&](const QString& name, const char* when) {
+    EXPECT_EQ(Name(), name) << when;
+    EXPECT_FALSE(test::ShowsWholeText(nameBox)) << when;  // the name is wider than the box
+    EXPECT_TRUE(test::ShowsStartOfText(nameBox)) << when;
+  };
+
+  // The prefix of an edited standard environment, the checks failing after it.
+  Pick("KVZ - standard environment");
+  SetText("depthEdit3", "-1");
+  Button("okButton")->click();
+  ASSERT_TRUE(editor_->isVisible());
+  expectStartShown("User defined - KVZ - standard environment", "prefix");
+
+  Pick(stored);
+  expectStartShown(stored, "pick");
+
+  // The stored record back after a dismissal from the simulation.
+  SetText("lipidEdit", "0.07");
+  dialogs_.QueueAs<EnvironmentConfirmDialog>(
+      [](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
+  Button("deleteButton")->click();
+  expectStartShown(stored, "reload");
+
+  // Cancel of a later opening puts the accepted name back.
+  Button("okButton")->click();
+  ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
+  ShowEditor();
+  TypeName("Short");
+  Button("cancelButton")->click();
+  expectStartShown(stored, "restore");
+
+  // A name typed in the New Environment dialog, with the values on show.
+  ShowEditor();
+  const auto values = BoxTexts();
+  dialogs_.QueueAs<NewEnvironmentDialog>([&](NewEnvironmentDialog& dialog) {
+    Child<QLineEdit>(dialog, "environmentNameEdit")->setText(typed);
+    auto& boxes = Child<EnvironmentTabs>(dialog, "propertyTabs")->ValueEdits();
+    for (int n = 0; n < kEnvironmentValueCount; ++n) boxes[n]->setText(values[n]);
+    Child<QPushButton>(dialog, "okButton")->click();
+  });
+  Button("newEnvironmentButton")->click();
+  expectStartShown(typed, "new environment");
+  for (QLineEdit* box : Tabs().ValueEdits())
+    EXPECT_TRUE(test::ShowsStartOfText(*box)) << box->objectName().toStdString();
 }
 
 TEST_F(EnvironmentTest, StandardNameIsComparedWithItsOwnRecord) {
