@@ -32,7 +32,7 @@ install_missing() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+  echo "Installing the Debian packages ${missing[*]} (the details go to $install_log)"
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   # The package manager's progress goes to a log; its end is shown only when
