@@ -63,16 +63,14 @@ StoreResult<StoreReload> RecordStore::Reload(std::optional<RowId> rowToShow, Mis
   auto names = Names();
   if (!names) return StoreResult<StoreReload>::Failed(names.Failure());
   StoreReload reload{std::move(*names), std::nullopt};
-  std::optional<RowId> row = rowToShow;
-  const bool listed = row && std::any_of(reload.Names.cbegin(), reload.Names.cend(),
-                                         [&](const StoredName& name) { return name.Row == *row; });
-  if (row && !listed && missing == MissingRow::ShowFirst) row.reset();
-  if (!row && !reload.Names.isEmpty()) row = reload.Names.first().Row;
-  if (row) {
-    auto record = Read(*row);
-    if (!record) return StoreResult<StoreReload>::Failed(record.Failure());
-    reload.Record = std::move(*record);
-  }
+  const bool listed =
+      rowToShow && std::any_of(reload.Names.cbegin(), reload.Names.cend(),
+                               [&](const StoredName& name) { return name.Row == *rowToShow; });
+  const bool showAsked = rowToShow && (listed || missing == MissingRow::Fails);
+  if (!showAsked && reload.Names.isEmpty()) return reload;
+  auto record = Read(showAsked ? *rowToShow : reload.Names.first().Row);
+  if (!record) return StoreResult<StoreReload>::Failed(record.Failure());
+  reload.Record = std::move(*record);
   return reload;
 }
 
