@@ -52,7 +52,7 @@ ChemicalEditor::ChemicalEditor(WindowContext& app, QWidget* parent)
              [&app] { return QString::fromStdString(app.DatabasePath); }),
       fields_(ChemicalFields::Variant::Editor, app.State.Texts, draft_) {
   setObjectName(QStringLiteral("ChemicalEditor"));
-  app_.CheckRecord.Clear(CheckingWindow::ChemicalEditor);
+  app_.CheckRecord.Clear();
   BuildControls();
   ApplyDialogChrome(*this,
                     {.WidthTwips = 9030, .HeightTwips = 6585, .DefaultButton = okButton_, .Cancel = [this] {
@@ -328,7 +328,7 @@ StoreResult<std::optional<StoredRecord>> ChemicalEditor::ReadPicked(int index, c
 }
 
 void ChemicalEditor::OnOkClicked() {
-  app_.CheckRecord.Clear(CheckingWindow::ChemicalEditor);
+  app_.CheckRecord.Clear();
   {
     const BusyPointer busy;
     if (CheckFields()) {
@@ -379,26 +379,26 @@ bool ChemicalEditor::CheckFields() {
   if (draft_.Type == ChemicalType::None) {
     ShowMessage(messages::MsgNoType, style, messages::TitleNoType);
     newChemicalButton_->setFocus();
-    app_.CheckRecord.ReportFault(CheckingWindow::ChemicalEditor);
+    app_.CheckRecord.ReportFault();
     return false;
   }
 
   if (draft_.Name.isEmpty()) {
     ShowFieldError(EntryOf(chemicalNameCombo_), messages::TitleIncomplete, messages::MsgIncomplete, style,
                    false);
-    app_.CheckRecord.ReportFault(CheckingWindow::ChemicalEditor);
+    app_.CheckRecord.ReportFault();
     return false;
   }
 
   if (ChemicalChecks(fields_, ChemicalChecks::Rules::Editor).Run(draft_.Type)) return true;
-  app_.CheckRecord.ReportFault(CheckingWindow::ChemicalEditor);
+  app_.CheckRecord.ReportFault();
   return false;
 }
 
 // The pointer is busy while Save works and normal wherever it shows a
 // message or opens a dialog.
 void ChemicalEditor::OnSaveClicked() {
-  app_.CheckRecord.Clear(CheckingWindow::ChemicalEditor);
+  app_.CheckRecord.Clear();
   const BusyPointer busy;
   if (CheckFields()) SaveShownChemical();
 }
@@ -666,7 +666,7 @@ void ChemicalEditor::RestoreSnapshot() {
     }
     ShowTypeGroup(restored.Type);
   }
-  app_.CheckRecord.Clear(CheckingWindow::ChemicalEditor);
+  app_.CheckRecord.Clear();
 }
 
 StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> rowToShow,

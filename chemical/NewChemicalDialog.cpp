@@ -105,7 +105,7 @@ void NewChemicalDialog::OnTypeChosen() {
 
 void NewChemicalDialog::OnOkClicked() {
   const BusyPointer busy;
-  app_.CheckRecord.Clear(CheckingWindow::NewChemical);
+  app_.CheckRecord.Clear();
   if (!CheckFields()) return;
   typed_ = TypedDraft();
   accept();
@@ -122,11 +122,11 @@ bool NewChemicalDialog::CheckFields() {
   if (draft_.Name.isEmpty()) {
     ShowFieldError(EntryOf(chemicalNameEdit_), messages::TitleIncomplete, messages::MsgIncomplete, style,
                    false);
-    app_.CheckRecord.ReportFault(CheckingWindow::NewChemical);
+    app_.CheckRecord.ReportFault();
     return false;
   }
   if (ChemicalChecks(fields_, ChemicalChecks::Rules::NewChemical).Run(draft_.Type)) return true;
-  app_.CheckRecord.ReportFault(CheckingWindow::NewChemical);
+  app_.CheckRecord.ReportFault();
   return false;
 }
 

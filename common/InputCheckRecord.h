@@ -3,12 +3,7 @@
 // File refuses while they are. The checks themselves only return what they
 // found; the window that ran them reports here.
 
-#include <optional>
-
 namespace kestrin {
-
-// The windows that check input fields and report here.
-enum class CheckingWindow { ChemicalEditor, NewChemical, EnvironmentEditor, NewEnvironment, Emissions };
 
 // One record for every window, and the last report wins, whichever window
 // made it. A window clears it when it starts its checks (OK, Save), when its
@@ -19,20 +14,11 @@ enum class CheckingWindow { ChemicalEditor, NewChemical, EnvironmentEditor, NewE
 // the chemical editor's OK or Cancel clears it.
 class InputCheckRecord {
  public:
-  void ReportFault(CheckingWindow window) { Report(window, true); }
-  void Clear(CheckingWindow window) { Report(window, false); }
-
+  void ReportFault() { hasFault_ = true; }
+  void Clear() { hasFault_ = false; }
   bool HasFault() const { return hasFault_; }
-  // The window of the last report; nullopt before any.
-  std::optional<CheckingWindow> LastReporter() const { return lastReporter_; }
 
  private:
-  void Report(CheckingWindow window, bool fault) {
-    lastReporter_ = window;
-    hasFault_ = fault;
-  }
-
-  std::optional<CheckingWindow> lastReporter_;
   bool hasFault_ = false;
 };
 

@@ -125,19 +125,19 @@ void EmissionsDialog::RestoreSnapshot() {
   const EmissionsSnapshot& snapshot = app_.Snapshots.Emissions;
   for (int i = 1; i <= 4; ++i) emissionRateFields_[i]->SetText(RestoredText(snapshot.EmisRate[i]));
   for (int i = 1; i <= 2; ++i) inflowConcentrationFields_[i]->SetText(RestoredText(snapshot.AdvConc[i]));
-  app_.CheckRecord.Clear(CheckingWindow::Emissions);
+  app_.CheckRecord.Clear();
 }
 
 void EmissionsDialog::OnOkClicked() {
   const BusyPointer busy;
-  app_.CheckRecord.Clear(CheckingWindow::Emissions);
+  app_.CheckRecord.Clear();
   if (CheckEntries()) {
     beforeSample_.reset();
     accept();
     if (app_.Steps != nullptr) app_.Steps->EmissionsAccepted();
     HandOverEntries();
   } else {
-    app_.CheckRecord.ReportFault(CheckingWindow::Emissions);
+    app_.CheckRecord.ReportFault();
   }
 }
 

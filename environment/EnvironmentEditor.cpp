@@ -344,18 +344,18 @@ bool EnvironmentEditor::CheckName() {
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
-  app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
+  app_.CheckRecord.ReportFault();
   return false;
 }
 
 void EnvironmentEditor::OnOkClicked() {
   const BusyPointer busy;
-  app_.CheckRecord.Clear(CheckingWindow::EnvironmentEditor);
+  app_.CheckRecord.Clear();
   const QString name = draft_[EnvironmentField::Name];
   if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
     const EnvironmentSearch found = store_.Search(name, Qt::CaseSensitive, shownRow_);
     if (!found) {
-      app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
+      app_.CheckRecord.ReportFault();
       ReportDatabaseFault(
           QStringLiteral("The environment \"%1\" could not be compared with its stored record.").arg(name),
           found.Failure());
@@ -365,7 +365,7 @@ void EnvironmentEditor::OnOkClicked() {
   }
   if (!CheckName()) return;
   if (!checks_->CheckAllTabs()) {
-    app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
+    app_.CheckRecord.ReportFault();
     return;
   }
   HandOverEnvironment();
@@ -396,10 +396,10 @@ void EnvironmentEditor::OnHelpClicked() {
 void EnvironmentEditor::OnSaveClicked() {
   if (RefuseReservedName()) return;
   const BusyPointer busy;
-  app_.CheckRecord.Clear(CheckingWindow::EnvironmentEditor);
+  app_.CheckRecord.Clear();
   if (!CheckName()) return;
   if (!checks_->CheckAllTabs()) {
-    app_.CheckRecord.ReportFault(CheckingWindow::EnvironmentEditor);
+    app_.CheckRecord.ReportFault();
     return;
   }
   const EnvironmentSearch found = FindNamedEnvironment();
@@ -566,7 +566,7 @@ void EnvironmentEditor::RestoreSnapshot() {
   }
   // What the editor was opened with has passed its checks, or was never
   // checked: no field is at fault any more.
-  app_.CheckRecord.Clear(CheckingWindow::EnvironmentEditor);
+  app_.CheckRecord.Clear();
 }
 
 bool EnvironmentEditor::event(QEvent* event) {

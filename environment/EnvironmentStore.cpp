@@ -3,7 +3,6 @@
 #include "common/Messages.h"
 #include "environment/EnvironmentRecord.h"
 #include "platform/MessageBoxes.h"
-#include "platform/MousePointer.h"
 
 namespace kestrin {
 namespace {

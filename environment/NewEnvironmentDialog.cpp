@@ -98,25 +98,25 @@ bool NewEnvironmentDialog::CheckName() {
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
-  app_.CheckRecord.ReportFault(CheckingWindow::NewEnvironment);
+  app_.CheckRecord.ReportFault();
   return false;
 }
 
 void NewEnvironmentDialog::OnOkClicked() {
   const BusyPointer busy;
-  app_.CheckRecord.Clear(CheckingWindow::NewEnvironment);
+  app_.CheckRecord.Clear();
   bool passed = CheckName();
   if (passed) {
     // The areas are checked once on their own, their tab then in front, and
     // again with the whole first tab.
     passed = checks_->CheckAreas();
     if (!passed) {
-      app_.CheckRecord.ReportFault(CheckingWindow::NewEnvironment);
+      app_.CheckRecord.ReportFault();
       propertyTabs_->setCurrentIndex(kTabDimensions);
     }
   }
   if (passed && !checks_->CheckAllTabs()) {
-    app_.CheckRecord.ReportFault(CheckingWindow::NewEnvironment);
+    app_.CheckRecord.ReportFault();
     passed = false;
   }
   if (passed) {

@@ -604,7 +604,7 @@ TEST_P(CheckPassTest, AcceptsTheEnvironment) {
   for (const auto& [box, text] : GetParam().Edits)
     SetText(QString::fromLatin1(box), QString::fromLatin1(text));
   // A fault that another window left: the editor's OK starts afresh.
-  app_.CheckRecord.ReportFault(CheckingWindow::Emissions);
+  app_.CheckRecord.ReportFault();
   Button("okButton")->click();
   EXPECT_EQ(messages_.Count(), 0) << (messages_.Count() ? messages_.Last().Title.toStdString() : "");
   EXPECT_FALSE(app_.CheckRecord.HasFault());

@@ -142,7 +142,7 @@ TEST_F(SaveToFileTest, CancelAfterAMissingFolderSavesNothing) {
 }
 
 TEST_F(SaveToFileTest, WhileACheckHasFailedItSaysSoAndAsksNothing) {
-  app_.CheckRecord.ReportFault(CheckingWindow::Emissions);
+  app_.CheckRecord.ReportFault();
   SaveToFile(app_);
   EXPECT_TRUE(dialog_.Asked().empty());
   ASSERT_EQ(messages_.Count(), 1);
