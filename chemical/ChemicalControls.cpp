@@ -7,7 +7,6 @@
 #include "chemical/ChemicalsTable.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "model/NumberText.h"
-#include "platform/BoxText.h"
 #include "platform/EntryField.h"
 #include "platform/Twips.h"
 
@@ -47,8 +46,6 @@ QLineEdit* MakeEdit(const QString& name, QWidget* parent, int left, int top, int
   new EntryField(*edit);
   return edit;
 }
-
-void SetEditText(QLineEdit* edit, const QString& text) { ShowStartOfText(*edit, text); }
 
 EntryField& EntryOf(QWidget* edit) {
   return *edit->findChild<EntryField*>(QString(), Qt::FindDirectChildrenOnly);

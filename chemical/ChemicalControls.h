@@ -32,10 +32,6 @@ class ElidedLabel : public QLabel {
 
 // A text box 285 twips high with its entry field.
 QLineEdit* MakeEdit(const QString& name, QWidget* parent, int left, int top, int width = 975);
-// Writes a text into a box from code as it stands (a typed text), its change
-// handling included, and shows the start of the text, as a box that was just
-// filled should. A number the program writes goes through ShowNumberText.
-void SetEditText(QLineEdit* edit, const QString& text);
 // The entry field of a box made by MakeEdit, or of a combo box given one.
 EntryField& EntryOf(QWidget* edit);
 

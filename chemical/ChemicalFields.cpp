@@ -119,7 +119,7 @@ QLineEdit* ChemicalFields::Edit(ChemicalField field) const {
 
 void ChemicalFields::ShowText(ChemicalField field, const QString& text) {
   draft_.Text(field) = text;
-  SetEditText(Edit(field), text);
+  ShowStartOfText(*Edit(field), text);
 }
 
 void ChemicalFields::ShowNumber(ChemicalField field, const QString& plainText) {
