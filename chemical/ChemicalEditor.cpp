@@ -78,12 +78,7 @@ void ChemicalEditor::BuildControls() {
 
   chemicalNameCombo_ = new QComboBox(this);
   chemicalNameCombo_->setObjectName(QStringLiteral("chemicalNameCombo"));
-  chemicalNameCombo_->setEditable(true);
-  // A typed name stands as typed: no completion, no insertion, and Enter
-  // does not pick a list entry that matches it.
-  chemicalNameCombo_->setCompleter(nullptr);
-  chemicalNameCombo_->setInsertPolicy(QComboBox::NoInsert);
-  chemicalNameCombo_->setDuplicatesEnabled(true);
+  SetUpNameBox(*chemicalNameCombo_);
   connect(chemicalNameCombo_, &QComboBox::editTextChanged, this,
           [this](const QString& text) { draft_.Name = text; });
   // The form's first text, which the load replaces before the editor shows.
@@ -91,8 +86,10 @@ void ChemicalEditor::BuildControls() {
   PlaceTwips(*chemicalNameCombo_, 1800, 360, 3255, 315);
   new EntryField(*chemicalNameCombo_);
   connect(chemicalNameCombo_, &QComboBox::activated, this, &ChemicalEditor::OnChemicalPicked);
-  connect(chemicalNameCombo_->lineEdit(), &QLineEdit::textEdited, this,
-          [this](const QString& text) { nameOnShow_ = text; });
+  connect(chemicalNameCombo_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+    nameOnShow_ = text;
+    SelectShownEntry();
+  });
   // Keys and the wheel that step through the closed list are stopped here.
   chemicalNameCombo_->installEventFilter(this);
   chemicalNameCombo_->lineEdit()->installEventFilter(this);
@@ -149,6 +146,13 @@ void ChemicalEditor::FillNameList(const QList<StoredName>& names) {
   const QString nameText = chemicalNameCombo_->currentText();
   listRows_ = kestrin::FillNameList(*chemicalNameCombo_, names);
   ShowStartOfText(*chemicalNameCombo_, nameText);
+  SelectShownEntry();
+}
+
+// A typed name, another chemical typed in or a restored one: whatever shows,
+// the list opens on its entry, or on none.
+void ChemicalEditor::SelectShownEntry() {
+  kestrin::SelectShownEntry(*chemicalNameCombo_, listRows_, shownRow_);
 }
 
 void ChemicalEditor::SetNameText(const QString& name) {
@@ -260,6 +264,7 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
     const int medium = chemicals::ColumnOf(field).Box;
     fields_.ShowTick(medium, ticks[medium]);
   }
+  SelectShownEntry();
 }
 
 // The chemical the New Chemical dialog hands back goes into the editor as if
@@ -277,6 +282,7 @@ void ChemicalEditor::ShowTypedChemical(const ChemicalDraft& typed) {
     const int medium = chemicals::ColumnOf(field).Box;
     fields_.ShowTick(medium, typed.Negligible[medium]);
   }
+  SelectShownEntry();
 }
 
 // Only a pick from the open list changes the record shown: it reads the
@@ -299,6 +305,7 @@ void ChemicalEditor::OnChemicalPicked(int index) {
     }
   }
   SetNameText(nameOnShow_);
+  SelectShownEntry();
   if (!read) {
     ReportDatabaseFault(
         kDatabaseTitle,
@@ -665,6 +672,7 @@ void ChemicalEditor::RestoreSnapshot() {
         fields_.ShowNumber(column.Field, restored.Text(column.Field));
     }
     ShowTypeGroup(restored.Type);
+    SelectShownEntry();
   }
   app_.CheckRecord.Clear();
 }
@@ -691,6 +699,7 @@ StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> ro
       fields_.ShowTick(chemicals::ColumnOf(field).Box,
                        Val(draft_.Text(field).toStdString()) == chemicals::kNegligibleHalfLife);
     }
+    SelectShownEntry();
   }
   return shownRow_;
 }

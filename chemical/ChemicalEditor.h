@@ -82,6 +82,7 @@ class ChemicalEditor : public QDialog {
   void ShowType(ChemicalType type);
   void ShowTypeGroup(ChemicalType type);
   void SetNameText(const QString& name);
+  void SelectShownEntry();
   void OnChemicalPicked(int index);
   StoreResult<std::optional<StoredRecord>> ReadPicked(int index, const QString& name);
   bool StepsThroughClosedList(QObject* watched, QEvent* event) const;

@@ -8,6 +8,9 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <optional>
+
+#include "platform/DataConnection.h"
 
 namespace kestrin {
 
@@ -72,6 +75,8 @@ struct EnvironmentSnapshot {
   // as the plain text of the single it was kept as ("1.50" comes back as
   // "1.5").
   EnvironmentDraft Shown;
+  // The row of the stored record on show, if one was.
+  std::optional<RowId> Row;
   // The density labels of the air vapour and of the water, which a restore
   // puts back.
   float AirDensity = 0;

@@ -72,22 +72,15 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
   environmentNameCombo_ = new QComboBox(this);
   environmentNameCombo_->setObjectName(QStringLiteral("environmentNameCombo"));
   environmentNameCombo_->setFont(DialogFont());
-  environmentNameCombo_->setEditable(true);
-  // A typed name looks nothing up: no completion, no insertion into the list.
-  environmentNameCombo_->setCompleter(nullptr);
-  environmentNameCombo_->setInsertPolicy(QComboBox::NoInsert);
-  // Nor does leaving the box or pressing Enter: the combo box would choose
-  // the item whose text the typed name matches.
-  QObject::disconnect(environmentNameCombo_->lineEdit(), SIGNAL(editingFinished()), environmentNameCombo_,
-                      nullptr);
-  QObject::disconnect(environmentNameCombo_->lineEdit(), SIGNAL(returnPressed()), environmentNameCombo_,
-                      nullptr);
+  SetUpNameBox(*environmentNameCombo_);
   environmentNameCombo_->setMaxVisibleItems(12);
   PlaceTwips(*environmentNameCombo_, 1890, 360, 3435, 315);
   nameField_ = new EntryField(*environmentNameCombo_);
   connect(environmentNameCombo_, &QComboBox::activated, this, &EnvironmentEditor::OnEnvironmentPicked);
   connect(environmentNameCombo_, &QComboBox::editTextChanged, this,
           [this](const QString& text) { draft_[EnvironmentField::Name] = text; });
+  connect(environmentNameCombo_->lineEdit(), &QLineEdit::textEdited, this,
+          &EnvironmentEditor::SelectShownEntry);
   environmentNameCombo_->view()->installEventFilter(this);
 
   newEnvironmentButton_ = AddButton(*this, QStringLiteral("newEnvironmentButton"),
@@ -205,19 +198,25 @@ void EnvironmentEditor::showEvent(QShowEvent* event) {
 void EnvironmentEditor::FillNameList(const QList<StoredName>& names) {
   const QString name = draft_[EnvironmentField::Name];
   listRows_ = kestrin::FillNameList(*environmentNameCombo_, names);
-  // Filling an empty list selects its first item; the name box keeps its text.
-  environmentNameCombo_->setCurrentIndex(-1);
   SetName(name);
+}
+
+// Whatever shows, stored, typed or restored, the list opens on its entry, or
+// on none.
+void EnvironmentEditor::SelectShownEntry() {
+  kestrin::SelectShownEntry(*environmentNameCombo_, listRows_, shownRow_);
 }
 
 void EnvironmentEditor::ShowDraft(EnvironmentTabs::DraftTexts texts) {
   ShowStartOfText(*environmentNameCombo_, draft_[EnvironmentField::Name]);
+  SelectShownEntry();
   propertyTabs_->ShowValues(draft_, texts);
 }
 
 void EnvironmentEditor::SetName(const QString& name) {
   draft_[EnvironmentField::Name] = name;
   ShowStartOfText(*environmentNameCombo_, name);
+  SelectShownEntry();
 }
 
 void EnvironmentEditor::SetValue(EnvironmentField field, const QString& text) {
@@ -229,8 +228,8 @@ void EnvironmentEditor::ShowStored(const StoredRecord& record) {
   // Each box takes its field's stored text, or none: nothing of the record
   // shown before stays under this one's name.
   draft_ = StoredTexts(record);
-  ShowDraft(EnvironmentTabs::DraftTexts::Numbers);
   shownRow_ = record.Row;
+  ShowDraft(EnvironmentTabs::DraftTexts::Numbers);
 }
 
 void EnvironmentEditor::ApplyReload(const StoreReload& reload) {
@@ -538,6 +537,8 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
   titleBand_->SetNormal();
   // The dialog's OK left the pointer busy until the dialog goes.
   if (const auto& typed = newEnvironment.Typed()) {
+    // A typed environment is no stored record, whatever its name.
+    shownRow_.reset();
     draft_ = *typed;
     ShowDraft(EnvironmentTabs::DraftTexts::Typed);
     ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
@@ -549,6 +550,7 @@ void EnvironmentEditor::StoreSnapshot() {
   EnvironmentSnapshot& p = app_.Snapshots.Environment;
   // Numbers are kept as singles: a restore shows each one's plain text.
   p.Shown = draft_;
+  p.Row = shownRow_;
   for (EnvironmentField field : ValueFields()) p.Shown[field] = RestoredText(StoredNumber(draft_[field]));
   p.AirDensity = StoredNumber(propertyTabs_->AirDensityLabel()->text());
   p.WaterDensity = StoredNumber(propertyTabs_->WaterDensityLabel()->text());
@@ -556,6 +558,7 @@ void EnvironmentEditor::StoreSnapshot() {
 
 void EnvironmentEditor::RestoreSnapshot() {
   const EnvironmentSnapshot& p = app_.Snapshots.Environment;
+  shownRow_ = p.Row;
   SetName(p.Shown[EnvironmentField::Name]);
   {
     const BusyPointer busy;

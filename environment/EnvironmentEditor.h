@@ -90,6 +90,7 @@ class EnvironmentEditor : public QDialog {
   void ShowDraft(EnvironmentTabs::DraftTexts texts);
   // A name or a value the editor itself puts in, drawn into its box.
   void SetName(const QString& name);
+  void SelectShownEntry();
   void SetValue(EnvironmentField field, const QString& text);
   // The draft becomes a stored record, its stored texts unchanged (a field
   // without a value as an empty box); its row is the record shown.

@@ -1,8 +1,11 @@
 #pragma once
-// The name list of an editor's name box: the stored names in alphabetical
-// order, filled in one call.
+// The name box of an editor: an editable text over the list of stored names
+// in alphabetical order, filled in one call. Only a choice from the open list
+// picks a record; the list's current entry is the record on show, or none.
 
 #include <QList>
+
+#include <optional>
 
 #include "platform/DataConnection.h"
 
@@ -16,5 +19,18 @@ namespace kestrin {
 // order; records without a name are left out. Returns the row of each entry,
 // in the list's order. The text of the name box is the caller's to restore.
 QList<RowId> FillNameList(QComboBox& box, const QList<StoredName>& names);
+
+// Sets box up as a name box. A typed name stands as typed: no completion and
+// no insertion into the list. Neither Enter nor leaving the box chooses the
+// entry whose text the typed name matches, as the combo box would by itself
+// (it takes the loss of focus to the opening list for leaving the box): only
+// a choice from the open list is a pick.
+void SetUpNameBox(QComboBox& box);
+
+// Makes the list's current entry that of the record on show: the entry of
+// row (rows as FillNameList returned them) when its text is the name box's
+// text, else none. The list opens on that entry. The name box keeps its
+// text, its cursor and its selection, and no signal of box is sent.
+void SelectShownEntry(QComboBox& box, const QList<RowId>& rows, std::optional<RowId> row);
 
 }  // namespace kestrin
