@@ -15,6 +15,7 @@
 #include "platform/Pictures.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 
 namespace kestrin {
 
@@ -100,7 +101,7 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& app, ChemicalRequest
   namePromptLabel_->setFont(DialogFont(true));
   namePromptLabel_->adjustSize();
   // The name stands right of its prompt however wide the prompt is drawn.
-  chemicalNameLabel_ = new ElidedLabel(nameGroup_);
+  chemicalNameLabel_ = new WholeTextLabel(nameGroup_);
   chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
   chemicalNameLabel_->setTextFormat(Qt::PlainText);
   chemicalNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -196,7 +197,7 @@ void ChemicalConfirmDialog::ShowRequest() {
   operationLabel_->setText(QString::fromLatin1(wording->Operation));
   instructionLabel_->setText(QString::fromLatin1(wording->Info));
   okButton_->setText(QString::fromLatin1(wording->OkCaption));
-  chemicalNameLabel_->setText(request_.Values.Name);
+  chemicalNameLabel_->ShowWhole(request_.Values.Name);
   if (request_.Kind == DatabaseRequest::DeleteFromDatabase)
     ShowStoredRecord();
   else

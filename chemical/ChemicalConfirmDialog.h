@@ -20,6 +20,7 @@ class QPushButton;
 namespace kestrin {
 
 class TitleBand;
+class WholeTextLabel;
 
 // The title of the confirmation of a request, which also heads the message
 // of a write that failed.
@@ -62,7 +63,7 @@ class ChemicalConfirmDialog : public QDialog {
   QLabel* instructionLabel_ = nullptr;
   QGroupBox* nameGroup_ = nullptr;
   QLabel* namePromptLabel_ = nullptr;
-  QLabel* chemicalNameLabel_ = nullptr;  // the whole name, shown cut with "…" when long
+  WholeTextLabel* chemicalNameLabel_ = nullptr;
   QGroupBox* propertiesGroup_ = nullptr;
   QLabel* chemicalTypeLabel_ = nullptr;
   QLabel* molarMassLabel_ = nullptr;

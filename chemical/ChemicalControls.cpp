@@ -1,8 +1,6 @@
 #include "chemical/ChemicalControls.h"
 
 #include <QLineEdit>
-#include <QPainter>
-#include <QStyle>
 
 #include "chemical/ChemicalsTable.h"
 #include "chemical/NegligibleCheckBox.h"
@@ -29,14 +27,6 @@ QLabel* MakeValueLabel(const QString& name, QWidget* parent, int left, int top, 
   label->setObjectName(name);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
-}
-
-void ElidedLabel::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const QRect area = contentsRect();
-  const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-  style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(), shown,
-                        foregroundRole());
 }
 
 QLineEdit* MakeEdit(const QString& name, QWidget* parent, int left, int top, int width) {

@@ -19,17 +19,6 @@ QLabel* MakeLabel(const QString& caption, QWidget* parent, int left, int top, in
                   int height = 225);
 // A right-aligned value label of a confirmation frame.
 QLabel* MakeValueLabel(const QString& name, QWidget* parent, int left, int top, int width);
-// A one-line label that shows as much of its text as its width takes, cut
-// with "…", so that a long text never runs over its neighbours; text() stays
-// the whole text.
-class ElidedLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
-
 // A text box 285 twips high with its entry field.
 QLineEdit* MakeEdit(const QString& name, QWidget* parent, int left, int top, int width = 975);
 // The entry field of a box made by MakeEdit, or of a combo box given one.

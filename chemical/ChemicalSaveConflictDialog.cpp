@@ -16,6 +16,7 @@
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 
 namespace kestrin {
 
@@ -41,11 +42,11 @@ ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(ChemicalStore& store, con
   changeOption_ = new QRadioButton(QStringLiteral("CHANGE the properties of "), choiceGroup_);
   changeOption_->setObjectName(QStringLiteral("changeOption"));
   PlaceTwips(*changeOption_, 480, 480, 4095, 255);
-  changedChemicalLabel_ =
-      MakeLabel(name + QStringLiteral(" in the database."), choiceGroup_, 840, 720, 3735, 375);
+  changedChemicalLabel_ = new WholeTextLabel(choiceGroup_);
   changedChemicalLabel_->setObjectName(QStringLiteral("changedChemicalLabel"));
-  changedChemicalLabel_->setWordWrap(true);
+  changedChemicalLabel_->setTextFormat(Qt::PlainText);
   changedChemicalLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PlaceTwips(*changedChemicalLabel_, 840, 720, 3735, 375);
   renameOption_ =
       new QRadioButton(QStringLiteral("RENAME this chemical and add to the database."), choiceGroup_);
   renameOption_->setObjectName(QStringLiteral("renameOption"));
@@ -73,6 +74,7 @@ ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(ChemicalStore& store, con
 
   // Neither a default nor a cancel button: Enter and Esc do nothing here.
   ApplyDialogChrome(*this, {.WidthTwips = 5595, .HeightTwips = 4680});
+  changedChemicalLabel_->ShowWhole(name + QStringLiteral(" in the database."));
   okButton_->setFocus();
 }
 

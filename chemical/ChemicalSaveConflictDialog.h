@@ -21,6 +21,7 @@ namespace kestrin {
 
 class ChemicalStore;
 class TitleBand;
+class WholeTextLabel;
 
 // The user's choice: DatabaseRequest::Change, or DatabaseRequest::Rename
 // under NewName.
@@ -53,7 +54,7 @@ class ChemicalSaveConflictDialog : public QDialog {
   QLabel* explanationLabel_ = nullptr;
   QGroupBox* choiceGroup_ = nullptr;
   QRadioButton* changeOption_ = nullptr;
-  QLabel* changedChemicalLabel_ = nullptr;  // the rest of the change option's caption: the name
+  WholeTextLabel* changedChemicalLabel_ = nullptr;  // the rest of the change option's caption: the name
   QRadioButton* renameOption_ = nullptr;
   QLabel* newNameLabel_ = nullptr;
   QLineEdit* newNameEdit_ = nullptr;

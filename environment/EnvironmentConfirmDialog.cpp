@@ -24,6 +24,7 @@
 #include "platform/Pictures.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 
 namespace kestrin {
 
@@ -107,8 +108,22 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& app, Environme
       AddFrame(*this, QStringLiteral("environmentNameGroup"), QString(), 240, 975, 4200, 465);
   environmentNamePromptLabel_ = AddLabel(*nameGroup, QStringLiteral("environmentNamePromptLabel"),
                                          QStringLiteral("Environment Name"), 135, 165, 1575);
-  environmentNameLabel_ = AddLabel(*nameGroup, QStringLiteral("environmentNameLabel"), QString(), 1560, 165,
-                                   2415, 255, Qt::AlignRight | Qt::AlignVCenter);
+  environmentNameLabel_ = new WholeTextLabel(nameGroup);
+  environmentNameLabel_->setObjectName(QStringLiteral("environmentNameLabel"));
+  environmentNameLabel_->setTextFormat(Qt::PlainText);
+  environmentNameLabel_->setFont(DialogFont());
+  environmentNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  PlaceTwips(*environmentNameLabel_, 1560, 165, 2415, 255);
+  // The name is right-aligned and keeps a blank's width clear of the
+  // prompt's text, however wide the prompt is drawn.
+  const QFontMetrics prompt(environmentNamePromptLabel_->font());
+  const int nameLeft =
+      std::max(environmentNameLabel_->x(), environmentNamePromptLabel_->x() +
+                                               prompt.horizontalAdvance(environmentNamePromptLabel_->text()) +
+                                               prompt.horizontalAdvance(QLatin1Char(' ')));
+  environmentNameLabel_->setGeometry(nameLeft, environmentNameLabel_->y(),
+                                     environmentNameLabel_->geometry().right() + 1 - nameLeft,
+                                     environmentNameLabel_->height());
 
   instructionLabel_ =
       environmentlayout::AddNote(*this, QStringLiteral("instructionLabel"), QString(), 4800, 840, 4065, 660);
@@ -295,19 +310,7 @@ void EnvironmentConfirmDialog::ShowValues(const EnvironmentDraft& texts) {
     valueLabels_[static_cast<std::size_t>(field)]->setText(texts[field]);
 }
 
-void EnvironmentConfirmDialog::ShowName(const QString& name) {
-  // The name is right-aligned; a long one is cut on its right so that it
-  // keeps a blank's width clear of the prompt's text.
-  const QFontMetrics prompt(environmentNamePromptLabel_->font());
-  const QFontMetrics metrics(environmentNameLabel_->font());
-  const int promptEnd = environmentNamePromptLabel_->x() +
-                        prompt.horizontalAdvance(environmentNamePromptLabel_->text()) +
-                        prompt.horizontalAdvance(QLatin1Char(' '));
-  const int width = environmentNameLabel_->width() - std::max(0, promptEnd - environmentNameLabel_->x());
-  const QString shown = metrics.elidedText(name, Qt::ElideRight, width);
-  environmentNameLabel_->setText(shown);
-  environmentNameLabel_->setToolTip(shown == name ? QString() : name);
-}
+void EnvironmentConfirmDialog::ShowName(const QString& name) { environmentNameLabel_->ShowWhole(name); }
 
 void EnvironmentConfirmDialog::OnOkClicked() {
   {

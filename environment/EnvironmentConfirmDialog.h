@@ -27,6 +27,7 @@ class QTabWidget;
 namespace kestrin {
 
 class TitleBand;
+class WholeTextLabel;
 
 // A request on the table as the user is asked to confirm it.
 struct EnvironmentRequest {
@@ -89,7 +90,7 @@ class EnvironmentConfirmDialog : public QDialog {
   QLabel* infoPicture_;
   QLabel* operationLabel_;
   QLabel* environmentNamePromptLabel_;
-  QLabel* environmentNameLabel_;
+  WholeTextLabel* environmentNameLabel_;
   QLabel* instructionLabel_;
   QTabWidget* propertyTabs_;
   QPushButton* okButton_;

@@ -18,6 +18,7 @@
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 
 namespace kestrin {
 
@@ -44,8 +45,12 @@ EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& app,
   };
   changeOption_ = option(QStringLiteral("changeOption"), 480);
   renameOption_ = option(QStringLiteral("renameOption"), 1320);
-  changedNameLabel_ = environmentlayout::AddNote(*choiceGroup, QStringLiteral("changedNameLabel"), QString(),
-                                                 840, 720, 3735, 375);
+  changedNameLabel_ = new WholeTextLabel(choiceGroup);
+  changedNameLabel_->setObjectName(QStringLiteral("changedNameLabel"));
+  changedNameLabel_->setTextFormat(Qt::PlainText);
+  changedNameLabel_->setFont(DialogFont());
+  changedNameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PlaceTwips(*changedNameLabel_, 840, 720, 3735, 375);
   AddLabel(*choiceGroup, QStringLiteral("newNamePromptLabel"), QStringLiteral("New Name"), 720, 1815, 915,
            255, Qt::AlignRight | Qt::AlignVCenter);
   newNameEdit_ = AddBox(*choiceGroup, QStringLiteral("newNameEdit"), 1800, 1800, 2775);
@@ -72,7 +77,7 @@ void EnvironmentSaveConflictDialog::LoadWindow() {
                      "Environment Database, however one or more of the \n"
                      "Environment properties differ from those in the Database."));
   changeOption_->setText(QStringLiteral("CHANGE the properties of "));
-  changedNameLabel_->setText(shown_[EnvironmentField::Name] + QStringLiteral(" in the database."));
+  changedNameLabel_->ShowWhole(shown_[EnvironmentField::Name] + QStringLiteral(" in the database."));
   renameOption_->setText(QStringLiteral("RENAME this environment and add to the database."));
 }
 

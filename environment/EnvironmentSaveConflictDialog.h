@@ -22,6 +22,7 @@ class QRadioButton;
 namespace kestrin {
 
 class TitleBand;
+class WholeTextLabel;
 
 class EnvironmentSaveConflictDialog : public QDialog {
   Q_OBJECT
@@ -49,7 +50,7 @@ class EnvironmentSaveConflictDialog : public QDialog {
   TitleBand* titleBand_;
   QLabel* explanationLabel_;
   QRadioButton* changeOption_;
-  QLabel* changedNameLabel_;
+  WholeTextLabel* changedNameLabel_;
   QRadioButton* renameOption_;
   QLineEdit* newNameEdit_;
   QPushButton* okButton_;

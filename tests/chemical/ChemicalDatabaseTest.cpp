@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <map>
 #include <ostream>
 
 #include "ChemicalTestSupport.h"
@@ -18,6 +19,7 @@
 #include "model/NumberText.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "support/WholeTextChecks.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -400,8 +402,8 @@ TEST_F(DatabaseTest, ANameWithAnApostropheAndACommaGoesThroughEveryRequest) {
   EXPECT_EQ(db.ChemicalNames().size(), 10);
 }
 
-// A long name is cut with "…" inside its own place; its prompt is drawn as
-// with a short name, and the whole name is what the table receives.
+// A long name is shown whole in its own place, on more lines; its prompt is
+// drawn as with a short name, and the whole name is what the table receives.
 TEST_F(DatabaseTest, ALongNameNeverRunsOverItsPromptAndIsStoredWhole) {
   auto nameFrame = [this](const QString& name) {
     TypeName(name);
@@ -409,7 +411,7 @@ TEST_F(DatabaseTest, ALongNameNeverRunsOverItsPromptAndIsStoredWhole) {
     QRect prompt;
     QRect label;
     modals.QueueAs<ChemicalConfirmDialog>([&](ChemicalConfirmDialog& d) {
-      EXPECT_EQ(Label(d, "chemicalNameLabel")->text(), name);
+      EXPECT_TRUE(test::ShowsWholeText(*test::Child<WholeTextLabel>(d, "chemicalNameLabel"), name));
       picture = Group(d, "nameGroup")->grab().toImage();
       prompt = Label(d, "namePromptLabel")->geometry();
       label = Label(d, "chemicalNameLabel")->geometry();
@@ -423,9 +425,58 @@ TEST_F(DatabaseTest, ALongNameNeverRunsOverItsPromptAndIsStoredWhole) {
       QStringLiteral("2,3,7,8-Tetrachlorodibenzo-p-dioxin, technical grade, batch of 14 March");
   const QImage withShortName = nameFrame(QStringLiteral("Dioxin"));
   const QImage withLongName = nameFrame(longName);
-  EXPECT_EQ(withLongName, withShortName);
+  // The frame grows downward with a name of more lines; above its lower
+  // edge it is drawn alike.
+  const QRect above(0, 0, withShortName.width(), withShortName.height() - 4);
+  EXPECT_GT(withLongName.height(), withShortName.height());
+  EXPECT_EQ(withLongName.copy(above), withShortName.copy(above));
   EXPECT_EQ(Row(longName).size(), 1);
   EXPECT_EQ(NameCombo(*editor)->currentText(), longName);
+}
+
+// Each dialog of a request shows the whole name it will write, on as many
+// lines as it needs; the dialog grows downward by as much and keeps the rest
+// of its layout.
+TEST_F(DatabaseTest, TheDialogsOfARequestShowTheWholeNameAndGrowDownward) {
+  struct Layouts {
+    test::NameLayout Addition, Conflict, Change;
+  };
+  std::map<int, Layouts> seen;
+  for (const int length : {7, 40, 200}) {
+    const QString name = test::LongName(length);
+    Layouts& layouts = seen[length];
+    const auto confirmation = [&name](ChemicalConfirmDialog& d, test::NameLayout& layout) {
+      const auto& label = *test::Child<WholeTextLabel>(d, "chemicalNameLabel");
+      EXPECT_TRUE(test::ShowsWholeText(label, name)) << name.toStdString();
+      layout = test::LayoutAround(d, label, *Group(d, "propertiesGroup"), *Button(d, "okButton"));
+      Button(d, "okButton")->click();
+    };
+    TypeName(name);
+    modals.QueueAs<ChemicalConfirmDialog>(
+        [&](ChemicalConfirmDialog& d) { confirmation(d, layouts.Addition); });
+    Button(*editor, "saveButton")->click();
+    ASSERT_EQ(Row(name).size(), 1) << length << " " << messages.Last().Title.toStdString() << " "
+                                   << messages.Last().Text.toStdString();
+
+    const QString molarMass = QString::number(100 + length);
+    Type(Edit(*editor, "molarMassEdit"), molarMass);
+    modals.QueueAs<ChemicalSaveConflictDialog>([&](ChemicalSaveConflictDialog& d) {
+      const auto& label = *test::Child<WholeTextLabel>(d, "changedChemicalLabel");
+      EXPECT_TRUE(test::ShowsWholeText(label, name + QStringLiteral(" in the database.")));
+      layouts.Conflict = test::LayoutAround(d, label, *Option(d, "renameOption"), *Button(d, "okButton"));
+      Option(d, "changeOption")->setChecked(true);
+      Button(d, "okButton")->click();
+    });
+    modals.QueueAs<ChemicalConfirmDialog>([&](ChemicalConfirmDialog& d) { confirmation(d, layouts.Change); });
+    Button(*editor, "saveButton")->click();
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = ?"), {name}),
+              QStringList{molarMass});
+  }
+  for (const int length : {40, 200}) {
+    EXPECT_EQ(seen[length].Addition, seen[7].Addition) << length;
+    EXPECT_EQ(seen[length].Conflict, seen[7].Conflict) << length;
+    EXPECT_EQ(seen[length].Change, seen[7].Change) << length;
+  }
 }
 
 TEST_F(DatabaseTest, HelpOfTheConfirmationGreysItsBandAndFillsItAfresh) {

@@ -17,6 +17,7 @@
 #include "common/Messages.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentSaveConflictDialog.h"
+#include "support/WholeTextChecks.h"
 
 namespace kestrin::testing {
 namespace {
@@ -383,27 +384,20 @@ TEST_F(DatabaseFaultTest, AccessKeysWithAReservedNameTypedOpenNothing) {
   EXPECT_FALSE(Button("deleteButton")->isEnabled());
 }
 
-TEST_F(DatabaseFaultTest, LongNameInTheConfirmationStaysClearOfItsPrompt) {
+TEST_F(DatabaseFaultTest, LongNameInTheConfirmationIsShownWholeClearOfItsPrompt) {
   OpenEditor();
   const QString name = QString(135, QLatin1Char('W'));
   TypeName(name);
-  QString shown, tip;
-  bool clear = false;
+  bool whole = false, clear = false;
   QueueConfirm([&](EnvironmentConfirmDialog& confirm) {
-    shown = Child<QLabel>(confirm, "environmentNameLabel")->text();
-    tip = Child<QLabel>(confirm, "environmentNameLabel")->toolTip();
-    const QFontMetrics label(Child<QLabel>(confirm, "environmentNameLabel")->font());
-    const QFontMetrics prompt(Child<QLabel>(confirm, "environmentNamePromptLabel")->font());
-    const int textLeft = Child<QLabel>(confirm, "environmentNameLabel")->geometry().right() + 1 -
-                         label.horizontalAdvance(shown);
-    clear = textLeft >=
-            Child<QLabel>(confirm, "environmentNamePromptLabel")->x() +
-                prompt.horizontalAdvance(Child<QLabel>(confirm, "environmentNamePromptLabel")->text());
+    const auto* label = Child<WholeTextLabel>(confirm, "environmentNameLabel");
+    const auto* prompt = Child<QLabel>(confirm, "environmentNamePromptLabel");
+    whole = test::ShowsWholeText(*label, name);
+    clear = label->x() >= prompt->x() + QFontMetrics(prompt->font()).horizontalAdvance(prompt->text());
     Child<QPushButton>(confirm, "okButton")->click();
   });
   Button("saveButton")->click();
-  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-  EXPECT_EQ(tip, name);
+  EXPECT_TRUE(whole);
   EXPECT_TRUE(clear);
   // The record takes the whole name.
   EXPECT_EQ(TableNames().last(), name);

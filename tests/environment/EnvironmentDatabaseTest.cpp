@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "model/NumberText.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "support/WholeTextChecks.h"
 
 namespace kestrin::testing {
 namespace {
@@ -330,6 +332,53 @@ TEST_F(DatabaseTest, DeleteFromTheSimulationRestoresTheStoredValues) {
   EXPECT_EQ(Name(), "Default 1");
   EXPECT_EQ(BoxTexts(), Stored("Default 1").mid(1));
   EXPECT_EQ(Table(), before);
+}
+
+// Each dialog of a request shows the whole name it will write, on as many
+// lines as it needs; the dialog grows downward by as much and keeps the rest
+// of its layout.
+TEST_F(DatabaseTest, TheDialogsOfARequestShowTheWholeNameAndGrowDownward) {
+  struct Layouts {
+    test::NameLayout Addition, Conflict, Change;
+  };
+  std::map<int, Layouts> seen;
+  OpenEditor();
+  for (const int length : {7, 40, 200}) {
+    const QString name = test::LongName(length);
+    Layouts& layouts = seen[length];
+    const auto confirmation = [&name](EnvironmentConfirmDialog& confirm, test::NameLayout& layout) {
+      const auto& label = *Child<WholeTextLabel>(confirm, "environmentNameLabel");
+      EXPECT_TRUE(test::ShowsWholeText(label, name)) << name.toStdString();
+      layout = test::LayoutAround(confirm, label, *Child<QWidget>(confirm, "propertyTabs"),
+                                  *Child<QPushButton>(confirm, "okButton"));
+      Child<QPushButton>(confirm, "okButton")->click();
+    };
+    Pick("Default 1");
+    TypeName(name);
+    dialogs_.QueueAs<EnvironmentConfirmDialog>(
+        [&](EnvironmentConfirmDialog& confirm) { confirmation(confirm, layouts.Addition); });
+    Button("saveButton")->click();
+    ASSERT_EQ(TableNames().last(), name);
+
+    SetText("lipidEdit", "0.09");
+    QueueConflict([&](EnvironmentSaveConflictDialog& conflict) {
+      const auto& label = *Child<WholeTextLabel>(conflict, "changedNameLabel");
+      EXPECT_TRUE(test::ShowsWholeText(label, name + QStringLiteral(" in the database.")));
+      layouts.Conflict = test::LayoutAround(conflict, label, *Child<QRadioButton>(conflict, "renameOption"),
+                                            *Child<QPushButton>(conflict, "okButton"));
+      Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+      Child<QPushButton>(conflict, "okButton")->click();
+    });
+    dialogs_.QueueAs<EnvironmentConfirmDialog>(
+        [&](EnvironmentConfirmDialog& confirm) { confirmation(confirm, layouts.Change); });
+    Button("saveButton")->click();
+    EXPECT_EQ(Stored(name)[26], "0.0900");
+  }
+  for (const int length : {40, 200}) {
+    EXPECT_EQ(seen[length].Addition, seen[7].Addition) << length;
+    EXPECT_EQ(seen[length].Conflict, seen[7].Conflict) << length;
+    EXPECT_EQ(seen[length].Change, seen[7].Change) << length;
+  }
 }
 
 TEST_F(DatabaseTest, ShippedEnvironmentsAreNeverChangedOrDeleted) {

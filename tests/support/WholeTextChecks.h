@@ -1,0 +1,71 @@
+#pragma once
+// Whether a label shows the whole of a name, and what a dialog's layout keeps
+// when a name takes more lines.
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QString>
+#include <QWidget>
+
+#include "platform/WholeTextLabel.h"
+
+namespace kestrin::test {
+
+// A name of the given length: words of a chemist's name, with one word too
+// long for any line among them.
+inline QString LongName(int length) {
+  const QString words = QStringLiteral(
+      "Octamethylcyclotetrasiloxane, technical grade, with Hexachlorocyclohexane isomers "
+      "Dichlorodiphenyltrichloroethanemethoxychlorheptachlorepoxidechlordane residues and "
+      "polychlorinated biphenyls from transformer oil, sampled at the lower weir in spring");
+  QString name;
+  while (name.size() < length) name += words;
+  return name.left(length).trimmed();
+}
+
+// The label's lines give the text back, but for the blanks at the breaks;
+// each line fits the label's width, and all of them its height.
+inline ::testing::AssertionResult ShowsWholeText(const WholeTextLabel& label, const QString& text) {
+  const QStringList lines = label.Lines();
+  QString joined = lines.join(QString());
+  QString plain = text;
+  joined.remove(QLatin1Char(' '));
+  plain.remove(QLatin1Char(' '));
+  if (label.text() != text) return ::testing::AssertionFailure() << "text() is not the whole text";
+  if (joined != plain) return ::testing::AssertionFailure() << "the lines do not give the text back";
+  const QFontMetricsF metrics(label.font());
+  for (const QString& line : lines) {
+    if (metrics.horizontalAdvance(line) > label.contentsRect().width())
+      return ::testing::AssertionFailure() << "a line is wider than the label: " << line.toStdString();
+  }
+  if (lines.size() * metrics.lineSpacing() > label.contentsRect().height() + 1)
+    return ::testing::AssertionFailure()
+           << lines.size() << " lines do not fit " << label.height() << " pixels";
+  return ::testing::AssertionSuccess();
+}
+
+// What a dialog keeps of its layout, whatever the name: the height it has
+// besides the name's, the gap under its lowest button, and the gap between
+// the name and what stands below it.
+struct NameLayout {
+  int HeightBesidesName = 0;
+  int GapUnderButton = 0;
+  int GapUnderName = 0;
+  bool operator==(const NameLayout&) const = default;
+};
+
+inline NameLayout LayoutAround(const QWidget& dialog, const QWidget& name, const QWidget& below,
+                               const QWidget& button) {
+  const int nameBottom = name.mapTo(&dialog, QPoint(0, name.height())).y();
+  const int belowTop = below.mapTo(&dialog, QPoint(0, 0)).y();
+  const int buttonBottom = button.mapTo(&dialog, QPoint(0, button.height())).y();
+  return {dialog.height() - name.height(), dialog.height() - buttonBottom, belowTop - nameBottom};
+}
+
+inline std::ostream& operator<<(std::ostream& os, const NameLayout& layout) {
+  return os << "{height besides the name " << layout.HeightBesidesName << ", gap under the button "
+            << layout.GapUnderButton << ", gap under the name " << layout.GapUnderName << "}";
+}
+
+}  // namespace kestrin::test
