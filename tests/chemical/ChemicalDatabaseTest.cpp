@@ -287,6 +287,23 @@ TEST_F(DatabaseTest, DeleteOfAnEditedChemicalOnlyDismissesItAndShowsTheStoredRec
   EXPECT_EQ(db.Rows(kAllRows), before);
 }
 
+// A box that holds no number the stored record could have ("1E400" is beyond
+// any double, "abc" no number at all) makes the shown chemical differ from
+// the stored one: Delete drops it from the simulation and keeps the record.
+TEST_F(DatabaseTest, DeleteWithATextThatIsNoNumberKeepsTheStoredRecord) {
+  const QStringList before = db.Rows(kAllRows);
+  for (const QString& text : {QStringLiteral("1E400"), QStringLiteral("abc")}) {
+    Pick(QStringLiteral("Pyrene"));
+    Type(HalfLifeEdit(*editor, 2), text);
+    ConfirmWith(QStringLiteral("Simulation Deletion"),
+                [&text](ChemicalConfirmDialog& d) { EXPECT_EQ(Label(d, "halfLifeLabel2")->text(), text); });
+    Button(*editor, "deleteButton")->click();
+    EXPECT_EQ(messages.Last().Title, QStringLiteral("Changes Reversed")) << text.toStdString();
+    EXPECT_EQ(db.Rows(kAllRows), before) << text.toStdString();
+    EXPECT_EQ(HalfLifeEdit(*editor, 2)->text(), QStringLiteral("1700")) << text.toStdString();
+  }
+}
+
 TEST_F(DatabaseTest, CancelOfTheConfirmationWritesNothingAndKeepsTheEditor) {
   TypeName(QStringLiteral("New one"));
   const QStringList before = db.Rows(kAllRows);

@@ -597,6 +597,63 @@ INSTANTIATE_TEST_SUITE_P(
         WideText{29, "0.000000000005", "5E-12", [](const EnvPropData& e) { return e.TransVel[3]; }, 5E-12},
         WideText{39, "2000000000000", "2E+12", [](const EnvPropData& e) { return e.Scavenging; }, 2E+12f}));
 
+// Water fractions of 0.5 and 0.5 add to exactly 1: Add and Change write them.
+TEST_F(DatabaseTest, WaterFractionsThatAddToExactlyOneAreWritten) {
+  OpenEditor();
+  Pick("Default 1");
+  TypeName("Halves");
+  SetText("volumeFractionEdit2", "0.5");
+  SetText("volumeFractionEdit3", "0.5");
+  Confirmation seen;
+  QueueConfirmation(seen, true);
+  Button("saveButton")->click();
+  EXPECT_EQ(seen.Title, "Environment Database Addition");
+  ASSERT_EQ(TableNames().last(), "Halves");
+  EXPECT_EQ(Stored("Halves").mid(8, 2), QStringList({"0.500", "0.500"}));
+
+  SetText("lipidEdit", "0.09");
+  QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+    Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+    Child<QPushButton>(conflict, "okButton")->click();
+  });
+  QueueConfirmation(seen, true);
+  Button("saveButton")->click();
+  EXPECT_EQ(seen.Title, "Database Change");
+  EXPECT_EQ(Stored("Halves").mid(8, 2), QStringList({"0.500", "0.500"}));
+  EXPECT_EQ(Stored("Halves")[26], "0.0900");
+  EXPECT_EQ(messages_.Count(), 0);
+}
+
+// Another program renames or deletes the record between Save's search and
+// the confirmation's "Change": nothing is overwritten, and the user is told
+// that the record is no longer in the table.
+TEST_F(DatabaseTest, AChangeOfARecordRenamedOrDeletedMeanwhileWritesNothing) {
+  for (const char* meanwhile : {"UPDATE Environment SET EnvName = 'Renamed' WHERE EnvName = 'Lakeside'",
+                                "DELETE FROM Environment WHERE EnvName = 'Lakeside'"}) {
+    SCOPED_TRACE(meanwhile);
+    OpenEditor();
+    AddLakeside();
+    SetText("lipidEdit", "0.09");
+    QueueConflict([this, meanwhile](EnvironmentSaveConflictDialog& conflict) {
+      Exec(QString::fromLatin1(meanwhile));
+      Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+      Child<QPushButton>(conflict, "okButton")->click();
+    });
+    Confirmation seen;
+    QueueConfirmation(seen, true);
+    messages_.Clear();
+    Button("saveButton")->click();
+    ASSERT_EQ(messages_.Count(), 1);
+    EXPECT_TRUE(messages_.Last().Text.contains("could not be changed in the Environment Database"));
+    EXPECT_TRUE(messages_.Last().Text.contains("The record is no longer in the table."));
+    EXPECT_FALSE(TableNames().contains("Lakeside"));
+    for (const StoredTexts& record : Table()) EXPECT_NE(record[26], "0.0900");
+    EXPECT_EQ(Text("lipidEdit"), "0.09");
+    Exec("DELETE FROM Environment WHERE EnvName IN ('Renamed', 'Lakeside')");
+    messages_.Clear();
+  }
+}
+
 TEST_F(DatabaseTest, FailedWritesAreReportedAndKeepTheEditor) {
   OpenEditor();
   AddLakeside();

@@ -69,6 +69,27 @@ TEST(BoxText, TheFitIsWhereTheBoxStartsToScroll) {
   }
 }
 
+// At the narrowest text area that TextFits passes for a text, and a pixel
+// either side of it, the test says what Qt draws: one pixel less scrolls the
+// text, the exact width and one more show it whole.
+TEST(BoxText, TheFitAgreesWithQtAtTheExactWidthOfTheText) {
+  for (const QString& text :
+       {QStringLiteral("1.00E+11"), QStringLiteral("0.0123456"), QStringLiteral("-250")}) {
+    Box box(960);
+    const QFontMetrics metrics = box.edit.fontMetrics();
+    int exact = 1;
+    while (!TextFits(text, metrics, exact)) ++exact;
+    const int besidesText = box.edit.width() - TextAreaWidth(box.edit);
+    for (const int width : {exact - 1, exact, exact + 1}) {
+      box.edit.resize(width + besidesText, box.edit.height());
+      ASSERT_EQ(TextAreaWidth(box.edit), width);
+      box.edit.setText(text);
+      EXPECT_EQ(ShowsWholeText(box.edit), width >= exact) << text.toStdString() << " in " << width;
+      EXPECT_EQ(TextFits(text, metrics, width), width >= exact);
+    }
+  }
+}
+
 // The shown text is the plain text where it fits or where it is no number;
 // else the narrowest form of the same value in printf's style.
 TEST(BoxText, ANumberTooWideForItsBoxShowsItsShortestExactForm) {

@@ -266,6 +266,37 @@ TEST_F(PrintDialogTest, EachPdfFileDialogOpensInTheFolderOfTheLastPdf) {
 // A PDF file whose writing fails (the disk fills up, the folder is missing):
 // the system's reason is reported, nothing is claimed or written back, and
 // an earlier file there is byte for byte as it was.
+
+// Once the folder of the last PDF has gone, the next file dialog opens in
+// Documents again.
+TEST_F(PrintDialogTest, APdfFileDialogOpensInDocumentsWhenTheLastFolderHasGone) {
+  QTemporaryDir folder;
+  const QString gone = folder.path() + QStringLiteral("/gone");
+  ASSERT_TRUE(QDir().mkdir(gone));
+  PrintTargetOverride noPrinter(kNoPrinter);
+  ScriptedFileDialog files;
+  files.QueuePath(gone + QStringLiteral("/Diagram.pdf"));
+  files.QueuePath(folder.path() + QStringLiteral("/Diagram.pdf"));
+  const auto printDiagram = [this] {
+    PrintDialog dialog(app_);
+    Open(dialog, [](PrintDialog& d) {
+      Tick(d, {1});
+      Child<QPushButton>(d, "printButton")->click();
+    });
+  };
+  printDiagram();
+  ASSERT_EQ(ReadPdf(gone + QStringLiteral("/Diagram.pdf")).size(), 1u);
+  ASSERT_TRUE(QDir(gone).removeRecursively());
+  printDiagram();
+
+  ASSERT_EQ(files.Asked().size(), 2u);
+  EXPECT_EQ(files.Asked()[0].InitialFolder,
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  EXPECT_EQ(files.Asked()[1].InitialFolder,
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  EXPECT_EQ(ReadPdf(folder.path() + QStringLiteral("/Diagram.pdf")).size(), 1u);
+  EXPECT_EQ(messages_.Count(), 0);
+}
 TEST_F(PrintDialogTest, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
   struct Failure {
     const char* label;
