@@ -62,8 +62,28 @@ build_all() {
   cmake --build "$build" --parallel
 }
 
+# ctest's report goes to the screen and to ctest.log in the build folder,
+# from which the verdict takes the number of tests run.
 run_tests() {
-  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)") 2>&1 | tee "$1/ctest.log"
+}
+
+tests_run() {
+  grep -o 'tests failed out of [0-9]*' "$1/ctest.log" | grep -o '[0-9]*$' | tail -n 1
+}
+
+# The step under way and its log, named in the last lines when a step fails.
+step_name=""
+step_log=""
+step() {
+  step_name="$1"
+  step_log="${2:-}"
+}
+report_failure() {
+  local status=$?
+  [ "$status" -eq 0 ] || [ -z "$step_name" ] && return
+  echo >&2
+  echo "FAILED: $step_name${step_log:+ (its log: $step_log)}" >&2
 }
 
 # Every finding stops the test that made it; the leaks that are not ours are
@@ -81,11 +101,23 @@ test_sanitized() {
   (export_sanitizer_options && run_tests "$sanitize_build")
 }
 
-# New inputs collect in the fuzz build's own corpus, crash inputs in its folder.
+# New inputs collect in the fuzz build's own corpus, crash inputs in its
+# folder. The fuzzer's progress goes to fuzz.log there, shown only when the
+# run fails.
+fuzz_log="$fuzz_build/fuzz.log"
 fuzz_rtf() {
   cmake -S "$here/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
   cmake --build "$fuzz_build" --parallel
-  (cd "$fuzz_build" && sh "$here/fuzz/run.sh" "$fuzz_build/rtf_fuzz" "$fuzz_seconds" "$fuzz_build/corpus")
+  if ! (cd "$fuzz_build" && sh "$here/fuzz/run.sh" "$fuzz_build/rtf_fuzz" "$fuzz_seconds" "$fuzz_build/corpus") \
+    >"$fuzz_log" 2>&1; then
+    echo "The fuzz run failed; the end of $fuzz_log:" >&2
+    tail -n 40 "$fuzz_log" >&2
+    return 1
+  fi
+}
+
+fuzz_inputs() {
+  grep -o 'Done [0-9]* runs' "$fuzz_log" | grep -o '[0-9][0-9]*' | tail -n 1
 }
 
 case "${1:-}" in
@@ -95,12 +127,23 @@ case "${1:-}" in
     exec "$build/bin/kestrin"
     ;;
   test)
+    trap report_failure EXIT
+    step "the installation" "$install_log"
     install_missing "${packages[@]}" "${test_packages[@]}"
+    step "the layout check (clang-format names each file it would change, above)"
     check_format
+    step "the build" "the compiler's messages above"
     build_all -DKESTRIN_WERROR=ON
+    step "the tests" "$build/ctest.log"
     run_tests "$build"
+    step "the build and tests under the sanitizers" "$sanitize_build/ctest.log"
     test_sanitized
+    step "the fuzz run" "$fuzz_log"
     fuzz_rtf
+    step ""
+    echo
+    echo "All checks passed: layout, $(tests_run "$build") tests, $(tests_run "$sanitize_build") under the" \
+      "sanitizers, $fuzz_seconds s of fuzzing ($(fuzz_inputs) inputs, no crash)"
     ;;
   *)
     echo "usage: $0 run|test" >&2
