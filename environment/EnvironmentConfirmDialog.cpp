@@ -108,12 +108,8 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& app, Environme
       AddFrame(*this, QStringLiteral("environmentNameGroup"), QString(), 240, 975, 4200, 465);
   environmentNamePromptLabel_ = AddLabel(*nameGroup, QStringLiteral("environmentNamePromptLabel"),
                                          QStringLiteral("Environment Name"), 135, 165, 1575);
-  environmentNameLabel_ = new WholeTextLabel(nameGroup);
-  environmentNameLabel_->setObjectName(QStringLiteral("environmentNameLabel"));
-  environmentNameLabel_->setTextFormat(Qt::PlainText);
-  environmentNameLabel_->setFont(DialogFont());
-  environmentNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  PlaceTwips(*environmentNameLabel_, 1560, 165, 2415, 255);
+  environmentNameLabel_ = AddWholeTextLabel(*nameGroup, QStringLiteral("environmentNameLabel"), 1560, 165,
+                                            2415, 255, Qt::AlignRight | Qt::AlignVCenter);
   // The name is right-aligned and keeps a blank's width clear of the
   // prompt's text, however wide the prompt is drawn.
   const QFontMetrics prompt(environmentNamePromptLabel_->font());

@@ -45,12 +45,8 @@ EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& app,
   };
   changeOption_ = option(QStringLiteral("changeOption"), 480);
   renameOption_ = option(QStringLiteral("renameOption"), 1320);
-  changedNameLabel_ = new WholeTextLabel(choiceGroup);
-  changedNameLabel_->setObjectName(QStringLiteral("changedNameLabel"));
-  changedNameLabel_->setTextFormat(Qt::PlainText);
-  changedNameLabel_->setFont(DialogFont());
-  changedNameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  PlaceTwips(*changedNameLabel_, 840, 720, 3735, 375);
+  changedNameLabel_ = AddWholeTextLabel(*choiceGroup, QStringLiteral("changedNameLabel"), 840, 720, 3735, 375,
+                                        Qt::AlignLeft | Qt::AlignTop);
   AddLabel(*choiceGroup, QStringLiteral("newNamePromptLabel"), QStringLiteral("New Name"), 720, 1815, 915,
            255, Qt::AlignRight | Qt::AlignVCenter);
   newNameEdit_ = AddBox(*choiceGroup, QStringLiteral("newNameEdit"), 1800, 1800, 2775);

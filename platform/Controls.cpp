@@ -9,20 +9,35 @@
 
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 
 namespace kestrin {
 
 QString RowName(const char* singular, int index) { return QLatin1String(singular) + QString::number(index); }
 
-QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
-                 int height, Qt::Alignment alignment) {
-  auto* label = new QLabel(text, &parent);
+namespace {
+
+template <typename Label>
+Label* PlaceLabel(Label* label, const QString& name, int left, int top, int width, int height,
+                  Qt::Alignment alignment) {
   if (!name.isEmpty()) label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setFont(DialogFont());
   label->setAlignment(alignment);
   PlaceTwips(*label, left, top, width, height);
   return label;
+}
+
+}  // namespace
+
+QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
+                 int height, Qt::Alignment alignment) {
+  return PlaceLabel(new QLabel(text, &parent), name, left, top, width, height, alignment);
+}
+
+WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, int left, int top, int width,
+                                  int height, Qt::Alignment alignment) {
+  return PlaceLabel(new WholeTextLabel(&parent), name, left, top, width, height, alignment);
 }
 
 QLineEdit* AddBox(QWidget& parent, const QString& name, int left, int top, int width, int height) {

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace kestrin {
 
+class WholeTextLabel;
+
 inline constexpr int kLabelHeight = 255;
 inline constexpr int kBoxHeight = 285;
 inline constexpr int kButtonHeight = 375;
@@ -24,6 +26,9 @@ QString RowName(const char* singular, int index);
 // A plain-text label; name may be empty.
 QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
                  int height = kLabelHeight, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A plain-text label that shows a name whole, growing its window downward.
+WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, int left, int top, int width,
+                                  int height, Qt::Alignment alignment);
 QLineEdit* AddBox(QWidget& parent, const QString& name, int left, int top, int width,
                   int height = kBoxHeight);
 // A frame whose caption is bold; what it holds keeps the plain dialog font.

@@ -92,27 +92,8 @@ TEST_P(NamePickPathTest, OpeningAndClosingTheListChangesNothing) {
   ASSERT_EQ(box->currentText(), QLatin1String(path.NameText));
   ASSERT_EQ(Edit(*editor, "molarMassEdit")->text(), QLatin1String(path.MolarMass));
   EXPECT_EQ(CurrentEntry(), QLatin1String(path.ListEntry));
-  const QStringList shown = EditorTexts();
   messages.Clear();
-
-  ASSERT_TRUE(test::OpenList(*box));
-  // The list opens on the entry on show; with none, Qt highlights its first.
-  if (box->currentIndex() >= 0) {
-    EXPECT_EQ(box->view()->currentIndex().row(), box->currentIndex());
-  }
-  ASSERT_TRUE(test::CloseList(*box, closing));
-  EXPECT_EQ(EditorTexts(), shown);
-  EXPECT_EQ(CurrentEntry(), QLatin1String(path.ListEntry));
-
-  // Nor do the keys and the wheel over the closed box.
-  for (QWidget* target : {static_cast<QWidget*>(box->lineEdit()), static_cast<QWidget*>(box)}) {
-    for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
-      QTest::keyClick(target, key);
-      EXPECT_EQ(EditorTexts(), shown) << key;
-    }
-    test::TurnWheel(*target);
-    EXPECT_EQ(EditorTexts(), shown);
-  }
+  test::ExpectNoChangeWithoutAChoice(*box, closing, [this] { return EditorTexts(); });
   EXPECT_EQ(messages.Count(), 0);
 }
 

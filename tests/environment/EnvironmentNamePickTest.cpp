@@ -114,27 +114,8 @@ TEST_P(NamePickPathTest, OpeningAndClosingTheListChangesNothing) {
   ASSERT_EQ(Name(), QLatin1String(path.NameText));
   ASSERT_EQ(Text("lipidEdit"), QLatin1String(path.Lipid));
   EXPECT_EQ(CurrentEntry(), QLatin1String(path.ListEntry));
-  const QStringList shown = Shown();
   messages_.Clear();
-
-  ASSERT_TRUE(test::OpenList(*box));
-  // The list opens on the entry on show; with none, Qt highlights its first.
-  if (box->currentIndex() >= 0) {
-    EXPECT_EQ(box->view()->currentIndex().row(), box->currentIndex());
-  }
-  ASSERT_TRUE(test::CloseList(*box, closing));
-  EXPECT_EQ(Shown(), shown);
-  EXPECT_EQ(CurrentEntry(), QLatin1String(path.ListEntry));
-
-  // Nor do the keys and the wheel over the closed box.
-  for (QWidget* target : {static_cast<QWidget*>(box->lineEdit()), static_cast<QWidget*>(box)}) {
-    for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
-      QTest::keyClick(target, key);
-      EXPECT_EQ(Shown(), shown) << key;
-    }
-    test::TurnWheel(*target);
-    EXPECT_EQ(Shown(), shown);
-  }
+  test::ExpectNoChangeWithoutAChoice(*box, closing, [this] { return Shown(); });
   EXPECT_EQ(messages_.Count(), 0);
 }
 

@@ -13,6 +13,10 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <gtest/gtest.h>
+
+#include <functional>
+
 namespace kestrin::test {
 
 // How an open list is closed without a choice.
@@ -83,6 +87,33 @@ inline void TurnWheel(QWidget& target) {
   QWheelEvent wheel(QPointF(5, 5), target.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&target, &wheel);
+}
+
+// What the editor shows, as texts.
+using ShownTexts = std::function<QStringList()>;
+
+// Opens the list, checks that it opens on the current entry (with none Qt
+// highlights its first), and closes it without a choice; then the paging
+// keys and the wheel over the closed box. None of it may change what shows,
+// nor the list's current entry.
+inline void ExpectNoChangeWithoutAChoice(QComboBox& box, ListClosing closing, const ShownTexts& shown) {
+  const QStringList before = shown();
+  const int entry = box.currentIndex();
+  ASSERT_TRUE(OpenList(box));
+  if (entry >= 0) {
+    EXPECT_EQ(box.view()->currentIndex().row(), entry);
+  }
+  ASSERT_TRUE(CloseList(box, closing));
+  EXPECT_EQ(shown(), before);
+  EXPECT_EQ(box.currentIndex(), entry);
+  for (QWidget* target : {static_cast<QWidget*>(box.lineEdit()), static_cast<QWidget*>(&box)}) {
+    for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
+      QTest::keyClick(target, key);
+      EXPECT_EQ(shown(), before) << key;
+    }
+    TurnWheel(*target);
+    EXPECT_EQ(shown(), before);
+  }
 }
 
 }  // namespace kestrin::test
