@@ -39,12 +39,6 @@ class FaultTest : public ChemicalTest {
       Button(d, "okButton")->click();
     });
   }
-  void ChooseChange() {
-    modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
-      Option(d, "changeOption")->setChecked(true);
-      Button(d, "okButton")->click();
-    });
-  }
   void ChooseNewName(const QString& name) {
     modals.QueueAs<ChemicalSaveConflictDialog>([name](ChemicalSaveConflictDialog& d) {
       Option(d, "renameOption")->setChecked(true);

@@ -368,11 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Edit(*t.editor, "molarMassEdit")->setText(QStringLiteral("80.0"));
                                    },
                                    [](DatabaseTest& t) {
-                                     t.modals.QueueAs<ChemicalSaveConflictDialog>(
-                                         [](ChemicalSaveConflictDialog& d) {
-                                           Option(d, "changeOption")->setChecked(true);
-                                           Button(d, "okButton")->click();
-                                         });
+                                     t.ChooseChange();
                                      t.ConfirmWith(QStringLiteral("Chemical Database Change"));
                                      Button(*t.editor, "saveButton")->click();
                                    }},
@@ -391,10 +387,7 @@ TEST_F(DatabaseTest, ANameWithAnApostropheAndACommaGoesThroughEveryRequest) {
   EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
 
   HalfLifeEdit(*editor, 2)->setText(QStringLiteral("5600"));
-  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
-    Option(d, "changeOption")->setChecked(true);
-    Button(d, "okButton")->click();
-  });
+  ChooseChange();
   ConfirmWith(QStringLiteral("Chemical Database Change"));
   Button(*editor, "saveButton")->click();
   ASSERT_EQ(Row(name).size(), 1);

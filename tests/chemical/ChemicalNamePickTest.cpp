@@ -118,10 +118,7 @@ const ShownChemical kShownChemicals[] = {
      [](NamePickTest& t) {
        t.Pick(QStringLiteral("Toluene"));
        ChemicalTest::Type(Edit(*t.editor, "molarMassEdit"), QStringLiteral("92.5"));
-       t.modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
-         Option(d, "changeOption")->setChecked(true);
-         Button(d, "okButton")->click();
-       });
+       t.ChooseChange();
        t.modals.QueueAs<ChemicalConfirmDialog>(
            [](ChemicalConfirmDialog& d) { Button(d, "okButton")->click(); });
        Button(*t.editor, "saveButton")->click();
@@ -152,13 +149,8 @@ const ShownChemical kShownChemicals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, NamePickPathTest,
-                         ::testing::Combine(::testing::ValuesIn(kShownChemicals),
-                                            ::testing::Values(ListClosing::Escape, ListClosing::ClickOutside,
-                                                              ListClosing::ArrowAgain)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).Path) + "_" +
-                                  test::ClosingName(std::get<1>(info.param));
-                         });
+                         ::testing::Combine(::testing::ValuesIn(kShownChemicals), test::EveryClosing()),
+                         test::PathAndClosingName<NamePickPathTest::ParamType>);
 
 TEST_F(NamePickTest, ChoosingTheEntryOnShowIsAPickAndShowsTheStoredRecord) {
   OpenEditor();

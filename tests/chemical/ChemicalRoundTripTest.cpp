@@ -133,10 +133,7 @@ TEST_P(RoundTripTest, EveryFieldKeepsItsValueFromTheTableToTheModelAndBack) {
 
   // Previewed and written by a change, and shown again from the table.
   ReopenEditor();
-  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
-    Option(d, "changeOption")->setChecked(true);
-    Button(d, "okButton")->click();
-  });
+  ChooseChange();
   modals.QueueAs<ChemicalConfirmDialog>([this](ChemicalConfirmDialog& d) {
     ExpectConfirmation(d, "change");
     Button(d, "okButton")->click();

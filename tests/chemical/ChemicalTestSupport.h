@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "chemical/ChemicalEditor.h"
+#include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "common/WindowContext.h"
 #include "platform/DataConnectionTempDb.h"
@@ -115,6 +116,14 @@ class ChemicalTest : public ::testing::Test {
     QComboBox* box = NameCombo(*editor);
     box->setCurrentIndex(index);
     emit box->activated(index);
+  }
+
+  // The next save-conflict dialog answered with Change.
+  void ChooseChange() {
+    modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
+      Option(d, "changeOption")->setChecked(true);
+      Button(d, "okButton")->click();
+    });
   }
 
   // Everything the editor shows of a chemical: name, type, every box and

@@ -296,10 +296,7 @@ TEST_F(ChemicalTest, ATypeChangeSavedOverAStoredChemicalKeepsItsEarlierTypesValu
     Button(d, "okButton")->click();
   });
   Button(*editor, "newChemicalButton")->click();
-  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
-    Option(d, "changeOption")->setChecked(true);
-    Button(d, "okButton")->click();
-  });
+  ChooseChange();
   modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) { Button(d, "okButton")->click(); });
   Button(*editor, "saveButton")->click();
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, Type, MW, Kaw, Ksoil_wat, BCF_Fish, Kaer_wat, S, LogKow "

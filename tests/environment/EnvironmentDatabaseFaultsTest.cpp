@@ -71,6 +71,7 @@ struct LockedCase {
 class LockedTableTest : public DatabaseFaultTest, public ::testing::WithParamInterface<LockedCase> {
  public:
   using DatabaseFaultTest::Button;
+  using DatabaseFaultTest::ChooseChange;
   using DatabaseFaultTest::editor_;
   using DatabaseFaultTest::Lock;
   using DatabaseFaultTest::Pick;
@@ -158,10 +159,7 @@ const LockedCase kLockedCases[] = {
      "could not be renamed to \"Lakeside\""},
     {"ChangeAtTheConfirmation", EditLakeside,
      [](LockedTableTest& t) {
-       t.QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
-         Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
-         Child<QPushButton>(conflict, "okButton")->click();
-       });
+       t.ChooseChange();
        t.QueueConfirm([&t](EnvironmentConfirmDialog& confirm) {
          t.Lock();
          Child<QPushButton>(confirm, "okButton")->click();
@@ -290,10 +288,7 @@ TEST_F(DatabaseFaultTest, ChangeAndDeleteActOnThePickedLetterCaseTwin) {
   const StoredTexts twin = Stored("Toluene Lake");
 
   SetText("lipidEdit", "0.06");
-  QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
-    Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
-    Child<QPushButton>(conflict, "okButton")->click();
-  });
+  ChooseChange();
   QueueConfirm([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
   Button("saveButton")->click();
   EXPECT_EQ(Stored("toluene lake")[26], "0.0600");
@@ -323,10 +318,7 @@ TEST_F(DatabaseFaultTest, ATwinsNameTypedInAndSavedChangesThatTwinOnly) {
   Pick("Default 2");
   TypeName("toluene lake");
   SetText("lipidEdit", "0.06");
-  QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
-    Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
-    Child<QPushButton>(conflict, "okButton")->click();
-  });
+  ChooseChange();
   QueueConfirm([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
   Button("saveButton")->click();
   EXPECT_EQ(Stored("toluene lake")[26], "0.0600");

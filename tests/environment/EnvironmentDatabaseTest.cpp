@@ -398,10 +398,7 @@ TEST_F(DatabaseTest, ShippedEnvironmentsAreNeverChangedOrDeleted) {
   EXPECT_FALSE(Band()->IsGrey());
 
   SetText("lipidEdit", "0.07");
-  QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
-    Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
-    Child<QPushButton>(conflict, "okButton")->click();
-  });
+  ChooseChange();
   QueueConfirmation(seen, true);
   Button("saveButton")->click();
   EXPECT_EQ(seen.Title, "Database Change");
@@ -612,10 +609,7 @@ TEST_F(DatabaseTest, WaterFractionsThatAddToExactlyOneAreWritten) {
   EXPECT_EQ(Stored("Halves").mid(8, 2), QStringList({"0.500", "0.500"}));
 
   SetText("lipidEdit", "0.09");
-  QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
-    Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
-    Child<QPushButton>(conflict, "okButton")->click();
-  });
+  ChooseChange();
   QueueConfirmation(seen, true);
   Button("saveButton")->click();
   EXPECT_EQ(seen.Title, "Database Change");

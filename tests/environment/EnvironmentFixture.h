@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "common/WindowContext.h"
 #include "environment/EnvironmentEditor.h"
 #include "environment/EnvironmentRecord.h"
+#include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/EnvironmentTabs.h"
 #include "platform/DataConnection.h"
 #include "platform/DataConnectionTempDb.h"
@@ -99,6 +101,13 @@ class EnvironmentTest : public ::testing::Test {
     names.setCurrentIndex(index);
     names.hidePopup();
     emit names.activated(index);
+  }
+  // The next save-conflict dialog answered with Change.
+  void ChooseChange() {
+    dialogs_.QueueAs<EnvironmentSaveConflictDialog>([](EnvironmentSaveConflictDialog& conflict) {
+      Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+      Child<QPushButton>(conflict, "okButton")->click();
+    });
   }
   // Typing into the name box and leaving it.
   void TypeName(const QString& name) const {

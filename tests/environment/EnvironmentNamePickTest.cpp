@@ -25,6 +25,7 @@ class NamePickTest : public EnvironmentTest {
  public:
   // What the table of paths below does with the editor.
   using EnvironmentTest::Button;
+  using EnvironmentTest::ChooseChange;
   using EnvironmentTest::dialogs_;
   using EnvironmentTest::Pick;
   using EnvironmentTest::SetText;
@@ -140,10 +141,7 @@ const ShownEnvironment kShownEnvironments[] = {
      [](NamePickTest& t) {
        t.Pick("Lakeside");
        t.SetText("lipidEdit", "0.07");
-       t.dialogs_.QueueAs<EnvironmentSaveConflictDialog>([](EnvironmentSaveConflictDialog& conflict) {
-         Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
-         Child<QPushButton>(conflict, "okButton")->click();
-       });
+       t.ChooseChange();
        t.dialogs_.QueueAs<EnvironmentConfirmDialog>(
            [](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
        t.Button("saveButton")->click();
@@ -173,13 +171,8 @@ const ShownEnvironment kShownEnvironments[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, NamePickPathTest,
-                         ::testing::Combine(::testing::ValuesIn(kShownEnvironments),
-                                            ::testing::Values(ListClosing::Escape, ListClosing::ClickOutside,
-                                                              ListClosing::ArrowAgain)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).Path) + "_" +
-                                  test::ClosingName(std::get<1>(info.param));
-                         });
+                         ::testing::Combine(::testing::ValuesIn(kShownEnvironments), test::EveryClosing()),
+                         test::PathAndClosingName<NamePickPathTest::ParamType>);
 
 TEST_F(NamePickTest, ChoosingTheEntryOnShowIsAPickAndShowsTheStoredRecord) {
   OpenEditor();

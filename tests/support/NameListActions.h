@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace kestrin::test {
 
@@ -32,6 +33,17 @@ inline const char* ClosingName(ListClosing closing) {
       return "ArrowAgain";
   }
   return "";
+}
+
+// Every closing, for a table of cases.
+inline auto EveryClosing() {
+  return ::testing::Values(ListClosing::Escape, ListClosing::ClickOutside, ListClosing::ArrowAgain);
+}
+
+// The name of a case of a table over (a path with a Path name, a closing).
+template <typename Param>
+std::string PathAndClosingName(const ::testing::TestParamInfo<Param>& info) {
+  return std::string(std::get<0>(info.param).Path) + "_" + ClosingName(std::get<1>(info.param));
 }
 
 inline QPoint ArrowCentre(QComboBox& box) {
