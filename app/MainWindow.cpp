@@ -64,15 +64,15 @@ QLabel* MakePicture(const QString& name, QWidget* parent, int left, int top) {
 
 // Loads a window that stays loaded between openings, if it is not loaded.
 template <typename Window>
-Window& Loaded(std::unique_ptr<Window>& window, WindowContext& app, QWidget* parent) {
-  if (window == nullptr) window = std::make_unique<Window>(app, parent);
+Window& Loaded(std::unique_ptr<Window>& window, WindowContext& context, QWidget* parent) {
+  if (window == nullptr) window = std::make_unique<Window>(context, parent);
   return *window;
 }
 
 // Loads an output window, shows it modally and unloads it when it closes.
 template <typename Window>
-void ShowAndUnload(WindowContext& app, QWidget* parent) {
-  Window window(app, parent);
+void ShowAndUnload(WindowContext& context, QWidget* parent) {
+  Window window(context, parent);
   RunModal(window);
 }
 
@@ -92,8 +92,8 @@ constexpr FramePlaces kFramePlaces[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(WindowContext start, QWidget* parent) : QWidget(parent), app_(std::move(start)) {
-  app_.Steps = this;
+MainWindow::MainWindow(WindowContext start, QWidget* parent) : QWidget(parent), context_(std::move(start)) {
+  context_.Steps = this;
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QStringLiteral("     KESTRIN"));
   setFont(DialogFont());
@@ -335,7 +335,7 @@ void MainWindow::OnSimulationIdClicked() {
     const BusyPointer busy;
     OpenInputStep();
   }
-  ShowAndUnload<SimulationIdDialog>(app_, this);
+  ShowAndUnload<SimulationIdDialog>(context_, this);
 }
 
 // Steps 2 to 4 take a Cancel snapshot before they show a dialog whose step
@@ -344,7 +344,7 @@ void MainWindow::OnChemicalClicked() {
   {
     const BusyPointer busy;
     OpenInputStep();
-    Loaded(chemicalEditor_, app_, this);
+    Loaded(chemicalEditor_, context_, this);
     if (StepIconVisible(2)) chemicalEditor_->StoreSnapshot();
   }
   RunModal(*chemicalEditor_);
@@ -354,7 +354,7 @@ void MainWindow::OnEnvironmentClicked() {
   {
     const BusyPointer busy;
     OpenInputStep();
-    Loaded(environmentEditor_, app_, this);
+    Loaded(environmentEditor_, context_, this);
     if (StepIconVisible(3)) environmentEditor_->StoreSnapshot();
   }
   // After the snapshot, so that it holds the labels as last shown.
@@ -366,7 +366,7 @@ void MainWindow::OnEmissionsClicked() {
   {
     const BusyPointer busy;
     OpenInputStep();
-    Loaded(emissionsDialog_, app_, this);
+    Loaded(emissionsDialog_, context_, this);
     if (StepIconVisible(4)) emissionsDialog_->StoreSnapshot();
   }
   RunModal(*emissionsDialog_);
@@ -374,8 +374,8 @@ void MainWindow::OnEmissionsClicked() {
 
 void MainWindow::OnComputeClicked() {
   const BusyPointer busy;
-  model::Compute(app_.State);
-  if (model::HasNonFiniteResults(app_.State)) {
+  model::Compute(context_.State);
+  if (model::HasNonFiniteResults(context_.State)) {
     DisableOutputs();
     ShowMessage(messages::MsgNotFinite, kStyleExclamation, messages::TitleNotFinite);
     return;
@@ -384,23 +384,25 @@ void MainWindow::OnComputeClicked() {
   chemicalParametersButton_->setFocus();
 }
 
-void MainWindow::OnChemicalParametersClicked() { ShowAndUnload<ChemicalParametersWindow>(app_, this); }
+void MainWindow::OnChemicalParametersClicked() { ShowAndUnload<ChemicalParametersWindow>(context_, this); }
 
-void MainWindow::OnEnvironmentParametersClicked() { ShowAndUnload<EnvironmentParametersWindow>(app_, this); }
+void MainWindow::OnEnvironmentParametersClicked() {
+  ShowAndUnload<EnvironmentParametersWindow>(context_, this);
+}
 
-void MainWindow::OnResultsClicked() { ShowAndUnload<ResultsWindow>(app_, this); }
+void MainWindow::OnResultsClicked() { ShowAndUnload<ResultsWindow>(context_, this); }
 
-void MainWindow::OnDiagramClicked() { ShowAndUnload<DiagramWindow>(app_, this); }
+void MainWindow::OnDiagramClicked() { ShowAndUnload<DiagramWindow>(context_, this); }
 
-void MainWindow::OnChartsClicked() { ShowAndUnload<ChartsWindow>(app_, this); }
+void MainWindow::OnChartsClicked() { ShowAndUnload<ChartsWindow>(context_, this); }
 
-void MainWindow::OnPrintClicked() { RunModal(Loaded(printDialog_, app_, this)); }
+void MainWindow::OnPrintClicked() { RunModal(Loaded(printDialog_, context_, this)); }
 
-void MainWindow::OnSaveToFileClicked() { SaveToFile(app_, this); }
+void MainWindow::OnSaveToFileClicked() { SaveToFile(context_, this); }
 
-void MainWindow::OnCalculationsClicked() { ShowAndUnload<CalculationsWindow>(app_, this); }
+void MainWindow::OnCalculationsClicked() { ShowAndUnload<CalculationsWindow>(context_, this); }
 
-void MainWindow::OnAboutClicked() { ShowAndUnload<AboutDialog>(app_, this); }
+void MainWindow::OnAboutClicked() { ShowAndUnload<AboutDialog>(context_, this); }
 
 void MainWindow::OnHelpClicked() { ShowHelp(QStringLiteral("MAIN"), nullptr, this); }
 

@@ -30,7 +30,7 @@ class MainWindow : public QWidget, public MainWindowSteps {
   explicit MainWindow(WindowContext start, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  WindowContext& App() { return app_; }
+  WindowContext& App() { return context_; }
 
   // The input-step protocol.
   void SimulationIdAccepted() override;
@@ -81,7 +81,7 @@ class MainWindow : public QWidget, public MainWindowSteps {
   void OnQuitClicked();
   void EndProgram();
 
-  WindowContext app_;
+  WindowContext context_;
   // Whether step 1's picture shows the check (it shows the pointing hand
   // until the Simulation ID is accepted).
   bool firstStepChecked_ = false;

@@ -13,15 +13,17 @@ namespace kestrin {
 
 namespace {
 
-double LeadingValue(const QLineEdit* edit) { return Val(edit->text().toStdString()); }
-double LocaleSign(const QLineEdit* edit) { return LocaleNumber(edit->text().toStdString()).value_or(0); }
+double LeadingNumberOf(const QLineEdit* edit) { return LeadingNumberOrZero(edit->text().toStdString()); }
+double DecimalTextValue(const QLineEdit* edit) {
+  return DecimalNumber(edit->text().toStdString()).value_or(0);
+}
 
 }  // namespace
 
 ChemicalChecks::ChemicalChecks(const ChemicalFields& fields, Rules rules) : fields_(fields), rules_(rules) {}
 
 bool ChemicalChecks::Fault(QLineEdit* edit, const QString& title, const QString& message) {
-  ShowFieldError(EntryOf(edit), title, message, messages::StyleExclamation, true);
+  ShowFieldError(EntryOf(edit), title, message, messages::StyleExclamation, FaultText::Cleared);
   return false;
 }
 
@@ -33,10 +35,12 @@ bool ChemicalChecks::Run(ChemicalType type) {
       if (!(editor ? CheckTypeOneEditor() : CheckTypeOneNewChemical())) return false;
       break;
     case ChemicalType::Two:
-      if (!CheckPartitionCoefficients(chemicals::BoxGroup::TypeTwo, false)) return false;
+      if (!CheckPartitionCoefficients(chemicals::BoxGroup::TypeTwo, SignOf::LeadingNumber)) return false;
       break;
     case ChemicalType::Three:
-      if (!CheckPartitionCoefficients(chemicals::BoxGroup::TypeThree, !editor)) return false;
+      if (!CheckPartitionCoefficients(chemicals::BoxGroup::TypeThree,
+                                      editor ? SignOf::LeadingNumber : SignOf::DecimalText))
+        return false;
       break;
     case ChemicalType::None:
       break;
@@ -49,7 +53,7 @@ bool ChemicalChecks::CheckMolarMass() {
   const std::optional<double> number = CheckNumberField(EntryOf(edit));
   if (!number) return false;
   if (*number == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
-  const double sign = rules_ == Rules::Editor ? LocaleSign(edit) : *number;
+  const double sign = rules_ == Rules::Editor ? DecimalTextValue(edit) : *number;
   if (sign < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
   return true;
 }
@@ -88,22 +92,22 @@ bool ChemicalChecks::CheckTypeOneNewChemical() {
   }
   for (const ChemicalField field : {ChemicalField::Solubility, ChemicalField::VapourPressure}) {
     QLineEdit* edit = fields_.Edit(field);
-    const double value = LeadingValue(edit);
+    const double value = LeadingNumberOf(edit);
     if (value == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
     if (value < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
   }
   QLineEdit* logKowEdit = fields_.Edit(ChemicalField::LogKow);
-  const double logKow = LeadingValue(logKowEdit);
+  const double logKow = LeadingNumberOf(logKowEdit);
   if (logKow < -3 || logKow > 12) return Fault(logKowEdit, messages::TitleBounds, messages::MsgLogKow);
   return true;
 }
 
-bool ChemicalChecks::CheckPartitionCoefficients(chemicals::BoxGroup group, bool signByLocale) {
+bool ChemicalChecks::CheckPartitionCoefficients(chemicals::BoxGroup group, SignOf signOf) {
   for (const ChemicalField field : chemicals::FieldsOfGroup(group)) {
     QLineEdit* edit = fields_.Edit(field);
     const std::optional<double> number = CheckNumberField(EntryOf(edit));
     if (!number) return false;
-    const double sign = signByLocale ? LocaleSign(edit) : *number;
+    const double sign = signOf == SignOf::DecimalText ? DecimalTextValue(edit) : *number;
     if (sign < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
     const bool zeroAllowed = field == ChemicalField::AirWater || field == ChemicalField::WaterAir;
     if (!zeroAllowed && *number == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
@@ -119,7 +123,7 @@ bool ChemicalChecks::CheckHalfLives() {
     if (*number < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
     if (*number == 0) {
       ShowFieldError(EntryOf(edit), messages::TitleZero, messages::MsgHalfLife, messages::StyleInformation,
-                     true);
+                     FaultText::Cleared);
       return false;
     }
   }

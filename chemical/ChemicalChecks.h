@@ -38,9 +38,14 @@ class ChemicalChecks {
   bool CheckTemperature();
   bool CheckTypeOneEditor();
   bool CheckTypeOneNewChemical();
+  // Where a sign test reads the sign: from the number the check read (the
+  // leading number), or from the whole text as a decimal number, which reads
+  // a text with trailing characters as 0 and so passes it.
+  enum class SignOf { LeadingNumber, DecimalText };
+
   // A box of type 2 or 3: a number, not negative, and not 0 but for the
   // air-water and water-air ratios.
-  bool CheckPartitionCoefficients(chemicals::BoxGroup group, bool signByLocale);
+  bool CheckPartitionCoefficients(chemicals::BoxGroup group, SignOf sign);
   bool CheckHalfLives();
   bool Fault(QLineEdit* edit, const QString& title, const QString& message);
 

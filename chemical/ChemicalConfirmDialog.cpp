@@ -73,9 +73,9 @@ QString ConfirmationTitle(DatabaseRequest request) {
   return wording != nullptr ? QString::fromLatin1(wording->Title) : QString();
 }
 
-ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& app, ChemicalRequest request,
+ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalRequest request,
                                              ChemicalStore& store, QWidget* parent)
-    : QDialog(parent), app_(app), request_(std::move(request)), store_(store) {
+    : QDialog(parent), context_(context), request_(std::move(request)), store_(store) {
   setObjectName(QStringLiteral("ChemicalConfirmDialog"));
   titleBand_ = new TitleBand(QString(), this);
   titleBand_->setObjectName(QStringLiteral("titleBand"));
@@ -208,10 +208,10 @@ void ChemicalConfirmDialog::ShowTypeGroup(ChemicalType type) {
   for (int n = 1; n <= 3; ++n) typeGroups_[n]->setVisible(n == static_cast<int>(type));
   if (type == ChemicalType::One) {
     solubilityCaptionLabel_->setText(QStringLiteral("Water Solubility (g/m") +
-                                     QString::fromStdString(app_.State.Texts.SuperscriptThree) +
+                                     QString::fromStdString(context_.State.Texts.SuperscriptThree) +
                                      QStringLiteral(")"));
     meltingPointCaptionLabel_->setText(QStringLiteral("Melting Point  (") +
-                                       QString::fromStdString(app_.State.Texts.DegreeSign) +
+                                       QString::fromStdString(context_.State.Texts.DegreeSign) +
                                        QStringLiteral("C)"));
   }
 }
@@ -238,7 +238,7 @@ QLabel* ChemicalConfirmDialog::ValueLabel(ChemicalField field) const {
 void ChemicalConfirmDialog::ShowDraft(const ChemicalDraft& shown) {
   chemicalTypeLabel_->setText(chemicals::TypeCaption(shown.Type));
   temperatureCaptionLabel_->setText(QStringLiteral("Data Temperature (") +
-                                    QString::fromStdString(app_.State.Texts.DegreeSign) +
+                                    QString::fromStdString(context_.State.Texts.DegreeSign) +
                                     QStringLiteral("C)"));
   if (shown.Type != ChemicalType::None) ShowTypeGroup(shown.Type);
   for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {

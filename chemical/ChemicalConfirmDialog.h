@@ -33,7 +33,7 @@ class ChemicalConfirmDialog : public QDialog {
   // request: as the editor asks for it, its stored record as the editor's
   // search read it. store: the editor's store of the "Chemicals" table, from
   // which a deletion's preview reads the stored record again.
-  ChemicalConfirmDialog(WindowContext& app, ChemicalRequest request, ChemicalStore& store,
+  ChemicalConfirmDialog(WindowContext& context, ChemicalRequest request, ChemicalStore& store,
                         QWidget* parent = nullptr);
 
   // Whether OK confirmed the request.
@@ -52,7 +52,7 @@ class ChemicalConfirmDialog : public QDialog {
   void OnCancelClicked();
   void OnHelpClicked();
 
-  WindowContext& app_;
+  WindowContext& context_;
   ChemicalRequest request_;
   ChemicalStore& store_;
   bool confirmed_ = false;

@@ -39,20 +39,20 @@ namespace kestrin {
 
 namespace {
 
-QString DegreeCelsius(const WindowContext& app) {
-  return QString::fromStdString(app.State.Texts.DegreeSign) + QStringLiteral("C)");
+QString DegreeCelsius(const WindowContext& context) {
+  return QString::fromStdString(context.State.Texts.DegreeSign) + QStringLiteral("C)");
 }
 
 }  // namespace
 
-ChemicalEditor::ChemicalEditor(WindowContext& app, QWidget* parent)
+ChemicalEditor::ChemicalEditor(WindowContext& context, QWidget* parent)
     : QDialog(parent),
-      app_(app),
+      context_(context),
       store_(DataConnection::UniqueName(QStringLiteral("ChemicalEditor")),
-             [&app] { return QString::fromStdString(app.DatabasePath); }),
-      fields_(ChemicalFields::Variant::Editor, app.State.Texts, draft_) {
+             [&context] { return QString::fromStdString(context.DatabasePath); }),
+      fields_(ChemicalFields::Variant::Editor, context.State.Texts, draft_) {
   setObjectName(QStringLiteral("ChemicalEditor"));
-  app_.CheckRecord.Clear();
+  context_.CheckRecord.Clear();
   BuildControls();
   ApplyDialogChrome(*this,
                     {.WidthTwips = 9030, .HeightTwips = 6585, .DefaultButton = okButton_, .Cancel = [this] {
@@ -108,7 +108,7 @@ void ChemicalEditor::BuildControls() {
   fields_.BuildPropertyRows(*propertiesGroup_);
   fields_.BuildGroups(*this);
   for (int medium = 1; medium <= 7; ++medium) {
-    connect(fields_.NegligibleChecks()[medium], &NegligibleCheckBox::Clicked, this,
+    connect(fields_.NegligibleChecks()[medium], &NegligibleCheckBox::clicked, this,
             [this, medium] { OnNegligibleClicked(medium); });
   }
 
@@ -234,14 +234,15 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
   const ChemicalDraft stored = chemicals::DraftOf(record);
   shownRow_ = record.Row;
   ShowType(stored.Type);
-  if (picked) fields_.TemperatureLabel()->setText(QStringLiteral("Data Temperature (") + DegreeCelsius(app_));
+  if (picked)
+    fields_.TemperatureLabel()->setText(QStringLiteral("Data Temperature (") + DegreeCelsius(context_));
   if (picked && stored.Type == ChemicalType::One) {
     const auto& labels = fields_.TypeOneLabels();
     labels[chemicals::ColumnOf(ChemicalField::Solubility).Box]->setText(
-        QStringLiteral("Water Solubility (g/m") + QString::fromStdString(app_.State.Texts.SuperscriptThree) +
-        QStringLiteral(")"));
+        QStringLiteral("Water Solubility (g/m") +
+        QString::fromStdString(context_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
     labels[chemicals::ColumnOf(ChemicalField::MeltingPoint).Box]->setText(QStringLiteral("Melting Point  (") +
-                                                                          DegreeCelsius(app_));
+                                                                          DegreeCelsius(context_));
   }
   ShowTypeGroup(stored.Type);
 
@@ -253,9 +254,9 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
     if (!chemicals::UsedBy(column, stored.Type)) continue;
     QString text = stored.Text(column.Field);
     if (column.Group == chemicals::BoxGroup::HalfLives) {
-      ticks[column.Box] = picked ? chemicals::StoredNumber(record.Field(QLatin1String(column.Column))) ==
+      ticks[column.Box] = picked ? chemicals::StoredValueNumber(record.Field(QLatin1String(column.Column))) ==
                                        chemicals::kNegligibleHalfLife
-                                 : Val(text.toStdString()) == chemicals::kNegligibleHalfLife;
+                                 : LeadingNumberOrZero(text.toStdString()) == chemicals::kNegligibleHalfLife;
       if (picked && ticks[column.Box]) text = chemicals::NegligibleText();
     }
     fields_.ShowNumber(column.Field, text);
@@ -335,13 +336,13 @@ StoreResult<std::optional<StoredRecord>> ChemicalEditor::ReadPicked(int index, c
 }
 
 void ChemicalEditor::OnOkClicked() {
-  app_.CheckRecord.Clear();
+  context_.CheckRecord.Clear();
   {
     const BusyPointer busy;
     if (CheckFields()) {
       accept();
-      model::AcceptChemical(app_.State, chemicals::InputOf(draft_));
-      if (app_.Steps != nullptr) app_.Steps->ChemicalAccepted();
+      model::AcceptChemical(context_.State, chemicals::InputOf(draft_));
+      if (context_.Steps != nullptr) context_.Steps->ChemicalAccepted();
     }
   }
   KeepUntickTexts();
@@ -351,8 +352,8 @@ void ChemicalEditor::OnCancelClicked() {
   RestoreSnapshot();
   KeepUntickTexts();
   reject();
-  if (app_.Steps != nullptr && app_.Steps->StepIconVisible(2))
-    app_.Steps->FocusButton(MainButton::Environment);
+  if (context_.Steps != nullptr && context_.Steps->StepIconVisible(2))
+    context_.Steps->FocusButton(MainButton::Environment);
 }
 
 void ChemicalEditor::OnHelpClicked() {
@@ -364,7 +365,7 @@ void ChemicalEditor::OnHelpClicked() {
 // that it is not stored yet comes once the editor shows it.
 void ChemicalEditor::OnNewChemicalClicked() {
   titleBand_->SetGrey();
-  NewChemicalDialog dialog(app_, this);
+  NewChemicalDialog dialog(context_, this);
   RunModal(dialog);
   titleBand_->SetNormal();
   const std::optional<ChemicalDraft> typed = dialog.Typed();
@@ -386,26 +387,26 @@ bool ChemicalEditor::CheckFields() {
   if (draft_.Type == ChemicalType::None) {
     ShowMessage(messages::MsgNoType, style, messages::TitleNoType);
     newChemicalButton_->setFocus();
-    app_.CheckRecord.ReportFault();
+    context_.CheckRecord.ReportFault();
     return false;
   }
 
   if (draft_.Name.isEmpty()) {
     ShowFieldError(EntryOf(chemicalNameCombo_), messages::TitleIncomplete, messages::MsgIncomplete, style,
-                   false);
-    app_.CheckRecord.ReportFault();
+                   FaultText::Kept);
+    context_.CheckRecord.ReportFault();
     return false;
   }
 
   if (ChemicalChecks(fields_, ChemicalChecks::Rules::Editor).Run(draft_.Type)) return true;
-  app_.CheckRecord.ReportFault();
+  context_.CheckRecord.ReportFault();
   return false;
 }
 
 // The pointer is busy while Save works and normal wherever it shows a
 // message or opens a dialog.
 void ChemicalEditor::OnSaveClicked() {
-  app_.CheckRecord.Clear();
+  context_.CheckRecord.Clear();
   const BusyPointer busy;
   if (CheckFields()) SaveShownChemical();
 }
@@ -480,7 +481,7 @@ void ChemicalEditor::OnDeleteClicked() {
 // The confirmation of a request; a confirmed one is carried out, a cancelled
 // one leaves the editor as it is.
 void ChemicalEditor::Confirm(ChemicalRequest request) {
-  ChemicalConfirmDialog dialog(app_, request, store_, this);
+  ChemicalConfirmDialog dialog(context_, request, store_, this);
   RunModal(dialog);
   if (dialog.Confirmed()) {
     const BusyPointer busy;
@@ -650,13 +651,13 @@ bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
 }
 
 void ChemicalEditor::StoreSnapshot() {
-  app_.Snapshots.Chemical = {chemicals::SnapshotTexts(draft_), shownRow_};
+  context_.Snapshots.Chemical = {chemicals::SnapshotTexts(draft_), shownRow_};
 }
 
 // The ticks are set before the texts: a half-life whose text changes ticks
 // itself anew, as typing it would.
 void ChemicalEditor::RestoreSnapshot() {
-  const ChemicalSnapshot& snapshot = app_.Snapshots.Chemical;
+  const ChemicalSnapshot& snapshot = context_.Snapshots.Chemical;
   const ChemicalDraft& restored = snapshot.Draft;
   {
     const BusyPointer busy;
@@ -674,7 +675,7 @@ void ChemicalEditor::RestoreSnapshot() {
     ShowTypeGroup(restored.Type);
     SelectShownEntry();
   }
-  app_.CheckRecord.Clear();
+  context_.CheckRecord.Clear();
 }
 
 StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> rowToShow,
@@ -696,8 +697,9 @@ StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> ro
     SetNameText(QString());
     shownRow_.reset();
     for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
-      fields_.ShowTick(chemicals::ColumnOf(field).Box,
-                       Val(draft_.Text(field).toStdString()) == chemicals::kNegligibleHalfLife);
+      fields_.ShowTick(
+          chemicals::ColumnOf(field).Box,
+          LeadingNumberOrZero(draft_.Text(field).toStdString()) == chemicals::kNegligibleHalfLife);
     }
     SelectShownEntry();
   }

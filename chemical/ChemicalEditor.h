@@ -37,7 +37,7 @@ class ChemicalEditor : public QDialog {
   Q_OBJECT
 
  public:
-  explicit ChemicalEditor(WindowContext& app, QWidget* parent = nullptr);
+  explicit ChemicalEditor(WindowContext& context, QWidget* parent = nullptr);
 
   // The editor's Cancel snapshot. The main window stores it before it shows
   // the editor again once the chemical step has been accepted; Cancel
@@ -104,7 +104,7 @@ class ChemicalEditor : public QDialog {
   bool MoveFocusByKey(QObject* field, int key);
   void FillNameList(const QList<StoredName>& names);
 
-  WindowContext& app_;
+  WindowContext& context_;
   // The editor's store of the "Chemicals" table; its database dialogs read
   // through it.
   ChemicalStore store_;

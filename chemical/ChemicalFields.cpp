@@ -129,14 +129,14 @@ void ChemicalFields::ShowNumber(ChemicalField field, const QString& plainText) {
 
 void ChemicalFields::ShowTick(int medium, bool ticked) {
   draft_.Negligible[medium] = ticked;
-  negligibleChecks_[medium]->SetValue(ticked ? 1 : 0);
+  negligibleChecks_[medium]->setChecked(ticked);
 }
 
 // A half-life of 1E+11 or more ticks its box; below that the box is unticked
 // and the text is kept as the one an untick writes back.
 void ChemicalFields::OnHalfLifeChanged(int medium) {
   const QString text = halfLifeEdits_[medium]->text();
-  if (Val(text.toStdString()) >= chemicals::kNegligibleHalfLife) {
+  if (LeadingNumberOrZero(text.toStdString()) >= chemicals::kNegligibleHalfLife) {
     ShowTick(medium, true);
   } else {
     ShowTick(medium, false);
@@ -219,8 +219,8 @@ void ChemicalFields::BuildHalfLives(QDialog& dialog) {
     QObject::connect(&EntryOf(halfLifeEdits_[i]), &EntryField::Changed, &dialog,
                      [this, i] { OnHalfLifeChanged(i); });
     // A click toggles the box; the draft follows before the dialog hears of it.
-    QObject::connect(negligibleChecks_[i], &NegligibleCheckBox::Clicked, &dialog,
-                     [this, i] { draft_.Negligible[i] = negligibleChecks_[i]->Value() == 1; });
+    QObject::connect(negligibleChecks_[i], &NegligibleCheckBox::clicked, &dialog,
+                     [this, i] { draft_.Negligible[i] = negligibleChecks_[i]->isChecked(); });
   }
   for (QWidget* child : halfLifeGroup_->findChildren<QWidget*>()) child->setFont(DialogFont());
 }

@@ -59,7 +59,7 @@ QString TypeCaption(ChemicalType type) {
 
 QString NegligibleText() { return QString::fromStdString(FormatNumber(kNegligibleHalfLife)); }
 
-std::optional<QString> StoredText(const std::optional<QVariant>& value) {
+std::optional<QString> StoredValueText(const std::optional<QVariant>& value) {
   if (!value || value->isNull()) return std::nullopt;
   switch (value->typeId()) {
     case QMetaType::Double:
@@ -68,7 +68,7 @@ std::optional<QString> StoredText(const std::optional<QVariant>& value) {
       // 15 digits as every plain double text; the rare value that needs more
       // to read back unchanged gets 17, so an unedited record stays unchanged.
       std::string text = PlainDouble(number);
-      if (Val(text) != number) {
+      if (LeadingNumberOrZero(text) != number) {
         char buffer[40];
         std::snprintf(buffer, sizeof buffer, "%.17G", number);
         text = buffer;
@@ -80,9 +80,9 @@ std::optional<QString> StoredText(const std::optional<QVariant>& value) {
   }
 }
 
-std::optional<double> StoredNumber(const std::optional<QVariant>& value) {
+std::optional<double> StoredValueNumber(const std::optional<QVariant>& value) {
   if (!value || value->isNull()) return std::nullopt;
-  if (value->typeId() == QMetaType::QString) return Val(value->toString().toStdString());
+  if (value->typeId() == QMetaType::QString) return LeadingNumberOrZero(value->toString().toStdString());
   return value->toDouble();
 }
 
@@ -93,7 +93,7 @@ std::optional<QString> NameOf(const StoredRecord& record) {
 }
 
 ChemicalType TypeOf(const StoredRecord& record) {
-  const QString text = StoredText(record.Field(kTypeField)).value_or(QString());
+  const QString text = StoredValueText(record.Field(kTypeField)).value_or(QString());
   for (ChemicalType type : {ChemicalType::One, ChemicalType::Two, ChemicalType::Three}) {
     if (text == TypeCaption(type)) return type;
   }
@@ -105,17 +105,18 @@ ChemicalDraft DraftOf(const StoredRecord& record) {
   draft.Name = NameOf(record).value_or(QString());
   draft.Type = TypeOf(record);
   for (const ChemicalColumn& column : kColumns)
-    draft.Text(column.Field) = StoredText(record.Field(QLatin1String(column.Column))).value_or(QString());
+    draft.Text(column.Field) =
+        StoredValueText(record.Field(QLatin1String(column.Column))).value_or(QString());
   return draft;
 }
 
 bool Matches(const ChemicalDraft& draft, const StoredRecord& stored) {
-  const std::optional<double> storedType = StoredNumber(stored.Field(kTypeField));
+  const std::optional<double> storedType = StoredValueNumber(stored.Field(kTypeField));
   if (draft.Type == ChemicalType::None || storedType != static_cast<double>(draft.Type)) return false;
   return std::none_of(kColumns.begin(), kColumns.end(), [&](const ChemicalColumn& column) {
     if (!UsedBy(column, draft.Type)) return false;
     const QString& text = draft.Text(column.Field);
-    const std::optional<double> value = StoredNumber(stored.Field(QLatin1String(column.Column)));
+    const std::optional<double> value = StoredValueNumber(stored.Field(QLatin1String(column.Column)));
     if (!value) return !text.isEmpty();
     const std::optional<double> shown = LeadingNumber(text.toStdString());
     return !shown || *shown != *value;
@@ -127,7 +128,8 @@ QList<FieldValue> BoundValues(const ChemicalDraft& draft) {
                               {kTypeField, static_cast<qlonglong>(static_cast<int>(draft.Type))}};
   for (const ChemicalColumn& column : kColumns) {
     if (UsedBy(column, draft.Type))
-      fields.append({QLatin1String(column.Column), Val(draft.Text(column.Field).toStdString())});
+      fields.append(
+          {QLatin1String(column.Column), LeadingNumberOrZero(draft.Text(column.Field).toStdString())});
   }
   return fields;
 }
@@ -137,13 +139,14 @@ ChemicalInput InputOf(const ChemicalDraft& draft) {
   input.Name = draft.Name.toStdString();
   input.ChemType = static_cast<int>(draft.Type);
   for (const ChemicalColumn& column : kColumns) {
-    if (UsedBy(column, draft.Type)) column.Input(input) = Val(draft.Text(column.Field).toStdString());
+    if (UsedBy(column, draft.Type))
+      column.Input(input) = LeadingNumberOrZero(draft.Text(column.Field).toStdString());
   }
   return input;
 }
 
 ChemicalDraft SnapshotTexts(ChemicalDraft draft) {
-  for (QString& text : draft.Texts) text = RestoredText(kestrin::StoredNumber(text));
+  for (QString& text : draft.Texts) text = SnapshotText(SnapshotSingle(text));
   return draft;
 }
 

@@ -99,10 +99,10 @@ inline constexpr double kAbsoluteZeroCelsius = -273.15;
 // The plain text form of a stored value: a number as its shortest plain text
 // that reads back to the same 64-bit value ("78.11", "25", "100000000000"),
 // a text as it stands; nullopt for a field that holds no value.
-std::optional<QString> StoredText(const std::optional<QVariant>& value);
+std::optional<QString> StoredValueText(const std::optional<QVariant>& value);
 // A stored value as a number (a text by its leading number); nullopt for a
 // field that holds no value.
-std::optional<double> StoredNumber(const std::optional<QVariant>& value);
+std::optional<double> StoredValueNumber(const std::optional<QVariant>& value);
 
 // The name of a record; nullopt when it holds none.
 std::optional<QString> NameOf(const StoredRecord& record);

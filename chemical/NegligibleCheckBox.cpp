@@ -22,40 +22,34 @@ void Line(QPainter& painter, const QColor& color, int x1, int y1, int x2, int y2
 NegligibleCheckBox::NegligibleCheckBox(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+  colours.setColor(QPalette::Text, Qt::black);
+  setPalette(colours);
   resize(Twips(255), Twips(255));
 }
 
 QSize NegligibleCheckBox::sizeHint() const { return {Twips(255), Twips(255)}; }
 
-void NegligibleCheckBox::SetValue(std::uint8_t value) {
-  value_ = value;
+void NegligibleCheckBox::setChecked(bool checked) {
+  checked_ = checked;
   update();
 }
 
-void NegligibleCheckBox::SetAppearance(std::uint8_t appearance) {
-  appearance_ = appearance;
+void NegligibleCheckBox::setShape(Shape shape) {
+  shape_ = shape;
   update();
 }
 
-void NegligibleCheckBox::SetBackColor(const QColor& color) {
-  backColor_ = color;
+void NegligibleCheckBox::setText(const QString& text) {
+  text_ = text;
   update();
 }
 
-void NegligibleCheckBox::SetForeColor(const QColor& color) {
-  foreColor_ = color;
-  update();
-}
-
-void NegligibleCheckBox::SetCaption(const QString& caption) {
-  caption_ = caption;
-  update();
-}
-
-void NegligibleCheckBox::SetEnabled(bool enabled) {
-  setEnabled(enabled);
-  update();
-}
+// The active colours throughout: a box looks the same in an inactive window
+// and when disabled.
+QColor NegligibleCheckBox::Interior() const { return palette().color(QPalette::Active, QPalette::Base); }
+QColor NegligibleCheckBox::Tick() const { return palette().color(QPalette::Active, QPalette::Text); }
 
 void NegligibleCheckBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -63,12 +57,12 @@ void NegligibleCheckBox::paintEvent(QPaintEvent*) {
   // The surface keeps the platform's colours for a control of its own kind.
   painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Button));
 
-  if (appearance_ == 0) {
+  if (shape_ == Shape::Flat) {
     Line(painter, Qt::black, 0, 0, 12, 0);
     Line(painter, Qt::black, 12, 0, 12, 12);
     Line(painter, Qt::black, 12, 12, 0, 12);
     Line(painter, Qt::black, 0, 12, 0, 0);
-  } else if (appearance_ == 1) {
+  } else if (shape_ == Shape::Sunken) {
     const QColor shadow = VbColor(0x808080);
     const QColor light = VbColor(0xFFFFFF);
     const QColor pale = VbColor(0xD0D0D0);
@@ -81,24 +75,24 @@ void NegligibleCheckBox::paintEvent(QPaintEvent*) {
     Line(painter, pale, 11, 11, 1, 11);
     Line(painter, Qt::black, 1, 11, 1, 1);
   }
-  if (appearance_ <= 1) painter.fillRect(QRect(QPoint(2, 2), QPoint(10, 10)), backColor_);
+  if (shape_ != Shape::NoFrame) painter.fillRect(QRect(QPoint(2, 2), QPoint(10, 10)), Interior());
 
-  if (value_ == 1) {
-    painter.setPen(QPen(foreColor_, 0));
+  if (checked_) {
+    painter.setPen(QPen(Tick(), 0));
     for (int column = 0; column < 7; ++column) {
       for (int row = kTickTopRow[column]; row < kTickTopRow[column] + 3; ++row)
         painter.drawPoint(3 + column, row);
     }
   }
 
-  if (!caption_.isEmpty()) {
+  if (!text_.isEmpty()) {
     painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
     painter.setFont(font());
-    painter.drawText(QPoint(18, QFontMetrics(font()).ascent()), caption_);
+    painter.drawText(QPoint(18, QFontMetrics(font()).ascent()), text_);
     if (isEnabled()) {
       const QRect focus(16, 0, width() - 8 - 16, height() - 2);  // outline from (16,0) to (w-8,h-2)
       painter.setBrush(Qt::NoBrush);
-      painter.setPen(hasFocus_ ? QPen(foreColor_, 0, Qt::DotLine) : QPen(backColor_, 0, Qt::SolidLine));
+      painter.setPen(hasFocus() ? QPen(Tick(), 0, Qt::DotLine) : QPen(Interior(), 0, Qt::SolidLine));
       painter.drawRect(focus);
     }
   }
@@ -115,21 +109,24 @@ void NegligibleCheckBox::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   event->accept();
   if (!click || !isEnabled()) return;
-  value_ = value_ == 0 ? 1 : 0;
+  checked_ = !checked_;
   update();
-  emit Clicked();
+  emit clicked(checked_);
 }
 
 void NegligibleCheckBox::focusInEvent(QFocusEvent* event) {
-  hasFocus_ = true;
   update();
   QWidget::focusInEvent(event);
 }
 
 void NegligibleCheckBox::focusOutEvent(QFocusEvent* event) {
-  hasFocus_ = false;
   update();
   QWidget::focusOutEvent(event);
+}
+
+void NegligibleCheckBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) update();
+  QWidget::changeEvent(event);
 }
 
 }  // namespace kestrin

@@ -25,8 +25,10 @@
 
 namespace kestrin {
 
-NewChemicalDialog::NewChemicalDialog(WindowContext& app, QWidget* parent)
-    : QDialog(parent), app_(app), fields_(ChemicalFields::Variant::NewChemical, app.State.Texts, draft_) {
+NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
+    : QDialog(parent),
+      context_(context),
+      fields_(ChemicalFields::Variant::NewChemical, context.State.Texts, draft_) {
   const BusyPointer busy;
   setObjectName(QStringLiteral("NewChemicalDialog"));
 
@@ -61,7 +63,7 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& app, QWidget* parent)
   const auto& halfLifeEdits = fields_.HalfLifeEdits();
   const auto& negligibleChecks = fields_.NegligibleChecks();
   for (int i = 1; i <= 7; ++i) {
-    connect(negligibleChecks[i], &NegligibleCheckBox::Clicked, this, [this, i] { OnNegligibleClicked(i); });
+    connect(negligibleChecks[i], &NegligibleCheckBox::clicked, this, [this, i] { OnNegligibleClicked(i); });
   }
   for (QWidget* child : propertiesGroup_->findChildren<QWidget*>()) child->setFont(DialogFont());
 
@@ -105,7 +107,7 @@ void NewChemicalDialog::OnTypeChosen() {
 
 void NewChemicalDialog::OnOkClicked() {
   const BusyPointer busy;
-  app_.CheckRecord.Clear();
+  context_.CheckRecord.Clear();
   if (!CheckFields()) return;
   typed_ = TypedDraft();
   accept();
@@ -121,12 +123,12 @@ bool NewChemicalDialog::CheckFields() {
   const int style = messages::StyleExclamation;
   if (draft_.Name.isEmpty()) {
     ShowFieldError(EntryOf(chemicalNameEdit_), messages::TitleIncomplete, messages::MsgIncomplete, style,
-                   false);
-    app_.CheckRecord.ReportFault();
+                   FaultText::Kept);
+    context_.CheckRecord.ReportFault();
     return false;
   }
   if (ChemicalChecks(fields_, ChemicalChecks::Rules::NewChemical).Run(draft_.Type)) return true;
-  app_.CheckRecord.ReportFault();
+  context_.CheckRecord.ReportFault();
   return false;
 }
 

@@ -27,7 +27,7 @@ class NewChemicalDialog : public QDialog {
   Q_OBJECT
 
  public:
-  NewChemicalDialog(WindowContext& app, QWidget* parent = nullptr);
+  NewChemicalDialog(WindowContext& context, QWidget* parent = nullptr);
 
   // The chemical as typed once OK found every field right: the name, the
   // chosen type, that type's partitioning data (the other types' stay empty),
@@ -47,7 +47,7 @@ class NewChemicalDialog : public QDialog {
   void OnNegligibleClicked(int i);
   bool MoveFocusByKey(QObject* field, int key);
 
-  WindowContext& app_;
+  WindowContext& context_;
   // The chemical as typed, the chosen type included.
   ChemicalDraft draft_;
   // The entry fields it shares with the chemical editor.

@@ -19,28 +19,29 @@ std::optional<double> CheckNumberField(EntryField& field, const ShowPage& showPa
   const std::string text = field.Text().toStdString();
   if (text.empty()) {
     ShowFieldError(field, messages::TitleIncomplete, messages::MsgIncomplete, messages::StyleExclamation,
-                   false, showPage);
+                   FaultText::Kept, showPage);
     return std::nullopt;
   }
-  if (!IsNumeric(text)) {
+  if (!IsDecimalText(text)) {
     ShowFieldError(field, messages::TitleNonNumeric, messages::MsgNonNumeric, messages::StyleExclamation,
-                   true, showPage);
+                   FaultText::Cleared, showPage);
     return std::nullopt;
   }
   const std::optional<double> value = LeadingNumber(text);
   const double magnitude = value ? std::fabs(*value) : 0.0;
   if (!value || (magnitude != 0.0 && (magnitude > kLargestMagnitude || magnitude < kSmallestMagnitude))) {
-    ShowFieldError(field, messages::TitleBounds, messages::MsgExponent, messages::StyleExclamation, true);
+    ShowFieldError(field, messages::TitleBounds, messages::MsgExponent, messages::StyleExclamation,
+                   FaultText::Cleared);
     return std::nullopt;
   }
   return value;
 }
 
 void ShowFieldError(EntryField& field, const QString& title, const QString& message, int style,
-                    bool clearText, const ShowPage& showPage) {
+                    FaultText text, const ShowPage& showPage) {
   // Clearing fires the field's change handling, which restores the normal
   // background: the highlight must come after it.
-  if (clearText) field.SetText(QString());
+  if (text == FaultText::Cleared) field.SetText(QString());
   field.SetFault();
   if (showPage) showPage();
   ShowMessage(message, style, title);

@@ -22,15 +22,18 @@ using ShowPage = std::function<void()>;
 // magnitude from 3E-38 to 3E+38. On a pass the result is the field's leading
 // number. On a fault, the fault is reported through ShowFieldError (the text
 // is kept only when it was empty) and the result is empty: the caller ends
-// its check. showPage runs for the
-// incomplete and the non-numeric fault, not for the bounds fault.
+// its check. showPage runs for the incomplete and the non-numeric fault, not
+// for the bounds fault.
 std::optional<double> CheckNumberField(EntryField& field, const ShowPage& showPage = {});
 
-// The fault steps on one field, in order: clear the text (unless keepText),
+// What a fault does to the text of its field.
+enum class FaultText { Cleared, Kept };
+
+// The fault steps on one field, in order: clear the text (FaultText::Cleared),
 // highlight the field, turn its page, show the message and keep the answer,
 // give the field the focus.
 void ShowFieldError(EntryField& field, const QString& title, const QString& message, int style,
-                    bool clearText, const ShowPage& showPage = {});
+                    FaultText text, const ShowPage& showPage = {});
 
 // The fault steps of a rule over several fields: nothing cleared, every
 // field of the group highlighted (an empty group highlights nothing), the

@@ -6,9 +6,9 @@
 
 namespace kestrin {
 
-float StoredNumber(const QString& text) { return NarrowToFloat(Val(text.toStdString())); }
+float SnapshotSingle(const QString& text) { return NarrowToFloat(LeadingNumberOrZero(text.toStdString())); }
 
-QString RestoredText(float value) {
+QString SnapshotText(float value) {
   if (!std::isfinite(value)) return QString();
   return QString::fromStdString(PlainSingle(value));
 }

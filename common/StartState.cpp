@@ -7,10 +7,10 @@ namespace kestrin {
 
 void SetStartTexts(SimulationState& state) { state.Texts = model::StartupTexts(); }
 
-void SetStartValues(WindowContext& app) {
-  SetStartTexts(app.State);
-  app.DatabasePath = ProgramFolder().toStdString() + "/DataFile/Zqdata.db";
-  app.ExportFileNumber = 1;
+void SetStartValues(WindowContext& context) {
+  SetStartTexts(context.State);
+  context.DatabasePath = ProgramFolder().toStdString() + "/DataFile/Zqdata.db";
+  context.ExportFileNumber = 1;
 }
 
 }  // namespace kestrin

@@ -9,6 +9,6 @@
 namespace kestrin {
 
 void SetStartTexts(SimulationState& state);
-void SetStartValues(WindowContext& app);
+void SetStartValues(WindowContext& context);
 
 }  // namespace kestrin

@@ -12,7 +12,7 @@
 
 namespace kestrin {
 
-AboutDialog::AboutDialog(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+AboutDialog::AboutDialog(WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   const BusyPointer busy;
   setObjectName(QStringLiteral("AboutDialog"));
 
@@ -38,7 +38,7 @@ AboutDialog::AboutDialog(WindowContext& app, QWidget* parent) : QDialog(parent),
   descriptionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   PlaceTwips(*descriptionLabel_, 360, 960, 5175, 735);
 
-  versionLabel_ = new QLabel(QString::fromStdString(app_.State.Texts.VersionText), aboutGroup_);
+  versionLabel_ = new QLabel(QString::fromStdString(context_.State.Texts.VersionText), aboutGroup_);
   versionLabel_->setObjectName(QStringLiteral("versionLabel"));
   versionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   PlaceTwips(*versionLabel_, 600, 1800, 4695, 615);
@@ -64,7 +64,7 @@ void AboutDialog::OnNewFeaturesClicked() {
 
 void AboutDialog::OnCloseClicked() {
   accept();
-  if (app_.Steps != nullptr) app_.Steps->FocusButton(MainButton::Help);
+  if (context_.Steps != nullptr) context_.Steps->FocusButton(MainButton::Help);
 }
 
 }  // namespace kestrin

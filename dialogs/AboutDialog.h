@@ -16,13 +16,13 @@ class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit AboutDialog(WindowContext& app, QWidget* parent = nullptr);
+  explicit AboutDialog(WindowContext& context, QWidget* parent = nullptr);
 
  private:
   void OnNewFeaturesClicked();
   void OnCloseClicked();
 
-  WindowContext& app_;
+  WindowContext& context_;
   QGroupBox* aboutGroup_;
   QLabel* programIconPicture_;
   QLabel* programNameLabel_;

@@ -18,7 +18,7 @@ class CalculationsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CalculationsWindow(WindowContext& app, QWidget* parent = nullptr);
+  explicit CalculationsWindow(WindowContext& context, QWidget* parent = nullptr);
 
  private:
   void OnPrintClicked();

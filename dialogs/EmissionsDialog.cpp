@@ -41,7 +41,8 @@ QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* pa
 
 }  // namespace
 
-EmissionsDialog::EmissionsDialog(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
   const BusyPointer busy;
   setObjectName(QStringLiteral("EmissionsDialog"));
 
@@ -103,7 +104,7 @@ EmissionsDialog::EmissionsDialog(WindowContext& app, QWidget* parent) : QDialog(
                             .Font = DialogFont(true)});
 
   inflowConcentrationLabels_[1]->setText(QStringLiteral("Concentration in Air (ng/m") +
-                                         QString::fromStdString(app_.State.Texts.SuperscriptThree) +
+                                         QString::fromStdString(context_.State.Texts.SuperscriptThree) +
                                          QStringLiteral(")"));
   ZeroStateValues();
   ShowStateValues();
@@ -116,28 +117,28 @@ std::array<EntryField*, 6> EmissionsDialog::CheckedFields() const {
 }
 
 void EmissionsDialog::StoreSnapshot() {
-  EmissionsSnapshot& snapshot = app_.Snapshots.Emissions;
-  for (int i = 1; i <= 4; ++i) snapshot.EmisRate[i] = StoredNumber(emissionRateFields_[i]->Text());
-  for (int i = 1; i <= 2; ++i) snapshot.AdvConc[i] = StoredNumber(inflowConcentrationFields_[i]->Text());
+  EmissionsSnapshot& snapshot = context_.Snapshots.Emissions;
+  for (int i = 1; i <= 4; ++i) snapshot.EmisRate[i] = SnapshotSingle(emissionRateFields_[i]->Text());
+  for (int i = 1; i <= 2; ++i) snapshot.AdvConc[i] = SnapshotSingle(inflowConcentrationFields_[i]->Text());
 }
 
 void EmissionsDialog::RestoreSnapshot() {
-  const EmissionsSnapshot& snapshot = app_.Snapshots.Emissions;
-  for (int i = 1; i <= 4; ++i) emissionRateFields_[i]->SetText(RestoredText(snapshot.EmisRate[i]));
-  for (int i = 1; i <= 2; ++i) inflowConcentrationFields_[i]->SetText(RestoredText(snapshot.AdvConc[i]));
-  app_.CheckRecord.Clear();
+  const EmissionsSnapshot& snapshot = context_.Snapshots.Emissions;
+  for (int i = 1; i <= 4; ++i) emissionRateFields_[i]->SetText(SnapshotText(snapshot.EmisRate[i]));
+  for (int i = 1; i <= 2; ++i) inflowConcentrationFields_[i]->SetText(SnapshotText(snapshot.AdvConc[i]));
+  context_.CheckRecord.Clear();
 }
 
 void EmissionsDialog::OnOkClicked() {
   const BusyPointer busy;
-  app_.CheckRecord.Clear();
+  context_.CheckRecord.Clear();
   if (CheckEntries()) {
     beforeSample_.reset();
     accept();
-    if (app_.Steps != nullptr) app_.Steps->EmissionsAccepted();
+    if (context_.Steps != nullptr) context_.Steps->EmissionsAccepted();
     HandOverEntries();
   } else {
-    app_.CheckRecord.ReportFault();
+    context_.CheckRecord.ReportFault();
   }
 }
 
@@ -147,12 +148,12 @@ bool EmissionsDialog::CheckEntries() {
     if (!number) return false;
     if (*number < 0) {
       ShowFieldError(*field, messages::TitleNegative, messages::MsgNegative, messages::StyleExclamation,
-                     true);
+                     FaultText::Cleared);
       return false;
     }
   }
   double total = 0;
-  for (EntryField* field : CheckedFields()) total += Val(field->Text().toStdString());
+  for (EntryField* field : CheckedFields()) total += LeadingNumberOrZero(field->Text().toStdString());
   if (total == 0) {
     ShowGroupError({}, messages::TitleTotalZero, messages::MsgAtLeastOne, nullptr);
     return false;
@@ -163,12 +164,13 @@ bool EmissionsDialog::CheckEntries() {
 void EmissionsDialog::OnCancelClicked() {
   RestoreSnapshot();
   if (beforeSample_) {
-    app_.State.Emis.EmisRate = beforeSample_->EmisRate;
-    app_.State.Emis.AdvConc = beforeSample_->AdvConc;
+    context_.State.Emis.EmisRate = beforeSample_->EmisRate;
+    context_.State.Emis.AdvConc = beforeSample_->AdvConc;
     beforeSample_.reset();
   }
   reject();
-  if (app_.Steps != nullptr && app_.Steps->StepIconVisible(4)) app_.Steps->FocusButton(MainButton::Compute);
+  if (context_.Steps != nullptr && context_.Steps->StepIconVisible(4))
+    context_.Steps->FocusButton(MainButton::Compute);
 }
 
 // The snapshot is left as it was at the opening, and only the first click
@@ -176,7 +178,8 @@ void EmissionsDialog::OnCancelClicked() {
 // opening however often the sample values were written.
 void EmissionsDialog::OnSampleValuesClicked() {
   const BusyPointer busy;
-  if (!beforeSample_) beforeSample_ = EmissionInputs{app_.State.Emis.EmisRate, app_.State.Emis.AdvConc};
+  if (!beforeSample_)
+    beforeSample_ = EmissionInputs{context_.State.Emis.EmisRate, context_.State.Emis.AdvConc};
   WriteSampleValues();
   ShowStateValues();
   okButton_->setFocus();
@@ -188,7 +191,7 @@ void EmissionsDialog::OnHelpClicked() {
 }
 
 void EmissionsDialog::ShowStateValues() {
-  const EmisData& emis = app_.State.Emis;
+  const EmisData& emis = context_.State.Emis;
   for (int i = 1; i <= 4; ++i)
     emissionRateFields_[i]->SetText(QString::fromStdString(FormatNumber(emis.EmisRate[i])));
   for (int i = 1; i <= 2; ++i)
@@ -196,13 +199,13 @@ void EmissionsDialog::ShowStateValues() {
 }
 
 void EmissionsDialog::ZeroStateValues() {
-  EmisData& emis = app_.State.Emis;
+  EmisData& emis = context_.State.Emis;
   for (int i = 1; i <= 4; ++i) emis.EmisRate[i] = 0;
   for (int i = 1; i <= 2; ++i) emis.AdvConc[i] = 0;
 }
 
 void EmissionsDialog::WriteSampleValues() {
-  EmisData& emis = app_.State.Emis;
+  EmisData& emis = context_.State.Emis;
   emis.EmisRate[1] = 1000;
   emis.EmisRate[2] = 1000;
   emis.EmisRate[3] = 1000;
@@ -214,9 +217,10 @@ void EmissionsDialog::WriteSampleValues() {
 void EmissionsDialog::HandOverEntries() {
   std::array<double, 5> rates{};
   std::array<double, 3> concentrations{};
-  for (int i = 1; i <= 4; ++i) rates[i] = Val(emissionRateFields_[i]->Text().toStdString());
-  for (int i = 1; i <= 2; ++i) concentrations[i] = Val(inflowConcentrationFields_[i]->Text().toStdString());
-  model::AcceptEmissions(app_.State, rates, concentrations);
+  for (int i = 1; i <= 4; ++i) rates[i] = LeadingNumberOrZero(emissionRateFields_[i]->Text().toStdString());
+  for (int i = 1; i <= 2; ++i)
+    concentrations[i] = LeadingNumberOrZero(inflowConcentrationFields_[i]->Text().toStdString());
+  model::AcceptEmissions(context_.State, rates, concentrations);
 }
 
 bool EmissionsDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -24,7 +24,7 @@ class EmissionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit EmissionsDialog(WindowContext& app, QWidget* parent = nullptr);
+  explicit EmissionsDialog(WindowContext& context, QWidget* parent = nullptr);
 
   // Takes the Cancel snapshot of what the dialog shows now.
   void StoreSnapshot();
@@ -62,7 +62,7 @@ class EmissionsDialog : public QDialog {
     ByCompartment<float> AdvConc;
   };
 
-  WindowContext& app_;
+  WindowContext& context_;
   std::array<EntryField*, 5> emissionRateFields_{};         // 1..4
   std::array<EntryField*, 3> inflowConcentrationFields_{};  // 1..2
   std::optional<EmissionInputs> beforeSample_;

@@ -12,7 +12,8 @@
 
 namespace kestrin {
 
-SimulationIdDialog::SimulationIdDialog(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+SimulationIdDialog::SimulationIdDialog(WindowContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
   const BusyPointer busy;
   setObjectName(QStringLiteral("SimulationIdDialog"));
 
@@ -25,7 +26,7 @@ SimulationIdDialog::SimulationIdDialog(WindowContext& app, QWidget* parent) : QD
   simulationIdLabel_->setObjectName(QStringLiteral("simulationIdLabel"));
   PlaceTwips(*simulationIdLabel_, 360, 720, 4395, 195);
 
-  simulationIdEdit_ = new QLineEdit(QString::fromStdString(app_.State.Sim.SimID), this);
+  simulationIdEdit_ = new QLineEdit(QString::fromStdString(context_.State.Sim.SimID), this);
   simulationIdEdit_->setObjectName(QStringLiteral("simulationIdEdit"));
   PlaceTwips(*simulationIdEdit_, 360, 960, 4335, 285);
 
@@ -33,7 +34,7 @@ SimulationIdDialog::SimulationIdDialog(WindowContext& app, QWidget* parent) : QD
   commentsLabel_->setObjectName(QStringLiteral("commentsLabel"));
   PlaceTwips(*commentsLabel_, 360, 1560, 4335, 195);
 
-  commentsEdit_ = new QLineEdit(QString::fromStdString(app_.State.Sim.SimComments), this);
+  commentsEdit_ = new QLineEdit(QString::fromStdString(context_.State.Sim.SimComments), this);
   commentsEdit_->setObjectName(QStringLiteral("commentsEdit"));
   PlaceTwips(*commentsEdit_, 360, 1800, 4335, 285);
 
@@ -55,10 +56,10 @@ SimulationIdDialog::SimulationIdDialog(WindowContext& app, QWidget* parent) : QD
 }
 
 void SimulationIdDialog::OnOkClicked() {
-  app_.State.Sim.SimID = simulationIdEdit_->text().toStdString();
-  app_.State.Sim.SimComments = commentsEdit_->text().toStdString();
+  context_.State.Sim.SimID = simulationIdEdit_->text().toStdString();
+  context_.State.Sim.SimComments = commentsEdit_->text().toStdString();
   accept();
-  if (app_.Steps != nullptr) app_.Steps->SimulationIdAccepted();
+  if (context_.Steps != nullptr) context_.Steps->SimulationIdAccepted();
 }
 
 void SimulationIdDialog::OnHelpClicked() {

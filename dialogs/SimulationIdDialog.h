@@ -19,13 +19,13 @@ class SimulationIdDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit SimulationIdDialog(WindowContext& app, QWidget* parent = nullptr);
+  explicit SimulationIdDialog(WindowContext& context, QWidget* parent = nullptr);
 
  private:
   void OnOkClicked();
   void OnHelpClicked();
 
-  WindowContext& app_;
+  WindowContext& context_;
   TitleBand* titleBand_;
   QLabel* simulationIdLabel_;
   QLineEdit* simulationIdEdit_;

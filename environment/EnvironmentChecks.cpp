@@ -33,7 +33,9 @@ EnvironmentChecks::EnvironmentChecks(SimulationState& state, EnvironmentTabs& ta
 
 EntryField& EnvironmentChecks::Entry(const QLineEdit* box) const { return tabs_.Entry(box); }
 
-double EnvironmentChecks::ValueOf(const QLineEdit* box) const { return Val(box->text().toStdString()); }
+double EnvironmentChecks::ValueOf(const QLineEdit* box) const {
+  return LeadingNumberOrZero(box->text().toStdString());
+}
 
 std::optional<double> EnvironmentChecks::TestNumber(QLineEdit* box, int tab) {
   ShowPage showPage;
@@ -44,7 +46,7 @@ std::optional<double> EnvironmentChecks::TestNumber(QLineEdit* box, int tab) {
 void EnvironmentChecks::ReportFault(QLineEdit* box, const QString& title, const QString& message, int tab) {
   ShowPage showPage;
   if (tab >= 0) showPage = [this, tab] { tabs_.setCurrentIndex(tab); };
-  ShowFieldError(Entry(box), title, message, messages::StyleExclamation, true, showPage);
+  ShowFieldError(Entry(box), title, message, messages::StyleExclamation, FaultText::Cleared, showPage);
 }
 
 void EnvironmentChecks::ReportSumFault(std::initializer_list<int> group, int focus) {
@@ -218,7 +220,7 @@ bool EnvironmentChecks::CheckTransportVelocitiesTab() {
   const std::optional<double> number = TestNumber(box, -1);
   if (!number) return false;
   double value = *number;
-  if (rules_ == Rules::Editor) value = LocaleNumber(box->text().toStdString()).value_or(value);
+  if (rules_ == Rules::Editor) value = DecimalNumber(box->text().toStdString()).value_or(value);
   if (value < 0) {
     ReportFault(box, messages::TitleNegative, messages::MsgNegative, -1);
     return false;

@@ -79,7 +79,7 @@ const RequestTexts* TextsOf(DatabaseRequest request) {
 
 QString EnvironmentRequest::Name() const {
   if (Request == DatabaseRequest::DeleteFromDatabase)
-    return Stored ? StoredText(*Stored, EnvironmentField::Name) : QString();
+    return Stored ? StoredFieldText(*Stored, EnvironmentField::Name) : QString();
   return Shown[EnvironmentField::Name];
 }
 
@@ -88,9 +88,9 @@ QString RequestTitle(DatabaseRequest request) {
   return texts != nullptr ? QString::fromUtf8(texts->Title) : QString();
 }
 
-EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& app, EnvironmentRequest request,
+EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, EnvironmentRequest request,
                                                    QWidget* parent)
-    : QDialog(parent), app_(app), request_(std::move(request)) {
+    : QDialog(parent), context_(context), request_(std::move(request)) {
   setObjectName(QStringLiteral("EnvironmentConfirmDialog"));
 
   titleBand_ = new TitleBand(QString(), this);
@@ -274,7 +274,7 @@ void EnvironmentConfirmDialog::BuildTransportVelocities(QWidget& page) {
 }
 
 void EnvironmentConfirmDialog::LoadWindow() {
-  const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
+  const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
   volumesGroup_->setTitle(QStringLiteral("Volumes (m") + cubed + QLatin1Char(')'));
   densitiesGroup_->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed + QLatin1Char(')'));
   infoPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\W95Info.ico")));
@@ -293,14 +293,14 @@ void EnvironmentConfirmDialog::ShowRequest() {
   // A deletion from the table shows the record found, under its name as
   // stored; every other request what the editor shows, as it will be stored.
   if (request_.Request == DatabaseRequest::DeleteFromDatabase)
-    ShowValues(request_.Stored ? StoredTexts(*request_.Stored) : EnvironmentDraft());
+    ShowValues(request_.Stored ? EnvironmentDraftOf(*request_.Stored) : EnvironmentDraft());
   else
     ShowValues(TextsToStore(request_.Shown));
 }
 
 void EnvironmentConfirmDialog::ShowValues(const EnvironmentDraft& texts) {
   ShowName(request_.Name());
-  areaHeadingLabel_->setText(QStringLiteral("Area(m") + Utf8(app_.State.Texts.SuperscriptTwo) +
+  areaHeadingLabel_->setText(QStringLiteral("Area(m") + Utf8(context_.State.Texts.SuperscriptTwo) +
                              QLatin1Char(')'));
   for (EnvironmentField field : ValueFields())
     valueLabels_[static_cast<std::size_t>(field)]->setText(texts[field]);
@@ -349,7 +349,7 @@ bool EnvironmentConfirmDialog::RefuseFractions() {
   const EnvironmentDraft stored = TextsToStore(request_.Shown);
   std::array<double, 9> fractions{};
   for (const EnvironmentFieldEntry& fraction : FieldsIn(EnvironmentGroup::VolumeFraction))
-    fractions[fraction.Index] = Val(stored[fraction.Field].toStdString());
+    fractions[fraction.Index] = LeadingNumberOrZero(stored[fraction.Field].toStdString());
   const int compartment = FailingFractionCompartment(SumFractions(fractions));
   if (compartment == 0) return false;
   // The stored texts keep three significant digits; fractions that add up

@@ -51,7 +51,7 @@ class EnvironmentConfirmDialog : public QDialog {
   Q_OBJECT
 
  public:
-  EnvironmentConfirmDialog(WindowContext& app, EnvironmentRequest request, QWidget* parent = nullptr);
+  EnvironmentConfirmDialog(WindowContext& context, EnvironmentRequest request, QWidget* parent = nullptr);
 
   // Whether OK confirmed the request.
   bool Confirmed() const { return confirmed_; }
@@ -103,7 +103,7 @@ class EnvironmentConfirmDialog : public QDialog {
   // The value labels by field (none for the name).
   std::array<QLabel*, kEnvironmentFieldCount> valueLabels_{};
 
-  WindowContext& app_;
+  WindowContext& context_;
   const EnvironmentRequest request_;
   bool confirmed_ = false;
   std::optional<EnvironmentField> refusedFraction_;

@@ -54,11 +54,11 @@ bool UserLeftBox(const QEvent* event) {
 
 }  // namespace
 
-EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
+EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
     : QDialog(parent),
-      app_(app),
+      context_(context),
       database_(DataConnection::UniqueName(QStringLiteral("EnvironmentEditor.database"))),
-      store_(database_, [this] { return Utf8(app_.DatabasePath); }) {
+      store_(database_, [this] { return Utf8(context_.DatabasePath); }) {
   setObjectName(QStringLiteral("EnvironmentEditor"));
 
   titleBand_ = new TitleBand(QStringLiteral("Environmental Properties"), this);
@@ -110,7 +110,8 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& app, QWidget* parent)
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnHelpClicked);
 
-  checks_ = std::make_unique<EnvironmentChecks>(app_.State, *propertyTabs_, EnvironmentChecks::Rules::Editor);
+  checks_ =
+      std::make_unique<EnvironmentChecks>(context_.State, *propertyTabs_, EnvironmentChecks::Rules::Editor);
   focusChain_ = new EnvironmentFocusChain(*propertyTabs_, *environmentNameCombo_, *okButton_);
   environmentNameCombo_->installEventFilter(this);
   if (environmentNameCombo_->lineEdit() != nullptr)
@@ -145,8 +146,8 @@ void EnvironmentEditor::SetTabOrder() {
 
 void EnvironmentEditor::LoadWindow() {
   const BusyPointer busy;
-  const QString squared = Utf8(app_.State.Texts.SuperscriptTwo);
-  const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
+  const QString squared = Utf8(context_.State.Texts.SuperscriptTwo);
+  const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
   propertyTabs_->VolumeFractionsGroup()->setTitle(QStringLiteral("Volume Fractions"));
   propertyTabs_->DensitiesGroup()->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed +
                                             QLatin1Char(')'));
@@ -227,7 +228,7 @@ void EnvironmentEditor::SetValue(EnvironmentField field, const QString& text) {
 void EnvironmentEditor::ShowStored(const StoredRecord& record) {
   // Each box takes its field's stored text, or none: nothing of the record
   // shown before stays under this one's name.
-  draft_ = StoredTexts(record);
+  draft_ = EnvironmentDraftOf(record);
   shownRow_ = record.Row;
   ShowDraft(EnvironmentTabs::DraftTexts::Numbers);
 }
@@ -247,8 +248,8 @@ void EnvironmentEditor::ReportDatabaseFault(const QString& what, const QString& 
 void EnvironmentEditor::ShowRecord(const StoredRecord& record) {
   ShowStored(record);
   EnvironmentTabs& t = *propertyTabs_;
-  const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
-  const QString air = Utf8(model::AirDensityLabel(app_.State));
+  const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
+  const QString air = Utf8(model::AirDensityLabel(context_.State));
   const QString water = Utf8(PlainSingle(kWaterDensity));
   t.NoteLabel()->setText(QStringLiteral("Note that 'air vapour' is ") +
                          QStringLiteral("assumed to have a density of ") + air + QStringLiteral(" kg/m") +
@@ -266,7 +267,7 @@ void EnvironmentEditor::ProtectReservedNames() {
 }
 
 void EnvironmentEditor::SetAirDensityLabels() {
-  const QString air = Utf8(model::AirDensityLabel(app_.State));
+  const QString air = Utf8(model::AirDensityLabel(context_.State));
   for (QLabel* label : propertyTabs_->AirDensityLabels()) label->setText(air);
 }
 
@@ -280,7 +281,7 @@ void EnvironmentEditor::OnEnvironmentPicked(int index) {
   QString failure;
   if (auto listed = store_.Read(listRows_[index]); !listed) {
     failure = listed.Failure();
-  } else if (StoredText(*listed, EnvironmentField::Name) == name) {
+  } else if (StoredFieldText(*listed, EnvironmentField::Name) == name) {
     record = std::move(*listed);
   } else if (const auto names = store_.Names(); !names) {
     failure = names.Failure();
@@ -328,7 +329,9 @@ bool EnvironmentEditor::BoxesMatch(const StoredRecord& record) const {
     const auto stored = record.Field(EnvironmentColumn(field));
     // A field without a value never counts as a difference.
     if (!stored || stored->isNull()) continue;
-    if (Val(draft_[field].toStdString()) != Val(stored->toString().toStdString())) return false;
+    if (LeadingNumberOrZero(draft_[field].toStdString()) !=
+        LeadingNumberOrZero(stored->toString().toStdString()))
+      return false;
   }
   return true;
 }
@@ -343,18 +346,18 @@ bool EnvironmentEditor::CheckName() {
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
-  app_.CheckRecord.ReportFault();
+  context_.CheckRecord.ReportFault();
   return false;
 }
 
 void EnvironmentEditor::OnOkClicked() {
   const BusyPointer busy;
-  app_.CheckRecord.Clear();
+  context_.CheckRecord.Clear();
   const QString name = draft_[EnvironmentField::Name];
   if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
     const EnvironmentSearch found = store_.Search(name, Qt::CaseSensitive, shownRow_);
     if (!found) {
-      app_.CheckRecord.ReportFault();
+      context_.CheckRecord.ReportFault();
       ReportDatabaseFault(
           QStringLiteral("The environment \"%1\" could not be compared with its stored record.").arg(name),
           found.Failure());
@@ -364,12 +367,12 @@ void EnvironmentEditor::OnOkClicked() {
   }
   if (!CheckName()) return;
   if (!checks_->CheckAllTabs()) {
-    app_.CheckRecord.ReportFault();
+    context_.CheckRecord.ReportFault();
     return;
   }
   HandOverEnvironment();
   done(QDialog::Accepted);
-  if (app_.Steps != nullptr) app_.Steps->EnvironmentAccepted();
+  if (context_.Steps != nullptr) context_.Steps->EnvironmentAccepted();
 }
 
 void EnvironmentEditor::HandOverEnvironment() {
@@ -377,14 +380,14 @@ void EnvironmentEditor::HandOverEnvironment() {
   in.Name = draft_[EnvironmentField::Name].toStdString();
   for (EnvironmentField field : ValueFields())
     InputMember(in, field) = HandedOverNumber(field, draft_[field]);
-  model::AcceptEnvironment(app_.State, in, model::ShownAirDensity(app_.State), kWaterDensity);
+  model::AcceptEnvironment(context_.State, in, model::ShownAirDensity(context_.State), kWaterDensity);
 }
 
 void EnvironmentEditor::OnCancelClicked() {
   RestoreSnapshot();
   done(QDialog::Rejected);
-  if (app_.Steps != nullptr && app_.Steps->StepIconVisible(kEnvironmentStep))
-    app_.Steps->FocusButton(MainButton::Emissions);
+  if (context_.Steps != nullptr && context_.Steps->StepIconVisible(kEnvironmentStep))
+    context_.Steps->FocusButton(MainButton::Emissions);
 }
 
 void EnvironmentEditor::OnHelpClicked() {
@@ -395,10 +398,10 @@ void EnvironmentEditor::OnHelpClicked() {
 void EnvironmentEditor::OnSaveClicked() {
   if (RefuseReservedName()) return;
   const BusyPointer busy;
-  app_.CheckRecord.Clear();
+  context_.CheckRecord.Clear();
   if (!CheckName()) return;
   if (!checks_->CheckAllTabs()) {
-    app_.CheckRecord.ReportFault();
+    context_.CheckRecord.ReportFault();
     return;
   }
   const EnvironmentSearch found = FindNamedEnvironment();
@@ -414,7 +417,7 @@ void EnvironmentEditor::OnSaveClicked() {
       ShowMessage(messages::MsgEnvExists, messages::StyleExclamation, messages::TitleCannotSaveEnv);
     } else {
       titleBand_->SetGrey();
-      EnvironmentSaveConflictDialog conflict(app_, store_, draft_, **found, this);
+      EnvironmentSaveConflictDialog conflict(context_, store_, draft_, **found, this);
       RunModal(conflict);
       CarryOut(conflict.Confirmed());
       FocusRefusedFraction(conflict.RefusedFraction());
@@ -422,7 +425,7 @@ void EnvironmentEditor::OnSaveClicked() {
   } else {
     titleBand_->SetGrey();
     const EnvironmentRequest request{DatabaseRequest::Add, draft_, std::nullopt};
-    EnvironmentConfirmDialog confirm(app_, request, this);
+    EnvironmentConfirmDialog confirm(context_, request, this);
     RunModal(confirm);
     CarryOut(confirm.Confirmed() ? std::optional<EnvironmentRequest>(request) : std::nullopt);
     FocusRefusedFraction(confirm.RefusedFraction());
@@ -447,7 +450,7 @@ void EnvironmentEditor::OnDeleteClicked() {
                                                              : DatabaseRequest::DeleteFromSimulation;
   titleBand_->SetGrey();
   const EnvironmentRequest request{kind, draft_, *found};
-  EnvironmentConfirmDialog confirm(app_, request, this);
+  EnvironmentConfirmDialog confirm(context_, request, this);
   RunModal(confirm);
   CarryOut(confirm.Confirmed() ? std::optional<EnvironmentRequest>(request) : std::nullopt);
   ProtectReservedNames();
@@ -532,7 +535,7 @@ void EnvironmentEditor::FocusRefusedFraction(const std::optional<EnvironmentFiel
 
 void EnvironmentEditor::OnNewEnvironmentClicked() {
   titleBand_->SetGrey();
-  NewEnvironmentDialog newEnvironment(app_, this);
+  NewEnvironmentDialog newEnvironment(context_, this);
   RunModal(newEnvironment);
   titleBand_->SetNormal();
   // The dialog's OK left the pointer busy until the dialog goes.
@@ -547,29 +550,29 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
 }
 
 void EnvironmentEditor::StoreSnapshot() {
-  EnvironmentSnapshot& p = app_.Snapshots.Environment;
+  EnvironmentSnapshot& p = context_.Snapshots.Environment;
   // Numbers are kept as singles: a restore shows each one's plain text.
   p.Shown = draft_;
   p.Row = shownRow_;
-  for (EnvironmentField field : ValueFields()) p.Shown[field] = RestoredText(StoredNumber(draft_[field]));
-  p.AirDensity = StoredNumber(propertyTabs_->AirDensityLabel()->text());
-  p.WaterDensity = StoredNumber(propertyTabs_->WaterDensityLabel()->text());
+  for (EnvironmentField field : ValueFields()) p.Shown[field] = SnapshotText(SnapshotSingle(draft_[field]));
+  p.AirDensity = SnapshotSingle(propertyTabs_->AirDensityLabel()->text());
+  p.WaterDensity = SnapshotSingle(propertyTabs_->WaterDensityLabel()->text());
 }
 
 void EnvironmentEditor::RestoreSnapshot() {
-  const EnvironmentSnapshot& p = app_.Snapshots.Environment;
+  const EnvironmentSnapshot& p = context_.Snapshots.Environment;
   shownRow_ = p.Row;
   SetName(p.Shown[EnvironmentField::Name]);
   {
     const BusyPointer busy;
     draft_ = p.Shown;
     propertyTabs_->ShowValues(draft_, EnvironmentTabs::DraftTexts::Numbers);
-    propertyTabs_->AirDensityLabel()->setText(RestoredText(p.AirDensity));
-    propertyTabs_->WaterDensityLabel()->setText(RestoredText(p.WaterDensity));
+    propertyTabs_->AirDensityLabel()->setText(SnapshotText(p.AirDensity));
+    propertyTabs_->WaterDensityLabel()->setText(SnapshotText(p.WaterDensity));
   }
   // What the editor was opened with has passed its checks, or was never
   // checked: no field is at fault any more.
-  app_.CheckRecord.Clear();
+  context_.CheckRecord.Clear();
 }
 
 bool EnvironmentEditor::event(QEvent* event) {

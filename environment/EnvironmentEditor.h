@@ -42,7 +42,7 @@ class EnvironmentEditor : public QDialog {
  public:
   // Loads the editor: the name list, the first record shown, its Cancel
   // snapshot stored, the first tab in front.
-  explicit EnvironmentEditor(WindowContext& app, QWidget* parent = nullptr);
+  explicit EnvironmentEditor(WindowContext& context, QWidget* parent = nullptr);
   ~EnvironmentEditor() override;
 
   // The main window, before every showing: both air-density labels from the
@@ -132,7 +132,7 @@ class EnvironmentEditor : public QDialog {
   bool RefuseReservedName();
   void SetTabOrder();
 
-  WindowContext& app_;
+  WindowContext& context_;
   DataConnection database_;
   EnvironmentStore store_;
   // What the editor shows.

@@ -167,8 +167,8 @@ double& InputMember(EnvironmentInput& input, EnvironmentField field) {
 
 double HandedOverNumber(EnvironmentField field, const QString& text) {
   if (FieldEntry(field).Group == EnvironmentGroup::Density)
-    return LocaleNumber(text.toStdString()).value_or(0.0);
-  return Val(text.toStdString());
+    return DecimalNumber(text.toStdString()).value_or(0.0);
+  return LeadingNumberOrZero(text.toStdString());
 }
 
 QString EnvironmentTable() { return QStringLiteral("Environment"); }
@@ -184,13 +184,14 @@ const std::array<QString, kEnvironmentFieldCount>& EnvironmentColumns() {
   return columns;
 }
 
-QString StoredText(const StoredRecord& record, EnvironmentField field) {
+QString StoredFieldText(const StoredRecord& record, EnvironmentField field) {
   return record.Field(EnvironmentColumn(field)).value_or(QVariant()).toString();
 }
 
-EnvironmentDraft StoredTexts(const StoredRecord& record) {
+EnvironmentDraft EnvironmentDraftOf(const StoredRecord& record) {
   EnvironmentDraft texts;
-  for (const EnvironmentFieldEntry& entry : kFields) texts[entry.Field] = StoredText(record, entry.Field);
+  for (const EnvironmentFieldEntry& entry : kFields)
+    texts[entry.Field] = StoredFieldText(record, entry.Field);
   return texts;
 }
 
@@ -202,8 +203,9 @@ EnvironmentDraft TextsToStore(const EnvironmentDraft& shown) {
     // The ratio's text itself goes to the formatter; a text that is no
     // number (a deletion from the simulation runs no checks) shows its
     // leading number.
-    const bool wholeText = field == EnvironmentField::ScavengingRatio && LocaleNumber(text);
-    stored[field] = QString::fromStdString(wholeText ? FormatNumber(text) : FormatNumber(Val(text)));
+    const bool wholeText = field == EnvironmentField::ScavengingRatio && DecimalNumber(text);
+    stored[field] =
+        QString::fromStdString(wholeText ? FormatNumber(text) : FormatNumber(LeadingNumberOrZero(text)));
   }
   return stored;
 }

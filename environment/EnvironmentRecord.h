@@ -70,8 +70,8 @@ const std::array<QString, kEnvironmentFieldCount>& EnvironmentColumns();
 
 // The texts of a record, by field; a field without a value, or one the table
 // does not have, as an empty text.
-EnvironmentDraft StoredTexts(const StoredRecord& record);
-QString StoredText(const StoredRecord& record, EnvironmentField field);
+EnvironmentDraft EnvironmentDraftOf(const StoredRecord& record);
+QString StoredFieldText(const StoredRecord& record, EnvironmentField field);
 // The texts a write stores of what a window shows: the name as it is, each
 // value as the number formatter writes it (three significant digits).
 EnvironmentDraft TextsToStore(const EnvironmentDraft& shown);

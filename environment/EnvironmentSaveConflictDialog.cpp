@@ -22,10 +22,14 @@
 
 namespace kestrin {
 
-EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& app, EnvironmentStore& store,
+EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& context, EnvironmentStore& store,
                                                              EnvironmentDraft shown, StoredRecord stored,
                                                              QWidget* parent)
-    : QDialog(parent), app_(app), store_(store), shown_(std::move(shown)), stored_(std::move(stored)) {
+    : QDialog(parent),
+      context_(context),
+      store_(store),
+      shown_(std::move(shown)),
+      stored_(std::move(stored)) {
   setObjectName(QStringLiteral("EnvironmentSaveConflictDialog"));
 
   titleBand_ = new TitleBand(QStringLiteral("Environment Database Message"), this);
@@ -112,7 +116,7 @@ void EnvironmentSaveConflictDialog::OnOkClicked() {
 }
 
 void EnvironmentSaveConflictDialog::Confirm(EnvironmentRequest request) {
-  EnvironmentConfirmDialog confirm(app_, request, this);
+  EnvironmentConfirmDialog confirm(context_, request, this);
   const int result = RunModal(confirm);
   if (confirm.Confirmed()) confirmed_ = std::move(request);
   refusedFraction_ = confirm.RefusedFraction();

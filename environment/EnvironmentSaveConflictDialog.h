@@ -30,7 +30,7 @@ class EnvironmentSaveConflictDialog : public QDialog {
  public:
   // store: the editor's, which searches the new name of a rename. shown:
   // what the editor shows. stored: the record of that name that Save found.
-  EnvironmentSaveConflictDialog(WindowContext& app, EnvironmentStore& store, EnvironmentDraft shown,
+  EnvironmentSaveConflictDialog(WindowContext& context, EnvironmentStore& store, EnvironmentDraft shown,
                                 StoredRecord stored, QWidget* parent = nullptr);
 
   // The request the user confirmed; none when no request was confirmed.
@@ -57,7 +57,7 @@ class EnvironmentSaveConflictDialog : public QDialog {
   QPushButton* cancelButton_;
   QPushButton* helpButton_;
 
-  WindowContext& app_;
+  WindowContext& context_;
   EnvironmentStore& store_;
   const EnvironmentDraft shown_;
   StoredRecord stored_;

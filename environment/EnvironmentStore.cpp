@@ -28,8 +28,8 @@ StoreResult<RowId> EnvironmentStore::Add(const EnvironmentDraft& shown) {
 StoreResult<RowId> EnvironmentStore::StillThere(const StoredRecord& stored) {
   const auto now = store_.Read(stored.Row);
   if (!now) return StoreResult<RowId>::Failed(now.Failure());
-  if (!SameEnvironmentName(StoredText(*now, EnvironmentField::Name),
-                           StoredText(stored, EnvironmentField::Name)))
+  if (!SameEnvironmentName(StoredFieldText(*now, EnvironmentField::Name),
+                           StoredFieldText(stored, EnvironmentField::Name)))
     return StoreResult<RowId>::Failed(QStringLiteral("The record is no longer in the table."));
   return stored.Row;
 }

@@ -28,7 +28,8 @@ namespace kestrin {
 
 using environmentlayout::Utf8;
 
-NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("NewEnvironmentDialog"));
 
   titleBand_ = new TitleBand(QStringLiteral("New Environmental Properties"), this);
@@ -57,7 +58,7 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& app, QWidget* parent) 
   connect(cancelButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnHelpClicked);
 
-  checks_ = std::make_unique<EnvironmentChecks>(app_.State, *propertyTabs_,
+  checks_ = std::make_unique<EnvironmentChecks>(context_.State, *propertyTabs_,
                                                 EnvironmentChecks::Rules::NewEnvironment);
   auto* chain = new EnvironmentFocusChain(*propertyTabs_, *environmentNameEdit_, *okButton_);
   std::vector<QWidget*> order = {okButton_, cancelButton_, helpButton_, environmentNameEdit_};
@@ -77,9 +78,9 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& app, QWidget* parent) 
 NewEnvironmentDialog::~NewEnvironmentDialog() = default;
 
 void NewEnvironmentDialog::LoadWindow() {
-  const QString squared = Utf8(app_.State.Texts.SuperscriptTwo);
-  const QString cubed = Utf8(app_.State.Texts.SuperscriptThree);
-  const auto& density = app_.State.EnvProp.Density;
+  const QString squared = Utf8(context_.State.Texts.SuperscriptTwo);
+  const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
+  const auto& density = context_.State.EnvProp.Density;
   propertyTabs_->AreaHeadingLabel()->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
   propertyTabs_->NoteLabel()->setText(
       QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
@@ -98,25 +99,25 @@ bool NewEnvironmentDialog::CheckName() {
   nameField_->SetFault();
   ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
   nameField_->SetFocus();
-  app_.CheckRecord.ReportFault();
+  context_.CheckRecord.ReportFault();
   return false;
 }
 
 void NewEnvironmentDialog::OnOkClicked() {
   const BusyPointer busy;
-  app_.CheckRecord.Clear();
+  context_.CheckRecord.Clear();
   bool passed = CheckName();
   if (passed) {
     // The areas are checked once on their own, their tab then in front, and
     // again with the whole first tab.
     passed = checks_->CheckAreas();
     if (!passed) {
-      app_.CheckRecord.ReportFault();
+      context_.CheckRecord.ReportFault();
       propertyTabs_->setCurrentIndex(kTabDimensions);
     }
   }
   if (passed && !checks_->CheckAllTabs()) {
-    app_.CheckRecord.ReportFault();
+    context_.CheckRecord.ReportFault();
     passed = false;
   }
   if (passed) {

@@ -26,7 +26,7 @@ class NewEnvironmentDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit NewEnvironmentDialog(WindowContext& app, QWidget* parent = nullptr);
+  explicit NewEnvironmentDialog(WindowContext& context, QWidget* parent = nullptr);
   ~NewEnvironmentDialog() override;
 
   // The environment as typed, once OK has accepted it; none after Cancel.
@@ -49,7 +49,7 @@ class NewEnvironmentDialog : public QDialog {
   QPushButton* cancelButton_;
   QPushButton* helpButton_;
 
-  WindowContext& app_;
+  WindowContext& context_;
   EntryField* nameField_;
   std::unique_ptr<EnvironmentChecks> checks_;
   // What the boxes hold, as the user types it.

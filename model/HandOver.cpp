@@ -39,7 +39,9 @@ std::string AirDensityLabel(const SimulationState& s) {
   return FormatHashThreeDecimals(s.EnvProp.Density[Compartment::Air][Phase::Air]);
 }
 
-float ShownAirDensity(const SimulationState& s) { return NarrowToFloat(Val(AirDensityLabel(s))); }
+float ShownAirDensity(const SimulationState& s) {
+  return NarrowToFloat(LeadingNumberOrZero(AirDensityLabel(s)));
+}
 
 void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in, float air, float water) {
   auto& e = s.EnvProp;

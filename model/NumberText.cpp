@@ -150,7 +150,7 @@ std::optional<double> LeadingNumber(std::string_view text) {
   return number.front() == '-' ? -magnitude : magnitude;
 }
 
-double Val(std::string_view text) { return LeadingNumber(text).value_or(0.0); }
+double LeadingNumberOrZero(std::string_view text) { return LeadingNumber(text).value_or(0.0); }
 
 namespace {
 
@@ -195,7 +195,7 @@ std::optional<DecimalText> ScanDecimal(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> LocaleNumber(std::string_view text) {
+std::optional<double> DecimalNumber(std::string_view text) {
   const std::optional<DecimalText> decimal = ScanDecimal(text);
   if (!decimal) return std::nullopt;
   const std::string& digits = decimal->Digits;
@@ -211,7 +211,7 @@ std::optional<double> LocaleNumber(std::string_view text) {
   return decimal->Negative ? -magnitude : magnitude;
 }
 
-bool IsNumeric(std::string_view text) { return ScanDecimal(text).has_value(); }
+bool IsDecimalText(std::string_view text) { return ScanDecimal(text).has_value(); }
 
 }  // namespace kestrin
 
@@ -237,7 +237,7 @@ std::string FormatNumber(double value) {
 std::string FormatNumber(float value) { return FormatNumber(static_cast<double>(value)); }
 
 std::string FormatNumber(std::string_view text) {
-  const auto value = kestrin::LocaleNumber(text);
+  const auto value = kestrin::DecimalNumber(text);
   return value ? FormatNumber(*value) : std::string();
 }
 

@@ -55,25 +55,27 @@ std::string PlainDouble(double value);
 // forced before the point (1.185, .947, and "1." for a whole number).
 std::string FormatHashThreeDecimals(float value);
 
-// The leading number of a text, read by the fixed, locale-free rule: blanks,
-// tabs and line feeds are skipped anywhere, "." is the decimal point, E or e
-// starts an exponent, &H and &O prefix hexadecimal and octal integers, and
-// reading stops at the first character that cannot continue the number.
-// A text without a leading number reads as 0; nullopt when the number does
-// not fit a double: beyond its range, or not zero but too small to be told
-// from 0 ("1e-400").
+// Reading a number from a text. Two rules, and each name says which:
+// - the leading number: blanks, tabs and line feeds are skipped anywhere,
+//   "." is the decimal point, E or e starts an exponent, &H and &O prefix
+//   hexadecimal and octal integers, and reading stops at the first character
+//   that cannot continue the number; a text without a leading number reads
+//   as 0;
+// - the decimal text: the whole text is one decimal number in the C locale,
+//   surrounded by blanks at most; group separators, "inf" and "nan" are not.
+
+// The leading number; nullopt when it does not fit a double: beyond its
+// range, or not zero but too small to be told from 0 ("1e-400").
 std::optional<double> LeadingNumber(std::string_view text);
 // The leading number, 0 where it does not fit (for hand-overs of checked texts).
-double Val(std::string_view text);
+double LeadingNumberOrZero(std::string_view text);
 
-// The numeric test of an entry: a decimal number in the C locale, surrounded by
-// blanks at most; group separators are rejected, and so are "inf" and "nan".
-// A number beyond the double range ("1e999") is numeric: the field check
-// reports it as out of bounds.
-bool IsNumeric(std::string_view text);
-// The locale conversion of a numeric text (C locale); nullopt if not numeric
-// or beyond the double range.
-std::optional<double> LocaleNumber(std::string_view text);
+// Whether the text is a decimal text. One beyond the double range ("1e999")
+// is: the field check reports it as out of bounds.
+bool IsDecimalText(std::string_view text);
+// The number a decimal text spells; nullopt for any other text, and for one
+// beyond the double range.
+std::optional<double> DecimalNumber(std::string_view text);
 
 }  // namespace kestrin
 

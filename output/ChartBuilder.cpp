@@ -151,7 +151,7 @@ QStringList ChartCompartments() {
 std::array<double, 4> ChartValues(ChartOption option, const SimulationState& s) {
   const auto& source = Source(option, s);
   std::array<double, 4> values{};
-  for (int i = 1; i <= 4; ++i) values[i - 1] = Val(PlainDouble(source[i]));
+  for (int i = 1; i <= 4; ++i) values[i - 1] = LeadingNumberOrZero(PlainDouble(source[i]));
   return values;
 }
 

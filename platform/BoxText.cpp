@@ -67,12 +67,12 @@ bool TextFits(const QString& text, const QFontMetrics& metrics, int width) {
 
 QString FittedNumberText(const QString& plainText, const QFontMetrics& metrics, int width) {
   if (TextFits(plainText, metrics, width)) return plainText;
-  const std::optional<double> value = LocaleNumber(plainText.toStdString());
+  const std::optional<double> value = DecimalNumber(plainText.toStdString());
   if (!value) return plainText;
   QString narrowest = plainText;
   int narrowestWidth = metrics.horizontalAdvance(plainText);
   auto consider = [&](const std::string& form) {
-    if (LocaleNumber(form) != value) return;
+    if (DecimalNumber(form) != value) return;
     const QString text = QString::fromStdString(form);
     const int formWidth = metrics.horizontalAdvance(text);
     if (formWidth < narrowestWidth || (formWidth == narrowestWidth && text.size() < narrowest.size())) {

@@ -19,7 +19,7 @@ constexpr int kMinRowHeightPx = 16;
 
 Qt::Alignment ToQt(GridAlignment alignment, const QString& text) {
   if (alignment == GridAlignment::General) {
-    const bool number = IsNumeric(text.toStdString());
+    const bool number = IsDecimalText(text.toStdString());
     return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
   }
   const int code = static_cast<int>(alignment);

@@ -33,8 +33,8 @@ QLabel* NewLabel(QWidget* parent, const QString& name, int left, int top, int wi
 
 }  // namespace
 
-ChartsPrintPage::ChartsPrintPage(WindowContext& app, bool printDate, QWidget* parent)
-    : QDialog(parent), app_(app) {
+ChartsPrintPage::ChartsPrintPage(WindowContext& context, bool printDate, QWidget* parent)
+    : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("ChartsPrintPage"));
   UseWhitePage(*this);
   setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
@@ -74,7 +74,7 @@ std::array<QChartView*, 4> ChartsPrintPage::Charts() const {
 }
 
 void ChartsPrintPage::ShowSimulation(bool printDate) {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   chemicalInEnvironmentLabel_->setText(Utf8(s.Sim.CurrentChemName) + QStringLiteral("  in  ") +
                                        Utf8(s.Sim.CurrentEnvName));
   versionLabel_->setText(Utf8(s.Texts.VersionText));

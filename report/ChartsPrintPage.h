@@ -21,7 +21,7 @@ class ChartsPrintPage : public QDialog {
 
  public:
   // printDate: the print dialog's date-and-time tick.
-  ChartsPrintPage(WindowContext& app, bool printDate, QWidget* parent = nullptr);
+  ChartsPrintPage(WindowContext& context, bool printDate, QWidget* parent = nullptr);
 
  private:
   void ShowSimulation(bool printDate);
@@ -42,7 +42,7 @@ class ChartsPrintPage : public QDialog {
   // The pie of the shares of the total amount.
   QChartView* relativeAmountChart_;
 
-  WindowContext& app_;
+  WindowContext& context_;
 };
 
 }  // namespace kestrin

@@ -13,8 +13,8 @@
 
 namespace kestrin {
 
-DiagramPrintPage::DiagramPrintPage(WindowContext& app, bool printDate, QWidget* parent)
-    : QDialog(parent), app_(app) {
+DiagramPrintPage::DiagramPrintPage(WindowContext& context, bool printDate, QWidget* parent)
+    : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("DiagramPrintPage"));
   UseWhitePage(*this);
   setFixedSize(Twips(kDiagramWidthTwips), Twips(kDiagramHeightTwips));
@@ -39,7 +39,7 @@ DiagramPrintPage::DiagramPrintPage(WindowContext& app, bool printDate, QWidget* 
 }
 
 void DiagramPrintPage::ShowSimulation(bool printDate) {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   ShowTexts(MakeDiagramTexts(s), s);
   // A long identifier or comment wraps within its box, cut with "…" where
   // the box is full.

@@ -19,7 +19,7 @@ class DiagramPrintPage : public QDialog, public DiagramLabels {
 
  public:
   // printDate: the print dialog's date-and-time tick.
-  DiagramPrintPage(WindowContext& app, bool printDate, QWidget* parent = nullptr);
+  DiagramPrintPage(WindowContext& context, bool printDate, QWidget* parent = nullptr);
 
   bool HasPicture() const { return picture_.isValid(); }
 
@@ -33,7 +33,7 @@ class DiagramPrintPage : public QDialog, public DiagramLabels {
   QLabel* commentsLabel_;
   QLabel* dateLabel_;
 
-  WindowContext& app_;
+  WindowContext& context_;
   QSvgRenderer picture_;
 };
 

@@ -38,7 +38,7 @@ constexpr int kHeightTwips = 5550;
 
 }  // namespace
 
-PrintDialog::PrintDialog(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+PrintDialog::PrintDialog(WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("PrintDialog"));
 
   titleBand_ = new TitleBand(QStringLiteral("Print Simulation"), this);
@@ -102,7 +102,7 @@ void PrintDialog::showEvent(QShowEvent* event) {
 
 void PrintDialog::ShowCurrentSimulation() {
   const BusyPointer busy;
-  const SimState& sim = app_.State.Sim;
+  const SimState& sim = context_.State.Sim;
   chemicalNameLabel_->setText(QString::fromStdString(sim.CurrentChemName));
   environmentNameLabel_->setText(QString::fromStdString(sim.CurrentEnvName));
   commentsEdit_->setText(QString::fromStdString(sim.SimComments));
@@ -118,12 +118,12 @@ bool PrintDialog::PrintTables() {
   PrintJob job(QStringLiteral("Kestrin Simulation Report"), QStringLiteral("Report"));
   if (!job.Begin(this)) return false;
   PrinterSurface printer(job);
-  SimulationReport report(printer, app_.State, DateTicked(), QDateTime::currentDateTime());
+  SimulationReport report(printer, context_.State, DateTicked(), QDateTime::currentDateTime());
   return report.PrintReport() && job.Finish();
 }
 
 bool PrintDialog::PrintDiagram() {
-  DiagramPrintPage page(app_, DateTicked());
+  DiagramPrintPage page(context_, DateTicked());
   PrintJob job(QStringLiteral("Kestrin Diagram"), QStringLiteral("Diagram"));
   if (!job.Begin(this)) return false;
   PrinterSurface(job).PrintWidget(page, 0, 0);
@@ -131,7 +131,7 @@ bool PrintDialog::PrintDiagram() {
 }
 
 bool PrintDialog::PrintCharts() {
-  ChartsPrintPage page(app_, DateTicked());
+  ChartsPrintPage page(context_, DateTicked());
   PrintJob job(QStringLiteral("Kestrin Charts"), QStringLiteral("Charts"));
   if (!job.Begin(this)) return false;
   PrinterSurface(job).PrintWidget(page, 0, 0);
@@ -139,7 +139,7 @@ bool PrintDialog::PrintCharts() {
 }
 
 void PrintDialog::OnPrintClicked() {
-  SimState& sim = app_.State.Sim;
+  SimState& sim = context_.State.Sim;
   bool anyTicked = false;
   bool failed = false;
   // The pointer is busy while the printouts are made, and normal again
@@ -175,12 +175,12 @@ void PrintDialog::OnPrintClicked() {
     return;
   }
   done(QDialog::Accepted);
-  if (app_.Steps) app_.Steps->FocusButton(MainButton::File);
+  if (context_.Steps) context_.Steps->FocusButton(MainButton::File);
 }
 
 void PrintDialog::OnCancelClicked() {
   done(QDialog::Rejected);
-  if (app_.Steps) app_.Steps->FocusButton(MainButton::File);
+  if (context_.Steps) context_.Steps->FocusButton(MainButton::File);
 }
 
 void PrintDialog::OnHelpClicked() {

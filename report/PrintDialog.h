@@ -29,7 +29,7 @@ class PrintDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit PrintDialog(WindowContext& app, QWidget* parent = nullptr);
+  explicit PrintDialog(WindowContext& context, QWidget* parent = nullptr);
 
   // The printouts. Each starts and ends its own print job; false when the
   // job could not be made (the person has been told why).
@@ -64,7 +64,7 @@ class PrintDialog : public QDialog {
   QPushButton* cancelButton_;
   QPushButton* helpButton_;
 
-  WindowContext& app_;
+  WindowContext& context_;
 };
 
 // The texts of the message when nothing is ticked.

@@ -20,8 +20,8 @@ QString SaveFailedText(const QString& fileName, const QString& reason) {
       .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-void SaveToFile(WindowContext& app, QWidget* parent) {
-  if (app.CheckRecord.HasFault()) {
+void SaveToFile(WindowContext& context, QWidget* parent) {
+  if (context.CheckRecord.HasFault()) {
     ShowMessage(kSaveCheckFailed, kStyleInformation, kSaveTitle);
     return;
   }
@@ -31,7 +31,7 @@ void SaveToFile(WindowContext& app, QWidget* parent) {
   request.Filter = QStringLiteral("CSV (*.csv)|*.csv");
   request.DefaultSuffix = QStringLiteral("csv");
   request.InitialFolder = ProgramFolder();
-  request.FileName = QStringLiteral("Sim%1").arg(app.ExportFileNumber);
+  request.FileName = QStringLiteral("Sim%1").arg(context.ExportFileNumber);
   request.FolderMustExist = true;
   const std::optional<QString> fileName = AskSaveFileName(request, parent);
   if (!fileName || fileName->isEmpty()) return;
@@ -40,7 +40,7 @@ void SaveToFile(WindowContext& app, QWidget* parent) {
   // Busy while the file is written, normal again before any message.
   const bool saved = [&] {
     const BusyPointer busy;
-    return SaveFile(app.State, *fileName, reason);
+    return SaveFile(context.State, *fileName, reason);
   }();
   if (!saved) {
     ShowMessage(SaveFailedText(*fileName, reason), kStyleExclamation, kSaveTitle);
@@ -49,8 +49,8 @@ void SaveToFile(WindowContext& app, QWidget* parent) {
 
   // The counter numbers the proposals; at the top of its 16-bit range it
   // stays there instead of wrapping to a negative name.
-  if (app.ExportFileNumber < 32767) ++app.ExportFileNumber;
-  if (app.Steps) app.Steps->FocusButton(MainButton::About);
+  if (context.ExportFileNumber < 32767) ++context.ExportFileNumber;
+  if (context.Steps) context.Steps->FocusButton(MainButton::About);
 }
 
 }  // namespace kestrin

@@ -18,7 +18,7 @@ namespace kestrin {
 // counter (up to 32767) and gives "About ..." the focus. A cancelled dialog
 // ends it silently; a failed write is reported and leaves the counter and
 // the focus as they were.
-void SaveToFile(WindowContext& app, QWidget* parent = nullptr);
+void SaveToFile(WindowContext& context, QWidget* parent = nullptr);
 
 // The texts of its message boxes, for the tests.
 extern const QString kSaveTitle;

@@ -16,7 +16,7 @@
 
 namespace kestrin {
 
-ChartsWindow::ChartsWindow(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+ChartsWindow::ChartsWindow(WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("ChartsWindow"));
   setFont(DialogFont());
 
@@ -48,7 +48,7 @@ ChartsWindow::ChartsWindow(WindowContext& app, QWidget* parent) : QDialog(parent
   PlaceTwips(*pieChart_, 2520, 480, 6735, 5175);
 
   // The charts are the last output step: OK leaves the main window's focus where it is.
-  const OutputButtons buttons = AddOutputButtons(*this, app_,
+  const OutputButtons buttons = AddOutputButtons(*this, context_,
                                                  {.Left = 7200,
                                                   .Top = 6000,
                                                   .HelpTopic = QStringLiteral("CHARTS"),
@@ -71,7 +71,7 @@ void ChartsWindow::OnChartOptionChosen(int index) {
   QChartView* shown = pie ? pieChart_ : barChart_;
   (pie ? barChart_ : pieChart_)->hide();
   shown->show();
-  ShowChart(*shown, BuildChart(static_cast<ChartOption>(index), app_.State));
+  ShowChart(*shown, BuildChart(static_cast<ChartOption>(index), context_.State));
 }
 
 }  // namespace kestrin

@@ -21,12 +21,12 @@ class ChartsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit ChartsWindow(WindowContext& app, QWidget* parent = nullptr);
+  explicit ChartsWindow(WindowContext& context, QWidget* parent = nullptr);
 
  private:
   void OnChartOptionChosen(int index);
 
-  WindowContext& app_;
+  WindowContext& context_;
   TitleBand* titleBand_;
   QGroupBox* chartOptionsGroup_;               // "Select Data to Display"
   std::array<QRadioButton*, 4> chartOptions_;  // by ChartOption: fugacity, concentration, amount, percent

@@ -41,8 +41,8 @@ void Shape(Grid& g, int rows, int cols, std::initializer_list<int> widths, int w
 
 }  // namespace
 
-ChemicalParametersWindow::ChemicalParametersWindow(WindowContext& app, QWidget* parent)
-    : QDialog(parent), app_(app) {
+ChemicalParametersWindow::ChemicalParametersWindow(WindowContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("ChemicalParametersWindow"));
   setFont(DialogFont());
 
@@ -70,7 +70,7 @@ ChemicalParametersWindow::ChemicalParametersWindow(WindowContext& app, QWidget* 
   parameterTabs_->Place(*halfLifeGrid_, kHalfLives, 1080, 1320, 1920, 480);
   for (Grid* grid : Grids()) DesignShape(*grid);
 
-  const OutputButtons buttons = AddOutputButtons(*this, app_,
+  const OutputButtons buttons = AddOutputButtons(*this, context_,
                                                  {.Left = 4200,
                                                   .Top = 5940,
                                                   .HelpTopic = QStringLiteral("CHEMPARA"),
@@ -96,9 +96,9 @@ std::array<Grid*, 6> ChemicalParametersWindow::Grids() const {
 void ChemicalParametersWindow::FillTables() {
   const BusyPointer busy;
   for (Grid* grid : Grids()) grid->SetBackColor(BackgroundBehind(*grid));
-  chemicalNameLabel_->setText(Utf8(app_.State.Sim.CurrentChemName));
+  chemicalNameLabel_->setText(Utf8(context_.State.Sim.CurrentChemName));
 
-  const float type = app_.State.ChemProp.ChemType;
+  const float type = context_.State.ChemProp.ChemType;
   if (type == 1.0f) {
     propertyGrids_[0]->show();
     partitionGrids_[0]->show();
@@ -129,7 +129,7 @@ void ChemicalParametersWindow::FillTables() {
 }
 
 void ChemicalParametersWindow::LoadTypeOneProperties() {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   const auto& c = s.ChemProp;
   const auto& p = s.ChemPara;
   const QString degreesC = "  " + Utf8(s.Texts.DegreeSign) + "C";
@@ -173,7 +173,7 @@ void ChemicalParametersWindow::LoadTypeOneProperties() {
 }
 
 void ChemicalParametersWindow::LoadTypeTwoAndThreeProperties() {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   Grid& g = *propertyGrids_[1];
   g.SetRows(7);
   g.SetCols(4);
@@ -196,8 +196,8 @@ void ChemicalParametersWindow::LoadTypeTwoAndThreeProperties() {
 }
 
 void ChemicalParametersWindow::LoadTypeOnePartitionCoefficients() {
-  const auto& c = app_.State.ChemProp;
-  const auto& p = app_.State.ChemPara;
+  const auto& c = context_.State.ChemProp;
+  const auto& p = context_.State.ChemPara;
   Grid& g = *partitionGrids_[0];
   Shape(g, 10, 4, {2500, 1200, 1000}, 4700);
   const QString none = QStringLiteral("        -");
@@ -218,8 +218,8 @@ void ChemicalParametersWindow::LoadTypeOnePartitionCoefficients() {
 }
 
 void ChemicalParametersWindow::LoadTypeTwoPartitionCoefficients() {
-  const auto& c = app_.State.ChemProp;
-  const auto& p = app_.State.ChemPara;
+  const auto& c = context_.State.ChemProp;
+  const auto& p = context_.State.ChemPara;
   Grid& g = *partitionGrids_[1];
   Shape(g, 8, 4, {2500, 1200, 1000}, 4700);
   const QString none = QStringLiteral("        -");
@@ -237,7 +237,7 @@ void ChemicalParametersWindow::LoadTypeTwoPartitionCoefficients() {
 }
 
 void ChemicalParametersWindow::LoadTypeThreePartitionCoefficients() {
-  const auto& c = app_.State.ChemProp;
+  const auto& c = context_.State.ChemProp;
   Grid& g = *partitionGrids_[2];
   Shape(g, 8, 3, {2500, 1200}, 3700);
   g.SetText(0, 1, QStringLiteral("Dimensionless"));
@@ -250,8 +250,8 @@ void ChemicalParametersWindow::LoadTypeThreePartitionCoefficients() {
 }
 
 void ChemicalParametersWindow::LoadHalfLives() {
-  const auto& hl = app_.State.ChemProp.HL;
-  const auto& days = app_.State.ChemPara.HL_d;
+  const auto& hl = context_.State.ChemProp.HL;
+  const auto& days = context_.State.ChemPara.HL_d;
   Grid& g = *halfLifeGrid_;
   Shape(g, 9, 4, {2000, 1000, 1000}, 4000);
   AlignColumns(g, 1, 2);

@@ -22,7 +22,7 @@ class ChemicalParametersWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit ChemicalParametersWindow(WindowContext& app, QWidget* parent = nullptr);
+  explicit ChemicalParametersWindow(WindowContext& context, QWidget* parent = nullptr);
 
  private:
   void FillTables();
@@ -35,7 +35,7 @@ class ChemicalParametersWindow : public QDialog {
   // Every grid of the window, in the order they are built.
   std::array<Grid*, 6> Grids() const;
 
-  WindowContext& app_;
+  WindowContext& context_;
   TitleBand* titleBand_;
   QGroupBox* chemicalNameGroup_;
   QLabel* chemicalNameLabel_;

@@ -12,7 +12,7 @@
 
 namespace kestrin {
 
-DiagramWindow::DiagramWindow(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+DiagramWindow::DiagramWindow(WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("DiagramWindow"));
   UseWhitePage(*this);
 
@@ -23,7 +23,7 @@ DiagramWindow::DiagramWindow(WindowContext& app, QWidget* parent) : QDialog(pare
   BuildValueLabels(*this, ValuePlacesOnPicture());
 
   // The diagram has no title band to grey while its help is up.
-  const OutputButtons buttons = AddOutputButtons(*this, app_,
+  const OutputButtons buttons = AddOutputButtons(*this, context_,
                                                  {.Left = 6480,
                                                   .Top = 5880,
                                                   .HelpTopic = QStringLiteral("DIAG"),
@@ -45,7 +45,7 @@ DiagramWindow::DiagramWindow(WindowContext& app, QWidget* parent) : QDialog(pare
 void DiagramWindow::ShowValues() {
   picture_.load(PicturePath(QStringLiteral("\\Images\\Zodozo.wmf")));
   const BusyPointer busy;
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   const DiagramTexts texts = MakeDiagramTexts(s);
   ShowTexts(texts, s);
   residenceTimeLabel_->setText(texts.ResidenceBlock);

@@ -18,7 +18,7 @@ class DiagramWindow : public QDialog, public DiagramLabels {
   Q_OBJECT
 
  public:
-  explicit DiagramWindow(WindowContext& app, QWidget* parent = nullptr);
+  explicit DiagramWindow(WindowContext& context, QWidget* parent = nullptr);
 
   // Whether the picture file was found and read.
   bool HasPicture() const { return picture_.isValid(); }
@@ -29,7 +29,7 @@ class DiagramWindow : public QDialog, public DiagramLabels {
  private:
   void ShowValues();
 
-  WindowContext& app_;
+  WindowContext& context_;
   QSvgRenderer picture_;
   QPushButton* okButton_;
   QPushButton* helpButton_;

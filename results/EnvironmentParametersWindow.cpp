@@ -41,8 +41,8 @@ std::string DimensionCaption(const CompartmentRow& row) {
 
 }  // namespace
 
-EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& app, QWidget* parent)
-    : QDialog(parent), app_(app) {
+EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("EnvironmentParametersWindow"));
   setFont(DialogFont());
 
@@ -75,7 +75,7 @@ EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& app, QWi
   scavengingGrid_ = NewGrid(nullptr, QStringLiteral("scavengingGrid"));
   parameterTabs_->Place(*scavengingGrid_, kTransport, 2745, 4200, 4000, 240);
 
-  const OutputButtons buttons = AddOutputButtons(*this, app_,
+  const OutputButtons buttons = AddOutputButtons(*this, context_,
                                                  {.Left = 7080,
                                                   .Top = 6240,
                                                   .HelpTopic = QStringLiteral("ENVPARA"),
@@ -95,7 +95,7 @@ EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& app, QWi
 
 void EnvironmentParametersWindow::FillTables() {
   const BusyPointer busy;
-  environmentNameLabel_->setText(Utf8(app_.State.Sim.CurrentEnvName));
+  environmentNameLabel_->setText(Utf8(context_.State.Sim.CurrentEnvName));
   for (Grid* grid : {dimensionsGrid_, organicCarbonGrid_, residenceTimeGrid_, transportVelocityGrid_})
     grid->SetBackColor(BackgroundBehind(*grid));
   LoadDimensions();
@@ -105,7 +105,7 @@ void EnvironmentParametersWindow::FillTables() {
 }
 
 void EnvironmentParametersWindow::LoadDimensions() {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   const auto& e = s.EnvProp;
   const auto& p = s.EnvPara;
   const QString square = Utf8(s.Texts.SuperscriptTwo);
@@ -161,8 +161,8 @@ void EnvironmentParametersWindow::LoadDimensions() {
 }
 
 void EnvironmentParametersWindow::LoadOrganicCarbonAndAdvection() {
-  const auto& e = app_.State.EnvProp;
-  const auto& p = app_.State.EnvPara;
+  const auto& e = context_.State.EnvProp;
+  const auto& p = context_.State.EnvPara;
   headingLabels_[0]->hide();
   headingLabels_[1]->hide();
   headingLabels_[2]->setText(QStringLiteral("Advection Residence Times"));
@@ -206,8 +206,8 @@ void EnvironmentParametersWindow::LoadOrganicCarbonAndAdvection() {
 }
 
 void EnvironmentParametersWindow::LoadTransportVelocities() {
-  const auto& e = app_.State.EnvProp;
-  const auto& p = app_.State.EnvPara;
+  const auto& e = context_.State.EnvProp;
+  const auto& p = context_.State.EnvPara;
   Grid& g = *transportVelocityGrid_;
   g.SetRows(13);
   g.SetCols(3);

@@ -23,7 +23,7 @@ class EnvironmentParametersWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit EnvironmentParametersWindow(WindowContext& app, QWidget* parent = nullptr);
+  explicit EnvironmentParametersWindow(WindowContext& context, QWidget* parent = nullptr);
 
  private:
   void FillTables();
@@ -31,7 +31,7 @@ class EnvironmentParametersWindow : public QDialog {
   void LoadOrganicCarbonAndAdvection();
   void LoadTransportVelocities();
 
-  WindowContext& app_;
+  WindowContext& context_;
   TitleBand* titleBand_;
   QGroupBox* environmentNameGroup_;
   QLabel* environmentNameLabel_;

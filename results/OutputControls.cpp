@@ -53,15 +53,15 @@ QLabel* NewNameLabel(QGroupBox* group, const QString& name, int left, int top, i
   return label;
 }
 
-OutputButtons AddOutputButtons(QDialog& window, WindowContext& app, const OutputButtonsSetup& setup) {
+OutputButtons AddOutputButtons(QDialog& window, WindowContext& context, const OutputButtonsSetup& setup) {
   OutputButtons buttons;
   buttons.Ok = NewButton(&window, QStringLiteral("okButton"), QStringLiteral("O&K"), setup.Left, setup.Top);
   buttons.Help =
       NewButton(&window, QStringLiteral("helpButton"), QStringLiteral("&Help"), setup.Left + 1200, setup.Top);
   const std::optional<MainButton> next = setup.NextStep;
-  QObject::connect(buttons.Ok, &QPushButton::clicked, &window, [&window, &app, next] {
+  QObject::connect(buttons.Ok, &QPushButton::clicked, &window, [&window, &context, next] {
     window.done(QDialog::Accepted);
-    if (next && app.Steps) app.Steps->FocusButton(*next);
+    if (next && context.Steps) context.Steps->FocusButton(*next);
   });
   QPushButton* ok = buttons.Ok;
   TitleBand* band = setup.Band;

@@ -60,6 +60,6 @@ struct OutputButtons {
 // Builds OK and Help on the window and connects them. OK accepts the window;
 // Help first gives OK the focus, so that the focus is there when the viewer
 // closes.
-OutputButtons AddOutputButtons(QDialog& window, WindowContext& app, const OutputButtonsSetup& setup);
+OutputButtons AddOutputButtons(QDialog& window, WindowContext& context, const OutputButtonsSetup& setup);
 
 }  // namespace kestrin

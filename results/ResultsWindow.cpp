@@ -44,7 +44,7 @@ double ShareOfLoss(double total_kg, double totLoss_kg) {
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(WindowContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+ResultsWindow::ResultsWindow(WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("ResultsWindow"));
   setFont(DialogFont());
 
@@ -98,7 +98,7 @@ ResultsWindow::ResultsWindow(WindowContext& app, QWidget* parent) : QDialog(pare
   resultTabs_->Place(*dValueGrids_[0], kDValues, 720, 1200, 3405, 3495);
   resultTabs_->Place(*dValueGrids_[1], kDValues, 4560, 1200, 3405, 3255);
 
-  const OutputButtons buttons = AddOutputButtons(*this, app_,
+  const OutputButtons buttons = AddOutputButtons(*this, context_,
                                                  {.Left = 6720,
                                                   .Top = 6120,
                                                   .HelpTopic = QStringLiteral("RESULTS"),
@@ -118,7 +118,7 @@ ResultsWindow::ResultsWindow(WindowContext& app, QWidget* parent) : QDialog(pare
 
 void ResultsWindow::FillTables() {
   const BusyPointer busy;
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   chemicalInEnvironmentLabel_->setText(Utf8(s.Sim.CurrentChemName) + " in " + Utf8(s.Sim.CurrentEnvName));
   resultTabs_->SetCaption(
       kFugacity, ShowsAquivalence(s) ? QStringLiteral("  Aquivalence ") : QStringLiteral("   Fugacity   "));
@@ -133,7 +133,7 @@ void ResultsWindow::FillTables() {
 }
 
 void ResultsWindow::LoadMassBalance() {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
 
   Grid& rates = *inputRateGrid_;
@@ -198,7 +198,7 @@ void ResultsWindow::LoadMassBalance() {
 }
 
 void ResultsWindow::LoadFugacities() {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
   const bool aquivalence = ShowsAquivalence(s);
   Grid& g = *fugacityGrid_;
@@ -218,7 +218,7 @@ void ResultsWindow::LoadFugacities() {
 }
 
 void ResultsWindow::LoadPhaseProperties() {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
   Grid& g = *phasePropertiesGrid_;
   SetUpGrid(g, 16, 8, {1500, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
@@ -265,7 +265,7 @@ void ResultsWindow::LoadPhaseProperties() {
 }
 
 void ResultsWindow::LoadDValues() {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   const auto& d = s.DValue;
   struct Row {
     int row;
@@ -311,7 +311,7 @@ void ResultsWindow::LoadDValues() {
 }
 
 void ResultsWindow::LoadIntermediaTransport() {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
   Grid& g = *intermediaGrid_;
   SetUpGrid(g, 10, 7, {1500, 1000, 1000, 1000, 1000, 1000, 1000});
@@ -345,7 +345,7 @@ void ResultsWindow::LoadIntermediaTransport() {
 }
 
 void ResultsWindow::LoadReaction() {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
   Grid& g = *reactionGrid_;
   SetUpGrid(g, 12, 8, {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
@@ -404,7 +404,7 @@ void ResultsWindow::LoadReaction() {
 }
 
 void ResultsWindow::LoadAdvection() {
-  const SimulationState& s = app_.State;
+  const SimulationState& s = context_.State;
   const QString cube = Utf8(s.Texts.SuperscriptThree);
   Grid& g = *advectionGrid_;
   SetUpGrid(g, 12, 8, {1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000});

@@ -23,7 +23,7 @@ class ResultsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit ResultsWindow(WindowContext& app, QWidget* parent = nullptr);
+  explicit ResultsWindow(WindowContext& context, QWidget* parent = nullptr);
 
  private:
   void FillTables();
@@ -35,7 +35,7 @@ class ResultsWindow : public QDialog {
   void LoadReaction();
   void LoadAdvection();
 
-  WindowContext& app_;
+  WindowContext& context_;
   TitleBand* titleBand_;
   QGroupBox* chemicalInEnvironmentGroup_;
   QLabel* chemicalInEnvironmentLabel_;  // "<chemical> in <environment>"

@@ -101,19 +101,19 @@ SimulationState CaseState(const std::string& name) {
 
 class DiagramClearance : public testing::TestWithParam<const char*> {
  protected:
-  DiagramClearance() : folder_(KESTRIN_SOURCE_DIR) { app_.State = CaseState(GetParam()); }
+  DiagramClearance() : folder_(KESTRIN_SOURCE_DIR) { context_.State = CaseState(GetParam()); }
   ProgramFolderOverride folder_;
-  WindowContext app_;
+  WindowContext context_;
 };
 
 TEST_P(DiagramClearance, EveryTextOfTheWindowStandsClear) {
-  DiagramWindow window(app_);
+  DiagramWindow window(context_);
   ASSERT_TRUE(window.HasPicture());
   EXPECT_EQ(TouchingTexts(window), std::vector<std::string>{});
 }
 
 TEST_P(DiagramClearance, EveryTextOfThePrintedPageStandsClear) {
-  DiagramPrintPage page(app_, true);
+  DiagramPrintPage page(context_, true);
   ASSERT_TRUE(page.HasPicture());
   EXPECT_EQ(TouchingTexts(page), std::vector<std::string>{});
 }

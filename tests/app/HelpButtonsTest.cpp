@@ -30,17 +30,17 @@ struct SeenInViewer {
 class HelpButtons : public ::testing::Test {
  protected:
   HelpButtons() {
-    SetStartValues(app);
-    app.Steps = &steps;
+    SetStartValues(context);
+    context.Steps = &steps;
   }
-  WindowContext app;
+  WindowContext context;
   test::RecordingMainWindow steps;
   ModalScript script;
   SeenInViewer seen;
 };
 
 TEST_F(HelpButtons, SimulationIdGreysItsBandForTheSmallViewer) {
-  SimulationIdDialog dialog(app);
+  SimulationIdDialog dialog(context);
   dialog.show();
   script.QueueAs<SmallHelpViewer>([&](SmallHelpViewer& viewer) {
     seen.key = viewer.Topic().toStdString();
@@ -56,7 +56,7 @@ TEST_F(HelpButtons, SimulationIdGreysItsBandForTheSmallViewer) {
 }
 
 TEST_F(HelpButtons, EmissionsGreysItsBandForTheSmallViewer) {
-  EmissionsDialog dialog(app);
+  EmissionsDialog dialog(context);
   dialog.show();
   script.QueueAs<SmallHelpViewer>([&](SmallHelpViewer& viewer) {
     seen.key = viewer.Topic().toStdString();
@@ -71,7 +71,7 @@ TEST_F(HelpButtons, EmissionsGreysItsBandForTheSmallViewer) {
 }
 
 TEST_F(HelpButtons, NewFeaturesShowsTheLargeViewerAndGreysNothing) {
-  AboutDialog dialog(app);
+  AboutDialog dialog(context);
   dialog.show();
   script.QueueAs<LargeHelpViewer>([&](LargeHelpViewer& viewer) {
     seen.key = viewer.Topic().toStdString();

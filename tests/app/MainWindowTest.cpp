@@ -619,7 +619,7 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
 
   EXPECT_EQ(shownAtOpening[0], colderLabel);
   EXPECT_EQ(shownAtOpening[1], colderLabel);
-  EXPECT_EQ(main->App().Snapshots.Environment.AirDensity, StoredNumber(shownBefore));
+  EXPECT_EQ(main->App().Snapshots.Environment.AirDensity, SnapshotSingle(shownBefore));
   EXPECT_EQ(script.LeftOpen(), 0);
   main.reset();  // the editor closes its database before the folder goes
 }

@@ -56,9 +56,9 @@ void PrintTo(const Distribution& d, std::ostream* os) { *os << d.name; }
 class PieLabels : public testing::TestWithParam<Distribution> {
  protected:
   PieLabels() : folder_(KESTRIN_SOURCE_DIR) {
-    app_.State = LoadReportState("example-hcb");
+    context_.State = LoadReportState("example-hcb");
     const Distribution& d = GetParam();
-    auto& pct = app_.State.FugConcAmount.Amount_pct;
+    auto& pct = context_.State.FugConcAmount.Amount_pct;
     pct[1] = d.air;
     pct[2] = d.water;
     pct[3] = d.soil;
@@ -109,7 +109,7 @@ class PieLabels : public testing::TestWithParam<Distribution> {
 
   QTemporaryDir dir_;
   ProgramFolderOverride folder_;
-  WindowContext app_;
+  WindowContext context_;
   QString pdf_;
   int jobs_ = 0;
 };
@@ -117,17 +117,17 @@ class PieLabels : public testing::TestWithParam<Distribution> {
 TEST_P(PieLabels, TheLegendCarriesEveryShare) {
   QStringList expected;
   for (const char* entry : GetParam().entries) expected << QString::fromUtf8(entry);
-  EXPECT_EQ(PieLegendEntries(app_.State), expected);
+  EXPECT_EQ(PieLegendEntries(context_.State), expected);
 }
 
 TEST_P(PieLabels, TheChartsWindowShowsEveryShareClearOfTheOthers) {
-  ChartsWindow window(app_);
+  ChartsWindow window(context_);
   Child<QRadioButton>(window, "chartOption3")->setChecked(true);
   ExpectEveryShareWholeAndClear(Draw(window));
 }
 
 TEST_P(PieLabels, TheChartPageShowsEveryShareClearOfTheOthers) {
-  ChartsPrintPage page(app_, true);
+  ChartsPrintPage page(context_, true);
   ExpectEveryShareWholeAndClear(Draw(page));
 }
 

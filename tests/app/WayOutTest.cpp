@@ -32,8 +32,8 @@ struct OneWayOut {
 };
 
 template <typename W>
-std::unique_ptr<QDialog> Make(WindowContext& app) {
-  return std::make_unique<W>(app);
+std::unique_ptr<QDialog> Make(WindowContext& context) {
+  return std::make_unique<W>(context);
 }
 
 const OneWayOut kWindows[] = {
@@ -54,15 +54,15 @@ struct Left {
 };
 
 Left Leave(const OneWayOut& w, const std::function<void(QDialog&)>& act) {
-  WindowContext app;
-  SetStartValues(app);
+  WindowContext context;
+  SetStartValues(context);
   RecordingMainWindow steps;
-  app.Steps = &steps;
-  std::unique_ptr<QDialog> window = w.make(app);
+  context.Steps = &steps;
+  std::unique_ptr<QDialog> window = w.make(context);
   window->show();
   if (auto* id = window->findChild<QLineEdit*>("simulationIdEdit")) id->setText("run 7");
   act(*window);
-  return {!window->isVisible(), window->result(), steps.calls, steps.focused, app.State.Sim.SimID};
+  return {!window->isVisible(), window->result(), steps.calls, steps.focused, context.State.Sim.SimID};
 }
 
 TEST(OneWayOut, EscAndTheWindowsCloseDoWhatTheButtonDoes) {

@@ -355,7 +355,7 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
   EXPECT_EQ(TypeEdit(*editor, 1, 1)->text(), QString());
   EXPECT_EQ(TypeEdit(*editor, 1, 2)->text(), QStringLiteral("2.69"));
   EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QString());
-  EXPECT_EQ(NegligibleCheck(*editor, 3)->Value(), 0);
+  EXPECT_EQ(NegligibleCheck(*editor, 3)->isChecked(), false);
   EXPECT_EQ(HalfLifeEdit(*editor, 6)->text(), QStringLiteral("1.00E+11"));
   EXPECT_TRUE(Group(*editor, "typeGroup1")->isVisible());
 
@@ -432,7 +432,7 @@ TEST_F(FaultTest, KeysAndTheWheelOnTheClosedListChangeNothing) {
 }
 
 TEST_F(ChemicalTest, DeleteWithNothingShownSaysSoAndOpensNothing) {
-  app.DatabasePath = (db.Folder() + QStringLiteral("/nowhere/Zqdata.db")).toStdString();
+  context.DatabasePath = (db.Folder() + QStringLiteral("/nowhere/Zqdata.db")).toStdString();
   OpenEditor();
   messages.Clear();
   TypeName(QStringLiteral("Something"));

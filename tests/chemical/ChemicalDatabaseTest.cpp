@@ -89,11 +89,11 @@ TEST_F(DatabaseTest, SaveOfANewNameAddsTheEditorsValuesAsNumbersAndReloads) {
   EXPECT_TRUE(ListedNames().contains(QStringLiteral("Benzene B")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("1.5"));
   EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("1E+11"));
-  EXPECT_EQ(NegligibleCheck(*editor, 1)->Value(), 1);
+  EXPECT_EQ(NegligibleCheck(*editor, 1)->isChecked(), true);
   EXPECT_EQ(HalfLifeEdit(*editor, 2)->text(), QStringLiteral("2.5"));
-  EXPECT_EQ(NegligibleCheck(*editor, 2)->Value(), 0);
+  EXPECT_EQ(NegligibleCheck(*editor, 2)->isChecked(), false);
   EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QStringLiteral("2E+11"));
-  EXPECT_EQ(NegligibleCheck(*editor, 3)->Value(), 0);  // only exactly 1E+11 ticks after a reload
+  EXPECT_EQ(NegligibleCheck(*editor, 3)->isChecked(), false);  // only exactly 1E+11 ticks after a reload
   ExpectRequestCleared();
   EXPECT_EQ(messages.Count(), 0);
   EXPECT_EQ(modals.LeftOpen(), 0);
@@ -547,7 +547,7 @@ TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
     EXPECT_EQ(box->text(), QLatin1String(shown)) << when;
     EXPECT_TRUE(test::ShowsWholeText(*box)) << when;
     EXPECT_TRUE(test::ShowsStartOfText(*box)) << when;
-    EXPECT_EQ(LocaleNumber(box->text().toStdString()), LocaleNumber(c.Stored)) << when;
+    EXPECT_EQ(DecimalNumber(box->text().toStdString()), DecimalNumber(c.Stored)) << when;
   };
   auto expectSaveRefusedAsStored = [&](const char* when) {
     messages.Clear();
@@ -558,7 +558,7 @@ TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
   };
 
   // The value's plain text is too wide for its box.
-  box->setText(QString::fromStdString(PlainDouble(*LocaleNumber(c.Stored))));
+  box->setText(QString::fromStdString(PlainDouble(*DecimalNumber(c.Stored))));
   ASSERT_FALSE(test::ShowsWholeText(*box)) << box->text().toStdString();
 
   Pick(QStringLiteral("Wide"));
@@ -574,7 +574,7 @@ TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
 
   Button(*editor, "okButton")->click();
   ASSERT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
-  EXPECT_EQ(c.HandedOver(app.State.ChemProp), static_cast<float>(*LocaleNumber(c.Stored)));
+  EXPECT_EQ(c.HandedOver(context.State.ChemProp), static_cast<float>(*DecimalNumber(c.Stored)));
 
   // Cancel of a later opening puts back what OK accepted.
   ReopenEditor();

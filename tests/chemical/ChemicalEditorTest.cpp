@@ -30,7 +30,7 @@ QStringList Texts(const auto& boxes) {
 
 QList<int> Ticks(const ChemicalEditor& editor) {
   QList<int> ticks;
-  for (int i = 1; i <= 7; ++i) ticks << NegligibleCheck(editor, i)->Value();
+  for (int i = 1; i <= 7; ++i) ticks << (NegligibleCheck(editor, i)->isChecked() ? 1 : 0);
   return ticks;
 }
 
@@ -60,7 +60,7 @@ TEST_F(EditorTest, LoadShowsTheFirstRecordAndListsEveryNameInOrder) {
   EXPECT_EQ(editor->UntickText(1), QStringLiteral("170"));
 
   // The load took the first snapshot, its numbers as singles.
-  const ChemicalDraft& snapshot = app.Snapshots.Chemical.Draft;
+  const ChemicalDraft& snapshot = context.Snapshots.Chemical.Draft;
   EXPECT_EQ(snapshot.Name, QStringLiteral("Benzene"));
   EXPECT_EQ(snapshot.Type, ChemicalType::One);
   EXPECT_EQ(snapshot.Text(ChemicalField::MolarMass), QStringLiteral("78.11"));
@@ -111,8 +111,8 @@ TEST_F(EditorTest, APickComparesExactlyWhileATypedNameLooksNothingUp) {
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("lead"));
   EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("1"));
   EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
-  EXPECT_EQ(app.State.Sim.CurrentChemName, "lead");
-  EXPECT_EQ(app.State.ChemProp.MW, 78.11f);
+  EXPECT_EQ(context.State.Sim.CurrentChemName, "lead");
+  EXPECT_EQ(context.State.ChemProp.MW, 78.11f);
 }
 
 TEST_F(EditorTest, OkHandsTheShownTypeToTheStateNarrowedToSingles) {
@@ -120,8 +120,8 @@ TEST_F(EditorTest, OkHandsTheShownTypeToTheStateNarrowedToSingles) {
   Button(*editor, "okButton")->click();
   EXPECT_FALSE(editor->isVisible());
   EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
-  const ChemPropData& c = app.State.ChemProp;
-  EXPECT_EQ(app.State.Sim.CurrentChemName, "Benzene");
+  const ChemPropData& c = context.State.ChemProp;
+  EXPECT_EQ(context.State.Sim.CurrentChemName, "Benzene");
   EXPECT_EQ(c.ChemType, 1.0f);
   EXPECT_EQ(c.MW, 78.11f);
   EXPECT_EQ(c.S, 1780.0f);
@@ -130,10 +130,10 @@ TEST_F(EditorTest, OkHandsTheShownTypeToTheStateNarrowedToSingles) {
   EXPECT_EQ(c.MP, 5.53f);
   EXPECT_EQ(c.HL[1], 170.0f);
   EXPECT_EQ(c.HL[6], 1E+11f);
-  EXPECT_EQ(app.State.ChemPara.PropertyTemp_K, 298.15f);
-  EXPECT_EQ(app.State.EnvProp.Density[1][1], 1.18541324f);
-  model::ComputeZValuesType1(app.State);
-  EXPECT_EQ(app.State.ChemPara.Kow, 134.8963165283203f);
+  EXPECT_EQ(context.State.ChemPara.PropertyTemp_K, 298.15f);
+  EXPECT_EQ(context.State.EnvProp.Density[1][1], 1.18541324f);
+  model::ComputeZValuesType1(context.State);
+  EXPECT_EQ(context.State.ChemPara.Kow, 134.8963165283203f);
 
   // A type-2 chemical writes its own six inputs and leaves the type-1 ones.
   ReopenEditor();
@@ -176,11 +176,11 @@ TEST_P(EditorCheckTest, TheFirstFaultIsReportedOnItsFieldAndOkIsRefused) {
   EXPECT_TRUE(EntryOf(field).IsFault());
   EXPECT_EQ(EntryOf(field).Text(), c.TextAfter);
   EXPECT_EQ(Focused(), field);
-  EXPECT_TRUE(app.CheckRecord.HasFault());
+  EXPECT_TRUE(context.CheckRecord.HasFault());
   EXPECT_TRUE(editor->isVisible());
   EXPECT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 0);
-  EXPECT_EQ(app.State.Sim.CurrentChemName, "");
-  EXPECT_EQ(app.State.ChemProp.MW, 0.0f);
+  EXPECT_EQ(context.State.Sim.CurrentChemName, "");
+  EXPECT_EQ(context.State.ChemProp.MW, 0.0f);
 
   // Typing into the field gives it its normal background back.
   if (auto* box = qobject_cast<QLineEdit*>(field))
@@ -326,7 +326,7 @@ TEST_F(EditorTest, EdgeValuesAndHiddenTypeBoxesPass) {
       EXPECT_FALSE(editor->isVisible());
     }
   }
-  EXPECT_EQ(app.State.ChemProp.LogKow, 12.0f);
+  EXPECT_EQ(context.State.ChemProp.LogKow, 12.0f);
 
   ReopenEditor();
   Pick(QStringLiteral("Lead"));  // Kaw 0 passes
@@ -336,7 +336,7 @@ TEST_F(EditorTest, EdgeValuesAndHiddenTypeBoxesPass) {
 
 TEST_F(EditorTest, AMissingDatabaseGivesOneMessageAnEmptyEditorAndNoFile) {
   const QString missing = db.Folder() + QStringLiteral("/nowhere/Zqdata.db");
-  app.DatabasePath = missing.toStdString();
+  context.DatabasePath = missing.toStdString();
   OpenEditor();
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_TRUE(messages.Last().Text.contains(missing));
@@ -363,23 +363,23 @@ TEST_F(EditorTest, AMissingDatabaseGivesOneMessageAnEmptyEditorAndNoFile) {
 TEST_F(EditorTest, TypedHalfLivesTickAndUntickTheirNegligibleBoxes) {
   OpenEditor();
   Type(HalfLifeEdit(*editor, 1), QStringLiteral("1E+11"));
-  EXPECT_EQ(NegligibleCheck(*editor, 1)->Value(), 1);
+  EXPECT_EQ(NegligibleCheck(*editor, 1)->isChecked(), true);
   EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("1E+11"));
 
   Type(HalfLifeEdit(*editor, 2), QStringLiteral("99999999999"));
-  EXPECT_EQ(NegligibleCheck(*editor, 2)->Value(), 0);
+  EXPECT_EQ(NegligibleCheck(*editor, 2)->isChecked(), false);
   EXPECT_EQ(editor->UntickText(2), QStringLiteral("99999999999"));
 
   // Typed key by key, 2E+11 ticks at the last key and remembers 2E+1.
   Type(HalfLifeEdit(*editor, 3), QStringLiteral("2E+11"));
-  EXPECT_EQ(NegligibleCheck(*editor, 3)->Value(), 1);
+  EXPECT_EQ(NegligibleCheck(*editor, 3)->isChecked(), true);
   EXPECT_EQ(editor->UntickText(3), QStringLiteral("2E+1"));
   QTest::mouseClick(NegligibleCheck(*editor, 3), Qt::LeftButton);
   EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QStringLiteral("2E+1"));
-  EXPECT_EQ(NegligibleCheck(*editor, 3)->Value(), 0);
+  EXPECT_EQ(NegligibleCheck(*editor, 3)->isChecked(), false);
 
   Type(HalfLifeEdit(*editor, 4), QString());
-  EXPECT_EQ(NegligibleCheck(*editor, 4)->Value(), 0);
+  EXPECT_EQ(NegligibleCheck(*editor, 4)->isChecked(), false);
   EXPECT_EQ(editor->UntickText(4), QString());
 }
 
@@ -392,7 +392,7 @@ TEST_F(EditorTest, TickingWritesTheNegligibleTextAndUntickingBringsTheTextBack) 
   EXPECT_EQ(Focused(), HalfLifeEdit(*editor, 4));
   QTest::mouseClick(NegligibleCheck(*editor, 3), Qt::LeftButton);
   EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QStringLiteral("1234.5"));
-  EXPECT_EQ(NegligibleCheck(*editor, 3)->Value(), 0);
+  EXPECT_EQ(NegligibleCheck(*editor, 3)->isChecked(), false);
   EXPECT_EQ(Focused(), NegligibleCheck(*editor, 3));
 
   QTest::mouseClick(NegligibleCheck(*editor, 7), Qt::LeftButton);
@@ -404,11 +404,11 @@ TEST_F(EditorTest, TickingWritesTheNegligibleTextAndUntickingBringsTheTextBack) 
 
   // A shown half-life above 1E+11, ticked and unticked, ticks itself again.
   HalfLifeEdit(*editor, 5)->setText(QStringLiteral("3E+11"));
-  NegligibleCheck(*editor, 5)->SetValue(0);
+  NegligibleCheck(*editor, 5)->setChecked(false);
   QTest::mouseClick(NegligibleCheck(*editor, 5), Qt::LeftButton);
   QTest::mouseClick(NegligibleCheck(*editor, 5), Qt::LeftButton);
   EXPECT_EQ(HalfLifeEdit(*editor, 5)->text(), QStringLiteral("3E+11"));
-  EXPECT_EQ(NegligibleCheck(*editor, 5)->Value(), 1);
+  EXPECT_EQ(NegligibleCheck(*editor, 5)->isChecked(), true);
 }
 
 TEST_F(EditorTest, ArrowKeysWalkTheFieldsIntoTheShownTypeAndEndAtSave) {
@@ -478,7 +478,7 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
   EXPECT_EQ(Texts(HalfLifeEdits(*editor)),
             (QStringList{"170", "5500", "1700", "5500", "5500", "1E+11", "170"}));
   EXPECT_EQ(Ticks(*editor), (QList<int>{0, 0, 0, 0, 0, 1, 0}));
-  EXPECT_EQ(app.State.Sim.CurrentChemName, "");
+  EXPECT_EQ(context.State.Sim.CurrentChemName, "");
   EXPECT_TRUE(steps.focused.empty());  // the step was never accepted
 
   // Once accepted, a re-opening stores anew, and Cancel returns the focus to

@@ -67,7 +67,7 @@ TEST_F(NamePickTest, OpeningTheListAfterASimulationDeletionAndCancelKeepsTheAcce
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("131.5"));
 
   Button(*editor, "okButton")->click();
-  EXPECT_EQ(app.State.ChemProp.MW, 131.5f);
+  EXPECT_EQ(context.State.ChemProp.MW, 131.5f);
 }
 
 // One way of coming to what the editor shows, and what it shows then.

@@ -121,9 +121,9 @@ TEST_P(RoundTripTest, EveryFieldKeepsItsValueFromTheTableToTheModelAndBack) {
   // Handed over.
   Button(*editor, "okButton")->click();
   ASSERT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
-  EXPECT_EQ(app.State.ChemProp.ChemType, static_cast<float>(type));
+  EXPECT_EQ(context.State.ChemProp.ChemType, static_cast<float>(type));
   for (const auto& [n, field] : Used())
-    EXPECT_EQ(field->Model(app.State.ChemProp), static_cast<float>(TypedValue(n))) << field->Column;
+    EXPECT_EQ(field->Model(context.State.ChemProp), static_cast<float>(TypedValue(n))) << field->Column;
 
   // Kept by the snapshot of the next opening and put back by Cancel.
   ReopenEditor();

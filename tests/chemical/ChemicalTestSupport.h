@@ -83,15 +83,15 @@ inline std::vector<QLineEdit*> TypeEdits(const QWidget& window, int type) {
 class ChemicalTest : public ::testing::Test {
  public:
   ChemicalTest() {
-    app.DatabasePath = db.Path().toStdString();
-    app.State.Texts.DegreeSign = "\u00B0";
-    app.State.Texts.SuperscriptThree = "\u00B3";
-    app.Steps = &steps;
+    context.DatabasePath = db.Path().toStdString();
+    context.State.Texts.DegreeSign = "\u00B0";
+    context.State.Texts.SuperscriptThree = "\u00B3";
+    context.Steps = &steps;
   }
 
   // Loads the editor and shows it, as the main window's first opening does.
   ChemicalEditor& OpenEditor() {
-    editor = std::make_unique<ChemicalEditor>(app);
+    editor = std::make_unique<ChemicalEditor>(context);
     editor->show();
     return *editor;
   }
@@ -137,7 +137,9 @@ class ChemicalTest : public ::testing::Test {
       if (box->parent() != nameCombo) texts << box->objectName() + u'=' + box->text();
     }
     for (int i = 1; i <= 7; ++i)
-      texts << QStringLiteral("negligibleCheck%1=%2").arg(i).arg(NegligibleCheck(*editor, i)->Value());
+      texts << QStringLiteral("negligibleCheck%1=%2")
+                   .arg(i)
+                   .arg(NegligibleCheck(*editor, i)->isChecked() ? 1 : 0);
     return texts;
   }
 
@@ -173,7 +175,7 @@ class ChemicalTest : public ::testing::Test {
   }
 
   testing::TempDatabase db;
-  WindowContext app;
+  WindowContext context;
   RecordingMainWindow steps;
   ScriptedMessages messages;
   ModalScript modals;

@@ -1,5 +1,5 @@
 // The "Negligible" check box: drawn pixel by pixel, toggled only by a
-// person's click, which alone raises Clicked.
+// person's click, which alone emits clicked().
 
 #include "chemical/NegligibleCheckBox.h"
 
@@ -15,7 +15,7 @@ namespace kestrin {
 namespace {
 
 // The ticked three-dimensional box as drawn: G &H808080, W white, K black,
-// P &HD0D0D0, F the fill (BackColor), T the tick (ForeColor), . the surface.
+// P &HD0D0D0, F the fill (the palette's Base), T the tick (its Text), . the surface.
 constexpr const char* kTickedBox[13] = {"GGGGGGGGGGGGW", "GKKKKKKKKKKPW", "GKFFFFFFFFFPW", "GKFFFFFFFTFPW",
                                         "GKFFFFFFTTFPW", "GKFTFFFTTTFPW", "GKFTTFTTTFFPW", "GKFTTTTTFFFPW",
                                         "GKFFTTTFFFFPW", "GKFFFTFFFFFPW", "GKFFFFFFFFFPW", "GKPPPPPPPPPPW",
@@ -35,9 +35,9 @@ QColor Expected(char letter, const NegligibleCheckBox& box, const QColor& surfac
     case 'P':
       return VbColor(0xD0D0D0);
     case 'F':
-      return box.BackColor();
+      return box.palette().color(QPalette::Active, QPalette::Base);
     case 'T':
-      return box.ForeColor();
+      return box.palette().color(QPalette::Active, QPalette::Text);
     default:
       return surface;
   }
@@ -63,24 +63,23 @@ char InTickedBox(int x, int y) { return x < 13 && y < 13 ? kTickedBox[y][x] : '.
 
 TEST(NegligibleCheckBox, DrawsTheThreeDimensionalBoxAndTheTickPixelByPixel) {
   NegligibleCheckBox box;
-  box.SetValue(1);
+  box.setChecked(true);
   ExpectPixels(box, InTickedBox);
 
-  box.SetValue(0);
-  ExpectPixels(box, [](int x, int y) { return InTickedBox(x, y) == 'T' ? 'F' : InTickedBox(x, y); });
-
-  box.SetValue(2);  // any value but 1 draws no tick
+  box.setChecked(false);
   ExpectPixels(box, [](int x, int y) { return InTickedBox(x, y) == 'T' ? 'F' : InTickedBox(x, y); });
 }
 
-TEST(NegligibleCheckBox, AppearanceAndColoursChangeOnlyWhatTheyDraw) {
+TEST(NegligibleCheckBox, ShapeAndColoursChangeOnlyWhatTheyDraw) {
   NegligibleCheckBox box;
-  box.SetValue(1);
-  box.SetBackColor(QColor(10, 20, 30));
-  box.SetForeColor(QColor(200, 0, 0));
+  box.setChecked(true);
+  QPalette colours = box.palette();
+  colours.setColor(QPalette::Base, QColor(10, 20, 30));
+  colours.setColor(QPalette::Text, QColor(200, 0, 0));
+  box.setPalette(colours);
   ExpectPixels(box, InTickedBox);
 
-  box.SetAppearance(0);  // flat: a black outline around the fill
+  box.setShape(NegligibleCheckBox::Shape::Flat);  // flat: a black outline around the fill
   ExpectPixels(box, [](int x, int y) {
     const char letter = InTickedBox(x, y);
     if (letter == 'G' || letter == 'W') return 'K';
@@ -88,36 +87,33 @@ TEST(NegligibleCheckBox, AppearanceAndColoursChangeOnlyWhatTheyDraw) {
     return letter;
   });
 
-  box.SetAppearance(2);  // no box at all, the tick still drawn
+  box.setShape(NegligibleCheckBox::Shape::NoFrame);  // no box at all, the tick still drawn
   ExpectPixels(box, [](int x, int y) { return InTickedBox(x, y) == 'T' ? 'T' : '.'; });
 }
 
-TEST(NegligibleCheckBox, OnlyAClickTogglesAndRaisesClicked) {
+TEST(NegligibleCheckBox, OnlyAClickTogglesAndEmitsClicked) {
   NegligibleCheckBox box;
   box.show();
-  QSignalSpy clicks(&box, &NegligibleCheckBox::Clicked);
+  QSignalSpy clicks(&box, &NegligibleCheckBox::clicked);
 
-  box.SetValue(1);
+  box.setChecked(true);
   EXPECT_EQ(clicks.count(), 0);
 
   QTest::mouseClick(&box, Qt::LeftButton);
-  EXPECT_EQ(box.Value(), 0);
-  EXPECT_EQ(clicks.count(), 1);
-
-  box.SetValue(2);
+  EXPECT_FALSE(box.isChecked());
   QTest::mouseClick(&box, Qt::LeftButton);
-  EXPECT_EQ(box.Value(), 0);
-  QTest::mouseClick(&box, Qt::LeftButton);
-  EXPECT_EQ(box.Value(), 1);
-  EXPECT_EQ(clicks.count(), 3);
+  EXPECT_TRUE(box.isChecked());
+  ASSERT_EQ(clicks.count(), 2);
+  EXPECT_EQ(clicks[0][0].toBool(), false);
+  EXPECT_EQ(clicks[1][0].toBool(), true);
 
   QTest::keyClick(&box, Qt::Key_Space);  // no keyboard handling
-  EXPECT_EQ(box.Value(), 1);
+  EXPECT_TRUE(box.isChecked());
 
-  box.SetEnabled(false);
+  box.setEnabled(false);
   QTest::mouseClick(&box, Qt::LeftButton);
-  EXPECT_EQ(box.Value(), 1);
-  EXPECT_EQ(clicks.count(), 3);
+  EXPECT_TRUE(box.isChecked());
+  EXPECT_EQ(clicks.count(), 2);
   ExpectPixels(box, InTickedBox);  // a disabled box looks the same
 }
 
@@ -130,9 +126,10 @@ TEST(NegligibleCheckBox, WithoutACaptionNoFocusRectangleIsDrawn) {
   const QImage image = Painted(box);
   for (int x = 13; x < 80; ++x) EXPECT_EQ(image.pixelColor(x, 0).rgb(), surface.rgb()) << x;
 
-  box.SetCaption(QStringLiteral("Negligible"));
+  box.setText(QStringLiteral("Negligible"));
   const QImage withCaption = Painted(box);
-  EXPECT_EQ(withCaption.pixelColor(16, 0).rgb(), box.BackColor().rgb());  // solid without the focus
+  EXPECT_EQ(withCaption.pixelColor(16, 0).rgb(),
+            box.palette().color(QPalette::Active, QPalette::Base).rgb());  // solid without the focus
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class NewChemTest : public ChemicalTest {
  public:
   void SetUp() override {
     OpenEditor();
-    dialog = std::make_unique<NewChemicalDialog>(app, editor.get());
+    dialog = std::make_unique<NewChemicalDialog>(context, editor.get());
     dialog->show();
   }
   QWidget* DialogFocus() const { return dialog->focusWidget(); }
@@ -101,7 +101,7 @@ TEST_P(NewChemCheckTest, TheFirstFaultIsReportedAndTheDialogStaysOpen) {
   EXPECT_EQ(field->text(), fault.TextKept ? typed : QString());
   EXPECT_TRUE(EntryOf(field).IsFault());
   EXPECT_EQ(DialogFocus(), field);
-  EXPECT_TRUE(app.CheckRecord.HasFault());
+  EXPECT_TRUE(context.CheckRecord.HasFault());
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene"));
 }
@@ -193,7 +193,7 @@ TEST_F(ChemicalTest, AfterTheEmptyBoxIsFilledTheNextOkReportsTheZero) {
 TEST_F(NewChemTest, NegligibleBoxesAndArrowKeysOfTheDialog) {
   QApplication::setActiveWindow(dialog.get());
   QTest::keyClicks(HalfLifeEdit(*dialog, 2), QStringLiteral("2e11"));
-  EXPECT_EQ(NegligibleCheck(*dialog, 2)->Value(), 1);
+  EXPECT_EQ(NegligibleCheck(*dialog, 2)->isChecked(), true);
   QTest::mouseClick(NegligibleCheck(*dialog, 2), Qt::LeftButton);
   EXPECT_EQ(HalfLifeEdit(*dialog, 2)->text(), QStringLiteral("2e1"));
   EXPECT_EQ(DialogFocus(), HalfLifeEdit(*dialog, 2));  // here an untick moves the focus
@@ -201,7 +201,7 @@ TEST_F(NewChemTest, NegligibleBoxesAndArrowKeysOfTheDialog) {
   EXPECT_EQ(HalfLifeEdit(*dialog, 7)->text(), QStringLiteral("1.00E+11"));
   EXPECT_EQ(DialogFocus(), HalfLifeEdit(*dialog, 1));
   HalfLifeEdit(*dialog, 5)->setText(QStringLiteral("99999999999"));
-  EXPECT_EQ(NegligibleCheck(*dialog, 5)->Value(), 0);
+  EXPECT_EQ(NegligibleCheck(*dialog, 5)->isChecked(), false);
 
   struct Step {
     QWidget* From;
@@ -259,7 +259,7 @@ TEST_P(NewChemCopyTest, OkCopiesTheTypedTextsIntoTheEditorAndTouchesNothingElse)
   }
   EXPECT_EQ(HalfLifeEdit(*editor, 6)->text(), QStringLiteral("60"));
   EXPECT_EQ(HalfLifeEdit(*editor, 7)->text(), QStringLiteral("1.00E+11"));
-  for (int i = 1; i <= 7; ++i) EXPECT_EQ(NegligibleCheck(*editor, i)->Value(), i == 7 ? 1 : 0) << i;
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(NegligibleCheck(*editor, i)->isChecked(), i == 7) << i;
 
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, messages::TitleSaveToDB);
@@ -267,7 +267,7 @@ TEST_P(NewChemCopyTest, OkCopiesTheTypedTextsIntoTheEditorAndTouchesNothingElse)
   EXPECT_EQ(messages.Last().Style, 64);
   EXPECT_FALSE(Title(*editor)->IsGrey());
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT * FROM Chemicals")), tableBefore);
-  EXPECT_EQ(app.State.Sim.CurrentChemName, "");
+  EXPECT_EQ(context.State.Sim.CurrentChemName, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, NewChemCopyTest, ::testing::Values(1, 2, 3));
@@ -316,16 +316,16 @@ TEST_F(ChemicalTest, AWholeSimulationRunsFromATypedChemical) {
   Button(*editor, "newChemicalButton")->click();
   Button(*editor, "okButton")->click();
   ASSERT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
-  EXPECT_EQ(app.State.ChemProp.MW, 150.0f);
-  EXPECT_EQ(app.State.ChemProp.MP, -10.0f);
+  EXPECT_EQ(context.State.ChemProp.MW, 150.0f);
+  EXPECT_EQ(context.State.ChemProp.MP, -10.0f);
 
   const EnvironmentInput environment = test::ExampleEnvironment("Default 1");
-  model::AcceptEnvironment(app.State, environment, model::ShownAirDensity(app.State), kWaterDensity);
-  model::AcceptEmissions(app.State, {0, 1000, 100, 0, 0}, {0, 0, 0});
-  model::Compute(app.State);
-  EXPECT_FALSE(model::HasNonFiniteResults(app.State));
-  for (int c = 1; c <= 4; ++c) EXPECT_GT(app.State.FugConcAmount.Fug[c], 0.0) << c;
-  EXPECT_NEAR(app.State.LossRate.TotLoss_kg, 1100.0, 1e-3);  // the steady state: loss equals input
+  model::AcceptEnvironment(context.State, environment, model::ShownAirDensity(context.State), kWaterDensity);
+  model::AcceptEmissions(context.State, {0, 1000, 100, 0, 0}, {0, 0, 0});
+  model::Compute(context.State);
+  EXPECT_FALSE(model::HasNonFiniteResults(context.State));
+  for (int c = 1; c <= 4; ++c) EXPECT_GT(context.State.FugConcAmount.Fug[c], 0.0) << c;
+  EXPECT_NEAR(context.State.LossRate.TotLoss_kg, 1100.0, 1e-3);  // the steady state: loss equals input
 }
 
 }  // namespace

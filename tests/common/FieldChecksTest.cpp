@@ -135,7 +135,8 @@ TEST(ShowFieldError, ClearsThenHighlightsThenAsksThenFocuses) {
     EXPECT_EQ(m.Text, messages::MsgNegative);
   });
 
-  ShowFieldError(field, messages::TitleNegative, messages::MsgNegative, messages::StyleExclamation, true);
+  ShowFieldError(field, messages::TitleNegative, messages::MsgNegative, messages::StyleExclamation,
+                 FaultText::Cleared);
 
   EXPECT_TRUE(checkedAtMessage);
   EXPECT_TRUE(field.IsFault());
@@ -149,7 +150,7 @@ TEST(ShowFieldError, PageTurnsBetweenHighlightAndMessage) {
   ScriptedMessages messages;
   std::vector<std::string> trail;
   messages.OnShow([&](const ShownMessage&) { trail.push_back("message"); });
-  ShowFieldError(field, messages::TitleZero, messages::MsgZero, messages::StyleExclamation, false,
+  ShowFieldError(field, messages::TitleZero, messages::MsgZero, messages::StyleExclamation, FaultText::Kept,
                  [&] { trail.push_back(field.IsFault() ? "page after highlight" : "page too early"); });
   EXPECT_EQ(trail, (std::vector<std::string>{"page after highlight", "message"}));
   EXPECT_EQ(field.Text(), QStringLiteral("x"));

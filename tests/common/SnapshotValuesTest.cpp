@@ -15,7 +15,7 @@ struct TextForm {
 class StoredTextForm : public ::testing::TestWithParam<TextForm> {};
 
 TEST_P(StoredTextForm, ComesBackAsTheSinglesPlainText) {
-  EXPECT_EQ(RestoredText(StoredNumber(QString::fromUtf8(GetParam().typed))).toStdString(),
+  EXPECT_EQ(SnapshotText(SnapshotSingle(QString::fromUtf8(GetParam().typed))).toStdString(),
             GetParam().restored);
 }
 

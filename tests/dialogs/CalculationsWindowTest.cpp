@@ -70,24 +70,24 @@ class CalcsTest : public ::testing::Test {
 
   QTemporaryDir folder_;
   ProgramFolderOverride programFolder_{folder_.path()};
-  WindowContext app_;
+  WindowContext context_;
   ScriptedMessages messages_;
 };
 
 TEST_F(CalcsTest, ShowsTheFileAsItStandsAtEachOpening) {
   {
-    CalculationsWindow window(app_);
+    CalculationsWindow window(context_);
     EXPECT_EQ(test::Child<QLabel>(window, "titleBand")->text(), "Kestrin Model Calculations");
     EXPECT_TRUE(Text(window)->toPlainText().startsWith("FIRSTLINE\nParagraph 1 "));
     EXPECT_FALSE(Text(window)->textCursor().hasSelection());
   }
   WriteCalcs("{\\rtf1 Changed}");
-  CalculationsWindow window(app_);
+  CalculationsWindow window(context_);
   EXPECT_EQ(Text(window)->toPlainText(), "Changed");
 }
 
 TEST_F(CalcsTest, EnterAnswersNeitherButton) {
-  CalculationsWindow window(app_);
+  CalculationsWindow window(context_);
   window.show();
   for (const char* name : {"closeButton", "printButton"})
     EXPECT_FALSE(test::Child<QPushButton>(window, name)->isDefault());
@@ -100,13 +100,13 @@ TEST_F(CalcsTest, EnterAnswersNeitherButton) {
 
 TEST_F(CalcsTest, MissingFileIsSaid) {
   ASSERT_TRUE(QFile::remove(folder_.path() + "/HelpFile/Calcs.rtf"));
-  CalculationsWindow window(app_);
+  CalculationsWindow window(context_);
   EXPECT_TRUE(Text(window)->toPlainText().contains("could not be read"));
 }
 
 TEST_F(CalcsTest, PrintWithoutSelectionPrintsTheWholeTextAsOneJob) {
   PrintTargetOverride target(Pdf());
-  CalculationsWindow window(app_);
+  CalculationsWindow window(context_);
   Print(window);
   EXPECT_EQ(target.JobsBegun(), 1);
   EXPECT_EQ(messages_.Count(), 0);
@@ -120,7 +120,7 @@ TEST_F(CalcsTest, PrintWithoutSelectionPrintsTheWholeTextAsOneJob) {
 
 TEST_F(CalcsTest, PrintWithSelectionPrintsOnlyTheSelection) {
   PrintTargetOverride target(Pdf());
-  CalculationsWindow window(app_);
+  CalculationsWindow window(context_);
   QTextCursor cursor(Text(window)->document()->findBlockByNumber(5));
   cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 2);
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
@@ -139,7 +139,7 @@ TEST_F(CalcsTest, WithoutPrinterThePersonPicksThePdfFile) {
   PrintTargetOverride target(kNoPrinter);
   ScriptedFileDialog files;
   files.QueuePath(Pdf());
-  CalculationsWindow window(app_);
+  CalculationsWindow window(context_);
   Print(window);
   ASSERT_EQ(files.Asked().size(), 1u);
   EXPECT_EQ(files.Asked()[0].FileName, "Calcs");
@@ -152,7 +152,7 @@ TEST_F(CalcsTest, CancelledFileChoiceIsReportedAndNothingPrinted) {
   PrintTargetOverride target(kNoPrinter);
   ScriptedFileDialog files;
   files.QueueCancel();
-  CalculationsWindow window(app_);
+  CalculationsWindow window(context_);
   Print(window);
   EXPECT_EQ(target.JobsBegun(), 0);
   ASSERT_EQ(messages_.Count(), 1);
@@ -164,7 +164,7 @@ TEST_F(CalcsTest, CancelledFileChoiceIsReportedAndNothingPrinted) {
 TEST_F(CalcsTest, FileThatCannotBeWrittenIsReportedWithTheReason) {
   const QString unwritable = folder_.path() + "/no-such-folder/out.pdf";
   PrintTargetOverride target(unwritable);
-  CalculationsWindow window(app_);
+  CalculationsWindow window(context_);
   Print(window);
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("could not be written")) << messages_.Last().Text.toStdString();
@@ -184,7 +184,7 @@ TEST_F(CalcsTest, AFullDiskLeavesTheEarlierPdfAsItWas) {
     file.write(earlier);
   }
   PrintTargetOverride target(Pdf());
-  CalculationsWindow window(app_);
+  CalculationsWindow window(context_);
   {
     test::FileSizeLimit full(4096);
     Print(window);

@@ -23,10 +23,10 @@ using test::RecordingMainWindow;
 class EmissionsDialogTest : public ::testing::Test {
  protected:
   EmissionsDialogTest() {
-    SetStartValues(app);
-    app.Steps = &steps;
-    app.State.Emis.EmisRate = {0, 5, 6, 7, 8};  // zeroed by the load
-    dialog = std::make_unique<EmissionsDialog>(app);
+    SetStartValues(context);
+    context.Steps = &steps;
+    context.State.Emis.EmisRate = {0, 5, 6, 7, 8};  // zeroed by the load
+    dialog = std::make_unique<EmissionsDialog>(context);
     dialog->show();
   }
 
@@ -41,14 +41,14 @@ class EmissionsDialogTest : public ::testing::Test {
   QPushButton* Button(const char* name) { return Child<QPushButton>(*dialog, name); }
   bool Highlighted(int i) { return Box(i)->palette().color(QPalette::Base) == QColor(0, 192, 192); }
 
-  WindowContext app;
+  WindowContext context;
   RecordingMainWindow steps;
   ScriptedMessages messages;
   std::unique_ptr<EmissionsDialog> dialog;
 };
 
 TEST_F(EmissionsDialogTest, LoadZeroesTheStateAndShowsZeros) {
-  for (int c = 1; c <= 4; ++c) EXPECT_EQ(app.State.Emis.EmisRate[c], 0.0f);
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(context.State.Emis.EmisRate[c], 0.0f);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0"));
   EXPECT_EQ(Child<QLabel>(*dialog, "inflowConcentrationLabel1")->text(),
             QStringLiteral("Concentration in Air (ng/m\u00B3)"));
@@ -60,17 +60,17 @@ TEST_F(EmissionsDialogTest, OkWritesTheStateAndAcceptsTheStep) {
   EXPECT_EQ(messages.Count(), 0);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(steps.calls, std::vector<RecordingMainWindow::Call>{RecordingMainWindow::Call::Emissions});
-  EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
-  EXPECT_EQ(app.State.Emis.EmisRate[3], 2000.0f);
-  EXPECT_EQ(app.State.Emis.AdvConc[1], 10.0f);
-  EXPECT_EQ(app.State.Emis.AdvConc[2], 0.25f);
-  EXPECT_FALSE(app.CheckRecord.HasFault());
+  EXPECT_EQ(context.State.Emis.EmisRate[1], 1.5f);
+  EXPECT_EQ(context.State.Emis.EmisRate[3], 2000.0f);
+  EXPECT_EQ(context.State.Emis.AdvConc[1], 10.0f);
+  EXPECT_EQ(context.State.Emis.AdvConc[2], 0.25f);
+  EXPECT_FALSE(context.CheckRecord.HasFault());
 }
 
 TEST_F(EmissionsDialogTest, ANegativeBoxIsClearedHighlightedAndFocused) {
   Type({"1", "2", "3", "4", "5", "-5"});
   bool recordedAtMessage = true;
-  messages.OnShow([&](const ShownMessage&) { recordedAtMessage = app.CheckRecord.HasFault(); });
+  messages.OnShow([&](const ShownMessage&) { recordedAtMessage = context.CheckRecord.HasFault(); });
   Button("okButton")->click();
   EXPECT_FALSE(recordedAtMessage) << "the fault is recorded once its steps are done";
   ASSERT_EQ(messages.Count(), 1);
@@ -81,8 +81,8 @@ TEST_F(EmissionsDialogTest, ANegativeBoxIsClearedHighlightedAndFocused) {
   EXPECT_EQ(FocusOf(*dialog), Box(5));
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_TRUE(steps.calls.empty());
-  EXPECT_EQ(app.State.Emis.EmisRate[1], 0.0f) << "nothing is written on a fault";
-  EXPECT_TRUE(app.CheckRecord.HasFault());
+  EXPECT_EQ(context.State.Emis.EmisRate[1], 0.0f) << "nothing is written on a fault";
+  EXPECT_TRUE(context.CheckRecord.HasFault());
 }
 
 TEST_F(EmissionsDialogTest, OnlyTheFirstFaultIsReported) {
@@ -114,7 +114,7 @@ TEST_F(EmissionsDialogTest, AZeroTotalHighlightsNothingAndKeepsTheFocus) {
   EXPECT_EQ(Box(1)->text(), QStringLiteral("0.0"));
   EXPECT_EQ(FocusOf(*dialog), Box(2));
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_TRUE(app.CheckRecord.HasFault());
+  EXPECT_TRUE(context.CheckRecord.HasFault());
 }
 
 TEST_F(EmissionsDialogTest, CancelAfterReopeningPutsBackTheAcceptedValuesInPlainForm) {
@@ -159,10 +159,10 @@ TEST_F(EmissionsDialogTest, SampleValuesThenCancelPutsBackTheOpeningsTextsAndSta
 
   Type({"42", "3", "", "0", "0", "0"});
   Button("okButton")->click();  // the empty box: a fault
-  ASSERT_TRUE(app.CheckRecord.HasFault());
+  ASSERT_TRUE(context.CheckRecord.HasFault());
   Button("sampleValuesButton")->click();
-  EXPECT_EQ(app.State.Emis.EmisRate[1], 1000.0f);
-  EXPECT_EQ(app.State.Emis.EmisRate[4], 0.0f);
+  EXPECT_EQ(context.State.Emis.EmisRate[1], 1000.0f);
+  EXPECT_EQ(context.State.Emis.EmisRate[4], 0.0f);
   EXPECT_EQ(Box(0)->text(), QStringLiteral("1000"));
   EXPECT_EQ(Box(3)->text(), QStringLiteral("0"));
   EXPECT_EQ(FocusOf(*dialog), Button("okButton"));
@@ -172,35 +172,35 @@ TEST_F(EmissionsDialogTest, SampleValuesThenCancelPutsBackTheOpeningsTextsAndSta
   Button("cancelButton")->click();
   EXPECT_EQ(Box(0)->text(), QStringLiteral("1.5"));
   for (int i = 1; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0")) << i;
-  EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
-  for (int c = 2; c <= 4; ++c) EXPECT_EQ(app.State.Emis.EmisRate[c], 0.0f) << c;
-  EXPECT_FALSE(app.CheckRecord.HasFault());
+  EXPECT_EQ(context.State.Emis.EmisRate[1], 1.5f);
+  for (int c = 2; c <= 4; ++c) EXPECT_EQ(context.State.Emis.EmisRate[c], 0.0f) << c;
+  EXPECT_FALSE(context.CheckRecord.HasFault());
 
   // The next opening shows, and its OK accepts, what the Cancel put back.
   dialog->StoreSnapshot();
   dialog->show();
   Button("okButton")->click();
   EXPECT_EQ(messages.Count(), 1);  // only the fault above
-  EXPECT_EQ(app.State.Emis.EmisRate[1], 1.5f);
-  EXPECT_EQ(app.State.Emis.EmisRate[3], 0.0f);
+  EXPECT_EQ(context.State.Emis.EmisRate[1], 1.5f);
+  EXPECT_EQ(context.State.Emis.EmisRate[3], 0.0f);
 }
 
 TEST_F(EmissionsDialogTest, SampleValuesThenCancelBeforeTheStepWasAcceptedGoesBackToTheLoad) {
   Type({"12abc", "3", "", "0", "0", "0"});
-  app.State.Emis.EmisRate[2] = 42;  // what the state held before the click
+  context.State.Emis.EmisRate[2] = 42;  // what the state held before the click
   Button("sampleValuesButton")->click();
   Button("cancelButton")->click();
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0")) << i;
-  EXPECT_EQ(app.State.Emis.EmisRate[1], 0.0f);
-  EXPECT_EQ(app.State.Emis.EmisRate[2], 42.0f);
+  EXPECT_EQ(context.State.Emis.EmisRate[1], 0.0f);
+  EXPECT_EQ(context.State.Emis.EmisRate[2], 42.0f);
 }
 
 TEST_F(EmissionsDialogTest, SampleValuesThenOkAcceptsThem) {
   Button("sampleValuesButton")->click();
   Button("okButton")->click();
   EXPECT_EQ(messages.Count(), 0);
-  EXPECT_EQ(app.State.Emis.EmisRate[3], 1000.0f);
-  EXPECT_EQ(app.State.Emis.AdvConc[2], 0.0f);
+  EXPECT_EQ(context.State.Emis.EmisRate[3], 1000.0f);
+  EXPECT_EQ(context.State.Emis.AdvConc[2], 0.0f);
   EXPECT_TRUE(steps.icons[4]);
 }
 

@@ -582,7 +582,7 @@ TEST_P(CheckFaultTest, ReportsTheFirstFaultOnly) {
                           }) != c.Highlighted.end();
     EXPECT_EQ(Highlighted(name), expected) << name.toStdString();
   }
-  EXPECT_TRUE(app_.CheckRecord.HasFault());
+  EXPECT_TRUE(context_.CheckRecord.HasFault());
   EXPECT_TRUE(editor_->isVisible());
   EXPECT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 0);
   EXPECT_EQ(Name(), "Default 1");
@@ -604,10 +604,10 @@ TEST_P(CheckPassTest, AcceptsTheEnvironment) {
   for (const auto& [box, text] : GetParam().Edits)
     SetText(QString::fromLatin1(box), QString::fromLatin1(text));
   // A fault that another window left: the editor's OK starts afresh.
-  app_.CheckRecord.ReportFault();
+  context_.CheckRecord.ReportFault();
   Button("okButton")->click();
   EXPECT_EQ(messages_.Count(), 0) << (messages_.Count() ? messages_.Last().Title.toStdString() : "");
-  EXPECT_FALSE(app_.CheckRecord.HasFault());
+  EXPECT_FALSE(context_.CheckRecord.HasFault());
   EXPECT_FALSE(editor_->isVisible());
   EXPECT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
 }
@@ -654,9 +654,9 @@ TEST_F(EnvironmentTest, WaterAreaZeroWithDisabledDepthsPasses) {
   ASSERT_FALSE(Box("depthEdit2")->isEnabled());
   Button("okButton")->click();
   EXPECT_EQ(messages_.Count(), 0);
-  EXPECT_EQ(app_.State.EnvProp.Area[2], 0.0f);
-  EXPECT_EQ(app_.State.EnvProp.Depth[2], 0.0f);
-  EXPECT_EQ(app_.State.EnvProp.Depth[4], 0.0f);
+  EXPECT_EQ(context_.State.EnvProp.Area[2], 0.0f);
+  EXPECT_EQ(context_.State.EnvProp.Depth[2], 0.0f);
+  EXPECT_EQ(context_.State.EnvProp.Depth[4], 0.0f);
 }
 
 TEST_F(EnvironmentTest, DisabledDepthAtFaultKeepsTheFocusWhereItWas) {
@@ -681,9 +681,9 @@ TEST_F(EnvironmentTest, DimensionCheckWritesSoilAndSedimentAreasEvenOnAFault) {
   SetText("volumeFractionEdit8", "0.5");
   Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 1);
-  EXPECT_EQ(app_.State.EnvProp.Area[3], 2E+10f);
-  EXPECT_EQ(app_.State.EnvProp.Area[4], 1E+10f);
-  EXPECT_EQ(app_.State.EnvProp.Area[1], 0.0f);  // nothing handed over
+  EXPECT_EQ(context_.State.EnvProp.Area[3], 2E+10f);
+  EXPECT_EQ(context_.State.EnvProp.Area[4], 1E+10f);
+  EXPECT_EQ(context_.State.EnvProp.Area[1], 0.0f);  // nothing handed over
 }
 
 TEST_F(EnvironmentTest, SaveRunsTheSameChecks) {
@@ -696,7 +696,7 @@ TEST_F(EnvironmentTest, SaveRunsTheSameChecks) {
   EXPECT_EQ(messages_.Last().Title, messages::TitleZero);
   EXPECT_EQ(Tabs().currentIndex(), kTabDensities);
   EXPECT_EQ(dialogs_.Shown().size(), 0u);
-  EXPECT_TRUE(app_.CheckRecord.HasFault());
+  EXPECT_TRUE(context_.CheckRecord.HasFault());
 }
 
 TEST_F(EnvironmentTest, HighlightResetOnChange) {

@@ -545,7 +545,7 @@ TEST_P(WideTextTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
     EXPECT_EQ(box->text(), c.Shown) << when;
     EXPECT_TRUE(test::ShowsWholeText(*box)) << when;
     EXPECT_TRUE(test::ShowsStartOfText(*box)) << when;
-    EXPECT_EQ(LocaleNumber(box->text().toStdString()), LocaleNumber(c.Stored.toStdString())) << when;
+    EXPECT_EQ(DecimalNumber(box->text().toStdString()), DecimalNumber(c.Stored.toStdString())) << when;
   };
   auto expectSaveRefusedAsStored = [&](const char* when) {
     messages_.Clear();
@@ -574,7 +574,7 @@ TEST_P(WideTextTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
 
   Button("okButton")->click();
   ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
-  EXPECT_EQ(c.HandedOver(app_.State.EnvProp), c.Expected);
+  EXPECT_EQ(c.HandedOver(context_.State.EnvProp), c.Expected);
 
   // Cancel of a later opening puts back what OK accepted.
   ShowEditor();
@@ -689,7 +689,7 @@ class ConfirmationTest : public DatabaseTest {
   std::unique_ptr<EnvironmentConfirmDialog> Open(DatabaseRequest request) {
     Band()->SetGrey();
     return std::make_unique<EnvironmentConfirmDialog>(
-        app_, EnvironmentRequest{request, ShownTexts(), std::nullopt});
+        context_, EnvironmentRequest{request, ShownTexts(), std::nullopt});
   }
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 // What a box shows after a Cancel that restores the text: the plain text of
 // its single.
-QString Restored(const QString& text) { return RestoredText(StoredNumber(text)); }
+QString Restored(const QString& text) { return SnapshotText(SnapshotSingle(text)); }
 
 TEST_F(EnvironmentTest, OkHandsTheEnvironmentToTheModel) {
   OpenEditor();
@@ -27,10 +27,10 @@ TEST_F(EnvironmentTest, OkHandsTheEnvironmentToTheModel) {
   ASSERT_EQ(messages_.Count(), 0);
   EXPECT_FALSE(editor_->isVisible());
   EXPECT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
-  EXPECT_FALSE(app_.CheckRecord.HasFault());
+  EXPECT_FALSE(context_.CheckRecord.HasFault());
 
-  const EnvPropData& e = app_.State.EnvProp;
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Default 1");
+  const EnvPropData& e = context_.State.EnvProp;
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Default 1");
   EXPECT_EQ(e.Area[1], 1E+11f);
   EXPECT_EQ(e.Area[2], 1E+10f);
   EXPECT_EQ(e.Depth[1], 1000.0f);
@@ -61,7 +61,7 @@ TEST_F(EnvironmentTest, EditedStandardEnvironmentBecomesUserDefined) {
   SetText("lipidEdit", "0.06");
   Button("okButton")->click();
   EXPECT_FALSE(editor_->isVisible());
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "User defined - Vrelle Environment");
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "User defined - Vrelle Environment");
   ShowEditor();
   EXPECT_EQ(Name(), "User defined - Vrelle Environment");
   EXPECT_TRUE(Button("saveButton")->isEnabled());
@@ -73,13 +73,13 @@ TEST_F(EnvironmentTest, UneditedStandardAndOtherShippedNamesKeepTheirName) {
   Pick("Vrelle Environment");
   SetText("densityEdit2", "2.40E+03");  // the same number written otherwise
   Button("okButton")->click();
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Vrelle Environment");
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Vrelle Environment");
 
   ShowEditor();
   Pick("Default 1");
   SetText("lipidEdit", "0.06");
   Button("okButton")->click();
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Default 1");
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Default 1");
 }
 
 TEST_F(EnvironmentTest, PrefixStaysWhenTheChecksFail) {
@@ -94,7 +94,7 @@ TEST_F(EnvironmentTest, PrefixStaysWhenTheChecksFail) {
   EXPECT_EQ(Tabs().currentIndex(), kTabDimensions);
   SetText("depthEdit3", "0.1");
   Button("okButton")->click();
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "User defined - KVZ - standard environment");
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "User defined - KVZ - standard environment");
 }
 
 // Every name that the editor writes into its name box shows from its start,
@@ -156,7 +156,7 @@ TEST_F(EnvironmentTest, StandardNameIsComparedWithItsOwnRecord) {
   // Default 1's values under the name of another shipped environment.
   TypeName("Vrelle Environment");
   Button("okButton")->click();
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "User defined - Vrelle Environment");
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "User defined - Vrelle Environment");
 
   ShowEditor();
   Pick("Vrelle Environment");
@@ -168,7 +168,7 @@ TEST_F(EnvironmentTest, StandardNameIsComparedWithItsOwnRecord) {
   // ... yet Vrelle's own values still count as unedited.
   TypeName("Vrelle Environment");
   Button("okButton")->click();
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Vrelle Environment");
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Vrelle Environment");
 }
 
 TEST_F(EnvironmentTest, EmptyNameIsAnIncompleteField) {
@@ -181,7 +181,7 @@ TEST_F(EnvironmentTest, EmptyNameIsAnIncompleteField) {
   EXPECT_EQ(messages_.Last().Text, messages::MsgIncomplete);
   EXPECT_EQ(FocusName(), "environmentNameCombo");
   EXPECT_EQ(Tabs().currentIndex(), kTabDensities);
-  EXPECT_TRUE(app_.CheckRecord.HasFault());
+  EXPECT_TRUE(context_.CheckRecord.HasFault());
   EXPECT_TRUE(editor_->isVisible());
   // Choosing a name clears the highlight.
   EntryField name(*NameCombo());
@@ -217,7 +217,7 @@ TEST_F(EnvironmentTest, CancelAfterAnAcceptedStepReturnsToTheOpening) {
   SetText("transportVelocityEdit2", "0.0512345678");
   Button("okButton")->click();
   ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
-  const EnvPropData accepted = app_.State.EnvProp;
+  const EnvPropData accepted = context_.State.EnvProp;
 
   ShowEditor();
   const QStringList opening = BoxTexts();
@@ -238,12 +238,12 @@ TEST_F(EnvironmentTest, CancelAfterAnAcceptedStepReturnsToTheOpening) {
   EXPECT_EQ(Text("transportVelocityEdit2"), "0.05123457");  // seven digits
   EXPECT_FALSE(Highlighted("volumeFractionEdit4"));
   // Cancel writes nothing into the model, except what the failed check wrote.
-  EXPECT_EQ(app_.State.EnvProp.TransVel, accepted.TransVel);
-  EXPECT_EQ(app_.State.EnvProp.VolFract, accepted.VolFract);
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Tarnmoor Lake Region");
+  EXPECT_EQ(context_.State.EnvProp.TransVel, accepted.TransVel);
+  EXPECT_EQ(context_.State.EnvProp.VolFract, accepted.VolFract);
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Tarnmoor Lake Region");
   EXPECT_EQ(steps_.focused, std::vector<MainButton>{MainButton::Emissions});
   // The failed OK's fault is gone with the values it was found in.
-  EXPECT_FALSE(app_.CheckRecord.HasFault());
+  EXPECT_FALSE(context_.CheckRecord.HasFault());
 }
 
 TEST_F(EnvironmentTest, CancelKeepsDisabledDepthsDisabled) {
@@ -394,15 +394,15 @@ class SimulationTest : public EnvironmentTest {
     const char* halfLives[8] = {nullptr,   "HLAir_h",    "HLWater_h", "HLSoil_h",
                                 "HLSed_h", "HLSusSed_h", "HLFish_h",  "HLAer_h"};
     for (int m = 1; m <= 7; ++m) chemical.HL[m] = number(halfLives[m]);
-    model::AcceptChemical(app_.State, chemical);
+    model::AcceptChemical(context_.State, chemical);
     emissions_ = {0, 1000, 100, 100, 0};
   }
   void ComputeAndExpectFinite() {
-    model::AcceptEmissions(app_.State, emissions_, {0, 0, 0});
-    model::Compute(app_.State);
-    for (int c = 1; c <= 4; ++c) EXPECT_TRUE(std::isfinite(app_.State.FugConcAmount.Fug[c])) << c;
-    EXPECT_GT(app_.State.FugConcAmount.TotAmount_kg, 0);
-    EXPECT_GT(app_.State.ResTime.ResTimeOverall_h, 0);
+    model::AcceptEmissions(context_.State, emissions_, {0, 0, 0});
+    model::Compute(context_.State);
+    for (int c = 1; c <= 4; ++c) EXPECT_TRUE(std::isfinite(context_.State.FugConcAmount.Fug[c])) << c;
+    EXPECT_GT(context_.State.FugConcAmount.TotAmount_kg, 0);
+    EXPECT_GT(context_.State.ResTime.ResTimeOverall_h, 0);
   }
   std::array<double, 5> emissions_{};
 };
@@ -414,16 +414,16 @@ TEST_F(SimulationTest, RunsWithTheShippedEnvironments) {
   Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 0);
   ComputeAndExpectFinite();
-  EXPECT_GT(app_.State.FugConcAmount.Fug[2], 0);
+  EXPECT_GT(context_.State.FugConcAmount.Fug[2], 0);
 
   ShowEditor();
   Pick("Default 2");
   Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 0);
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Default 2");
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Default 2");
   ComputeAndExpectFinite();
-  EXPECT_EQ(app_.State.FugConcAmount.Fug[2], 0);  // no water
-  EXPECT_GT(app_.State.FugConcAmount.Fug[3], 0);
+  EXPECT_EQ(context_.State.FugConcAmount.Fug[2], 0);  // no water
+  EXPECT_GT(context_.State.FugConcAmount.Fug[3], 0);
 }
 
 TEST_F(SimulationTest, RunsWithATypedEnvironment) {
@@ -437,8 +437,8 @@ TEST_F(SimulationTest, RunsWithATypedEnvironment) {
   for (int n = 0; n < 39; ++n) Tabs().ValueEdits()[n]->setText(QString::fromLatin1(values[n]));
   Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 0);
-  EXPECT_EQ(app_.State.EnvProp.Area[1], 5e9f);
-  EXPECT_EQ(app_.State.EnvProp.Scavenging, 150000.0f);
+  EXPECT_EQ(context_.State.EnvProp.Area[1], 5e9f);
+  EXPECT_EQ(context_.State.EnvProp.Scavenging, 150000.0f);
   ComputeAndExpectFinite();
 }
 

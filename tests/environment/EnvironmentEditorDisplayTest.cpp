@@ -27,21 +27,21 @@ TEST_F(EnvironmentTest, LoadShowsTheFirstRecordAndSortedList) {
   EXPECT_EQ(Tabs().currentIndex(), kTabDimensions);
   EXPECT_EQ(messages_.Count(), 0);
   // The load took its own Cancel snapshot of the first record.
-  EXPECT_EQ(app_.Snapshots.Environment.Shown[EnvironmentField::Name], "Default 1");
-  EXPECT_EQ(app_.Snapshots.Environment.Shown[EnvironmentField::AirArea], "1E+11");
-  EXPECT_EQ(app_.Snapshots.Environment.Shown[EnvironmentField::ScavengingRatio], "200000");
+  EXPECT_EQ(context_.Snapshots.Environment.Shown[EnvironmentField::Name], "Default 1");
+  EXPECT_EQ(context_.Snapshots.Environment.Shown[EnvironmentField::AirArea], "1E+11");
+  EXPECT_EQ(context_.Snapshots.Environment.Shown[EnvironmentField::ScavengingRatio], "200000");
 }
 
 TEST_F(EnvironmentTest, EveryShippedRecordShowsItsStoredTextsVerbatim) {
   OpenEditor();
   for (const QString& name : kShipped) {
     SCOPED_TRACE(name.toStdString());
-    app_.State.EnvProp.Density[2][2] = 5;
+    context_.State.EnvProp.Density[2][2] = 5;
     Pick(name);
     EXPECT_EQ(Name(), name);
     EXPECT_EQ(BoxTexts(), Stored(name).mid(1));
     // Showing a record changes nothing in the simulation.
-    EXPECT_EQ(app_.State.EnvProp.Density[2][2], 5.0f);
+    EXPECT_EQ(context_.State.EnvProp.Density[2][2], 5.0f);
     EXPECT_EQ(Label("waterDensityLabel")->text(), "1000");
     EXPECT_FALSE(Button("saveButton")->isEnabled());
     EXPECT_FALSE(Button("deleteButton")->isEnabled());
@@ -60,7 +60,7 @@ TEST_F(EnvironmentTest, AirDensityLabelsAndNoteUseThreeDecimals) {
             QString::fromUtf8("Note that 'air vapour' is assumed to have a density of 1.185 kg/m\u00B3 and "
                               "'pure' water has a density of 1000 kg/m\u00B3"));
 
-  app_.State.EnvProp.Density[1][1] = 1.2f;
+  context_.State.EnvProp.Density[1][1] = 1.2f;
   editor_->SetAirDensityLabels();
   EXPECT_EQ(Label("airDensityLabel")->text(), "1.2");
   // The note follows only when a record is shown again.
@@ -93,7 +93,7 @@ TEST_F(EnvironmentTest, FirstRecordOfTheTableIsShownWhateverTheListOrder) {
 }
 
 TEST_F(EnvironmentTest, MissingDatabaseGivesOneMessageAndAnEmptyList) {
-  app_.DatabasePath = QDir(db_.Folder()).filePath("absent.db").toStdString();
+  context_.DatabasePath = QDir(db_.Folder()).filePath("absent.db").toStdString();
   OpenEditor();
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("absent.db"));
@@ -147,8 +147,8 @@ TEST_F(EnvironmentTest, EnterInTheNameBoxPressesOkAndPicksNothing) {
   QTest::keyClick(NameCombo(), Qt::Key_Return);
   // OK accepted what the boxes showed (Default 2's values) under the typed name.
   EXPECT_FALSE(editor_->isVisible());
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Default 3");
-  EXPECT_EQ(app_.State.EnvProp.Area[2], 0.0f);
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Default 3");
+  EXPECT_EQ(context_.State.EnvProp.Area[2], 0.0f);
 }
 
 struct ProtectionCase {

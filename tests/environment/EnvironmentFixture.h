@@ -52,16 +52,16 @@ class EnvironmentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(QFile::exists(dbFile_));
-    app_.DatabasePath = dbFile_.toStdString();
-    app_.State.Texts.SuperscriptTwo = "\u00B2";
-    app_.State.Texts.SuperscriptThree = "\u00B3";
-    app_.State.EnvProp.Density[1][1] = 1.18512f;  // the density of air at 25 degrees C
-    app_.Steps = &steps_;
+    context_.DatabasePath = dbFile_.toStdString();
+    context_.State.Texts.SuperscriptTwo = "\u00B2";
+    context_.State.Texts.SuperscriptThree = "\u00B3";
+    context_.State.EnvProp.Density[1][1] = 1.18512f;  // the density of air at 25 degrees C
+    context_.Steps = &steps_;
   }
 
   // Loads the editor and shows it as the main window does.
   void OpenEditor() {
-    editor_ = std::make_unique<EnvironmentEditor>(app_);
+    editor_ = std::make_unique<EnvironmentEditor>(context_);
     ShowEditor();
   }
 
@@ -194,7 +194,7 @@ class EnvironmentTest : public ::testing::Test {
 
   TempDatabase db_;
   const QString dbFile_ = db_.Path();
-  WindowContext app_;
+  WindowContext context_;
   RecordingMainWindow steps_;
   ScriptedMessages messages_;
   ModalScript dialogs_;

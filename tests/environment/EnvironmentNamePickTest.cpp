@@ -91,7 +91,7 @@ TEST_F(NamePickTest, OpeningTheListAfterASimulationDeletionAndCancelKeepsTheAcce
   ASSERT_TRUE(test::CloseList(*box, ListClosing::Escape));
   EXPECT_EQ(Text("lipidEdit"), "0.07");
   Button("okButton")->click();
-  EXPECT_EQ(app_.State.EnvProp.Lipid, 0.07f);
+  EXPECT_EQ(context_.State.EnvProp.Lipid, 0.07f);
 }
 
 struct ShownEnvironment {

@@ -103,7 +103,7 @@ QString Latin(const char* text) { return QString::fromLatin1(text); }
 // The number a typed text hands to the model: a single, but for the
 // transport velocities, which keep double precision.
 double HandedOver(const FieldCase& field) {
-  const double value = Val(field.Typed);
+  const double value = LeadingNumberOrZero(field.Typed);
   if (QString::fromLatin1(field.Column).startsWith("TransVel")) return value;
   return NarrowToFloat(value);
 }
@@ -129,9 +129,9 @@ TEST_F(EnvironmentTest, EveryFieldKeepsItsOwnValueThroughTheWholeRound) {
   TypeName("Typed Round");
   Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 0) << messages_.Last().Text.toStdString();
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Typed Round");
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Typed Round");
   for (const FieldCase& field : kFields)
-    EXPECT_EQ(field.Model(app_.State.EnvProp), HandedOver(field)) << field.Column;
+    EXPECT_EQ(field.Model(context_.State.EnvProp), HandedOver(field)) << field.Column;
 
   // The next opening keeps its snapshot; Cancel puts every box back.
   ShowEditor();
@@ -140,7 +140,7 @@ TEST_F(EnvironmentTest, EveryFieldKeepsItsOwnValueThroughTheWholeRound) {
   Button("cancelButton")->click();
   EXPECT_EQ(Name(), "Typed Round");
   for (const FieldCase& field : kFields)
-    EXPECT_EQ(Text(Latin(field.Box)), RestoredText(StoredNumber(Latin(field.Typed)))) << field.Column;
+    EXPECT_EQ(Text(Latin(field.Box)), SnapshotText(SnapshotSingle(Latin(field.Typed)))) << field.Column;
 
   // Save stores each restored value, as the formatter writes it, in its
   // own column, as the confirmation shows it in its own label.
@@ -163,8 +163,9 @@ TEST_F(EnvironmentTest, EveryFieldKeepsItsOwnValueThroughTheWholeRound) {
   ASSERT_EQ(stored.size(), static_cast<int>(std::size(kFields)));
   for (std::size_t n = 0; n < std::size(kFields); ++n) {
     const FieldCase& field = kFields[n];
-    const QString restored = RestoredText(StoredNumber(Latin(field.Typed)));
-    const QString expected = QString::fromStdString(FormatNumber(Val(restored.toStdString())));
+    const QString restored = SnapshotText(SnapshotSingle(Latin(field.Typed)));
+    const QString expected =
+        QString::fromStdString(FormatNumber(LeadingNumberOrZero(restored.toStdString())));
     EXPECT_EQ(confirmed[n], expected) << field.Column;
     EXPECT_EQ(stored[static_cast<int>(n)], expected) << field.Column;
   }

@@ -84,7 +84,7 @@ TEST_F(NewEnvironmentTest, EmptyNameIsReportedAloneWithoutATab) {
     EXPECT_EQ(QApplication::focusWidget(), NameEdit());
     for (QLineEdit* box : NewTabs().ValueEdits()) EXPECT_FALSE(NewTabs().Entry(box).IsFault());
     EXPECT_TRUE(dialog_->isVisible());
-    EXPECT_TRUE(app_.CheckRecord.HasFault());
+    EXPECT_TRUE(context_.CheckRecord.HasFault());
   });
 }
 
@@ -152,16 +152,16 @@ TEST_F(NewEnvironmentTest, OkCopiesTheTextsAsTypedAndRunsASimulation) {
   chemical.LogKow = 3.37;
   chemical.MP = 80.2;
   for (int m = 1; m <= 7; ++m) chemical.HL[m] = 1000;
-  model::AcceptChemical(app_.State, chemical);
+  model::AcceptChemical(context_.State, chemical);
   editor_->SetAirDensityLabels();
   Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 1);
-  EXPECT_EQ(app_.State.Sim.CurrentEnvName, "Typed Valley");
-  EXPECT_EQ(app_.State.EnvProp.Area[1], 1e6f);
-  model::AcceptEmissions(app_.State, {0, 10, 10, 0, 0}, {0, 0, 0});
-  model::Compute(app_.State);
-  for (int c = 1; c <= 4; ++c) EXPECT_TRUE(std::isfinite(app_.State.FugConcAmount.Fug[c]));
-  EXPECT_GT(app_.State.FugConcAmount.TotAmount_kg, 0);
+  EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Typed Valley");
+  EXPECT_EQ(context_.State.EnvProp.Area[1], 1e6f);
+  model::AcceptEmissions(context_.State, {0, 10, 10, 0, 0}, {0, 0, 0});
+  model::Compute(context_.State);
+  for (int c = 1; c <= 4; ++c) EXPECT_TRUE(std::isfinite(context_.State.FugConcAmount.Fug[c]));
+  EXPECT_GT(context_.State.FugConcAmount.TotAmount_kg, 0);
 }
 
 TEST_F(NewEnvironmentTest, CancelAndEscapeLeaveTheEditorAsItWas) {
@@ -218,10 +218,10 @@ TEST_F(NewEnvironmentTest, HelpGreysItsOwnBand) {
 }
 
 TEST_F(EnvironmentTest, NoteGivesWaterItsDensityAlsoWithoutAShownRecord) {
-  app_.DatabasePath = (db_.Folder() + "/absent.db").toStdString();
+  context_.DatabasePath = (db_.Folder() + "/absent.db").toStdString();
   OpenEditor();
-  ASSERT_EQ(app_.State.EnvProp.Density[2][2], 0.0f);
-  NewEnvironmentDialog dialog(app_);
+  ASSERT_EQ(context_.State.EnvProp.Density[2][2], 0.0f);
+  NewEnvironmentDialog dialog(context_);
   const QString note = Child<QLabel>(dialog, "noteLabel")->text();
   EXPECT_TRUE(note.endsWith(QString::fromUtf8("'pure' water has a density of 1000 kg/m\u00B3")))
       << note.toStdString();

@@ -90,7 +90,7 @@ TEST(PlainTexts, HashThreeDecimals) {
   EXPECT_EQ(FormatHashThreeDecimals(1.2f), "1.2");
   EXPECT_EQ(FormatHashThreeDecimals(-0.5f), "-.5");
   // Reading the text back gives the float the label stands for.
-  EXPECT_EQ(static_cast<float>(Val(FormatHashThreeDecimals(1.18541f))), 1.185f);
+  EXPECT_EQ(static_cast<float>(LeadingNumberOrZero(FormatHashThreeDecimals(1.18541f))), 1.185f);
 }
 
 struct LeadingCase {
@@ -128,7 +128,7 @@ struct NumericCase {
 class NumericTest : public ::testing::TestWithParam<NumericCase> {};
 
 TEST_P(NumericTest, CLocaleWithoutGroupSeparators) {
-  EXPECT_EQ(IsNumeric(GetParam().text), GetParam().numeric) << '"' << GetParam().text << '"';
+  EXPECT_EQ(IsDecimalText(GetParam().text), GetParam().numeric) << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumericTest, EveryNumericTextReadsTheSameByBothRules) {
   for (const char* text : {"1.50", " 12 ", "-3E-38", "0.00001", "1E+11", "+.5", "2400"})
-    EXPECT_EQ(LocaleNumber(text).value(), LeadingNumber(text).value()) << text;
+    EXPECT_EQ(DecimalNumber(text).value(), LeadingNumber(text).value()) << text;
 }
 
 // The narrowing as it was first written: two tests on the value, then the

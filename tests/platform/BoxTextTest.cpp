@@ -123,7 +123,7 @@ TEST(BoxText, ANumberTooWideForItsBoxShowsItsShortestExactForm) {
     box.edit.setText(QStringLiteral("typed before"));
     ShowNumberText(box.edit, QString::fromLatin1(c.Plain));
     EXPECT_EQ(box.edit.text().toStdString(), c.Shown);
-    EXPECT_EQ(LocaleNumber(box.edit.text().toStdString()), LocaleNumber(c.Plain));
+    EXPECT_EQ(DecimalNumber(box.edit.text().toStdString()), DecimalNumber(c.Plain));
     EXPECT_EQ(ShowsWholeText(box.edit), c.Whole);
     EXPECT_TRUE(ShowsStartOfText(box.edit));
   }

@@ -42,8 +42,8 @@ namespace {
 class PrintDialogTest : public testing::Test {
  protected:
   PrintDialogTest() : folder_(KESTRIN_SOURCE_DIR) {
-    app_.State = LoadReportState("type2-comments");
-    app_.Steps = &main_;
+    context_.State = LoadReportState("type2-comments");
+    context_.Steps = &main_;
   }
 
   // Opens the dialog as the main window does and runs the action while it is up.
@@ -63,11 +63,11 @@ class PrintDialogTest : public testing::Test {
   ModalScript script_;
   ScriptedMessages messages_;
   RecordingMainWindow main_;
-  WindowContext app_;
+  WindowContext context_;
 };
 
 TEST_F(PrintDialogTest, ShowsTheNamesTextsAndDateCaptionWhenItOpens) {
-  PrintDialog dialog(app_);
+  PrintDialog dialog(context_);
   dialog.show();
   EXPECT_EQ(Child<TitleBand>(dialog, "titleBand")->text(), "Print Simulation");
   EXPECT_EQ(Child<QLabel>(dialog, "chemicalNameLabel")->text(), "Phenol, 2°C µ-grade");
@@ -88,7 +88,7 @@ TEST_F(PrintDialogTest, ShowsTheNamesTextsAndDateCaptionWhenItOpens) {
 
 TEST_F(PrintDialogTest, NothingTickedAsksForASelectionAndPrintsNothing) {
   PrintTargetOverride target(dir_.filePath("out.pdf"));
-  PrintDialog dialog(app_);
+  PrintDialog dialog(context_);
   Open(dialog, [](PrintDialog& d) {
     Child<QLineEdit>(d, "simulationIdEdit")->setText("New identifier");
     Child<QLineEdit>(d, "commentsEdit")->setText("");
@@ -102,8 +102,8 @@ TEST_F(PrintDialogTest, NothingTickedAsksForASelectionAndPrintsNothing) {
   EXPECT_EQ(script_.LeftOpen(), 1);  // the dialog stayed open
   EXPECT_TRUE(main_.focused.empty());
   // Nothing was printed, so nothing was written back.
-  EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
-  EXPECT_EQ(app_.State.Sim.SimComments, "Inflows at 25 °C, 5 µg/L; check");
+  EXPECT_EQ(context_.State.Sim.SimID, "Phenol, run 2");
+  EXPECT_EQ(context_.State.Sim.SimComments, "Inflows at 25 °C, 5 µg/L; check");
 }
 
 // The edited identifier and comments head the printout and stay in the
@@ -111,15 +111,15 @@ TEST_F(PrintDialogTest, NothingTickedAsksForASelectionAndPrintsNothing) {
 TEST_F(PrintDialogTest, APrintoutWritesTheEditedTextsBackAndPrintsThem) {
   const QString pdf = dir_.filePath("out.pdf");
   PrintTargetOverride target(pdf);
-  PrintDialog dialog(app_);
+  PrintDialog dialog(context_);
   Open(dialog, [](PrintDialog& d) {
     Child<QLineEdit>(d, "simulationIdEdit")->setText("Edited identifier");
     Child<QLineEdit>(d, "commentsEdit")->setText("Edited comments");
     Tick(d, {1});
     Child<QPushButton>(d, "printButton")->click();
   });
-  EXPECT_EQ(app_.State.Sim.SimID, "Edited identifier");
-  EXPECT_EQ(app_.State.Sim.SimComments, "Edited comments");
+  EXPECT_EQ(context_.State.Sim.SimID, "Edited identifier");
+  EXPECT_EQ(context_.State.Sim.SimComments, "Edited comments");
   const auto pages = ReadPdf(pdf);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(pages[0].PlainText().contains("Edited identifier"));
@@ -128,7 +128,7 @@ TEST_F(PrintDialogTest, APrintoutWritesTheEditedTextsBackAndPrintsThem) {
 
 TEST_F(PrintDialogTest, EachTickedPrintoutIsAJobOfItsOwn) {
   PrintTargetOverride target(dir_.filePath("out.pdf"));
-  PrintDialog dialog(app_);
+  PrintDialog dialog(context_);
   Open(dialog, [](PrintDialog& d) {
     Tick(d, {0, 1, 2});
     Child<QPushButton>(d, "printButton")->click();
@@ -158,7 +158,7 @@ TEST_F(PrintDialogTest, OnlyTheTickedPrintoutsArePrinted) {
     const QString pdf =
         dir_.filePath(QStringLiteral("selection-%1.pdf").arg(selection.jobs * 10 + selection.boxes.back()));
     PrintTargetOverride target(pdf);
-    PrintDialog dialog(app_);
+    PrintDialog dialog(context_);
     Open(dialog, [&](PrintDialog& d) {
       for (int box : selection.boxes) PrintoutCheck(d, box)->setChecked(true);
       Child<QPushButton>(d, "printButton")->click();
@@ -178,7 +178,7 @@ TEST_F(PrintDialogTest, AJobThatCannotBeMadeKeepsTheDialogOpen) {
   PrintTargetOverride noPrinter(kNoPrinter);
   ScriptedFileDialog files;
   files.QueueCancel();
-  PrintDialog dialog(app_);
+  PrintDialog dialog(context_);
   Open(dialog, [](PrintDialog& d) {
     Tick(d, {0, 1});
     Child<QPushButton>(d, "printButton")->click();
@@ -239,7 +239,7 @@ TEST_F(PrintDialogTest, EachPdfFileDialogOpensInTheFolderOfTheLastPdf) {
     ScriptedFileDialog files;
     for (const char* answer : session.answers) files.QueuePath(place(answer));
     messages_.Clear();
-    PrintDialog dialog(app_);
+    PrintDialog dialog(context_);
     const int leftOpenBefore = script_.LeftOpen();
     Open(dialog, [](PrintDialog& d) {
       Tick(d, {0, 1, 2});
@@ -278,7 +278,7 @@ TEST_F(PrintDialogTest, APdfFileDialogOpensInDocumentsWhenTheLastFolderHasGone) 
   files.QueuePath(gone + QStringLiteral("/Diagram.pdf"));
   files.QueuePath(folder.path() + QStringLiteral("/Diagram.pdf"));
   const auto printDiagram = [this] {
-    PrintDialog dialog(app_);
+    PrintDialog dialog(context_);
     Open(dialog, [](PrintDialog& d) {
       Tick(d, {1});
       Child<QPushButton>(d, "printButton")->click();
@@ -314,7 +314,7 @@ TEST_F(PrintDialogTest, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
     old.write(earlier);
     old.close();
     PrintTargetOverride target(failure.pdf);
-    PrintDialog dialog(app_);
+    PrintDialog dialog(context_);
     const int leftOpenBefore = script_.LeftOpen();
     Open(dialog, [&](PrintDialog& d) {
       Child<QLineEdit>(d, "simulationIdEdit")->setText("Edited");
@@ -332,7 +332,7 @@ TEST_F(PrintDialogTest, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
     EXPECT_EQ(target.JobsBegun(), 1);                   // the diagram was not tried after the failure
     EXPECT_EQ(script_.LeftOpen(), leftOpenBefore + 1);  // the dialog stayed open
     EXPECT_TRUE(main_.focused.empty());
-    EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
+    EXPECT_EQ(context_.State.Sim.SimID, "Phenol, run 2");
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), earlier);
     old.close();
@@ -342,20 +342,20 @@ TEST_F(PrintDialogTest, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
 }
 
 TEST_F(PrintDialogTest, CancelHidesWithoutWritingBack) {
-  PrintDialog dialog(app_);
+  PrintDialog dialog(context_);
   Open(dialog, [](PrintDialog& d) {
     Child<QLineEdit>(d, "simulationIdEdit")->setText("Edited");
     Child<QPushButton>(d, "cancelButton")->click();
   });
   EXPECT_EQ(script_.LeftOpen(), 0);
-  EXPECT_EQ(app_.State.Sim.SimID, "Phenol, run 2");
+  EXPECT_EQ(context_.State.Sim.SimID, "Phenol, run 2");
   EXPECT_EQ(main_.focused, std::vector<MainButton>{MainButton::File});
 }
 
 // The dialog is kept between openings; each opening shows the simulation as
 // it stands then, and the ticks as they were left.
 TEST_F(PrintDialogTest, EveryOpeningShowsTheCurrentSimulationAndKeepsTheTicks) {
-  PrintDialog dialog(app_);
+  PrintDialog dialog(context_);
   QString firstCaption;
   Open(dialog, [&](PrintDialog& d) {
     firstCaption = Child<QCheckBox>(d, "dateStampCheck")->text();
@@ -366,10 +366,10 @@ TEST_F(PrintDialogTest, EveryOpeningShowsTheCurrentSimulationAndKeepsTheTicks) {
   });
   EXPECT_EQ(script_.LeftOpen(), 0);
 
-  app_.State.Sim.SimID = "Set in between";
-  app_.State.Sim.SimComments = "New comments";
-  app_.State.Sim.CurrentChemName = "Benzene";
-  app_.State.Sim.CurrentEnvName = "Default 2";
+  context_.State.Sim.SimID = "Set in between";
+  context_.State.Sim.SimComments = "New comments";
+  context_.State.Sim.CurrentChemName = "Benzene";
+  context_.State.Sim.CurrentEnvName = "Default 2";
   QTest::qWait(1100);  // the date caption shows the seconds
   Open(dialog, [&](PrintDialog& d) {
     EXPECT_EQ(Child<QLineEdit>(d, "simulationIdEdit")->text(), "Set in between");
@@ -382,11 +382,11 @@ TEST_F(PrintDialogTest, EveryOpeningShowsTheCurrentSimulationAndKeepsTheTicks) {
     EXPECT_FALSE(Child<QCheckBox>(d, "dateStampCheck")->isChecked());
     Child<QPushButton>(d, "cancelButton")->click();
   });
-  EXPECT_EQ(app_.State.Sim.SimID, "Set in between");
+  EXPECT_EQ(context_.State.Sim.SimID, "Set in between");
 }
 
 TEST_F(PrintDialogTest, HelpGreysTheBandAndShowsThePrintHelp) {
-  PrintDialog dialog(app_);
+  PrintDialog dialog(context_);
   bool bandWasGrey = false;
   std::string topic;
   Open(dialog, [&](PrintDialog& d) {

@@ -33,7 +33,7 @@ namespace {
 
 class PrintPages : public testing::Test {
  protected:
-  PrintPages() : folder_(KESTRIN_SOURCE_DIR) { app_.State = LoadReportState("type2-comments"); }
+  PrintPages() : folder_(KESTRIN_SOURCE_DIR) { context_.State = LoadReportState("type2-comments"); }
 
   std::vector<PdfPage> PrintPage(QWidget& page) {
     const QString pdf = dir_.filePath(QStringLiteral("page-%1.pdf").arg(++jobs_));
@@ -48,7 +48,7 @@ class PrintPages : public testing::Test {
 
   QTemporaryDir dir_;
   ProgramFolderOverride folder_;
-  WindowContext app_;
+  WindowContext context_;
   int jobs_ = 0;
   QString lastPdf_;
 };
@@ -63,7 +63,7 @@ bool Inked(const QImage& page, const PdfItem& item) {
 }
 
 TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
-  DiagramPrintPage page(app_, true);
+  DiagramPrintPage page(context_, true);
   EXPECT_TRUE(page.HasPicture());
   EXPECT_EQ(Child<QLabel>(page, "chemicalInEnvironmentLabel")->text(),
             "Phenol, 2°C µ-grade  in  Lake, 5 km²");
@@ -96,9 +96,9 @@ TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
 }
 
 TEST_F(PrintPages, TheDiagramPageLeavesOutEmptyCommentsAndAnUntickedDate) {
-  app_.State.Sim.SimComments.clear();
-  app_.State.Sim.SimID.clear();
-  DiagramPrintPage page(app_, false);
+  context_.State.Sim.SimComments.clear();
+  context_.State.Sim.SimID.clear();
+  DiagramPrintPage page(context_, false);
   EXPECT_EQ(Child<QLabel>(page, "simulationIdLabel")->text(), "Simulation Identifier:  ");
   EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(), "");
   EXPECT_TRUE(Child<QLabel>(page, "dateLabel")->isHidden());
@@ -109,7 +109,7 @@ TEST_F(PrintPages, TheDiagramPageLeavesOutEmptyCommentsAndAnUntickedDate) {
 }
 
 TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
-  ChartsPrintPage page(app_, true);
+  ChartsPrintPage page(context_, true);
   EXPECT_EQ(Child<QLabel>(page, "programNameLabel")->text(), "Kestrin");
   EXPECT_EQ(Child<QLabel>(page, "versionLabel")->text(), "Version 2.80.1");
   EXPECT_EQ(Child<QLabel>(page, "simulationIdLabel")->text(), "Simulation Identifier:  Phenol, run 2");
@@ -128,7 +128,7 @@ TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
     EXPECT_FALSE(chart->legend()->isVisible());
     auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
     ASSERT_NE(bars, nullptr);
-    const auto values = ChartValues(options[i], app_.State);
+    const auto values = ChartValues(options[i], context_.State);
     for (int c = 0; c < 4; ++c)
       EXPECT_EQ(bars->barSets().value(0)->at(c), values[static_cast<std::size_t>(c)]);
   }
@@ -153,7 +153,7 @@ TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
 // begins its entry in the pie's legend, and each one is seen on the paper,
 // not only held in the PDF's text.
 TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
-  ChartsPrintPage page(app_, true);
+  ChartsPrintPage page(context_, true);
   const auto pages = PrintPage(page);
   ASSERT_EQ(pages.size(), 1u);
   const QImage image = DrawPdfPage(lastPdf_, 1);
@@ -171,8 +171,8 @@ TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
 }
 
 TEST_F(PrintPages, TheChartPageLeavesOutEmptyCommentsAndAnUntickedDate) {
-  app_.State.Sim.SimComments.clear();
-  ChartsPrintPage page(app_, false);
+  context_.State.Sim.SimComments.clear();
+  ChartsPrintPage page(context_, false);
   EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(), "");
   EXPECT_TRUE(Child<QLabel>(page, "dateLabel")->isHidden());
   const auto pages = PrintPage(page);
@@ -207,9 +207,9 @@ const char* const kLongComment =
 // On the diagram page a long identifier and comment wrap within their boxes
 // and are cut with "…" where a box is full.
 TEST_F(PrintPages, TheDiagramPageWrapsALongIdentifierWithinItsBox) {
-  app_.State.Sim.SimID = kLongIdentifier;
-  app_.State.Sim.SimComments = kLongComment;
-  DiagramPrintPage page(app_, true);
+  context_.State.Sim.SimID = kLongIdentifier;
+  context_.State.Sim.SimComments = kLongComment;
+  DiagramPrintPage page(context_, true);
   for (const QLabel* label : HeadingLabels(page)) {
     EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
     EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
@@ -221,9 +221,9 @@ TEST_F(PrintPages, TheDiagramPageWrapsALongIdentifierWithinItsBox) {
 // On the chart page they wrap within the page's width, the lines below
 // moving down to make room, and the whole identifier and comment are shown.
 TEST_F(PrintPages, TheChartPageWrapsALongIdentifierAndMakesRoomForIt) {
-  app_.State.Sim.SimID = kLongIdentifier;
-  app_.State.Sim.SimComments = kLongComment;
-  ChartsPrintPage page(app_, true);
+  context_.State.Sim.SimID = kLongIdentifier;
+  context_.State.Sim.SimComments = kLongComment;
+  ChartsPrintPage page(context_, true);
   for (const QLabel* label : HeadingLabels(page))
     EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
   EXPECT_EQ(Unwrapped(*Child<QLabel>(page, "simulationIdLabel")),
@@ -277,11 +277,11 @@ QSet<QString> PageWords(const QWidget& page) {
 // word), and no two words overlap. With long texts and the widest numbers.
 TEST_F(PrintPages, NoTwoTextsOfTheDiagramOrChartPageTouch) {
   for (const bool wide : {false, true}) {
-    if (wide) app_.State = WideNumbersState("type2-comments", 123456.0);
-    app_.State.Sim.SimID = kLongIdentifier;
-    app_.State.Sim.SimComments = kLongComment;
-    DiagramPrintPage diagram(app_, true);
-    ChartsPrintPage charts(app_, true);
+    if (wide) context_.State = WideNumbersState("type2-comments", 123456.0);
+    context_.State.Sim.SimID = kLongIdentifier;
+    context_.State.Sim.SimComments = kLongComment;
+    DiagramPrintPage diagram(context_, true);
+    ChartsPrintPage charts(context_, true);
     for (QWidget* page : {static_cast<QWidget*>(&diagram), static_cast<QWidget*>(&charts)}) {
       const std::string where = page->objectName().toStdString() + (wide ? " wide" : "");
       PrintPage(*page);
@@ -302,8 +302,8 @@ TEST_F(PrintPages, NoTwoTextsOfTheDiagramOrChartPageTouch) {
 // Both pages print at their size on the screen, 15 twips a pixel, from the
 // corner of the printable area: they fit on A4 and on Letter.
 TEST_F(PrintPages, ThePagesFitThePrintableArea) {
-  DiagramPrintPage diagram(app_, true);
-  ChartsPrintPage charts(app_, true);
+  DiagramPrintPage diagram(context_, true);
+  ChartsPrintPage charts(context_, true);
   for (QWidget* page : {static_cast<QWidget*>(&diagram), static_cast<QWidget*>(&charts)}) {
     const auto pages = PrintPage(*page);
     ASSERT_EQ(pages.size(), 1u);

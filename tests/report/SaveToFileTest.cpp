@@ -26,9 +26,9 @@ namespace {
 class SaveToFileTest : public testing::Test {
  protected:
   SaveToFileTest() : folder_(dir_.path()) {
-    SetStartValues(app_);
-    app_.State = LoadReportState("example-hcb");
-    app_.Steps = &main_;
+    SetStartValues(context_);
+    context_.State = LoadReportState("example-hcb");
+    context_.Steps = &main_;
   }
   QString Path(const QString& name) const { return dir_.filePath(name); }
 
@@ -37,12 +37,12 @@ class SaveToFileTest : public testing::Test {
   ScriptedFileDialog dialog_;
   ScriptedMessages messages_;
   RecordingMainWindow main_;
-  WindowContext app_;
+  WindowContext context_;
 };
 
 TEST_F(SaveToFileTest, ProposesSimAndTheCounterInTheProgramFolder) {
   dialog_.QueueCancel();
-  SaveToFile(app_);
+  SaveToFile(context_);
   ASSERT_EQ(dialog_.Asked().size(), 1u);
   const SaveFileRequest& asked = dialog_.Asked().front();
   EXPECT_EQ(asked.Title, "Save Simulation Data");
@@ -55,11 +55,11 @@ TEST_F(SaveToFileTest, ProposesSimAndTheCounterInTheProgramFolder) {
 TEST_F(SaveToFileTest, ACompletedSaveAdvancesTheCounterAndMovesTheFocus) {
   dialog_.QueuePath(Path("Sim1.csv"));
   dialog_.QueuePath(Path("Sim2.csv"));
-  SaveToFile(app_);
-  SaveToFile(app_);
+  SaveToFile(context_);
+  SaveToFile(context_);
   ASSERT_EQ(dialog_.Asked().size(), 2u);
   EXPECT_EQ(dialog_.Asked()[1].FileName, "Sim2");
-  EXPECT_EQ(app_.ExportFileNumber, 3);
+  EXPECT_EQ(context_.ExportFileNumber, 3);
   EXPECT_TRUE(QFile::exists(Path("Sim1.csv")));
   EXPECT_TRUE(QFile::exists(Path("Sim2.csv")));
   EXPECT_EQ(main_.focused, (std::vector<MainButton>{MainButton::About, MainButton::About}));
@@ -69,11 +69,11 @@ TEST_F(SaveToFileTest, ACompletedSaveAdvancesTheCounterAndMovesTheFocus) {
 TEST_F(SaveToFileTest, ACancelLeavesEverythingAsItWas) {
   dialog_.QueueCancel();
   dialog_.QueueCancel();
-  SaveToFile(app_);
-  SaveToFile(app_);
+  SaveToFile(context_);
+  SaveToFile(context_);
   ASSERT_EQ(dialog_.Asked().size(), 2u);
   EXPECT_EQ(dialog_.Asked()[1].FileName, "Sim1");
-  EXPECT_EQ(app_.ExportFileNumber, 1);
+  EXPECT_EQ(context_.ExportFileNumber, 1);
   EXPECT_TRUE(main_.focused.empty());
   EXPECT_EQ(messages_.Count(), 0);
 }
@@ -90,13 +90,13 @@ TEST_F(SaveToFileTest, AFailedWriteIsReportedWithTheFileAndKeepsTheCounter) {
   dialog_.QueuePath(target);
   {
     FileSizeLimit full(4096);
-    SaveToFile(app_);
+    SaveToFile(context_);
   }
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
   EXPECT_EQ(messages_.Last().Title, "Save Simulation Data");
   EXPECT_EQ(messages_.Last().Text, SaveFailedText(target, QString::fromLocal8Bit(std::strerror(EFBIG))));
-  EXPECT_EQ(app_.ExportFileNumber, 1);
+  EXPECT_EQ(context_.ExportFileNumber, 1);
   EXPECT_TRUE(main_.focused.empty());
   QFile earlier(target);
   ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
@@ -110,7 +110,7 @@ TEST_F(SaveToFileTest, TheDialogInsistsOnAFolderThatExists) {
   dialog_.QueuePath(Path("missing/deeper/Run7.csv"));
   dialog_.QueuePath(Path("plain-file/Run7.csv"));
   dialog_.QueuePath(Path("Run7.csv"));
-  SaveToFile(app_);
+  SaveToFile(context_);
 
   ASSERT_EQ(dialog_.Asked().size(), 3u);
   EXPECT_TRUE(dialog_.Asked()[0].FolderMustExist);
@@ -127,39 +127,39 @@ TEST_F(SaveToFileTest, TheDialogInsistsOnAFolderThatExists) {
     EXPECT_EQ(m.Style, kStyleExclamation);
   }
   EXPECT_TRUE(QFile::exists(Path("Run7.csv")));
-  EXPECT_EQ(app_.ExportFileNumber, 2);
+  EXPECT_EQ(context_.ExportFileNumber, 2);
 }
 
 TEST_F(SaveToFileTest, CancelAfterAMissingFolderSavesNothing) {
   dialog_.QueuePath(Path("missing/Sim1.csv"));
   dialog_.QueueCancel();
-  SaveToFile(app_);
+  SaveToFile(context_);
   EXPECT_EQ(dialog_.Asked().size(), 2u);
   EXPECT_EQ(messages_.Count(), 1);
   EXPECT_FALSE(QDir(Path("missing")).exists());
-  EXPECT_EQ(app_.ExportFileNumber, 1);
+  EXPECT_EQ(context_.ExportFileNumber, 1);
   EXPECT_TRUE(main_.focused.empty());
 }
 
 TEST_F(SaveToFileTest, WhileACheckHasFailedItSaysSoAndAsksNothing) {
-  app_.CheckRecord.ReportFault();
-  SaveToFile(app_);
+  context_.CheckRecord.ReportFault();
+  SaveToFile(context_);
   EXPECT_TRUE(dialog_.Asked().empty());
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Style, kStyleInformation);
   EXPECT_EQ(messages_.Last().Text, kSaveCheckFailed);
-  EXPECT_EQ(app_.ExportFileNumber, 1);
+  EXPECT_EQ(context_.ExportFileNumber, 1);
   EXPECT_TRUE(main_.focused.empty());
 }
 
 TEST_F(SaveToFileTest, TheCounterStopsAtTheTopOfItsRange) {
-  app_.ExportFileNumber = 32767;
+  context_.ExportFileNumber = 32767;
   dialog_.QueuePath(Path("Sim32767.csv"));
   dialog_.QueueCancel();
-  SaveToFile(app_);
-  SaveToFile(app_);
+  SaveToFile(context_);
+  SaveToFile(context_);
   EXPECT_TRUE(QFile::exists(Path("Sim32767.csv")));
-  EXPECT_EQ(app_.ExportFileNumber, 32767);
+  EXPECT_EQ(context_.ExportFileNumber, 32767);
   ASSERT_EQ(dialog_.Asked().size(), 2u);
   EXPECT_EQ(dialog_.Asked()[1].FileName, "Sim32767");
 }
