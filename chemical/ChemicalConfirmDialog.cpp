@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalsTable.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
@@ -62,8 +62,8 @@ const Wording* WordingOf(DatabaseRequest request) {
 // A caption at the left of a group's row and its value label at the right.
 QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueName, int top, int valueLeft,
                 int valueWidth) {
-  MakeLabel(caption, group, 120, top, valueLeft - 120);
-  return MakeValueLabel(valueName, group, valueLeft, top, valueWidth);
+  AddCaption(*group, QString(), caption, 120, top, valueLeft - 120);
+  return AddValueLabel(*group, valueName, valueLeft, top, valueWidth);
 }
 
 }  // namespace
@@ -86,17 +86,17 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
   PlaceTwips(*infoPicture_, 360, 450, 480, 480);
   infoPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\W95Info.ico")));
 
-  operationLabel_ = MakeLabel(QString(), this, 960, 360, 3615, 975);
+  operationLabel_ = AddCaption(*this, QString(), QString(), 960, 360, 3615, 975);
   operationLabel_->setObjectName(QStringLiteral("operationLabel"));
   operationLabel_->setWordWrap(true);
   operationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  instructionLabel_ = MakeLabel(QString(), this, 4800, 360, 3825, 1260);
+  instructionLabel_ = AddCaption(*this, QString(), QString(), 4800, 360, 3825, 1260);
   instructionLabel_->setObjectName(QStringLiteral("instructionLabel"));
   instructionLabel_->setWordWrap(true);
   instructionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   nameGroup_ = AddFrame(*this, QStringLiteral("nameGroup"), QString(), 360, 1200, 4200, 465);
-  namePromptLabel_ = MakeLabel(QStringLiteral("Chemical Name"), nameGroup_, 120, 150);
+  namePromptLabel_ = AddCaption(*nameGroup_, QString(), QStringLiteral("Chemical Name"), 120, 150);
   namePromptLabel_->setObjectName(QStringLiteral("namePromptLabel"));
   namePromptLabel_->setFont(DialogFont(true));
   namePromptLabel_->adjustSize();
@@ -116,52 +116,39 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
   propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 360, 1680, 4215, 1575);
   chemicalTypeLabel_ =
       MakeRow(propertiesGroup_, QStringLiteral("Type"), QStringLiteral("chemicalTypeLabel"), 300, 2280, 1800);
-  molarMassLabel_ = MakeRow(propertiesGroup_, QStringLiteral("Molar Mass"), QStringLiteral("molarMassLabel"),
-                            720, 2280, 1800);
-  temperatureCaptionLabel_ = MakeLabel(QString(), propertiesGroup_, 120, 1140, 2100);
-  temperatureCaptionLabel_->setObjectName(QStringLiteral("temperatureCaptionLabel"));
-  temperatureLabel_ = MakeValueLabel(QStringLiteral("temperatureLabel"), propertiesGroup_, 2280, 1140, 1800);
 
   halfLifeGroup_ = AddFrame(*this, QStringLiteral("halfLifeGroup"), QStringLiteral("Reaction Half-lives (h)"),
                             4800, 1680, 3855, 3015);
-  const std::array<const char*, 8> halfLifeCaptions = {"",     "Air (gaseous)", "Water (no susp. part.)",
-                                                       "Soil", "Sediment",      "Susp. Particles",
-                                                       "Fish", "Aerosols"};
-  for (int i = 1; i <= 7; ++i)
-    halfLifeLabels_[i] = MakeRow(halfLifeGroup_, QString::fromLatin1(halfLifeCaptions[i]),
-                                 RowName("halfLifeLabel", i), 360 + 360 * (i - 1), 2040, 1680);
-
-  QGroupBox* typeOne = typeGroups_[1] = AddFrame(
-      *this, RowName("typeGroup", 1), QStringLiteral("Partitioning Data for Type 1"), 360, 3360, 4185, 2175);
-  solubilityCaptionLabel_ = MakeLabel(QString(), typeOne, 120, 360, 2760);
-  solubilityCaptionLabel_->setObjectName(QStringLiteral("solubilityCaptionLabel"));
-  typeOneLabels_[0] = MakeValueLabel(RowName("typeOneLabel", 0), typeOne, 2880, 360, 1200);
-  typeOneLabels_[1] =
-      MakeRow(typeOne, QStringLiteral("Vapour Pressure (Pa) "), RowName("typeOneLabel", 1), 780, 2880, 1200);
-  typeOneLabels_[2] =
-      MakeRow(typeOne, QStringLiteral("Log Kow"), RowName("typeOneLabel", 2), 1200, 2880, 1200);
-  meltingPointCaptionLabel_ = MakeLabel(QString(), typeOne, 120, 1620, 2760);
-  meltingPointCaptionLabel_->setObjectName(QStringLiteral("meltingPointCaptionLabel"));
-  typeOneLabels_[3] = MakeValueLabel(RowName("typeOneLabel", 3), typeOne, 2880, 1620, 1200);
-
+  typeGroups_[1] = AddFrame(*this, RowName("typeGroup", 1), QStringLiteral("Partitioning Data for Type 1"),
+                            360, 3360, 4185, 2175);
   typeGroups_[2] = AddFrame(*this, RowName("typeGroup", 2),
                             QStringLiteral("Partition Coefficients for Type 2"), 360, 3360, 4185, 2775);
   typeGroups_[3] = AddFrame(*this, RowName("typeGroup", 3),
                             QStringLiteral("Partition Coefficients for Type 3"), 360, 3360, 4185, 2775);
-  const std::array<const char*, 6> typeTwoCaptions = {"Air-Water",
-                                                      "Soil Solids-Water  (L/kg)",
-                                                      "Sediment Solids-Water  (L/kg)",
-                                                      "Suspended Particles-Water  (L/kg)",
-                                                      "Fish-Water  (L/kg)",
-                                                      "Aerosol-Water"};
-  const std::array<const char*, 6> typeThreeCaptions = {
-      "Water-Air", "Soil Solids-Air", "Sediment Solids-Air", "Suspended Particles-Air",
-      "Fish-Air",  "Aerosol-Air"};
-  for (int k = 0; k < 6; ++k) {
-    typeTwoLabels_[k] = MakeRow(typeGroups_[2], QString::fromLatin1(typeTwoCaptions[k]),
-                                RowName("typeTwoLabel", k), 360 + 390 * k, 2880, 1200);
-    typeThreeLabels_[k] = MakeRow(typeGroups_[3], QString::fromLatin1(typeThreeCaptions[k]),
-                                  RowName("typeThreeLabel", k), 360 + 390 * k, 2880, 1200);
+  // Each row of values in its group: the caption at the left, the value at
+  // the right.
+  struct RowPlace {
+    ChemicalRow Row;
+    QGroupBox* Group;
+    int Top, Step, ValueLeft, ValueWidth;
+  };
+  const RowPlace places[] = {{ChemicalRow::Properties, propertiesGroup_, 720, 420, 2280, 1800},
+                             {ChemicalRow::HalfLives, halfLifeGroup_, 0, 360, 2040, 1680},
+                             {ChemicalRow::TypeOne, typeGroups_[1], 360, 420, 2880, 1200},
+                             {ChemicalRow::TypeTwo, typeGroups_[2], 360, 390, 2880, 1200},
+                             {ChemicalRow::TypeThree, typeGroups_[3], 360, 390, 2880, 1200}};
+  for (const RowPlace& place : places) {
+    for (const ChemicalField field : FieldsOfRow(place.Row)) {
+      const ChemicalFieldEntry& entry = FieldEntry(field);
+      const int top = place.Top + place.Step * entry.Slot;
+      // The data temperature's caption stops short of its value.
+      const int captionWidth = field == ChemicalField::Temperature ? 2100 : place.ValueLeft - 120;
+      captionLabels_[static_cast<std::size_t>(field)] =
+          AddCaption(*place.Group, WidgetName(entry, "CaptionLabel"),
+                     QString::fromUtf8(entry.Labels.Confirmation), 120, top, captionWidth);
+      valueLabels_[static_cast<std::size_t>(field)] =
+          AddValueLabel(*place.Group, WidgetName(entry, "Label"), place.ValueLeft, top, place.ValueWidth);
+    }
   }
   // The groups' titles are bold, their rows in the dialog font.
   for (QGroupBox* group : {propertiesGroup_, halfLifeGroup_, typeGroups_[1], typeGroups_[2], typeGroups_[3]})
@@ -206,43 +193,20 @@ void ChemicalConfirmDialog::ShowRequest() {
 
 void ChemicalConfirmDialog::ShowTypeGroup(ChemicalType type) {
   for (int n = 1; n <= 3; ++n) typeGroups_[n]->setVisible(n == static_cast<int>(type));
-  if (type == ChemicalType::One) {
-    solubilityCaptionLabel_->setText(QStringLiteral("Water Solubility (g/m") +
-                                     QString::fromStdString(context_.State.Texts.SuperscriptThree) +
-                                     QStringLiteral(")"));
-    meltingPointCaptionLabel_->setText(QStringLiteral("Melting Point  (") +
-                                       QString::fromStdString(context_.State.Texts.DegreeSign) +
-                                       QStringLiteral("C)"));
-  }
-}
-
-QLabel* ChemicalConfirmDialog::ValueLabel(ChemicalField field) const {
-  const chemicals::ChemicalColumn& column = chemicals::ColumnOf(field);
-  switch (column.Group) {
-    case chemicals::BoxGroup::Properties:
-      return column.Box == 0 ? molarMassLabel_ : temperatureLabel_;
-    case chemicals::BoxGroup::TypeOne:
-      return typeOneLabels_[column.Box];
-    case chemicals::BoxGroup::TypeTwo:
-      return typeTwoLabels_[column.Box];
-    case chemicals::BoxGroup::TypeThree:
-      return typeThreeLabels_[column.Box];
-    case chemicals::BoxGroup::HalfLives:
-      return halfLifeLabels_[column.Box];
-  }
-  return nullptr;
 }
 
 // The type and every field the type uses; the groups of a chemical of no
 // type stay as they are.
 void ChemicalConfirmDialog::ShowDraft(const ChemicalDraft& shown) {
   chemicalTypeLabel_->setText(chemicals::TypeCaption(shown.Type));
-  temperatureCaptionLabel_->setText(QStringLiteral("Data Temperature (") +
-                                    QString::fromStdString(context_.State.Texts.DegreeSign) +
-                                    QStringLiteral("C)"));
   if (shown.Type != ChemicalType::None) ShowTypeGroup(shown.Type);
-  for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
-    if (chemicals::UsedBy(column, shown.Type)) ValueLabel(column.Field)->setText(shown.Text(column.Field));
+  const ProgTexts& texts = context_.State.Texts;
+  for (const ChemicalFieldEntry& entry : kChemicalFields) {
+    if (!UsedBy(entry, shown.Type)) continue;
+    const auto n = static_cast<std::size_t>(entry.Id);
+    if (entry.WrittenCaption != nullptr)
+      captionLabels_[n]->setText(LabelText(entry.WrittenCaption, texts.DegreeSign, texts.SuperscriptThree));
+    valueLabels_[n]->setText(shown.Text(entry.Id));
   }
 }
 

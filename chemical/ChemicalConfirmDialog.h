@@ -47,7 +47,6 @@ class ChemicalConfirmDialog : public QDialog {
   void ShowStoredRecord();
   void ShowDraft(const ChemicalDraft& shown);
   void ShowTypeGroup(ChemicalType type);
-  QLabel* ValueLabel(ChemicalField field) const;
   void OnOkClicked();
   void OnCancelClicked();
   void OnHelpClicked();
@@ -66,17 +65,11 @@ class ChemicalConfirmDialog : public QDialog {
   WholeTextLabel* chemicalNameLabel_ = nullptr;
   QGroupBox* propertiesGroup_ = nullptr;
   QLabel* chemicalTypeLabel_ = nullptr;
-  QLabel* molarMassLabel_ = nullptr;
-  QLabel* temperatureCaptionLabel_ = nullptr;
-  QLabel* temperatureLabel_ = nullptr;
   QGroupBox* halfLifeGroup_ = nullptr;
-  std::array<QLabel*, 8> halfLifeLabels_{};  // 1..7
-  std::array<QGroupBox*, 4> typeGroups_{};   // 1..3
-  QLabel* solubilityCaptionLabel_ = nullptr;
-  QLabel* meltingPointCaptionLabel_ = nullptr;
-  std::array<QLabel*, 4> typeOneLabels_{};    // 0..3
-  std::array<QLabel*, 6> typeTwoLabels_{};    // 0..5
-  std::array<QLabel*, 6> typeThreeLabels_{};  // 0..5
+  std::array<QGroupBox*, 4> typeGroups_{};  // 1..3
+  // The caption and the value of every field, by field.
+  std::array<QLabel*, kChemicalFieldCount> captionLabels_{};
+  std::array<QLabel*, kChemicalFieldCount> valueLabels_{};
   QPushButton* okButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
   QPushButton* helpButton_ = nullptr;

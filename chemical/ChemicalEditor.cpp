@@ -13,7 +13,6 @@
 
 #include "chemical/ChemicalChecks.h"
 #include "chemical/ChemicalConfirmDialog.h"
-#include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/ChemicalsTable.h"
 #include "chemical/DatabaseFaults.h"
@@ -26,6 +25,7 @@
 #include "model/HandOver.h"
 #include "model/NumberText.h"
 #include "platform/BoxText.h"
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
@@ -36,14 +36,6 @@
 #include "platform/Twips.h"
 
 namespace kestrin {
-
-namespace {
-
-QString DegreeCelsius(const WindowContext& context) {
-  return QString::fromStdString(context.State.Texts.DegreeSign) + QStringLiteral("C)");
-}
-
-}  // namespace
 
 ChemicalEditor::ChemicalEditor(WindowContext& context, QWidget* parent)
     : QDialog(parent),
@@ -71,7 +63,7 @@ void ChemicalEditor::BuildControls() {
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, -15, 0, 9045, 255);
 
-  chemicalNameLabel_ = MakeLabel(QStringLiteral("Chemical Name"), this, 315, 345);
+  chemicalNameLabel_ = AddCaption(*this, QString(), QStringLiteral("Chemical Name"), 315, 345);
   chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
   chemicalNameLabel_->setFont(DialogFont(true));
   chemicalNameLabel_->adjustSize();
@@ -101,14 +93,15 @@ void ChemicalEditor::BuildControls() {
   propertiesGroup_ = new QGroupBox(this);
   propertiesGroup_->setObjectName(QStringLiteral("propertiesGroup"));
   PlaceTwips(*propertiesGroup_, 240, 840, 4215, 1695);
-  chemicalTypePromptLabel_ = MakeLabel(QStringLiteral("Chemical Type"), propertiesGroup_, 360, 255);
+  chemicalTypePromptLabel_ =
+      AddCaption(*propertiesGroup_, QString(), QStringLiteral("Chemical Type"), 360, 255);
   chemicalTypePromptLabel_->setObjectName(QStringLiteral("chemicalTypePromptLabel"));
-  chemicalTypeLabel_ = MakeLabel(QStringLiteral("5"), propertiesGroup_, 2565, 240, 600);
+  chemicalTypeLabel_ = AddCaption(*propertiesGroup_, QString(), QStringLiteral("5"), 2565, 240, 600);
   chemicalTypeLabel_->setObjectName(QStringLiteral("chemicalTypeLabel"));
   fields_.BuildPropertyRows(*propertiesGroup_);
   fields_.BuildGroups(*this);
   for (int medium = 1; medium <= 7; ++medium) {
-    connect(fields_.NegligibleChecks()[medium], &NegligibleCheckBox::clicked, this,
+    connect(fields_.NegligibleCheck(medium), &NegligibleCheckBox::clicked, this,
             [this, medium] { OnNegligibleClicked(medium); });
   }
 
@@ -134,11 +127,7 @@ void ChemicalEditor::BuildControls() {
 
   // The arrow keys walk the entry fields; the type-1 edits also lose a fault
   // highlight when they lose the focus.
-  for (QLineEdit* edit : {fields_.MolarMassEdit(), fields_.TemperatureEdit()}) edit->installEventFilter(this);
-  for (QLineEdit* edit : fields_.TypeOneEdits()) edit->installEventFilter(this);
-  for (QLineEdit* edit : fields_.TypeTwoEdits()) edit->installEventFilter(this);
-  for (QLineEdit* edit : fields_.TypeThreeEdits()) edit->installEventFilter(this);
-  for (int i = 1; i <= 7; ++i) fields_.HalfLifeEdits()[i]->installEventFilter(this);
+  for (QLineEdit* edit : fields_.EditsInBoxOrder()) edit->installEventFilter(this);
 }
 
 // Each entry of the list remembers its record's row; the name box keeps its text.
@@ -234,35 +223,27 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
   const ChemicalDraft stored = chemicals::DraftOf(record);
   shownRow_ = record.Row;
   ShowType(stored.Type);
-  if (picked)
-    fields_.TemperatureLabel()->setText(QStringLiteral("Data Temperature (") + DegreeCelsius(context_));
-  if (picked && stored.Type == ChemicalType::One) {
-    const auto& labels = fields_.TypeOneLabels();
-    labels[chemicals::ColumnOf(ChemicalField::Solubility).Box]->setText(
-        QStringLiteral("Water Solubility (g/m") +
-        QString::fromStdString(context_.State.Texts.SuperscriptThree) + QStringLiteral(")"));
-    labels[chemicals::ColumnOf(ChemicalField::MeltingPoint).Box]->setText(QStringLiteral("Melting Point  (") +
-                                                                          DegreeCelsius(context_));
-  }
+  if (picked) fields_.WriteCaptions(stored.Type);
   ShowTypeGroup(stored.Type);
 
   // A pick shows a stored 1E+11 through the formatter, ticked; every other
   // half-life unticked. After a reload only exactly 1E+11 is ticked, although
   // the change handling ticked every value from 1E+11 up.
   std::array<bool, 8> ticks{};
-  for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
-    if (!chemicals::UsedBy(column, stored.Type)) continue;
-    QString text = stored.Text(column.Field);
-    if (column.Group == chemicals::BoxGroup::HalfLives) {
-      ticks[column.Box] = picked ? chemicals::StoredValueNumber(record.Field(QLatin1String(column.Column))) ==
-                                       chemicals::kNegligibleHalfLife
-                                 : LeadingNumberOrZero(text.toStdString()) == chemicals::kNegligibleHalfLife;
-      if (picked && ticks[column.Box]) text = chemicals::NegligibleText();
+  for (const ChemicalFieldEntry& column : kChemicalFields) {
+    if (!UsedBy(column, stored.Type)) continue;
+    QString text = stored.Text(column.Id);
+    if (column.InRow == ChemicalRow::HalfLives) {
+      ticks[column.Slot] = picked
+                               ? chemicals::StoredValueNumber(record.Field(QLatin1String(column.Column))) ==
+                                     chemicals::kNegligibleHalfLife
+                               : LeadingNumberOrZero(text.toStdString()) == chemicals::kNegligibleHalfLife;
+      if (picked && ticks[column.Slot]) text = chemicals::NegligibleText();
     }
-    fields_.ShowNumber(column.Field, text);
+    fields_.ShowNumber(column.Id, text);
   }
-  for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
-    const int medium = chemicals::ColumnOf(field).Box;
+  for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
+    const int medium = FieldEntry(field).Slot;
     fields_.ShowTick(medium, ticks[medium]);
   }
   SelectShownEntry();
@@ -276,11 +257,11 @@ void ChemicalEditor::ShowTypedChemical(const ChemicalDraft& typed) {
   shownRow_.reset();
   ShowType(typed.Type);
   ShowTypeGroup(typed.Type);
-  for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
-    if (chemicals::UsedBy(column, typed.Type)) fields_.ShowText(column.Field, typed.Text(column.Field));
+  for (const ChemicalFieldEntry& column : kChemicalFields) {
+    if (UsedBy(column, typed.Type)) fields_.ShowText(column.Id, typed.Text(column.Id));
   }
-  for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
-    const int medium = chemicals::ColumnOf(field).Box;
+  for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
+    const int medium = FieldEntry(field).Slot;
     fields_.ShowTick(medium, typed.Negligible[medium]);
   }
   SelectShownEntry();
@@ -591,8 +572,8 @@ StoreResult<std::optional<StoredRecord>> ChemicalEditor::SearchShownName() {
 // The texts that unticking writes back are the half-lives on show, empty
 // where a box is ticked.
 void ChemicalEditor::KeepUntickTexts() {
-  for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
-    const int medium = chemicals::ColumnOf(field).Box;
+  for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
+    const int medium = FieldEntry(field).Slot;
     fields_.SetUntickText(medium, draft_.Negligible[medium] ? QString() : draft_.Text(field));
   }
 }
@@ -603,7 +584,7 @@ void ChemicalEditor::OnNegligibleClicked(int medium) {
   if (draft_.Negligible[medium]) {
     fields_.SetUntickText(medium, draft_.Text(field));
     fields_.ShowNumber(field, chemicals::NegligibleText());
-    fields_.HalfLifeEdits()[medium % 7 + 1]->setFocus();
+    fields_.HalfLifeEdit(medium % 7 + 1)->setFocus();
   } else {
     fields_.ShowText(field, fields_.UntickText(medium));
   }
@@ -637,8 +618,8 @@ bool ChemicalEditor::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && MoveFocusByKey(watched, key)) return true;
   } else if (event->type() == QEvent::FocusOut) {
-    for (QLineEdit* edit : fields_.TypeOneEdits()) {
-      if (watched == edit) EntryOf(edit).SetNormal();
+    for (const ChemicalField field : FieldsOfRow(ChemicalRow::TypeOne)) {
+      if (watched == fields_.Edit(field)) EntryOf(fields_.Edit(field)).SetNormal();
     }
   }
   return QDialog::eventFilter(watched, event);
@@ -664,13 +645,12 @@ void ChemicalEditor::RestoreSnapshot() {
     shownRow_ = snapshot.Row;
     SetNameText(restored.Name);
     ShowType(restored.Type);
-    for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
-      const int medium = chemicals::ColumnOf(field).Box;
+    for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
+      const int medium = FieldEntry(field).Slot;
       fields_.ShowTick(medium, restored.Negligible[medium]);
     }
-    for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
-      if (chemicals::UsedBy(column, restored.Type))
-        fields_.ShowNumber(column.Field, restored.Text(column.Field));
+    for (const ChemicalFieldEntry& column : kChemicalFields) {
+      if (UsedBy(column, restored.Type)) fields_.ShowNumber(column.Id, restored.Text(column.Id));
     }
     ShowTypeGroup(restored.Type);
     SelectShownEntry();
@@ -696,10 +676,9 @@ StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> ro
     // An empty table: the boxes keep their texts, the ticks follow them.
     SetNameText(QString());
     shownRow_.reset();
-    for (const ChemicalField field : chemicals::FieldsOfGroup(chemicals::BoxGroup::HalfLives)) {
-      fields_.ShowTick(
-          chemicals::ColumnOf(field).Box,
-          LeadingNumberOrZero(draft_.Text(field).toStdString()) == chemicals::kNegligibleHalfLife);
+    for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
+      fields_.ShowTick(FieldEntry(field).Slot, LeadingNumberOrZero(draft_.Text(field).toStdString()) ==
+                                                   chemicals::kNegligibleHalfLife);
     }
     SelectShownEntry();
   }

@@ -1,15 +1,16 @@
 #pragma once
 // The entry fields of a chemical, shared by the chemical editor and the New
-// Chemical dialog: the molar mass and data temperature rows, the three groups
-// of partitioning data, the seven half-lives with their "Negligible" boxes,
-// and the Up and Down keys that walk them. The two dialogs place the first
-// rows apart and word a few labels apart; the variant says which. A
-// half-life's change sets its tick; what a click on a tick does is the
-// dialog's own.
+// Chemical dialog: a box and its label for every field of the field table
+// (the molar mass and data temperature rows, the three groups of
+// partitioning data, the seven half-lives with their "Negligible" boxes), and
+// the Up and Down keys that walk them. The two dialogs place the first rows
+// apart and label a few fields apart; the variant says which. A half-life's
+// change sets its tick; what a click on a tick does is the dialog's own.
 
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include "common/ChemicalSnapshot.h"
 
@@ -46,38 +47,37 @@ class ChemicalFields {
   void HideTypeGroups();
 
   // Up and Down from one of the fields to the next in screen order: above
-  // leads to the molar mass, then the data temperature, the edits of the
-  // shown type, the half-lives and below. A target that cannot take the focus
-  // is skipped and the key does nothing. False for a widget that is none of
-  // the fields.
+  // leads to the first property, down the properties, the boxes of the type
+  // shown (of the field's own type within a type's group), the half-lives
+  // and below. A target that cannot take the focus, or none (no type shown),
+  // leaves the focus where it is. False for a widget that is none of the
+  // fields.
   bool MoveFocusByKey(const QObject* field, int key, ChemicalType type, QWidget& above, QWidget& below,
                       const QWidget& dialog) const;
 
-  // The partitioning edits of type 1, 2 or 3, first and last; null for no type.
-  QLineEdit* FirstEditOfType(ChemicalType type) const;
-  QLineEdit* LastEditOfType(ChemicalType type) const;
+  // Every box, row by row from the properties to the half-lives, each row
+  // from its top box: the order of the Tab key.
+  std::vector<QLineEdit*> EditsInBoxOrder() const;
 
-  // The box of a field, where the field table places it.
-  QLineEdit* Edit(ChemicalField field) const;
+  QLineEdit* Edit(ChemicalField field) const { return edits_[static_cast<std::size_t>(field)]; }
+  QLabel* Label(ChemicalField field) const { return labels_[static_cast<std::size_t>(field)]; }
+  // Writes over their labels the captions the table gives the fields that a
+  // chemical of the type uses.
+  void WriteCaptions(ChemicalType type);
+
   // Draws a text into its field's box and the draft, the box's change
   // handling included: a half-life's text sets its tick as typing it would.
   void ShowText(ChemicalField field, const QString& text);
   // Draws a number's plain text the same way, in a form that fits the box
   // (platform/BoxText): a cut number would read as another.
   void ShowNumber(ChemicalField field, const QString& plainText);
-  // Sets the tick of medium 1..7 in the draft and its box, raising no click.
+  // Sets the tick of medium 1..7 in the draft and its box, emitting no click.
   void ShowTick(int medium, bool ticked);
 
-  QLineEdit* MolarMassEdit() const { return molarMassEdit_; }
-  QLabel* TemperatureLabel() const { return temperatureLabel_; }
-  QLineEdit* TemperatureEdit() const { return temperatureEdit_; }
   QGroupBox* HalfLifeGroup() const { return halfLifeGroup_; }
-  const std::array<QLabel*, 4>& TypeOneLabels() const { return typeOneLabels_; }
-  const std::array<QLineEdit*, 4>& TypeOneEdits() const { return typeOneEdits_; }
-  const std::array<QLineEdit*, 6>& TypeTwoEdits() const { return typeTwoEdits_; }
-  const std::array<QLineEdit*, 6>& TypeThreeEdits() const { return typeThreeEdits_; }
-  const std::array<QLineEdit*, 8>& HalfLifeEdits() const { return halfLifeEdits_; }                 // 1..7
-  const std::array<NegligibleCheckBox*, 8>& NegligibleChecks() const { return negligibleChecks_; }  // 1..7
+  // The half-life box and the "Negligible" box of medium 1..7.
+  QLineEdit* HalfLifeEdit(int medium) const;
+  NegligibleCheckBox* NegligibleCheck(int medium) const { return negligibleChecks_[medium]; }
 
   // The half-life text that unticking box i writes back, 1..7. A half-life's
   // change keeps here its last text below 1E+11.
@@ -89,27 +89,18 @@ class ChemicalFields {
   void BuildHalfLives(QDialog& dialog);
   void FollowEdits(QDialog& dialog);
   void OnHalfLifeChanged(int medium);
+  QString LabelOf(ChemicalField field) const;
 
   Variant variant_;
   const ProgTexts& texts_;
   ChemicalDraft& draft_;
   std::array<QString, 9> untickTexts_;
 
-  QLabel* molarMassLabel_ = nullptr;
-  QLineEdit* molarMassEdit_ = nullptr;
-  QLabel* temperatureLabel_ = nullptr;
-  QLineEdit* temperatureEdit_ = nullptr;
+  std::array<QLineEdit*, kChemicalFieldCount> edits_{};
+  std::array<QLabel*, kChemicalFieldCount> labels_{};
   std::array<QGroupBox*, 4> typeGroups_{};  // 1..3
-  std::array<QLabel*, 4> typeOneLabels_{};
-  std::array<QLineEdit*, 4> typeOneEdits_{};
-  std::array<QLabel*, 6> typeTwoLabels_{};
-  std::array<QLineEdit*, 6> typeTwoEdits_{};
-  std::array<QLabel*, 6> typeThreeLabels_{};
-  std::array<QLineEdit*, 6> typeThreeEdits_{};
   QLabel* typeThreeNoteLabel_ = nullptr;
   QGroupBox* halfLifeGroup_ = nullptr;
-  std::array<QLabel*, 8> halfLifeLabels_{};                // 1..7
-  std::array<QLineEdit*, 8> halfLifeEdits_{};              // 1..7
   std::array<NegligibleCheckBox*, 8> negligibleChecks_{};  // 1..7
   std::array<QLabel*, 8> negligibleLabels_{};              // 1..7
 };

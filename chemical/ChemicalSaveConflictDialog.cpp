@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalStore.h"
 #include "chemical/DatabaseFaults.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
@@ -29,10 +29,11 @@ ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(ChemicalStore& store, con
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 5655, 255);
 
-  explanationLabel_ = MakeLabel(QStringLiteral("The Chemical you have selected to save is in the\n\r"
-                                               "Chemical Database, however one or more of the \n\r"
-                                               "Chemical properties differ from those in the Database."),
-                                this, 480, 480, 4455, 615);
+  explanationLabel_ = AddCaption(*this, QString(),
+                                 QStringLiteral("The Chemical you have selected to save is in the\n\r"
+                                                "Chemical Database, however one or more of the \n\r"
+                                                "Chemical properties differ from those in the Database."),
+                                 480, 480, 4455, 615);
   explanationLabel_->setObjectName(QStringLiteral("explanationLabel"));
   explanationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -51,7 +52,7 @@ ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(ChemicalStore& store, con
       new QRadioButton(QStringLiteral("RENAME this chemical and add to the database."), choiceGroup_);
   renameOption_->setObjectName(QStringLiteral("renameOption"));
   PlaceTwips(*renameOption_, 480, 1320, 4095, 255);
-  newNameLabel_ = MakeLabel(QStringLiteral("New Name"), choiceGroup_, 840, 1830);
+  newNameLabel_ = AddCaption(*choiceGroup_, QString(), QStringLiteral("New Name"), 840, 1830);
   newNameLabel_->setObjectName(QStringLiteral("newNameLabel"));
   newNameEdit_ = new QLineEdit(choiceGroup_);
   newNameEdit_->setObjectName(QStringLiteral("newNameEdit"));

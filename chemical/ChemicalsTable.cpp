@@ -8,49 +8,11 @@
 
 namespace kestrin::chemicals {
 
-namespace {
-
-// Every field has one entry, and every box of a group one field.
-constexpr bool EveryFieldOnce() {
-  std::array<int, kChemicalFieldCount> entries{};
-  for (const ChemicalColumn& column : kColumns) ++entries[static_cast<std::size_t>(column.Field)];
-  for (int count : entries) {
-    if (count != 1) return false;
-  }
-  for (const ChemicalColumn& column : kColumns) {
-    for (const ChemicalColumn& other : kColumns) {
-      if (&column != &other && column.Group == other.Group && column.Box == other.Box) return false;
-    }
-  }
-  return true;
-}
-static_assert(EveryFieldOnce());
-
-}  // namespace
-
-const ChemicalColumn& ColumnOf(ChemicalField field) {
-  return *std::find_if(kColumns.begin(), kColumns.end(),
-                       [field](const ChemicalColumn& column) { return column.Field == field; });
-}
-
-QList<ChemicalField> FieldsOfGroup(BoxGroup group) {
-  QList<const ChemicalColumn*> columns;
-  for (const ChemicalColumn& column : kColumns) {
-    if (column.Group == group) columns << &column;
-  }
-  std::sort(columns.begin(), columns.end(),
-            [](const ChemicalColumn* a, const ChemicalColumn* b) { return a->Box < b->Box; });
-  QList<ChemicalField> fields;
-  for (const ChemicalColumn* column : columns) fields << column->Field;
-  return fields;
-}
-
 ChemicalField HalfLifeField(int medium) {
-  return std::find_if(kColumns.begin(), kColumns.end(),
-                      [medium](const ChemicalColumn& column) {
-                        return column.Group == BoxGroup::HalfLives && column.Box == medium;
-                      })
-      ->Field;
+  for (const ChemicalFieldEntry& entry : kChemicalFields) {
+    if (entry.InRow == ChemicalRow::HalfLives && entry.Slot == medium) return entry.Id;
+  }
+  return ChemicalField::HalfLifeAir;
 }
 
 QString TypeCaption(ChemicalType type) {
@@ -104,18 +66,17 @@ ChemicalDraft DraftOf(const StoredRecord& record) {
   ChemicalDraft draft;
   draft.Name = NameOf(record).value_or(QString());
   draft.Type = TypeOf(record);
-  for (const ChemicalColumn& column : kColumns)
-    draft.Text(column.Field) =
-        StoredValueText(record.Field(QLatin1String(column.Column))).value_or(QString());
+  for (const ChemicalFieldEntry& column : kChemicalFields)
+    draft.Text(column.Id) = StoredValueText(record.Field(QLatin1String(column.Column))).value_or(QString());
   return draft;
 }
 
 bool Matches(const ChemicalDraft& draft, const StoredRecord& stored) {
   const std::optional<double> storedType = StoredValueNumber(stored.Field(kTypeField));
   if (draft.Type == ChemicalType::None || storedType != static_cast<double>(draft.Type)) return false;
-  return std::none_of(kColumns.begin(), kColumns.end(), [&](const ChemicalColumn& column) {
+  return std::none_of(kChemicalFields.begin(), kChemicalFields.end(), [&](const ChemicalFieldEntry& column) {
     if (!UsedBy(column, draft.Type)) return false;
-    const QString& text = draft.Text(column.Field);
+    const QString& text = draft.Text(column.Id);
     const std::optional<double> value = StoredValueNumber(stored.Field(QLatin1String(column.Column)));
     if (!value) return !text.isEmpty();
     const std::optional<double> shown = LeadingNumber(text.toStdString());
@@ -126,10 +87,9 @@ bool Matches(const ChemicalDraft& draft, const StoredRecord& stored) {
 QList<FieldValue> BoundValues(const ChemicalDraft& draft) {
   QList<FieldValue> fields = {{kNameField, draft.Name},
                               {kTypeField, static_cast<qlonglong>(static_cast<int>(draft.Type))}};
-  for (const ChemicalColumn& column : kColumns) {
+  for (const ChemicalFieldEntry& column : kChemicalFields) {
     if (UsedBy(column, draft.Type))
-      fields.append(
-          {QLatin1String(column.Column), LeadingNumberOrZero(draft.Text(column.Field).toStdString())});
+      fields.append({QLatin1String(column.Column), LeadingNumberOrZero(draft.Text(column.Id).toStdString())});
   }
   return fields;
 }
@@ -138,9 +98,9 @@ ChemicalInput InputOf(const ChemicalDraft& draft) {
   ChemicalInput input;
   input.Name = draft.Name.toStdString();
   input.ChemType = static_cast<int>(draft.Type);
-  for (const ChemicalColumn& column : kColumns) {
+  for (const ChemicalFieldEntry& column : kChemicalFields) {
     if (UsedBy(column, draft.Type))
-      column.Input(input) = LeadingNumberOrZero(draft.Text(column.Field).toStdString());
+      column.Fills(input) = LeadingNumberOrZero(draft.Text(column.Id).toStdString());
   }
   return input;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The "Chemicals" table as the chemical windows use it: its columns, and the
-// field table that says for each number field its column, its box, the types
-// that use it and the model input it fills. Every conversion of a chemical
-// (a stored record to a draft, a draft to the values a write binds, to the
-// model's input and to the Cancel snapshot, the comparison with a stored
-// record) is derived from that table.
+// The "Chemicals" table as the chemical windows use it: its name and type
+// columns beside the number fields of the field table
+// (common/ChemicalFieldTable.h), and every conversion of a chemical (a stored
+// record to a draft, a draft to the values a write binds, to the model's
+// input and to the Cancel snapshot, the comparison with a stored record), each
+// a loop over that table.
 
 #include <QList>
 #include <QString>
@@ -26,62 +26,6 @@ inline const QString kTableName = QStringLiteral("Chemicals");
 inline const QString kNameField = QStringLiteral("ChemName");
 inline const QString kTypeField = QStringLiteral("Type");
 
-// The groups of entry boxes of ChemicalFields.
-enum class BoxGroup { Properties, TypeOne, TypeTwo, TypeThree, HalfLives };
-
-struct ChemicalColumn {
-  ChemicalField Field;
-  const char* Column;
-  BoxGroup Group;
-  int Box;            // its place in the group from the top: 0, 1, ..; a half-life's is its medium 1..7
-  ChemicalType Type;  // the type whose partitioning data it is; None for a field of every type
-  double& (*Input)(ChemicalInput&);  // the member of the model's input it fills
-};
-
-// The number fields in the order a write binds them: the table's column
-// order, but for the partition coefficients of types 2 and 3, which are bound
-// as air, soil, fish, particles, sediment, aerosol (only the fault of a
-// table that lacks two of them tells the orders apart). The checks of those
-// two types keep the order of their boxes, from the top.
-inline constexpr std::array<ChemicalColumn, kChemicalFieldCount> kColumns = {{
-    // clang-format off
-    {ChemicalField::MolarMass,         "MW",           BoxGroup::Properties, 0, ChemicalType::None,  [](ChemicalInput& c) -> double& { return c.MW; }},
-    {ChemicalField::Temperature,       "PropertyTemp", BoxGroup::Properties, 1, ChemicalType::None,  [](ChemicalInput& c) -> double& { return c.PropertyTemp; }},
-    {ChemicalField::Solubility,        "S",            BoxGroup::TypeOne,    0, ChemicalType::One,   [](ChemicalInput& c) -> double& { return c.S; }},
-    {ChemicalField::VapourPressure,    "VP",           BoxGroup::TypeOne,    1, ChemicalType::One,   [](ChemicalInput& c) -> double& { return c.VP; }},
-    {ChemicalField::LogKow,            "LogKow",       BoxGroup::TypeOne,    2, ChemicalType::One,   [](ChemicalInput& c) -> double& { return c.LogKow; }},
-    {ChemicalField::MeltingPoint,      "MP",           BoxGroup::TypeOne,    3, ChemicalType::One,   [](ChemicalInput& c) -> double& { return c.MP; }},
-    {ChemicalField::AirWater,          "Kaw",          BoxGroup::TypeTwo,    0, ChemicalType::Two,   [](ChemicalInput& c) -> double& { return c.Kaw; }},
-    {ChemicalField::SoilWater,         "Ksoil_wat",    BoxGroup::TypeTwo,    1, ChemicalType::Two,   [](ChemicalInput& c) -> double& { return c.Ksoil_wat; }},
-    {ChemicalField::FishWater,         "BCF_Fish",     BoxGroup::TypeTwo,    4, ChemicalType::Two,   [](ChemicalInput& c) -> double& { return c.BCF_Fish; }},
-    {ChemicalField::ParticlesWater,    "Kpart_wat",    BoxGroup::TypeTwo,    3, ChemicalType::Two,   [](ChemicalInput& c) -> double& { return c.Kpart_wat; }},
-    {ChemicalField::SedimentWater,     "Ksed_wat",     BoxGroup::TypeTwo,    2, ChemicalType::Two,   [](ChemicalInput& c) -> double& { return c.Ksed_wat; }},
-    {ChemicalField::AerosolWater,      "Kaer_wat",     BoxGroup::TypeTwo,    5, ChemicalType::Two,   [](ChemicalInput& c) -> double& { return c.Kaer_wat; }},
-    {ChemicalField::WaterAir,          "Kwat_air",     BoxGroup::TypeThree,  0, ChemicalType::Three, [](ChemicalInput& c) -> double& { return c.KWat_air; }},
-    {ChemicalField::SoilAir,           "Ksoil_air",    BoxGroup::TypeThree,  1, ChemicalType::Three, [](ChemicalInput& c) -> double& { return c.Ksoil_air; }},
-    {ChemicalField::FishAir,           "KFish_air",    BoxGroup::TypeThree,  4, ChemicalType::Three, [](ChemicalInput& c) -> double& { return c.KFish_air; }},
-    {ChemicalField::ParticlesAir,      "Kpart_air",    BoxGroup::TypeThree,  3, ChemicalType::Three, [](ChemicalInput& c) -> double& { return c.Kpart_air; }},
-    {ChemicalField::SedimentAir,       "Ksed_air",     BoxGroup::TypeThree,  2, ChemicalType::Three, [](ChemicalInput& c) -> double& { return c.Ksed_air; }},
-    {ChemicalField::AerosolAir,        "Kaer_air",     BoxGroup::TypeThree,  5, ChemicalType::Three, [](ChemicalInput& c) -> double& { return c.Kaer_air; }},
-    {ChemicalField::HalfLifeAir,       "HLAir_h",      BoxGroup::HalfLives,  1, ChemicalType::None,  [](ChemicalInput& c) -> double& { return c.HL[1]; }},
-    {ChemicalField::HalfLifeWater,     "HLWater_h",    BoxGroup::HalfLives,  2, ChemicalType::None,  [](ChemicalInput& c) -> double& { return c.HL[2]; }},
-    {ChemicalField::HalfLifeSoil,      "HLSoil_h",     BoxGroup::HalfLives,  3, ChemicalType::None,  [](ChemicalInput& c) -> double& { return c.HL[3]; }},
-    {ChemicalField::HalfLifeSediment,  "HLSed_h",      BoxGroup::HalfLives,  4, ChemicalType::None,  [](ChemicalInput& c) -> double& { return c.HL[4]; }},
-    {ChemicalField::HalfLifeParticles, "HLSusSed_h",   BoxGroup::HalfLives,  5, ChemicalType::None,  [](ChemicalInput& c) -> double& { return c.HL[5]; }},
-    {ChemicalField::HalfLifeFish,      "HLFish_h",     BoxGroup::HalfLives,  6, ChemicalType::None,  [](ChemicalInput& c) -> double& { return c.HL[6]; }},
-    {ChemicalField::HalfLifeAerosol,   "HLAer_h",      BoxGroup::HalfLives,  7, ChemicalType::None,  [](ChemicalInput& c) -> double& { return c.HL[7]; }},
-    // clang-format on
-}};
-
-// The table's entry of a field.
-const ChemicalColumn& ColumnOf(ChemicalField field);
-// Whether a chemical of the type uses the field: every type uses the fields
-// of no type; a chemical of no type uses only those.
-constexpr bool UsedBy(const ChemicalColumn& column, ChemicalType type) {
-  return column.Type == ChemicalType::None || column.Type == type;
-}
-// The fields of a group, from the top box down.
-QList<ChemicalField> FieldsOfGroup(BoxGroup group);
 // The half-life field of medium 1..7.
 ChemicalField HalfLifeField(int medium);
 

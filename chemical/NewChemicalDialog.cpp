@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "chemical/ChemicalChecks.h"
-#include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalsTable.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "platform/BoxText.h"
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/MousePointer.h"
@@ -36,16 +36,16 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 9360, 255);
 
-  chemicalNameLabel_ = MakeLabel(QStringLiteral("Chemical Name"), this, 240, 390);
+  chemicalNameLabel_ = AddCaption(*this, QString(), QStringLiteral("Chemical Name"), 240, 390);
   chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
   chemicalNameLabel_->setFont(DialogFont(true));
   chemicalNameLabel_->adjustSize();
-  chemicalNameEdit_ = MakeEdit(QStringLiteral("chemicalNameEdit"), this, 1680, 360, 2700);
+  chemicalNameEdit_ = AddEntryBox(*this, QStringLiteral("chemicalNameEdit"), 1680, 360, 2700);
   connect(&EntryOf(chemicalNameEdit_), &EntryField::Changed, this,
           [this] { draft_.Name = chemicalNameEdit_->text(); });
 
   propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 240, 825, 4215, 1695);
-  chemicalTypePromptLabel_ = MakeLabel(QStringLiteral("Chemical "), propertiesGroup_, 240, 270);
+  chemicalTypePromptLabel_ = AddCaption(*propertiesGroup_, QString(), QStringLiteral("Chemical "), 240, 270);
   chemicalTypePromptLabel_->setObjectName(QStringLiteral("chemicalTypePromptLabel"));
   const std::array<const char*, 4> typeCaptions = {nullptr, "Type &1", "Type &2", "Type &3"};
   for (int type = 1; type <= 3; ++type)
@@ -60,10 +60,9 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   }
   fields_.BuildPropertyRows(*propertiesGroup_);
   fields_.BuildGroups(*this);
-  const auto& halfLifeEdits = fields_.HalfLifeEdits();
-  const auto& negligibleChecks = fields_.NegligibleChecks();
   for (int i = 1; i <= 7; ++i) {
-    connect(negligibleChecks[i], &NegligibleCheckBox::clicked, this, [this, i] { OnNegligibleClicked(i); });
+    connect(fields_.NegligibleCheck(i), &NegligibleCheckBox::clicked, this,
+            [this, i] { OnNegligibleClicked(i); });
   }
   for (QWidget* child : propertiesGroup_->findChildren<QWidget*>()) child->setFont(DialogFont());
 
@@ -78,18 +77,14 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   connect(cancelButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnHelpClicked);
 
-  std::vector<QWidget*> tabOrder = {okButton_,         cancelButton_,           helpButton_,
-                                    chemicalNameEdit_, typeOptions_[1],         typeOptions_[2],
-                                    typeOptions_[3],   fields_.MolarMassEdit(), fields_.TemperatureEdit()};
-  tabOrder.insert(tabOrder.end(), fields_.TypeOneEdits().begin(), fields_.TypeOneEdits().end());
-  tabOrder.insert(tabOrder.end(), fields_.TypeTwoEdits().begin(), fields_.TypeTwoEdits().end());
-  tabOrder.insert(tabOrder.end(), fields_.TypeThreeEdits().begin(), fields_.TypeThreeEdits().end());
-  for (int i = 1; i <= 7; ++i) tabOrder.push_back(halfLifeEdits[i]);
-  for (int i = 1; i <= 7; ++i) tabOrder.push_back(negligibleChecks[i]);
+  std::vector<QWidget*> tabOrder = {okButton_,       cancelButton_,   helpButton_,    chemicalNameEdit_,
+                                    typeOptions_[1], typeOptions_[2], typeOptions_[3]};
+  const std::vector<QLineEdit*> edits = fields_.EditsInBoxOrder();
+  tabOrder.insert(tabOrder.end(), edits.begin(), edits.end());
+  for (int i = 1; i <= 7; ++i) tabOrder.push_back(fields_.NegligibleCheck(i));
   for (std::size_t n = 1; n < tabOrder.size(); ++n) setTabOrder(tabOrder[n - 1], tabOrder[n]);
-  for (QWidget* field : tabOrder) {
-    if (qobject_cast<QLineEdit*>(field) != nullptr) field->installEventFilter(this);
-  }
+  chemicalNameEdit_->installEventFilter(this);
+  for (QLineEdit* edit : edits) edit->installEventFilter(this);
 
   ApplyDialogChrome(*this,
                     {.WidthTwips = 9030, .HeightTwips = 6585, .DefaultButton = okButton_, .Cancel = [this] {
@@ -137,21 +132,20 @@ bool NewChemicalDialog::CheckFields() {
 ChemicalDraft NewChemicalDialog::TypedDraft() const {
   ChemicalDraft typed = draft_;
   if (typed.Type == ChemicalType::None) typed.Type = ChemicalType::Three;
-  for (const chemicals::ChemicalColumn& column : chemicals::kColumns) {
-    if (!chemicals::UsedBy(column, typed.Type)) typed.Text(column.Field).clear();
+  for (const ChemicalFieldEntry& column : kChemicalFields) {
+    if (!UsedBy(column, typed.Type)) typed.Text(column.Id).clear();
   }
   return typed;
 }
 
 // Here an untick also moves the focus, to the box's own half-life.
 void NewChemicalDialog::OnNegligibleClicked(int i) {
-  const auto& halfLifeEdits = fields_.HalfLifeEdits();
   if (draft_.Negligible[i]) {
-    ShowNumberText(*halfLifeEdits[i], chemicals::NegligibleText());
-    halfLifeEdits[i % 7 + 1]->setFocus();
+    ShowNumberText(*fields_.HalfLifeEdit(i), chemicals::NegligibleText());
+    fields_.HalfLifeEdit(i % 7 + 1)->setFocus();
   } else {
-    halfLifeEdits[i]->setText(fields_.UntickText(i));
-    halfLifeEdits[i]->setFocus();
+    fields_.HalfLifeEdit(i)->setText(fields_.UntickText(i));
+    fields_.HalfLifeEdit(i)->setFocus();
   }
 }
 
@@ -167,7 +161,8 @@ bool NewChemicalDialog::eventFilter(QObject* watched, QEvent* event) {
 // the focus (OK while no type is chosen) leaves the focus where it is.
 bool NewChemicalDialog::MoveFocusByKey(QObject* field, int key) {
   if (field == chemicalNameEdit_) {
-    QWidget* target = key == Qt::Key_Up ? static_cast<QWidget*>(cancelButton_) : fields_.MolarMassEdit();
+    QWidget* target =
+        key == Qt::Key_Up ? static_cast<QWidget*>(cancelButton_) : fields_.EditsInBoxOrder().front();
     if (target->isEnabled() && target->isVisibleTo(this)) target->setFocus(Qt::OtherFocusReason);
     return true;
   }

@@ -2,7 +2,7 @@
 // A chemical as a window holds it while the user works on it (the draft) and
 // the chemical editor's section of the Cancel snapshot, which is a copy of
 // the editor's draft. Which column, box and model input each field stands for
-// is the chemical windows' field table (chemical/ChemicalsTable.h).
+// is the chemical's field table (common/ChemicalFieldTable.h).
 
 #include <QString>
 
@@ -10,47 +10,10 @@
 #include <cstddef>
 #include <optional>
 
+#include "common/ChemicalFieldTable.h"
 #include "platform/DataConnection.h"
 
 namespace kestrin {
-
-// The chemical types; None where no type 1, 2 or 3 is known (nothing shown
-// yet, or a stored record of another type).
-enum class ChemicalType { None = 0, One = 1, Two = 2, Three = 3 };
-
-// The number fields of a chemical.
-enum class ChemicalField {
-  MolarMass,
-  Temperature,
-  // Type 1
-  Solubility,
-  VapourPressure,
-  LogKow,
-  MeltingPoint,
-  // Type 2: partition coefficients with water
-  AirWater,
-  SoilWater,
-  SedimentWater,
-  ParticlesWater,
-  FishWater,
-  AerosolWater,
-  // Type 3: partition coefficients with air
-  WaterAir,
-  SoilAir,
-  SedimentAir,
-  ParticlesAir,
-  FishAir,
-  AerosolAir,
-  // The reaction half-lives
-  HalfLifeAir,
-  HalfLifeWater,
-  HalfLifeSoil,
-  HalfLifeSediment,
-  HalfLifeParticles,
-  HalfLifeFish,
-  HalfLifeAerosol,
-};
-inline constexpr std::size_t kChemicalFieldCount = 25;
 
 struct ChemicalDraft {
   QString Name;

@@ -1,65 +1,18 @@
 #pragma once
 // What an environment window holds of one environment, as texts by field
 // (the draft), and the environment editor's section of the Cancel snapshot.
-// The fields are those of the "Environment" table, in its order; the table's
-// columns, the boxes and the model's inputs of each field are listed in
-// environment/EnvironmentRecord.
+// The fields, their columns, boxes and model inputs are those of the field
+// table (common/EnvironmentFieldTable.h).
 
 #include <QString>
 #include <array>
 #include <cstddef>
 #include <optional>
 
+#include "common/EnvironmentFieldTable.h"
 #include "platform/DataConnection.h"
 
 namespace kestrin {
-
-enum class EnvironmentField {
-  Name,
-  AirArea,
-  WaterArea,
-  AirDepth,
-  WaterDepth,
-  SoilDepth,
-  SedimentDepth,
-  AerosolFraction,
-  WaterParticlesFraction,
-  FishFraction,
-  SoilAirFraction,
-  SoilWaterFraction,
-  SoilSolidsFraction,
-  SedimentWaterFraction,
-  SedimentSolidsFraction,
-  AerosolDensity,
-  WaterParticlesDensity,
-  FishDensity,
-  SoilSolidsDensity,
-  SedimentSolidsDensity,
-  SoilOrganicCarbon,
-  SedimentOrganicCarbon,
-  ParticlesOrganicCarbon,
-  AirResidenceTime,
-  WaterResidenceTime,
-  BurialResidenceTime,
-  Lipid,
-  TransportVelocity1,
-  TransportVelocity2,
-  TransportVelocity3,
-  TransportVelocity4,
-  TransportVelocity5,
-  TransportVelocity6,
-  TransportVelocity7,
-  TransportVelocity8,
-  TransportVelocity9,
-  TransportVelocity10,
-  TransportVelocity11,
-  TransportVelocity12,
-  ScavengingRatio,
-};
-
-inline constexpr int kEnvironmentFieldCount = static_cast<int>(EnvironmentField::ScavengingRatio) + 1;
-// The values of a record: every field but the name.
-inline constexpr int kEnvironmentValueCount = kEnvironmentFieldCount - 1;
 
 // One environment as a window shows it: the text of every field.
 struct EnvironmentDraft {

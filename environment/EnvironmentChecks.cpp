@@ -50,7 +50,7 @@ void EnvironmentChecks::ReportFault(QLineEdit* box, const QString& title, const 
 }
 
 void EnvironmentChecks::ReportSumFault(std::initializer_list<int> group, int focus) {
-  auto fraction = [this](int i) { return tabs_.Edit(EnvironmentGroup::VolumeFraction, i); };
+  auto fraction = [this](int i) { return tabs_.Edit(EnvironmentRow::VolumeFraction, i); };
   std::vector<EntryField*> fields;
   for (int i : group) fields.push_back(&Entry(fraction(i)));
   ShowGroupError(fields, messages::TitleBounds, messages::MsgVolFract,
@@ -59,15 +59,15 @@ void EnvironmentChecks::ReportSumFault(std::initializer_list<int> group, int foc
 }
 
 bool EnvironmentChecks::CheckAreas() {
-  for (const EnvironmentFieldEntry& area : FieldsIn(EnvironmentGroup::Area)) {
-    QLineEdit* box = tabs_.Edit(area.Field);
+  for (const EnvironmentFieldEntry& area : FieldsIn(EnvironmentRow::Area)) {
+    QLineEdit* box = tabs_.Edit(area.Id);
     const std::optional<double> number = TestNumber(box, kTabDimensions);
     if (!number) return false;
     if (*number < 0) {
       ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabDimensions);
       return false;
     }
-    if (area.Field == EnvironmentField::AirArea && *number == 0) {
+    if (area.Id == EnvironmentField::AirArea && *number == 0) {
       ReportFault(box, messages::TitleZero, messages::MsgZero, kTabDimensions);
       return false;
     }
@@ -92,9 +92,9 @@ bool EnvironmentChecks::CheckDimensionsTab() {
   const double airArea = ValueOf(tabs_.Edit(EnvironmentField::AirArea));
   const double waterArea = ValueOf(tabs_.Edit(EnvironmentField::WaterArea));
   auto& area = state_.EnvProp.Area;
-  for (const EnvironmentFieldEntry& depth : FieldsIn(EnvironmentGroup::Depth)) {
-    const int d = depth.Index;
-    QLineEdit* box = tabs_.Edit(depth.Field);
+  for (const EnvironmentFieldEntry& depth : FieldsIn(EnvironmentRow::Depth)) {
+    const int d = depth.Slot;
+    QLineEdit* box = tabs_.Edit(depth.Id);
     const std::optional<double> number = TestNumber(box, kTabDimensions);
     if (!number) return false;
     if (*number < 0) {
@@ -116,9 +116,9 @@ bool EnvironmentChecks::CheckDimensionsTab() {
     }
   }
 
-  const auto fractions = FieldsIn(EnvironmentGroup::VolumeFraction);
+  const auto fractions = FieldsIn(EnvironmentRow::VolumeFraction);
   for (const EnvironmentFieldEntry& fraction : fractions) {
-    QLineEdit* box = tabs_.Edit(fraction.Field);
+    QLineEdit* box = tabs_.Edit(fraction.Id);
     const std::optional<double> number = TestNumber(box, kTabDimensions);
     if (!number) return false;
     const double value = *number;
@@ -129,8 +129,7 @@ bool EnvironmentChecks::CheckDimensionsTab() {
   }
 
   std::array<double, 9> v{};
-  for (const EnvironmentFieldEntry& fraction : fractions)
-    v[fraction.Index] = ValueOf(tabs_.Edit(fraction.Field));
+  for (const EnvironmentFieldEntry& fraction : fractions) v[fraction.Slot] = ValueOf(tabs_.Edit(fraction.Id));
   const FractionSums sums = SumFractions(v);
   if (sums.Water > 1.0f) {
     ReportSumFault({2, 3}, v[2] > v[3] ? 2 : 3);
@@ -155,8 +154,8 @@ bool EnvironmentChecks::CheckDimensionsTab() {
 }
 
 bool EnvironmentChecks::CheckDensitiesTab() {
-  for (const EnvironmentFieldEntry& density : FieldsIn(EnvironmentGroup::Density)) {
-    QLineEdit* box = tabs_.Edit(density.Field);
+  for (const EnvironmentFieldEntry& density : FieldsIn(EnvironmentRow::Density)) {
+    QLineEdit* box = tabs_.Edit(density.Id);
     const std::optional<double> number = TestNumber(box, kTabDensities);
     if (!number) return false;
     if (*number == 0) {
@@ -184,12 +183,12 @@ bool EnvironmentChecks::CheckOrganicCarbonTab() {
     }
     return true;
   };
-  for (const EnvironmentFieldEntry& carbon : FieldsIn(EnvironmentGroup::OrganicCarbon))
-    if (!fraction(tabs_.Edit(carbon.Field), messages::MsgOrgCarb)) return false;
+  for (const EnvironmentFieldEntry& carbon : FieldsIn(EnvironmentRow::OrganicCarbon))
+    if (!fraction(tabs_.Edit(carbon.Id), messages::MsgOrgCarb)) return false;
   if (!fraction(tabs_.Edit(EnvironmentField::Lipid), messages::MsgLipid)) return false;
 
-  for (const EnvironmentFieldEntry& time : FieldsIn(EnvironmentGroup::ResidenceTime)) {
-    QLineEdit* box = tabs_.Edit(time.Field);
+  for (const EnvironmentFieldEntry& time : FieldsIn(EnvironmentRow::ResidenceTime)) {
+    QLineEdit* box = tabs_.Edit(time.Id);
     const std::optional<double> number = TestNumber(box, kTabOrganicCarbon);
     if (!number) return false;
     if (*number == 0) {
@@ -205,8 +204,8 @@ bool EnvironmentChecks::CheckOrganicCarbonTab() {
 }
 
 bool EnvironmentChecks::CheckTransportVelocitiesTab() {
-  for (const EnvironmentFieldEntry& velocity : FieldsIn(EnvironmentGroup::TransportVelocity)) {
-    QLineEdit* box = tabs_.Edit(velocity.Field);
+  for (const EnvironmentFieldEntry& velocity : FieldsIn(EnvironmentRow::TransportVelocity)) {
+    QLineEdit* box = tabs_.Edit(velocity.Id);
     const std::optional<double> number = TestNumber(box, kTabTransportVelocities);
     if (!number) return false;
     if (*number < 0) {

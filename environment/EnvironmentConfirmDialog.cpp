@@ -166,19 +166,19 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
     const int top = 660 + r * 480;
     AddLabel(*volumesGroup_, QString(), QString::fromLatin1(rows[r]), 120, top + 15, 840);
     if (r < 2)
-      AddValueLabel(*volumesGroup_, FieldAt(EnvironmentGroup::Area, r + 1), QStringLiteral("99"), 1020, top,
+      AddValueLabel(*volumesGroup_, FieldAt(EnvironmentRow::Area, r + 1), QStringLiteral("99"), 1020, top,
                     1440);
     else
       AddLabel(*volumesGroup_, r == 2 ? QStringLiteral("soilAreaLabel") : QStringLiteral("sedimentAreaLabel"),
                QStringLiteral("-"), 1020, top + 15, 1440, 255, kCentred);
-    AddValueLabel(*volumesGroup_, FieldAt(EnvironmentGroup::Depth, r + 1), QStringLiteral("d99"), 2580, top,
+    AddValueLabel(*volumesGroup_, FieldAt(EnvironmentRow::Depth, r + 1), QStringLiteral("d99"), 2580, top,
                   960);
   }
 
   QGroupBox* fractionsGroup = AddFrame(page, QStringLiteral("volumeFractionsGroup"),
                                        QStringLiteral("Volume Fractions "), 3960, 120, 4560, 3240);
   environmentlayout::AddVolumeFractionGrid(*fractionsGroup, "Susp. Part.", [&](int i, int left, int top) {
-    AddValueLabel(*fractionsGroup, FieldAt(EnvironmentGroup::VolumeFraction, i), QStringLiteral("vf99"), left,
+    AddValueLabel(*fractionsGroup, FieldAt(EnvironmentRow::VolumeFraction, i), QStringLiteral("vf99"), left,
                   top, 1020);
   });
 }
@@ -206,7 +206,7 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
              kGridValueTop[row] + 15, 1200, 255, kCentred);
   };
   auto value = [&](int index, int row, int column) {
-    AddValueLabel(*densitiesGroup_, FieldAt(EnvironmentGroup::Density, index), QStringLiteral("den99"),
+    AddValueLabel(*densitiesGroup_, FieldAt(EnvironmentRow::Density, index), QStringLiteral("den99"),
                   left(column), kGridValueTop[row], 1200);
   };
 
@@ -237,8 +237,8 @@ void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
   for (int k = 3; k <= 5; ++k) {
     const int top = 420 + (k - 3) * 420;
     AddLabel(*carbonGroup, QString(), QString::fromLatin1(carbonRows[k - 3]), 240, top + 15, 1920);
-    AddValueLabel(*carbonGroup, FieldAt(EnvironmentGroup::OrganicCarbon, k), QStringLiteral("org99"), 2280,
-                  top, 1320);
+    AddValueLabel(*carbonGroup, FieldAt(EnvironmentRow::OrganicCarbon, k), QStringLiteral("org99"), 2280, top,
+                  1320);
   }
 
   QGroupBox* lipidGroup =
@@ -250,11 +250,11 @@ void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
       AddFrame(page, QStringLiteral("residenceTimesGroup"),
                QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
   const char* timeRows[3] = {"Air", "Water", "Sediment (burial)"};
-  const auto times = FieldsIn(EnvironmentGroup::ResidenceTime);
+  const auto times = FieldsIn(EnvironmentRow::ResidenceTime);
   for (int r = 0; r < 3; ++r) {
     const int top = 420 + r * 420;
     AddLabel(*timesGroup, QString(), QString::fromLatin1(timeRows[r]), 240, top + 15, 1920);
-    AddValueLabel(*timesGroup, times[r].Field, QStringLiteral("R99"), 2340, top, 1320);
+    AddValueLabel(*timesGroup, times[r].Id, QStringLiteral("R99"), 2340, top, 1320);
   }
 }
 
@@ -266,7 +266,7 @@ void EnvironmentConfirmDialog::BuildTransportVelocities(QWidget& page) {
     const int labelLeft = i > 6 ? 4260 : 240;
     AddLabel(*velocitiesGroup, QString(), QString::fromLatin1(kVelocityCaptions[i]), labelLeft, top + 15,
              2580);
-    AddValueLabel(*velocitiesGroup, FieldAt(EnvironmentGroup::TransportVelocity, i), QStringLiteral("TV999"),
+    AddValueLabel(*velocitiesGroup, FieldAt(EnvironmentRow::TransportVelocity, i), QStringLiteral("TV999"),
                   labelLeft + 2640, top, 1200);
   }
   AddLabel(page, QString(), QStringLiteral("Scavenging Ratio (unitless)"), 360, 3375, 2580);
@@ -348,8 +348,8 @@ bool EnvironmentConfirmDialog::RefuseReserved(const QString& verb) {
 bool EnvironmentConfirmDialog::RefuseFractions() {
   const EnvironmentDraft stored = TextsToStore(request_.Shown);
   std::array<double, 9> fractions{};
-  for (const EnvironmentFieldEntry& fraction : FieldsIn(EnvironmentGroup::VolumeFraction))
-    fractions[fraction.Index] = LeadingNumberOrZero(stored[fraction.Field].toStdString());
+  for (const EnvironmentFieldEntry& fraction : FieldsIn(EnvironmentRow::VolumeFraction))
+    fractions[fraction.Slot] = LeadingNumberOrZero(stored[fraction.Id].toStdString());
   const int compartment = FailingFractionCompartment(SumFractions(fractions));
   if (compartment == 0) return false;
   // The stored texts keep three significant digits; fractions that add up
@@ -365,7 +365,7 @@ bool EnvironmentConfirmDialog::RefuseFractions() {
   QStringList terms;
   double sum = 0;
   for (int i = indices.First; i <= indices.Last; ++i) {
-    terms << stored[FieldAt(EnvironmentGroup::VolumeFraction, i)];
+    terms << stored[FieldAt(EnvironmentRow::VolumeFraction, i)];
     sum += fractions[i];
   }
   const QString reason =
@@ -374,7 +374,7 @@ bool EnvironmentConfirmDialog::RefuseFractions() {
                terms.join(QStringLiteral(" + ")), Utf8(PlainDouble(sum)),
                compartment == Compartment::Water ? QStringLiteral(", more than 1") : QString());
   ShowMessage(messages::MsgVolFract + reason, messages::StyleExclamation, messages::TitleBounds);
-  refusedFraction_ = FieldAt(EnvironmentGroup::VolumeFraction, indices.First);
+  refusedFraction_ = FieldAt(EnvironmentRow::VolumeFraction, indices.First);
   return true;
 }
 

@@ -116,8 +116,8 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   environmentNameCombo_->installEventFilter(this);
   if (environmentNameCombo_->lineEdit() != nullptr)
     environmentNameCombo_->lineEdit()->installEventFilter(this);
-  for (const EnvironmentFieldEntry& area : FieldsIn(EnvironmentGroup::Area))
-    propertyTabs_->Edit(area.Field)->installEventFilter(this);
+  for (const EnvironmentFieldEntry& area : FieldsIn(EnvironmentRow::Area))
+    propertyTabs_->Edit(area.Id)->installEventFilter(this);
   SetTabOrder();
 
   ApplyDialogChrome(*this,
@@ -378,8 +378,7 @@ void EnvironmentEditor::OnOkClicked() {
 void EnvironmentEditor::HandOverEnvironment() {
   EnvironmentInput in;
   in.Name = draft_[EnvironmentField::Name].toStdString();
-  for (EnvironmentField field : ValueFields())
-    InputMember(in, field) = HandedOverNumber(field, draft_[field]);
+  for (EnvironmentField field : ValueFields()) InputMember(in, field) = HandOverNumber(field, draft_[field]);
   model::AcceptEnvironment(context_.State, in, model::ShownAirDensity(context_.State), kWaterDensity);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The record of the "Environment" table and the one table of its fields: for
-// each field its column, the row of entry boxes it belongs to and its index
-// there (the chemists' 1-based one), and so the box's name, the confirmation's
-// label and the member of the model's input it fills. Every window maps its
-// widgets, the snapshot, the hand-over and the writes through it. Also the six
-// names the program ships and protects.
+// The record of the "Environment" table as the environment windows use it,
+// through its field table (common/EnvironmentFieldTable.h): the boxes' and
+// the confirmation's labels' names, the model's input of each field, the
+// columns, a stored record as a draft and the texts a write stores. Every
+// window maps its widgets, the snapshot, the hand-over and the writes
+// through it. Also the six names the program ships and protects.
 
 #include <QString>
 #include <array>
@@ -16,35 +16,10 @@
 
 namespace kestrin {
 
-// The rows of entry boxes; the name is a group of its own.
-enum class EnvironmentGroup {
-  Name,
-  Area,               // 1 air, 2 water
-  Depth,              // 1..4
-  VolumeFraction,     // 1..8, in the order of the compartment table
-  Density,            // 1..5, in the order of the compartment table
-  OrganicCarbon,      // 3 soil, 4 sediment, 5 particles
-  ResidenceTime,      // 1 air, 2 water, 4 sediment burial
-  Lipid,              // a group of one
-  TransportVelocity,  // 1..12
-  ScavengingRatio,    // a group of one
-};
-
-struct EnvironmentFieldEntry {
-  EnvironmentField Field;
-  const char* Column;
-  EnvironmentGroup Group;
-  // The index in the group's row of boxes; 0 for a group of one.
-  int Index;
-};
-
-// Every field, in table order (position 0 is the name, by which records are found).
-const std::array<EnvironmentFieldEntry, kEnvironmentFieldCount>& EnvironmentFieldTable();
-const EnvironmentFieldEntry& FieldEntry(EnvironmentField field);
-// The field of the box at index of a group.
-EnvironmentField FieldAt(EnvironmentGroup group, int index = 0);
-// The fields of a group, in table order.
-std::vector<EnvironmentFieldEntry> FieldsIn(EnvironmentGroup group);
+// The field of the box at a slot of a row.
+EnvironmentField FieldAt(EnvironmentRow row, int slot = 0);
+// The entries of a row's fields, by slot.
+std::vector<EnvironmentFieldEntry> FieldsIn(EnvironmentRow row);
 // The value fields (every field but the name) in table order.
 const std::array<EnvironmentField, kEnvironmentValueCount>& ValueFields();
 // The value fields in the order of the boxes on the tabs, which the arrow keys
@@ -58,9 +33,10 @@ QString EditName(EnvironmentField field);
 QString ConfirmLabelName(EnvironmentField field);
 // The member of the model's input that a value field fills.
 double& InputMember(EnvironmentInput& input, EnvironmentField field);
-// The number a field's text hands to the model: the densities read the whole
-// text (the checks found it numeric), every other field its leading number.
-double HandedOverNumber(EnvironmentField field, const QString& text);
+// The number a field's text hands to the model: the densities read it as a
+// decimal text (their check found it one), every other field its leading
+// number.
+double HandOverNumber(EnvironmentField field, const QString& text);
 
 // "Environment".
 QString EnvironmentTable();
@@ -68,8 +44,8 @@ QString EnvironmentTable();
 QString EnvironmentColumn(EnvironmentField field);
 const std::array<QString, kEnvironmentFieldCount>& EnvironmentColumns();
 
-// The texts of a record, by field; a field without a value, or one the table
-// does not have, as an empty text.
+// A stored record as a draft: its texts, by field; a field without a value,
+// or one the table does not have, as an empty text.
 EnvironmentDraft EnvironmentDraftOf(const StoredRecord& record);
 QString StoredFieldText(const StoredRecord& record, EnvironmentField field);
 // The texts a write stores of what a window shows: the name as it is, each

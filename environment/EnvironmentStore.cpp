@@ -10,8 +10,8 @@ namespace {
 // The bound values of a write: every field's column and its text.
 QList<FieldValue> BoundValues(const EnvironmentDraft& texts) {
   QList<FieldValue> values;
-  for (const EnvironmentFieldEntry& entry : EnvironmentFieldTable())
-    values.append({EnvironmentColumn(entry.Field), texts[entry.Field]});
+  for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
+    values.append({EnvironmentColumn(entry.Id), texts[entry.Id]});
   return values;
 }
 

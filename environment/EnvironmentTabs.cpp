@@ -31,10 +31,10 @@ EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(
 
   // A sum fault highlights several fractions: a change in any of them
   // clears all eight.
-  const auto fractions = FieldsIn(EnvironmentGroup::VolumeFraction);
+  const auto fractions = FieldsIn(EnvironmentRow::VolumeFraction);
   for (const EnvironmentFieldEntry& fraction : fractions) {
-    connect(entries_.value(Edit(fraction.Field)), &EntryField::Changed, this, [this, fractions] {
-      for (const EnvironmentFieldEntry& other : fractions) entries_.value(Edit(other.Field))->SetNormal();
+    connect(entries_.value(Edit(fraction.Id)), &EntryField::Changed, this, [this, fractions] {
+      for (const EnvironmentFieldEntry& other : fractions) entries_.value(Edit(other.Id))->SetNormal();
     });
   }
   setCurrentIndex(kTabDimensions);
@@ -76,7 +76,7 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
     const int top = 600 + r * 480;
     AddLabel(*areaDepthGroup, QString(), rows[r], 120, top + 15, 840);
     if (r < 2) {
-      AddEdit(*areaDepthGroup, kTabDimensions, FieldAt(EnvironmentGroup::Area, r + 1), 1020, top, 1440);
+      AddEdit(*areaDepthGroup, kTabDimensions, FieldAt(EnvironmentRow::Area, r + 1), 1020, top, 1440);
     } else {
       // The soil and sediment areas follow from the two typed ones.
       AddLabel(*areaDepthGroup,
@@ -84,7 +84,7 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
                r == 2 ? QStringLiteral("= Air - Water") : QStringLiteral("= Water"), 1020, top + 15, 1440,
                255, kCentred);
     }
-    AddEdit(*areaDepthGroup, kTabDimensions, FieldAt(EnvironmentGroup::Depth, r + 1), 2580, top, 960);
+    AddEdit(*areaDepthGroup, kTabDimensions, FieldAt(EnvironmentRow::Depth, r + 1), 2580, top, 960);
   }
 
   volumeFractionsGroup_ =
@@ -93,8 +93,8 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
                4560, 3240);
   environmentlayout::AddVolumeFractionGrid(
       *volumeFractionsGroup_, "Susp. Particles", [&](int i, int left, int top) {
-        AddEdit(*volumeFractionsGroup_, kTabDimensions, FieldAt(EnvironmentGroup::VolumeFraction, i), left,
-                top, 1020);
+        AddEdit(*volumeFractionsGroup_, kTabDimensions, FieldAt(EnvironmentRow::VolumeFraction, i), left, top,
+                1020);
       });
 }
 
@@ -124,7 +124,7 @@ void EnvironmentTabs::BuildDensities() {
     return label;
   };
   auto edit = [&](int index, int row, int column) {
-    AddEdit(*densitiesGroup_, kTabDensities, FieldAt(EnvironmentGroup::Density, index), left(column),
+    AddEdit(*densitiesGroup_, kTabDensities, FieldAt(EnvironmentRow::Density, index), left(column),
             kGridValueTop[row], 1200);
   };
 
@@ -167,7 +167,7 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
   for (int k = 3; k <= 5; ++k) {
     const int top = 420 + (k - 3) * 420;
     AddLabel(*organicCarbonGroup, QString(), carbonRows[k - 3], 240, top + 15, 1920);
-    AddEdit(*organicCarbonGroup, kTabOrganicCarbon, FieldAt(EnvironmentGroup::OrganicCarbon, k), 2280, top,
+    AddEdit(*organicCarbonGroup, kTabOrganicCarbon, FieldAt(EnvironmentRow::OrganicCarbon, k), 2280, top,
             1320);
   }
 
@@ -183,11 +183,11 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
                QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
   const QString timeRows[3] = {QStringLiteral("Air"), QStringLiteral("Water"),
                                QStringLiteral("Sediment (burial)")};
-  const auto times = FieldsIn(EnvironmentGroup::ResidenceTime);
+  const auto times = FieldsIn(EnvironmentRow::ResidenceTime);
   for (int r = 0; r < 3; ++r) {
     const int top = 420 + r * 420;
     AddLabel(*residenceTimesGroup, QString(), timeRows[r], 240, top + 15, 1920);
-    AddEdit(*residenceTimesGroup, kTabOrganicCarbon, times[r].Field, 2340, top, 1320);
+    AddEdit(*residenceTimesGroup, kTabOrganicCarbon, times[r].Id, 2340, top, 1320);
   }
 }
 
@@ -202,7 +202,7 @@ void EnvironmentTabs::BuildTransportVelocities() {
     const int labelLeft = right ? 4260 : 240;
     AddLabel(*velocitiesGroup, QString(), QString::fromLatin1(kVelocityCaptions[i]), labelLeft, top + 15,
              2580);
-    AddEdit(*velocitiesGroup, kTabTransportVelocities, FieldAt(EnvironmentGroup::TransportVelocity, i),
+    AddEdit(*velocitiesGroup, kTabTransportVelocities, FieldAt(EnvironmentRow::TransportVelocity, i),
             labelLeft + 2640, top, 1200);
   }
 

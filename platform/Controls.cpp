@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "platform/EntryField.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "platform/WholeTextLabel.h"
@@ -29,6 +30,34 @@ Label* PlaceLabel(Label* label, const QString& name, int left, int top, int widt
 }
 
 }  // namespace
+
+QLabel* AddCaption(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
+                   int height) {
+  auto* label = new QLabel(text, &parent);
+  if (!name.isEmpty()) label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  if (width > 0) {
+    PlaceTwips(*label, left, top, width, height);
+  } else {
+    MoveTwips(*label, left, top);
+    label->adjustSize();
+  }
+  return label;
+}
+
+QLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width) {
+  QLabel* label = AddCaption(parent, name, QString(), left, top, width);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width) {
+  auto* box = new QLineEdit(&parent);
+  box->setObjectName(name);
+  PlaceTwips(*box, left, top, width, kBoxHeight);
+  new EntryField(*box);
+  return box;
+}
 
 QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
                  int height, Qt::Alignment alignment) {

@@ -23,7 +23,16 @@ inline constexpr int kButtonHeight = 375;
 // The object name of element index of a row of widgets: "halfLifeEdit3".
 QString RowName(const char* singular, int index);
 
-// A plain-text label; name may be empty.
+// A plain-text label in the font of its window, sized to its text when no
+// width is given; name may be empty.
+QLabel* AddCaption(QWidget& parent, const QString& name, const QString& text, int left, int top,
+                   int width = 0, int height = 225);
+// A right-aligned label that shows a value, in the font of its window.
+QLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width);
+// A text box 285 twips high with its entry field, in the font of its window.
+QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width = 975);
+
+// A plain-text label in the dialog font; name may be empty.
 QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
                  int height = kLabelHeight, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // A plain-text label that shows a name whole, growing its window downward.

@@ -49,4 +49,8 @@ void EntryField::SetBackColor(const QColor& color) {
   if (combo_ != nullptr && combo_->lineEdit() != nullptr) combo_->lineEdit()->setPalette(palette);
 }
 
+EntryField& EntryOf(QWidget* box) {
+  return *box->findChild<EntryField*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 }  // namespace kestrin

@@ -45,4 +45,7 @@ class EntryField : public QObject {
   QComboBox* combo_;
 };
 
+// The entry field of a box or an editable combo box given one.
+EntryField& EntryOf(QWidget* box);
+
 }  // namespace kestrin

@@ -66,7 +66,7 @@ TEST_F(DatabaseTest, SaveOfANewNameAddsTheEditorsValuesAsNumbersAndReloads) {
     EXPECT_EQ(Label(d, "chemicalNameLabel")->text(), QStringLiteral("Benzene B"));
     EXPECT_EQ(Label(d, "molarMassLabel")->text(), QStringLiteral("1.50"));
     EXPECT_EQ(Label(d, "temperatureCaptionLabel")->text(), QStringLiteral("Data Temperature (\u00B0C)"));
-    EXPECT_EQ(Label(d, "solubilityCaptionLabel")->text(), QStringLiteral("Water Solubility (g/m\u00B3)"));
+    EXPECT_EQ(Label(d, "typeOneCaptionLabel0")->text(), QStringLiteral("Water Solubility (g/m\u00B3)"));
     EXPECT_EQ(Label(d, "typeOneLabel0")->text(), QStringLiteral("1780"));
     EXPECT_EQ(Label(d, "halfLifeLabel1")->text(), QStringLiteral("1.00E+11"));
     EXPECT_EQ(Label(d, "halfLifeLabel2")->text(), QStringLiteral("2.50"));

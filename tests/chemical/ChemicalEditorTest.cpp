@@ -12,10 +12,10 @@
 
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
-#include "chemical/ChemicalControls.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "model/MassBalance.h"
+#include "platform/Controls.h"
 
 namespace kestrin::chemtest {
 namespace {

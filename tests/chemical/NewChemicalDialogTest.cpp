@@ -8,13 +8,13 @@
 
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
-#include "chemical/ChemicalControls.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "model/HandOver.h"
 #include "model/MassBalance.h"
+#include "platform/Controls.h"
 #include "platform/TitleBand.h"
 #include "support/ExampleEnvironment.h"
 

@@ -1,0 +1,197 @@
+#pragma once
+// The field table of a chemical: every number field of the "Chemicals"
+// table with its column, its row of boxes and slot there, its labels in the
+// chemical editor, the New Chemical dialog and the confirmation dialog, the
+// caption written over its label when a record is shown, its check and the
+// member of the model's input it fills. The fields come in the order a write
+// binds them, the table's column order but for the partition coefficients of
+// types 2 and 3, bound as air, soil, fish, particles, sediment, aerosol (only
+// the fault of a table that lacks two of them tells the orders apart); their
+// boxes, and the checks, go from the top: air, soil, sediment, particles,
+// fish, aerosol, as their slots say.
+
+#include <cstddef>
+
+#include "common/RecordFieldTable.h"
+#include "model/HandOver.h"
+
+namespace kestrin {
+
+// The chemical types; None where no type 1, 2 or 3 is known (nothing shown
+// yet, or a stored record of another type).
+enum class ChemicalType { None = 0, One = 1, Two = 2, Three = 3 };
+
+// The number fields of a chemical, in the order of their table's entries.
+enum class ChemicalField {
+  MolarMass,
+  Temperature,
+  // Type 1
+  Solubility,
+  VapourPressure,
+  LogKow,
+  MeltingPoint,
+  // Type 2: partition coefficients with water
+  AirWater,
+  SoilWater,
+  FishWater,
+  ParticlesWater,
+  SedimentWater,
+  AerosolWater,
+  // Type 3: partition coefficients with air
+  WaterAir,
+  SoilAir,
+  FishAir,
+  ParticlesAir,
+  SedimentAir,
+  AerosolAir,
+  // The reaction half-lives
+  HalfLifeAir,
+  HalfLifeWater,
+  HalfLifeSoil,
+  HalfLifeSediment,
+  HalfLifeParticles,
+  HalfLifeFish,
+  HalfLifeAerosol,
+};
+
+// The rows of boxes. Those of the partitioning data belong to their type:
+// only the row of the type shown is used.
+enum class ChemicalRow { Properties, TypeOne, TypeTwo, TypeThree, HalfLives };
+
+// The check of a field's text: first the number check every field has, then
+// the rule named here.
+enum class ChemicalCheck {
+  MolarMass,          // not 0, not negative
+  AboveAbsoluteZero,  // above -273.15 °C
+  Positive,           // not negative, not 0 (solubility, vapour pressure)
+  LogKowRange,        // from -3 to 12
+  AnyNumber,          // the melting point
+  Coefficient,        // not negative, not 0
+  CoefficientOrZero,  // not negative (the air-water and water-air ratios)
+  HalfLife,           // not negative; 0 is refused with the half-life message
+};
+
+using ChemicalFieldEntry = RecordField<ChemicalField, ChemicalRow, ChemicalCheck, ChemicalInput>;
+
+// Labels may hold {deg} (the degree sign) and {cubed} (superscript three).
+inline constexpr std::array kChemicalFields = {
+    // clang-format off
+    ChemicalFieldEntry{ChemicalField::MolarMass, "MW", "molarMass", ChemicalRow::Properties, 0,
+        {"Molar Mass (g/mol)", "Molar Mass (g/mol)", "Molar Mass"}, nullptr,
+        ChemicalCheck::MolarMass, &Filling<&ChemicalInput::MW>::Of},
+    ChemicalFieldEntry{ChemicalField::Temperature, "PropertyTemp", "temperature", ChemicalRow::Properties, 1,
+        {"label7", "Data Temperature ({deg}C)", ""}, "Data Temperature ({deg}C)",
+        ChemicalCheck::AboveAbsoluteZero, &Filling<&ChemicalInput::PropertyTemp>::Of},
+
+    ChemicalFieldEntry{ChemicalField::Solubility, "S", "typeOne#", ChemicalRow::TypeOne, 0,
+        {"water solubility g/m3", "Water Solubility (g/m{cubed})", ""}, "Water Solubility (g/m{cubed})",
+        ChemicalCheck::Positive, &Filling<&ChemicalInput::S>::Of},
+    ChemicalFieldEntry{ChemicalField::VapourPressure, "VP", "typeOne#", ChemicalRow::TypeOne, 1,
+        {"Vapour Pressure (Pa)", "Vapour Pressure (Pa)", "Vapour Pressure (Pa) "}, nullptr,
+        ChemicalCheck::Positive, &Filling<&ChemicalInput::VP>::Of},
+    ChemicalFieldEntry{ChemicalField::LogKow, "LogKow", "typeOne#", ChemicalRow::TypeOne, 2,
+        {"Log Kow", "log Kow", "Log Kow"}, nullptr,
+        ChemicalCheck::LogKowRange, &Filling<&ChemicalInput::LogKow>::Of},
+    ChemicalFieldEntry{ChemicalField::MeltingPoint, "MP", "typeOne#", ChemicalRow::TypeOne, 3,
+        {"melt point (C)", "Melting Point  ({deg}C)", ""}, "Melting Point  ({deg}C)",
+        ChemicalCheck::AnyNumber, &Filling<&ChemicalInput::MP>::Of},
+
+    ChemicalFieldEntry{ChemicalField::AirWater, "Kaw", "typeTwo#", ChemicalRow::TypeTwo, 0,
+        {"Air-Water (dimensionless ratio)", "Air-Water (dimensionless ratio)", "Air-Water"}, nullptr,
+        ChemicalCheck::CoefficientOrZero, &Filling<&ChemicalInput::Kaw>::Of},
+    ChemicalFieldEntry{ChemicalField::SoilWater, "Ksoil_wat", "typeTwo#", ChemicalRow::TypeTwo, 1,
+        {"Soil Solids-Water  (L/kg)", "Soil Solids-Water  (L/kg)", "Soil Solids-Water  (L/kg)"}, nullptr,
+        ChemicalCheck::Coefficient, &Filling<&ChemicalInput::Ksoil_wat>::Of},
+    ChemicalFieldEntry{ChemicalField::FishWater, "BCF_Fish", "typeTwo#", ChemicalRow::TypeTwo, 4,
+        {"Fish-Water  (L/kg)", "Fish-Water  (L/kg)", "Fish-Water  (L/kg)"}, nullptr,
+        ChemicalCheck::Coefficient, &Filling<&ChemicalInput::BCF_Fish>::Of},
+    ChemicalFieldEntry{ChemicalField::ParticlesWater, "Kpart_wat", "typeTwo#", ChemicalRow::TypeTwo, 3,
+        {"Suspended Particles-Water  (L/kg)", "Suspended Particles-Water  (L/kg)",
+         "Suspended Particles-Water  (L/kg)"}, nullptr,
+        ChemicalCheck::Coefficient, &Filling<&ChemicalInput::Kpart_wat>::Of},
+    ChemicalFieldEntry{ChemicalField::SedimentWater, "Ksed_wat", "typeTwo#", ChemicalRow::TypeTwo, 2,
+        {"Sediment Solids-Water  (L/kg)", "Sediment Solids-Water  (L/kg)", "Sediment Solids-Water  (L/kg)"},
+        nullptr, ChemicalCheck::Coefficient, &Filling<&ChemicalInput::Ksed_wat>::Of},
+    ChemicalFieldEntry{ChemicalField::AerosolWater, "Kaer_wat", "typeTwo#", ChemicalRow::TypeTwo, 5,
+        {"Aerosol-Water (dimensionless ratio)", "Aerosol-Water (dimensionless ratio)", "Aerosol-Water"}, nullptr,
+        ChemicalCheck::Coefficient, &Filling<&ChemicalInput::Kaer_wat>::Of},
+
+    ChemicalFieldEntry{ChemicalField::WaterAir, "Kwat_air", "typeThree#", ChemicalRow::TypeThree, 0,
+        {"Water-Air", "Water-Air", "Water-Air"}, nullptr,
+        ChemicalCheck::CoefficientOrZero, &Filling<&ChemicalInput::KWat_air>::Of},
+    ChemicalFieldEntry{ChemicalField::SoilAir, "Ksoil_air", "typeThree#", ChemicalRow::TypeThree, 1,
+        {"Soil Solids-Air", "Soil Solids-Air", "Soil Solids-Air"}, nullptr,
+        ChemicalCheck::Coefficient, &Filling<&ChemicalInput::Ksoil_air>::Of},
+    ChemicalFieldEntry{ChemicalField::FishAir, "KFish_air", "typeThree#", ChemicalRow::TypeThree, 4,
+        {"Fish-Air", "Fish-Air", "Fish-Air"}, nullptr,
+        ChemicalCheck::Coefficient, &Filling<&ChemicalInput::KFish_air>::Of},
+    ChemicalFieldEntry{ChemicalField::ParticlesAir, "Kpart_air", "typeThree#", ChemicalRow::TypeThree, 3,
+        {"Suspended Particles-Air", "Suspended Particles-Air", "Suspended Particles-Air"}, nullptr,
+        ChemicalCheck::Coefficient, &Filling<&ChemicalInput::Kpart_air>::Of},
+    ChemicalFieldEntry{ChemicalField::SedimentAir, "Ksed_air", "typeThree#", ChemicalRow::TypeThree, 2,
+        {"Sediment Solids-Air", "Sediment Solids-Air", "Sediment Solids-Air"}, nullptr,
+        ChemicalCheck::Coefficient, &Filling<&ChemicalInput::Ksed_air>::Of},
+    ChemicalFieldEntry{ChemicalField::AerosolAir, "Kaer_air", "typeThree#", ChemicalRow::TypeThree, 5,
+        {"Aerosol-Air", "Aerosol-Air", "Aerosol-Air"}, nullptr,
+        ChemicalCheck::Coefficient, &Filling<&ChemicalInput::Kaer_air>::Of},
+
+    // A half-life's slot is its medium, 1..7.
+    ChemicalFieldEntry{ChemicalField::HalfLifeAir, "HLAir_h", "halfLife#", ChemicalRow::HalfLives, 1,
+        {"Air (gaseous)", "Air (gaseous)", "Air (gaseous)"}, nullptr,
+        ChemicalCheck::HalfLife, &Filling<&ChemicalInput::HL, 1>::Of},
+    ChemicalFieldEntry{ChemicalField::HalfLifeWater, "HLWater_h", "halfLife#", ChemicalRow::HalfLives, 2,
+        {"Water (no sus. part.)", "Water (no susp. part.)", "Water (no susp. part.)"}, nullptr,
+        ChemicalCheck::HalfLife, &Filling<&ChemicalInput::HL, 2>::Of},
+    ChemicalFieldEntry{ChemicalField::HalfLifeSoil, "HLSoil_h", "halfLife#", ChemicalRow::HalfLives, 3,
+        {"Soil", "Soil", "Soil"}, nullptr,
+        ChemicalCheck::HalfLife, &Filling<&ChemicalInput::HL, 3>::Of},
+    ChemicalFieldEntry{ChemicalField::HalfLifeSediment, "HLSed_h", "halfLife#", ChemicalRow::HalfLives, 4,
+        {"Sediment", "Sediment", "Sediment"}, nullptr,
+        ChemicalCheck::HalfLife, &Filling<&ChemicalInput::HL, 4>::Of},
+    ChemicalFieldEntry{ChemicalField::HalfLifeParticles, "HLSusSed_h", "halfLife#", ChemicalRow::HalfLives, 5,
+        {"Suspended Particles", "Suspended Particles", "Susp. Particles"}, nullptr,
+        ChemicalCheck::HalfLife, &Filling<&ChemicalInput::HL, 5>::Of},
+    ChemicalFieldEntry{ChemicalField::HalfLifeFish, "HLFish_h", "halfLife#", ChemicalRow::HalfLives, 6,
+        {"Fish", "Fish", "Fish"}, nullptr,
+        ChemicalCheck::HalfLife, &Filling<&ChemicalInput::HL, 6>::Of},
+    ChemicalFieldEntry{ChemicalField::HalfLifeAerosol, "HLAer_h", "halfLife#", ChemicalRow::HalfLives, 7,
+        {"Aerosol", "Aerosol", "Aerosols"}, nullptr,
+        ChemicalCheck::HalfLife, &Filling<&ChemicalInput::HL, 7>::Of},
+    // clang-format on
+};
+static_assert(InFieldOrder(kChemicalFields) && kChemicalFields.back().Id == ChemicalField::HalfLifeAerosol,
+              "every chemical field has one entry, in the order of its enum");
+static_assert(SlotsDistinct(kChemicalFields), "no two chemical fields share a box");
+
+inline constexpr std::size_t kChemicalFieldCount = kChemicalFields.size();
+
+constexpr const ChemicalFieldEntry& FieldEntry(ChemicalField field) {
+  return EntryIn(kChemicalFields, field);
+}
+// The fields of a row, from the top box down.
+inline std::vector<ChemicalField> FieldsOfRow(ChemicalRow row) { return FieldsOfRowIn(kChemicalFields, row); }
+
+// The type whose partitioning data a row holds; None for a row of every type.
+constexpr ChemicalType TypeOfRow(ChemicalRow row) {
+  switch (row) {
+    case ChemicalRow::TypeOne:
+      return ChemicalType::One;
+    case ChemicalRow::TypeTwo:
+      return ChemicalType::Two;
+    case ChemicalRow::TypeThree:
+      return ChemicalType::Three;
+    case ChemicalRow::Properties:
+    case ChemicalRow::HalfLives:
+      break;
+  }
+  return ChemicalType::None;
+}
+
+// Whether a chemical of the type uses the field: every type uses the fields
+// of no type; a chemical of no type uses only those.
+constexpr bool UsedBy(const ChemicalFieldEntry& entry, ChemicalType type) {
+  const ChemicalType rowType = TypeOfRow(entry.InRow);
+  return rowType == ChemicalType::None || rowType == type;
+}
+
+}  // namespace kestrin

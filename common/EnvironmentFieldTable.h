@@ -1,0 +1,192 @@
+#pragma once
+// The field table of an environment: every field of the "Environment" table,
+// in its column order, with its row of boxes and slot there (the chemists'
+// 1-based index; 0 for a row of one), its labels in the editor, the New
+// Environment dialog and the confirmation dialog where they write one of the
+// field's own (the grids of the Dimensions and Densities tabs name their
+// boxes by headings), its check and the member of the model's input it
+// fills. The checks follow the order of the boxes on the tabs (EntryOrder),
+// which puts the lipid fraction before the residence times.
+
+#include "common/RecordFieldTable.h"
+#include "model/HandOver.h"
+
+namespace kestrin {
+
+enum class EnvironmentField {
+  Name,
+  AirArea,
+  WaterArea,
+  AirDepth,
+  WaterDepth,
+  SoilDepth,
+  SedimentDepth,
+  AerosolFraction,
+  WaterParticlesFraction,
+  FishFraction,
+  SoilAirFraction,
+  SoilWaterFraction,
+  SoilSolidsFraction,
+  SedimentWaterFraction,
+  SedimentSolidsFraction,
+  AerosolDensity,
+  WaterParticlesDensity,
+  FishDensity,
+  SoilSolidsDensity,
+  SedimentSolidsDensity,
+  SoilOrganicCarbon,
+  SedimentOrganicCarbon,
+  ParticlesOrganicCarbon,
+  AirResidenceTime,
+  WaterResidenceTime,
+  BurialResidenceTime,
+  Lipid,
+  TransportVelocity1,
+  TransportVelocity2,
+  TransportVelocity3,
+  TransportVelocity4,
+  TransportVelocity5,
+  TransportVelocity6,
+  TransportVelocity7,
+  TransportVelocity8,
+  TransportVelocity9,
+  TransportVelocity10,
+  TransportVelocity11,
+  TransportVelocity12,
+  ScavengingRatio,
+};
+
+// The rows of entry boxes; the name is a row of its own.
+enum class EnvironmentRow {
+  Name,
+  Area,               // 1 air, 2 water
+  Depth,              // 1..4
+  VolumeFraction,     // 1..8, in the order of the compartment table
+  Density,            // 1..5, in the order of the compartment table
+  OrganicCarbon,      // 3 soil, 4 sediment, 5 particles
+  ResidenceTime,      // 1 air, 2 water, 4 sediment burial
+  Lipid,              // a row of one
+  TransportVelocity,  // 1..12
+  ScavengingRatio,    // a row of one
+};
+
+// The check of a field's text: the number check every value has, then the
+// rule of its row.
+enum class EnvironmentCheck {
+  None,             // the name, which its own test checks
+  Area,             // not negative; the air area not 0
+  Depth,            // not negative; in the editor not 0 under an area
+  VolumeFraction,   // from 0 to 1, then the sums of each compartment
+  Density,          // not 0, not negative, the whole text a number
+  OrganicCarbon,    // from 0 to 1
+  Lipid,            // from 0 to 1
+  ResidenceTime,    // not 0, not negative
+  Velocity,         // not negative
+  ScavengingRatio,  // not negative
+};
+
+using EnvironmentFieldEntry =
+    RecordField<EnvironmentField, EnvironmentRow, EnvironmentCheck, EnvironmentInput>;
+
+inline constexpr std::array kEnvironmentFields = {
+    // clang-format off
+    EnvironmentFieldEntry{EnvironmentField::Name, "EnvName", "environmentName", EnvironmentRow::Name, 0, {}, nullptr,
+        EnvironmentCheck::None, nullptr},
+    EnvironmentFieldEntry{EnvironmentField::AirArea, "Area_Air", "area#", EnvironmentRow::Area, 1, {}, nullptr,
+        EnvironmentCheck::Area, &Filling<&EnvironmentInput::Area, 1>::Of},
+    EnvironmentFieldEntry{EnvironmentField::WaterArea, "Area_Wat", "area#", EnvironmentRow::Area, 2, {}, nullptr,
+        EnvironmentCheck::Area, &Filling<&EnvironmentInput::Area, 2>::Of},
+    EnvironmentFieldEntry{EnvironmentField::AirDepth, "Depth_Air", "depth#", EnvironmentRow::Depth, 1, {}, nullptr,
+        EnvironmentCheck::Depth, &Filling<&EnvironmentInput::Depth, 1>::Of},
+    EnvironmentFieldEntry{EnvironmentField::WaterDepth, "Depth_Wat", "depth#", EnvironmentRow::Depth, 2, {}, nullptr,
+        EnvironmentCheck::Depth, &Filling<&EnvironmentInput::Depth, 2>::Of},
+    EnvironmentFieldEntry{EnvironmentField::SoilDepth, "Depth_Soil", "depth#", EnvironmentRow::Depth, 3, {}, nullptr,
+        EnvironmentCheck::Depth, &Filling<&EnvironmentInput::Depth, 3>::Of},
+    EnvironmentFieldEntry{EnvironmentField::SedimentDepth, "Depth_Sed", "depth#", EnvironmentRow::Depth, 4, {}, nullptr,
+        EnvironmentCheck::Depth, &Filling<&EnvironmentInput::Depth, 4>::Of},
+    EnvironmentFieldEntry{EnvironmentField::AerosolFraction, "VolFract_A_aer", "volumeFraction#", EnvironmentRow::VolumeFraction, 1, {}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 1>::Of},
+    EnvironmentFieldEntry{EnvironmentField::WaterParticlesFraction, "VolFract_W_susSed", "volumeFraction#", EnvironmentRow::VolumeFraction, 2, {}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 2>::Of},
+    EnvironmentFieldEntry{EnvironmentField::FishFraction, "VolFract_W_fish", "volumeFraction#", EnvironmentRow::VolumeFraction, 3, {}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 3>::Of},
+    EnvironmentFieldEntry{EnvironmentField::SoilAirFraction, "VolFract_Soi_air", "volumeFraction#", EnvironmentRow::VolumeFraction, 4, {}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 4>::Of},
+    EnvironmentFieldEntry{EnvironmentField::SoilWaterFraction, "VolFract_Soi_wat", "volumeFraction#", EnvironmentRow::VolumeFraction, 5, {}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 5>::Of},
+    EnvironmentFieldEntry{EnvironmentField::SoilSolidsFraction, "VolFract_Soi_solid", "volumeFraction#", EnvironmentRow::VolumeFraction, 6, {}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 6>::Of},
+    EnvironmentFieldEntry{EnvironmentField::SedimentWaterFraction, "VolFract_Sed_wat", "volumeFraction#", EnvironmentRow::VolumeFraction, 7, {}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 7>::Of},
+    EnvironmentFieldEntry{EnvironmentField::SedimentSolidsFraction, "VolFract_Sed_solid", "volumeFraction#", EnvironmentRow::VolumeFraction, 8, {}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 8>::Of},
+    EnvironmentFieldEntry{EnvironmentField::AerosolDensity, "Density_A_aer", "density#", EnvironmentRow::Density, 1, {}, nullptr,
+        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, 1>::Of},
+    EnvironmentFieldEntry{EnvironmentField::WaterParticlesDensity, "Density_W_susSed", "density#", EnvironmentRow::Density, 2, {}, nullptr,
+        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, 2>::Of},
+    EnvironmentFieldEntry{EnvironmentField::FishDensity, "Density_W_Fish", "density#", EnvironmentRow::Density, 3, {}, nullptr,
+        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, 3>::Of},
+    EnvironmentFieldEntry{EnvironmentField::SoilSolidsDensity, "Density_Soi_solid", "density#", EnvironmentRow::Density, 4, {}, nullptr,
+        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, 4>::Of},
+    EnvironmentFieldEntry{EnvironmentField::SedimentSolidsDensity, "Density_Sed_solid", "density#", EnvironmentRow::Density, 5, {}, nullptr,
+        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, 5>::Of},
+    EnvironmentFieldEntry{EnvironmentField::SoilOrganicCarbon, "OrgCarb_Soil", "organicCarbon#", EnvironmentRow::OrganicCarbon, 3, {"Soil", "Soil", "Soil"}, nullptr,
+        EnvironmentCheck::OrganicCarbon, &Filling<&EnvironmentInput::OrgCarb, 3>::Of},
+    EnvironmentFieldEntry{EnvironmentField::SedimentOrganicCarbon, "OrgCarb_Sed", "organicCarbon#", EnvironmentRow::OrganicCarbon, 4, {"Sediment", "Sediment", "Sediment"}, nullptr,
+        EnvironmentCheck::OrganicCarbon, &Filling<&EnvironmentInput::OrgCarb, 4>::Of},
+    EnvironmentFieldEntry{EnvironmentField::ParticlesOrganicCarbon, "OrgCarb_SusSed", "organicCarbon#", EnvironmentRow::OrganicCarbon, 5, {"Suspended Particles", "Suspended Particles", "Suspended Particles"}, nullptr,
+        EnvironmentCheck::OrganicCarbon, &Filling<&EnvironmentInput::OrgCarb, 5>::Of},
+    EnvironmentFieldEntry{EnvironmentField::AirResidenceTime, "AdvResTime_Air", "residenceTime#", EnvironmentRow::ResidenceTime, 1, {"Air", "Air", "Air"}, nullptr,
+        EnvironmentCheck::ResidenceTime, &Filling<&EnvironmentInput::AdvResTime, 1>::Of},
+    EnvironmentFieldEntry{EnvironmentField::WaterResidenceTime, "AdvResTime_Wat", "residenceTime#", EnvironmentRow::ResidenceTime, 2, {"Water", "Water", "Water"}, nullptr,
+        EnvironmentCheck::ResidenceTime, &Filling<&EnvironmentInput::AdvResTime, 2>::Of},
+    EnvironmentFieldEntry{EnvironmentField::BurialResidenceTime, "AdvResTime_Sed", "residenceTime#", EnvironmentRow::ResidenceTime, 4, {"Sediment (burial)", "Sediment (burial)", "Sediment (burial)"}, nullptr,
+        EnvironmentCheck::ResidenceTime, &Filling<&EnvironmentInput::AdvResTime, 4>::Of},
+    EnvironmentFieldEntry{EnvironmentField::Lipid, "Lipid", "lipid", EnvironmentRow::Lipid, 0, {"Fish ", "Fish ", "Fish Lipid"}, nullptr,
+        EnvironmentCheck::Lipid, &Filling<&EnvironmentInput::Lipid>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity1, "TransVel_1", "transportVelocity#", EnvironmentRow::TransportVelocity, 1, {"Air side air-water MTC", "Air side air-water MTC", "Air side air-water MTC"}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 1>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity2, "TransVel_2", "transportVelocity#", EnvironmentRow::TransportVelocity, 2, {"Water side air-water MTC", "Water side air-water MTC", "Water side air-water MTC"}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 2>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity3, "TransVel_3", "transportVelocity#", EnvironmentRow::TransportVelocity, 3, {"Rain rate", "Rain rate", "Rain rate"}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 3>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity4, "TransVel_4", "transportVelocity#", EnvironmentRow::TransportVelocity, 4, {"Aerosol dry deposition", "Aerosol dry deposition", "Aerosol dry deposition"}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 4>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity5, "TransVel_5", "transportVelocity#", EnvironmentRow::TransportVelocity, 5, {"Soil-air phase diffusion MTC", "Soil-air phase diffusion MTC", "Soil-air phase diffusion MTC"}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 5>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity6, "TransVel_6", "transportVelocity#", EnvironmentRow::TransportVelocity, 6, {"Soil-water phase diffusion MTC", "Soil-water phase diffusion MTC", "Soil-water phase diffusion MTC"}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 6>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity7, "TransVel_7", "transportVelocity#", EnvironmentRow::TransportVelocity, 7, {"Soil-air boundary layer MTC", "Soil-air boundary layer MTC", "Soil-air boundary layer MTC"}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 7>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity8, "TransVel_8", "transportVelocity#", EnvironmentRow::TransportVelocity, 8, {"Sediment-water diffusion MTC", "Sediment-water diffusion MTC", "Sediment-water diffusion MTC"}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 8>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity9, "TransVel_9", "transportVelocity#", EnvironmentRow::TransportVelocity, 9, {"Sediment deposition", "Sediment deposition", "Sediment deposition"}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 9>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity10, "TransVel_10", "transportVelocity#", EnvironmentRow::TransportVelocity, 10, {"Sediment resuspension ", "Sediment resuspension ", "Sediment resuspension "}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 10>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity11, "TransVel_11", "transportVelocity#", EnvironmentRow::TransportVelocity, 11, {"Soil-water runoff rate", "Soil-water runoff rate", "Soil-water runoff rate"}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 11>::Of},
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity12, "TransVel_12", "transportVelocity#", EnvironmentRow::TransportVelocity, 12, {"Soil-solids runoff rate", "Soil-solids runoff rate", "Soil-solids runoff rate"}, nullptr,
+        EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 12>::Of},
+    EnvironmentFieldEntry{EnvironmentField::ScavengingRatio, "Scavenging", "scavengingRatio", EnvironmentRow::ScavengingRatio, 0, {"Scavenging Ratio (unitless)", "Scavenging Ratio (unitless)", "Scavenging Ratio (unitless)"}, nullptr,
+        EnvironmentCheck::ScavengingRatio, &Filling<&EnvironmentInput::Scavenging>::Of},
+    // clang-format on
+};
+static_assert(InFieldOrder(kEnvironmentFields) &&
+                  kEnvironmentFields.back().Id == EnvironmentField::ScavengingRatio,
+              "every environment field has one entry, in the order of its enum");
+static_assert(SlotsDistinct(kEnvironmentFields), "no two environment fields share a box");
+
+inline constexpr int kEnvironmentFieldCount = static_cast<int>(kEnvironmentFields.size());
+// The values of a record: every field but the name.
+inline constexpr int kEnvironmentValueCount = kEnvironmentFieldCount - 1;
+
+constexpr const EnvironmentFieldEntry& FieldEntry(EnvironmentField field) {
+  return EntryIn(kEnvironmentFields, field);
+}
+// The fields of a row, by slot.
+inline std::vector<EnvironmentField> FieldsOfRow(EnvironmentRow row) {
+  return FieldsOfRowIn(kEnvironmentFields, row);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,12 @@
+#include "common/RecordFieldTable.h"
+
+namespace kestrin {
+
+QString LabelText(const char* label, const std::string& degreeSign, const std::string& superscriptThree) {
+  QString text = QString::fromUtf8(label);
+  text.replace(QLatin1String("{deg}"), QString::fromStdString(degreeSign));
+  text.replace(QLatin1String("{cubed}"), QString::fromStdString(superscriptThree));
+  return text;
+}
+
+}  // namespace kestrin
