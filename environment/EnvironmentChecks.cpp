@@ -58,78 +58,102 @@ void EnvironmentChecks::ReportSumFault(std::initializer_list<int> group, int foc
                  [this] { tabs_.setCurrentIndex(kTabDimensions); });
 }
 
-bool EnvironmentChecks::CheckAreas() {
-  for (const EnvironmentFieldEntry& area : FieldsIn(EnvironmentRow::Area)) {
-    QLineEdit* box = tabs_.Edit(area.Id);
-    const std::optional<double> number = TestNumber(box, kTabDimensions);
-    if (!number) return false;
-    if (*number < 0) {
-      ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabDimensions);
-      return false;
-    }
-    if (area.Id == EnvironmentField::AirArea && *number == 0) {
-      ReportFault(box, messages::TitleZero, messages::MsgZero, kTabDimensions);
-      return false;
-    }
-  }
-  QLineEdit* airArea = tabs_.Edit(EnvironmentField::AirArea);
-  QLineEdit* waterArea = tabs_.Edit(EnvironmentField::WaterArea);
-  if (ValueOf(waterArea) > ValueOf(airArea)) {
-    // This fault alone shows its message before the highlight, and turns no tab.
-    EntryField& water = Entry(waterArea);
-    water.SetText(QString());
-    ShowMessage(messages::MsgWaterArea, messages::StyleExclamation, messages::TitleBounds);
-    water.SetFault();
-    water.SetFocus();
+// The scavenging ratio's faults turn no tab: the whole check then shows
+// its tab.
+int EnvironmentChecks::FaultTab(EnvironmentField field) const {
+  return field == EnvironmentField::ScavengingRatio ? -1 : TabOfRow(FieldEntry(field).InRow);
+}
+
+bool EnvironmentChecks::CheckField(EnvironmentField field) {
+  QLineEdit* box = tabs_.Edit(field);
+  const int tab = FaultTab(field);
+  const std::optional<double> number = TestNumber(box, tab);
+  if (!number) return false;
+  const auto fault = [&](const QString& title, const QString& message) {
+    ReportFault(box, title, message, tab);
     return false;
+  };
+  const double value = *number;
+  const EnvironmentFieldEntry& entry = FieldEntry(field);
+  switch (entry.Rule) {
+    case EnvironmentCheck::None:
+      return true;
+    case EnvironmentCheck::Area:
+      if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
+      if (field == EnvironmentField::AirArea && value == 0)
+        return fault(messages::TitleZero, messages::MsgZero);
+      return true;
+    case EnvironmentCheck::Depth: {
+      if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
+      if (rules_ != Rules::Editor) return true;
+      const double airArea = ValueOf(tabs_.Edit(EnvironmentField::AirArea));
+      const double waterArea = ValueOf(tabs_.Edit(EnvironmentField::WaterArea));
+      auto& area = state_.EnvProp.Area;
+      const int d = entry.Slot;
+      bool areaNotZero = false;
+      if (d <= 2) {
+        areaNotZero = (d == 1 ? airArea : waterArea) != 0;
+      } else {
+        area[3] = NarrowToFloat(airArea - waterArea);
+        area[4] = NarrowToFloat(waterArea);
+        areaNotZero = (d == 3 ? area[3] : area[4]) != 0.0f;
+      }
+      if (areaNotZero && ValueOf(box) == 0) return fault(messages::TitleZero, messages::MsgZero);
+      return true;
+    }
+    case EnvironmentCheck::VolumeFraction:
+      if (value < 0 || value > 1) return fault(messages::TitleBounds, messages::MsgZeroToOne);
+      return true;
+    case EnvironmentCheck::Density:
+      if (value == 0) return fault(messages::TitleZero, messages::MsgZero);
+      if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
+      return true;
+    case EnvironmentCheck::OrganicCarbon:
+      if (value < 0 || value > 1) return fault(messages::TitleNotValid, messages::MsgOrgCarb);
+      return true;
+    case EnvironmentCheck::Lipid:
+      if (value < 0 || value > 1) return fault(messages::TitleNotValid, messages::MsgLipid);
+      return true;
+    case EnvironmentCheck::ResidenceTime:
+      if (value == 0) return fault(messages::TitleZero, messages::MsgResTime);
+      if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
+      return true;
+    case EnvironmentCheck::Velocity:
+      if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
+      return true;
+    case EnvironmentCheck::ScavengingRatio: {
+      const double sign =
+          rules_ == Rules::Editor ? DecimalNumber(box->text().toStdString()).value_or(value) : value;
+      if (sign < 0) return fault(messages::TitleNegative, messages::MsgNegative);
+      return true;
+    }
   }
   return true;
 }
 
-bool EnvironmentChecks::CheckDimensionsTab() {
-  if (!CheckAreas()) return false;
+bool EnvironmentChecks::CheckRowRule(EnvironmentRow row) {
+  if (row == EnvironmentRow::Area) return CheckWaterArea();
+  if (row == EnvironmentRow::VolumeFraction) return CheckFractionSums();
+  return true;
+}
 
-  const double airArea = ValueOf(tabs_.Edit(EnvironmentField::AirArea));
-  const double waterArea = ValueOf(tabs_.Edit(EnvironmentField::WaterArea));
-  auto& area = state_.EnvProp.Area;
-  for (const EnvironmentFieldEntry& depth : FieldsIn(EnvironmentRow::Depth)) {
-    const int d = depth.Slot;
-    QLineEdit* box = tabs_.Edit(depth.Id);
-    const std::optional<double> number = TestNumber(box, kTabDimensions);
-    if (!number) return false;
-    if (*number < 0) {
-      ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabDimensions);
-      return false;
-    }
-    if (rules_ != Rules::Editor) continue;
-    bool areaNotZero = false;
-    if (d <= 2) {
-      areaNotZero = (d == 1 ? airArea : waterArea) != 0;
-    } else {
-      area[3] = NarrowToFloat(airArea - waterArea);
-      area[4] = NarrowToFloat(waterArea);
-      areaNotZero = (d == 3 ? area[3] : area[4]) != 0.0f;
-    }
-    if (areaNotZero && ValueOf(box) == 0) {
-      ReportFault(box, messages::TitleZero, messages::MsgZero, kTabDimensions);
-      return false;
-    }
-  }
+bool EnvironmentChecks::CheckWaterArea() {
+  QLineEdit* airArea = tabs_.Edit(EnvironmentField::AirArea);
+  QLineEdit* waterArea = tabs_.Edit(EnvironmentField::WaterArea);
+  if (ValueOf(waterArea) <= ValueOf(airArea)) return true;
+  // This fault alone shows its message before the highlight, and turns no tab.
+  EntryField& water = Entry(waterArea);
+  water.SetText(QString());
+  ShowMessage(messages::MsgWaterArea, messages::StyleExclamation, messages::TitleBounds);
+  water.SetFault();
+  water.SetFocus();
+  return false;
+}
 
-  const auto fractions = FieldsIn(EnvironmentRow::VolumeFraction);
-  for (const EnvironmentFieldEntry& fraction : fractions) {
-    QLineEdit* box = tabs_.Edit(fraction.Id);
-    const std::optional<double> number = TestNumber(box, kTabDimensions);
-    if (!number) return false;
-    const double value = *number;
-    if (value < 0 || value > 1) {
-      ReportFault(box, messages::TitleBounds, messages::MsgZeroToOne, kTabDimensions);
-      return false;
-    }
-  }
-
+bool EnvironmentChecks::CheckFractionSums() {
   std::array<double, 9> v{};
-  for (const EnvironmentFieldEntry& fraction : fractions) v[fraction.Slot] = ValueOf(tabs_.Edit(fraction.Id));
+  for (const EnvironmentFieldEntry& fraction : FieldsIn(EnvironmentRow::VolumeFraction))
+    v[fraction.Slot] = ValueOf(tabs_.Edit(fraction.Id));
   const FractionSums sums = SumFractions(v);
   if (sums.Water > 1.0f) {
     ReportSumFault({2, 3}, v[2] > v[3] ? 2 : 3);
@@ -153,94 +177,20 @@ bool EnvironmentChecks::CheckDimensionsTab() {
   return true;
 }
 
-bool EnvironmentChecks::CheckDensitiesTab() {
-  for (const EnvironmentFieldEntry& density : FieldsIn(EnvironmentRow::Density)) {
-    QLineEdit* box = tabs_.Edit(density.Id);
-    const std::optional<double> number = TestNumber(box, kTabDensities);
-    if (!number) return false;
-    if (*number == 0) {
-      ReportFault(box, messages::TitleZero, messages::MsgZero, kTabDensities);
-      return false;
-    }
-    if (*number < 0) {
-      ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabDensities);
-      return false;
-    }
+bool EnvironmentChecks::CheckAreas() {
+  for (const EnvironmentField area : FieldsOfRow(EnvironmentRow::Area)) {
+    if (!CheckField(area)) return false;
   }
-  return true;
-}
-
-// The boxes of this tab are checked as they stand on it (EntryOrder): the
-// lipid fraction, under the organic carbon, before the residence times.
-bool EnvironmentChecks::CheckOrganicCarbonTab() {
-  auto fraction = [this](QLineEdit* box, const QString& message) {
-    const std::optional<double> number = TestNumber(box, kTabOrganicCarbon);
-    if (!number) return false;
-    const double value = *number;
-    if (value < 0 || value > 1) {
-      ReportFault(box, messages::TitleNotValid, message, kTabOrganicCarbon);
-      return false;
-    }
-    return true;
-  };
-  for (const EnvironmentFieldEntry& carbon : FieldsIn(EnvironmentRow::OrganicCarbon))
-    if (!fraction(tabs_.Edit(carbon.Id), messages::MsgOrgCarb)) return false;
-  if (!fraction(tabs_.Edit(EnvironmentField::Lipid), messages::MsgLipid)) return false;
-
-  for (const EnvironmentFieldEntry& time : FieldsIn(EnvironmentRow::ResidenceTime)) {
-    QLineEdit* box = tabs_.Edit(time.Id);
-    const std::optional<double> number = TestNumber(box, kTabOrganicCarbon);
-    if (!number) return false;
-    if (*number == 0) {
-      ReportFault(box, messages::TitleZero, messages::MsgResTime, kTabOrganicCarbon);
-      return false;
-    }
-    if (*number < 0) {
-      ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabOrganicCarbon);
-      return false;
-    }
-  }
-  return true;
-}
-
-bool EnvironmentChecks::CheckTransportVelocitiesTab() {
-  for (const EnvironmentFieldEntry& velocity : FieldsIn(EnvironmentRow::TransportVelocity)) {
-    QLineEdit* box = tabs_.Edit(velocity.Id);
-    const std::optional<double> number = TestNumber(box, kTabTransportVelocities);
-    if (!number) return false;
-    if (*number < 0) {
-      ReportFault(box, messages::TitleNegative, messages::MsgNegative, kTabTransportVelocities);
-      return false;
-    }
-  }
-
-  // The scavenging ratio's faults turn no tab; the caller shows its tab.
-  QLineEdit* box = tabs_.Edit(EnvironmentField::ScavengingRatio);
-  const std::optional<double> number = TestNumber(box, -1);
-  if (!number) return false;
-  double value = *number;
-  if (rules_ == Rules::Editor) value = DecimalNumber(box->text().toStdString()).value_or(value);
-  if (value < 0) {
-    ReportFault(box, messages::TitleNegative, messages::MsgNegative, -1);
-    return false;
-  }
-  return true;
+  return CheckWaterArea();
 }
 
 bool EnvironmentChecks::CheckAllTabs() {
-  struct Step {
-    bool (EnvironmentChecks::*Check)();
-    int Tab;
-  };
-  static constexpr Step steps[] = {
-      {&EnvironmentChecks::CheckDimensionsTab, kTabDimensions},
-      {&EnvironmentChecks::CheckDensitiesTab, kTabDensities},
-      {&EnvironmentChecks::CheckOrganicCarbonTab, kTabOrganicCarbon},
-      {&EnvironmentChecks::CheckTransportVelocitiesTab, kTabTransportVelocities},
-  };
-  for (const Step& step : steps) {
-    if (!(this->*step.Check)()) {
-      tabs_.setCurrentIndex(step.Tab);
+  const auto& order = EntryOrder();
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    const EnvironmentRow row = FieldEntry(order[n]).InRow;
+    const bool lastOfRow = n + 1 == order.size() || FieldEntry(order[n + 1]).InRow != row;
+    if (!CheckField(order[n]) || (lastOfRow && !CheckRowRule(row))) {
+      tabs_.setCurrentIndex(TabOfRow(row));
       return false;
     }
   }

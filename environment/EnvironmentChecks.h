@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "common/EnvironmentFieldTable.h"
 #include "model/SimulationState.h"
 
 class QLineEdit;
@@ -44,18 +45,24 @@ class EnvironmentChecks {
 
   EnvironmentChecks(SimulationState& state, EnvironmentTabs& tabs, Rules rules);
 
-  // Each returns whether its boxes passed; the first fault is reported.
+  // The areas and the rule that the water area lies within the air area.
+  // True when they pass; the first fault is reported.
   bool CheckAreas();
-  bool CheckDimensionsTab();
-  bool CheckDensitiesTab();
-  bool CheckOrganicCarbonTab();
-  bool CheckTransportVelocitiesTab();
 
-  // The four tab checks in order, each only while no fault is found; after a
-  // fault the failing check's tab is brought to the front. True when all pass.
+  // Every value in the order of the boxes on the tabs (EntryOrder), each by
+  // the rule of its table entry, and after the last box of a row the rule
+  // over the row (the areas, the sums of the volume fractions); after the
+  // first fault the tab of its box is brought to the front. True when all
+  // pass.
   bool CheckAllTabs();
 
  private:
+  bool CheckField(EnvironmentField field);
+  bool CheckRowRule(EnvironmentRow row);
+  bool CheckWaterArea();
+  bool CheckFractionSums();
+  // The tab a fault of the field turns before its message; -1 for none.
+  int FaultTab(EnvironmentField field) const;
   // The general number test of one box; tab < 0: no tab is turned.
   std::optional<double> TestNumber(QLineEdit* box, int tab);
   // A field rule's fault: text cleared, highlight, tab, message, focus.

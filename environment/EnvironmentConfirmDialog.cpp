@@ -28,11 +28,12 @@
 
 namespace kestrin {
 
+using environmentlayout::AddFieldRow;
 using environmentlayout::AddPage;
 using environmentlayout::kCentred;
 using environmentlayout::kGridHeadingAbove;
 using environmentlayout::kGridValueTop;
-using environmentlayout::kVelocityCaptions;
+using environmentlayout::LabelsOf;
 using environmentlayout::Utf8;
 
 namespace {
@@ -233,44 +234,44 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
 void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
   QGroupBox* carbonGroup = AddFrame(page, QStringLiteral("organicCarbonGroup"),
                                     QStringLiteral("Organic Carbon (g/g)"), 120, 120, 4080, 1800);
-  const char* carbonRows[3] = {"Soil", "Sediment", "Suspended Particles"};
-  for (int k = 3; k <= 5; ++k) {
-    const int top = 420 + (k - 3) * 420;
-    AddLabel(*carbonGroup, QString(), QString::fromLatin1(carbonRows[k - 3]), 240, top + 15, 1920);
-    AddValueLabel(*carbonGroup, FieldAt(EnvironmentRow::OrganicCarbon, k), QStringLiteral("org99"), 2280, top,
-                  1320);
-  }
+  AddFieldRow(*carbonGroup, EnvironmentRow::OrganicCarbon, {240, 1920, 2280, 420}, LabelsOf::Confirmation,
+              [&](EnvironmentField field, int left, int top) {
+                AddValueLabel(*carbonGroup, field, QStringLiteral("org99"), left, top, 1320);
+              });
 
   QGroupBox* lipidGroup =
       AddFrame(page, QStringLiteral("lipidGroup"), QStringLiteral("Lipid (g/g)"), 120, 2040, 4080, 840);
-  AddLabel(*lipidGroup, QString(), QStringLiteral("Fish Lipid"), 240, 435, 1920);
-  AddValueLabel(*lipidGroup, EnvironmentField::Lipid, QStringLiteral("L99"), 2280, 420, 1320);
+  AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, {240, 1920, 2280, 420}, LabelsOf::Confirmation,
+              [&](EnvironmentField field, int left, int top) {
+                AddValueLabel(*lipidGroup, field, QStringLiteral("L99"), left, top, 1320);
+              });
 
   QGroupBox* timesGroup =
       AddFrame(page, QStringLiteral("residenceTimesGroup"),
                QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
-  const char* timeRows[3] = {"Air", "Water", "Sediment (burial)"};
-  const auto times = FieldsIn(EnvironmentRow::ResidenceTime);
-  for (int r = 0; r < 3; ++r) {
-    const int top = 420 + r * 420;
-    AddLabel(*timesGroup, QString(), QString::fromLatin1(timeRows[r]), 240, top + 15, 1920);
-    AddValueLabel(*timesGroup, times[r].Id, QStringLiteral("R99"), 2340, top, 1320);
-  }
+  AddFieldRow(*timesGroup, EnvironmentRow::ResidenceTime, {240, 1920, 2340, 420}, LabelsOf::Confirmation,
+              [&](EnvironmentField field, int left, int top) {
+                AddValueLabel(*timesGroup, field, QStringLiteral("R99"), left, top, 1320);
+              });
 }
 
 void EnvironmentConfirmDialog::BuildTransportVelocities(QWidget& page) {
   QGroupBox* velocitiesGroup = AddFrame(page, QStringLiteral("transportVelocitiesGroup"),
                                         QStringLiteral("Transport Velocities (m/h)"), 120, 120, 8400, 3000);
-  for (int i = 1; i <= 12; ++i) {
-    const int top = 420 + ((i - 1) % 6) * 420;
-    const int labelLeft = i > 6 ? 4260 : 240;
-    AddLabel(*velocitiesGroup, QString(), QString::fromLatin1(kVelocityCaptions[i]), labelLeft, top + 15,
-             2580);
-    AddValueLabel(*velocitiesGroup, FieldAt(EnvironmentRow::TransportVelocity, i), QStringLiteral("TV999"),
-                  labelLeft + 2640, top, 1200);
-  }
-  AddLabel(page, QString(), QStringLiteral("Scavenging Ratio (unitless)"), 360, 3375, 2580);
-  AddValueLabel(page, EnvironmentField::ScavengingRatio, QStringLiteral("lblScavenging"), 3000, 3360, 1200);
+  AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity,
+              {.LabelLeft = 240,
+               .LabelWidth = 2580,
+               .ValueLeft = 2880,
+               .Top = 420,
+               .PerColumn = 6,
+               .ColumnStep = 4020},
+              LabelsOf::Confirmation, [&](EnvironmentField field, int left, int top) {
+                AddValueLabel(*velocitiesGroup, field, QStringLiteral("TV999"), left, top, 1200);
+              });
+  AddFieldRow(page, EnvironmentRow::ScavengingRatio, {360, 2580, 3000, 3360}, LabelsOf::Confirmation,
+              [&](EnvironmentField field, int left, int top) {
+                AddValueLabel(page, field, QStringLiteral("lblScavenging"), left, top, 1200);
+              });
 }
 
 void EnvironmentConfirmDialog::LoadWindow() {

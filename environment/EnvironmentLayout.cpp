@@ -3,23 +3,27 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <vector>
+
 #include "platform/Fonts.h"
 
 namespace kestrin::environmentlayout {
 
-const char* const kVelocityCaptions[13] = {nullptr,
-                                           "Air side air-water MTC",
-                                           "Water side air-water MTC",
-                                           "Rain rate",
-                                           "Aerosol dry deposition",
-                                           "Soil-air phase diffusion MTC",
-                                           "Soil-water phase diffusion MTC",
-                                           "Soil-air boundary layer MTC",
-                                           "Sediment-water diffusion MTC",
-                                           "Sediment deposition",
-                                           "Sediment resuspension ",
-                                           "Soil-water runoff rate",
-                                           "Soil-solids runoff rate"};
+void AddFieldRow(QWidget& frame, EnvironmentRow row, const FieldRowPlace& place, LabelsOf labels,
+                 const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
+  const std::vector<EnvironmentField> fields = FieldsOfRow(row);
+  for (std::size_t n = 0; n < fields.size(); ++n) {
+    const int line = place.PerColumn > 0 ? static_cast<int>(n) % place.PerColumn : static_cast<int>(n);
+    const int column = place.PerColumn > 0 ? static_cast<int>(n) / place.PerColumn : 0;
+    const int top = place.Top + line * place.Step;
+    const int offset = column * place.ColumnStep;
+    const FieldLabels& texts = FieldEntry(fields[n]).Labels;
+    AddLabel(frame, QString(),
+             QString::fromUtf8(labels == LabelsOf::Tabs ? texts.Editor : texts.Confirmation),
+             place.LabelLeft + offset, top + 15, place.LabelWidth);
+    addValue(fields[n], place.ValueLeft + offset, top);
+  }
+}
 
 void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
                            const std::function<void(int fraction, int left, int top)>& addValue) {

@@ -1,14 +1,15 @@
 #pragma once
 // The layout pieces of the environment windows that the other windows do not
 // share: the grid of the fraction and density frames, the velocity captions,
-// word-wrapped notes, tab pages in the dialog font and the names of a row of
-// widgets. Labels, boxes, frames and buttons come from platform/Controls.h.
+// the rows of labelled fields, word-wrapped notes and tab pages in the dialog
+// font. Labels, boxes, frames and buttons come from platform/Controls.h.
 
 #include <QString>
 #include <Qt>
 #include <functional>
 #include <string>
 
+#include "common/EnvironmentFieldTable.h"
 #include "platform/Controls.h"
 
 class QLabel;
@@ -31,8 +32,26 @@ inline constexpr int kGridHeadingAbove = 240;
 void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
                            const std::function<void(int fraction, int left, int top)>& addValue);
 
-// The captions of the twelve transport velocities, 1 to 12 (0 unused).
-extern const char* const kVelocityCaptions[13];
+// Where a row of fields goes in its frame: each field a line with its label
+// at the left and its value at the right, from top down; a row longer than
+// perColumn goes on in a column to the right.
+struct FieldRowPlace {
+  int LabelLeft;
+  int LabelWidth;
+  int ValueLeft;
+  int Top;
+  int Step = 420;
+  int PerColumn = 0;  // 0: one column
+  int ColumnStep = 0;
+};
+
+// Which window's labels of the field table a row shows.
+enum class LabelsOf { Tabs, Confirmation };
+
+// Adds the row's fields to the frame, each its label of the field table and
+// the value widget that addValue(field, left, top) adds.
+void AddFieldRow(QWidget& frame, EnvironmentRow row, const FieldRowPlace& place, LabelsOf labels,
+                 const std::function<void(EnvironmentField field, int left, int top)>& addValue);
 
 inline QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 

@@ -13,12 +13,13 @@
 
 namespace kestrin {
 
+using environmentlayout::AddFieldRow;
 using environmentlayout::AddNote;
 using environmentlayout::AddPage;
 using environmentlayout::kCentred;
 using environmentlayout::kGridHeadingAbove;
 using environmentlayout::kGridValueTop;
-using environmentlayout::kVelocityCaptions;
+using environmentlayout::LabelsOf;
 
 EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(parent) {
   setObjectName(QStringLiteral("propertyTabs"));
@@ -158,37 +159,30 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
   QWidget* page = AddPage(*this, QStringLiteral("O&rg. Carb. && Advection"));
   const bool editor = variant == Variant::Editor;
 
+  auto addEdit = [this](QWidget& frame) {
+    return [this, &frame](EnvironmentField field, int left, int top) {
+      AddEdit(frame, kTabOrganicCarbon, field, left, top, 1320);
+    };
+  };
   QGroupBox* organicCarbonGroup = AddFrame(
       *page, QStringLiteral("organicCarbonGroup"),
       editor ? QStringLiteral("Organic Carbon Mass Fraction (g/g)") : QStringLiteral("Organic Carbon (g/g)"),
       120, 120, 4080, 1800);
-  const QString carbonRows[3] = {QStringLiteral("Soil"), QStringLiteral("Sediment"),
-                                 QStringLiteral("Suspended Particles")};
-  for (int k = 3; k <= 5; ++k) {
-    const int top = 420 + (k - 3) * 420;
-    AddLabel(*organicCarbonGroup, QString(), carbonRows[k - 3], 240, top + 15, 1920);
-    AddEdit(*organicCarbonGroup, kTabOrganicCarbon, FieldAt(EnvironmentRow::OrganicCarbon, k), 2280, top,
-            1320);
-  }
+  AddFieldRow(*organicCarbonGroup, EnvironmentRow::OrganicCarbon, {240, 1920, 2280, 420}, LabelsOf::Tabs,
+              addEdit(*organicCarbonGroup));
 
   QGroupBox* lipidGroup =
       AddFrame(*page, QStringLiteral("lipidGroup"),
                editor ? QStringLiteral("Lipid Mass Fraction (g/g)") : QStringLiteral("Lipid (g/g)"), 120,
                2040, 4080, 840);
-  AddLabel(*lipidGroup, QString(), QStringLiteral("Fish "), 240, 435, 1920);
-  AddEdit(*lipidGroup, kTabOrganicCarbon, EnvironmentField::Lipid, 2280, 420, 1320);
+  AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, {240, 1920, 2280, 420}, LabelsOf::Tabs,
+              addEdit(*lipidGroup));
 
   QGroupBox* residenceTimesGroup =
       AddFrame(*page, QStringLiteral("residenceTimesGroup"),
                QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
-  const QString timeRows[3] = {QStringLiteral("Air"), QStringLiteral("Water"),
-                               QStringLiteral("Sediment (burial)")};
-  const auto times = FieldsIn(EnvironmentRow::ResidenceTime);
-  for (int r = 0; r < 3; ++r) {
-    const int top = 420 + r * 420;
-    AddLabel(*residenceTimesGroup, QString(), timeRows[r], 240, top + 15, 1920);
-    AddEdit(*residenceTimesGroup, kTabOrganicCarbon, times[r].Id, 2340, top, 1320);
-  }
+  AddFieldRow(*residenceTimesGroup, EnvironmentRow::ResidenceTime, {240, 1920, 2340, 420}, LabelsOf::Tabs,
+              addEdit(*residenceTimesGroup));
 }
 
 void EnvironmentTabs::BuildTransportVelocities() {
@@ -196,18 +190,20 @@ void EnvironmentTabs::BuildTransportVelocities() {
 
   QGroupBox* velocitiesGroup = AddFrame(*page, QStringLiteral("transportVelocitiesGroup"),
                                         QStringLiteral("Transport Velocities (m/h)"), 120, 120, 8400, 3000);
-  for (int i = 1; i <= 12; ++i) {
-    const bool right = i > 6;
-    const int top = 420 + ((i - 1) % 6) * 420;
-    const int labelLeft = right ? 4260 : 240;
-    AddLabel(*velocitiesGroup, QString(), QString::fromLatin1(kVelocityCaptions[i]), labelLeft, top + 15,
-             2580);
-    AddEdit(*velocitiesGroup, kTabTransportVelocities, FieldAt(EnvironmentRow::TransportVelocity, i),
-            labelLeft + 2640, top, 1200);
-  }
-
-  AddLabel(*page, QString(), QStringLiteral("Scavenging Ratio (unitless)"), 360, 3375, 2580);
-  AddEdit(*page, kTabTransportVelocities, EnvironmentField::ScavengingRatio, 3000, 3360, 1200);
+  AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity,
+              {.LabelLeft = 240,
+               .LabelWidth = 2580,
+               .ValueLeft = 2880,
+               .Top = 420,
+               .PerColumn = 6,
+               .ColumnStep = 4020},
+              LabelsOf::Tabs, [&](EnvironmentField field, int left, int top) {
+                AddEdit(*velocitiesGroup, kTabTransportVelocities, field, left, top, 1200);
+              });
+  AddFieldRow(*page, EnvironmentRow::ScavengingRatio, {360, 2580, 3000, 3360}, LabelsOf::Tabs,
+              [&](EnvironmentField field, int left, int top) {
+                AddEdit(*page, kTabTransportVelocities, field, left, top, 1200);
+              });
 }
 
 }  // namespace kestrin

@@ -27,6 +27,27 @@ inline constexpr int kTabDensities = 1;
 inline constexpr int kTabOrganicCarbon = 2;
 inline constexpr int kTabTransportVelocities = 3;
 
+// The tab that holds a row of boxes.
+constexpr int TabOfRow(EnvironmentRow row) {
+  switch (row) {
+    case EnvironmentRow::Name:
+    case EnvironmentRow::Area:
+    case EnvironmentRow::Depth:
+    case EnvironmentRow::VolumeFraction:
+      return kTabDimensions;
+    case EnvironmentRow::Density:
+      return kTabDensities;
+    case EnvironmentRow::OrganicCarbon:
+    case EnvironmentRow::Lipid:
+    case EnvironmentRow::ResidenceTime:
+      return kTabOrganicCarbon;
+    case EnvironmentRow::TransportVelocity:
+    case EnvironmentRow::ScavengingRatio:
+      break;
+  }
+  return kTabTransportVelocities;
+}
+
 class EnvironmentTabs : public QTabWidget {
   Q_OBJECT
 
