@@ -15,9 +15,9 @@
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/ChemicalsTable.h"
-#include "chemical/DatabaseFaults.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "chemical/NewChemicalDialog.h"
+#include "common/DatabaseFaults.h"
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
@@ -182,7 +182,7 @@ bool ChemicalEditor::LoadTable(bool showFirstRecord) {
     listStale_ = true;
     ShowMessage(*failure + QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
                                           "can still be typed with \"New Chemical\"."),
-                messages::StyleExclamation, kDatabaseTitle);
+                messages::StyleExclamation, kChemicalDatabaseTitle);
     return false;
   }
   listStale_ = false;
@@ -290,7 +290,7 @@ void ChemicalEditor::OnChemicalPicked(int index) {
   SelectShownEntry();
   if (!read) {
     ReportDatabaseFault(
-        kDatabaseTitle,
+        kChemicalDatabaseTitle,
         QStringLiteral("The chemical \"%1\" could not be read from the Chemical Database.").arg(name),
         read.Failure(), kValuesKept);
   } else {
@@ -298,7 +298,7 @@ void ChemicalEditor::OnChemicalPicked(int index) {
                                "stored chemicals was read again.\r\n\r\n")
                         .arg(name) +
                     kValuesKept,
-                messages::StyleExclamation, kDatabaseTitle);
+                messages::StyleExclamation, kChemicalDatabaseTitle);
   }
 }
 
@@ -399,7 +399,7 @@ void ChemicalEditor::OnSaveClicked() {
 void ChemicalEditor::SaveShownChemical() {
   const StoreResult<std::optional<StoredRecord>> search = SearchShownName();
   if (!search) {
-    ReportDatabaseFault(kDatabaseTitle,
+    ReportDatabaseFault(kChemicalDatabaseTitle,
                         QStringLiteral("The chemical \"%1\" could not be saved.").arg(draft_.Name),
                         search.Failure(), kNothingWritten);
     return;
@@ -443,7 +443,7 @@ void ChemicalEditor::OnDeleteClicked() {
   }
   const StoreResult<std::optional<StoredRecord>> search = SearchShownName();
   if (!search) {
-    ReportDatabaseFault(kDatabaseTitle,
+    ReportDatabaseFault(kChemicalDatabaseTitle,
                         QStringLiteral("The chemical \"%1\" could not be deleted.").arg(draft_.Name),
                         search.Failure(), kNothingWritten);
     return;
@@ -510,7 +510,7 @@ void ChemicalEditor::CarryOut(const ChemicalRequest& request) {
         failure = QStringLiteral("No stored chemical was found to delete.");
         break;
       }
-      const StoreResult<RowId> removed = store_.Remove(*storedRow);
+      const StoreResult<RowId> removed = store_.Remove(*storedRow, request.Values);
       if (!removed) failure = removed.Failure();
       break;
     }
@@ -546,7 +546,7 @@ void ChemicalEditor::ReloadAfter(DatabaseRequest request, const QString& name, c
   const StoreResult<std::optional<RowId>> shown = Reload(rowToShow, announce);
   if (shown) return;
   if (fromSimulation) {
-    ReportDatabaseFault(kDatabaseTitle,
+    ReportDatabaseFault(kChemicalDatabaseTitle,
                         QStringLiteral("The stored values of the chemical \"%1\" could not be read from the "
                                        "Chemical Database.")
                             .arg(name),
@@ -554,7 +554,7 @@ void ChemicalEditor::ReloadAfter(DatabaseRequest request, const QString& name, c
     return;
   }
   ReportDatabaseFault(
-      kDatabaseTitle,
+      kChemicalDatabaseTitle,
       QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of stored "
                      "chemicals could not be read again.")
           .arg(name, operation),
@@ -566,7 +566,7 @@ void ChemicalEditor::ReloadAfter(DatabaseRequest request, const QString& name, c
 // table that cannot be read gives no answer, only its reason.
 StoreResult<std::optional<StoredRecord>> ChemicalEditor::SearchShownName() {
   const BusyPointer busy;
-  return store_.Search(draft_.Name, shownRow_);
+  return store_.Search(draft_.Name, Qt::CaseInsensitive, shownRow_);
 }
 
 // The texts that unticking writes back are the half-lives on show, empty

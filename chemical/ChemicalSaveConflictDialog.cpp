@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "chemical/ChemicalStore.h"
-#include "chemical/DatabaseFaults.h"
+#include "common/DatabaseFaults.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "platform/Controls.h"
@@ -104,7 +104,7 @@ void ChemicalSaveConflictDialog::OnOkClicked() {
     const StoreResult<QList<StoredName>> names = store_.Names();
     if (!names) {
       ReportDatabaseFault(
-          kDatabaseTitle,
+          kChemicalDatabaseTitle,
           QStringLiteral("The new name \"%1\" could not be checked against the Chemical Database.")
               .arg(newName),
           names.Failure(), kNothingWritten);

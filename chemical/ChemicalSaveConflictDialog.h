@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "chemical/ChemicalStore.h"
 #include "common/DatabaseRequest.h"
 
 class QGroupBox;
@@ -19,7 +20,6 @@ class QRadioButton;
 
 namespace kestrin {
 
-class ChemicalStore;
 class TitleBand;
 class WholeTextLabel;
 

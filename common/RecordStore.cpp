@@ -1,12 +1,10 @@
 #include "common/RecordStore.h"
 
-#include <algorithm>
-
 namespace kestrin {
 
-RecordStore::RecordStore(DataConnection& connection, QString table, QString nameField,
+RecordStore::RecordStore(const QString& connectionName, QString table, QString nameField,
                          std::function<QString()> databaseFile)
-    : connection_(connection),
+    : connection_(connectionName),
       table_(std::move(table)),
       nameField_(std::move(nameField)),
       databaseFile_(std::move(databaseFile)) {}
@@ -27,10 +25,9 @@ StoreResult<StoredRecord> RecordStore::Read(RowId row) {
   return std::move(*record);
 }
 
-StoreResult<std::optional<StoredRecord>> RecordStore::Search(const QString& name,
-                                                             Qt::CaseSensitivity sensitivity,
-                                                             std::optional<RowId> onShow) {
-  using Found = StoreResult<std::optional<StoredRecord>>;
+SearchResult RecordStore::Search(const QString& name, Qt::CaseSensitivity sensitivity,
+                                 std::optional<RowId> onShow) {
+  using Found = SearchResult;
   auto names = Names();
   if (!names) return Found::Failed(names.Failure());
   const std::optional<RowId> row = RowForName(*names, name, onShow, sensitivity);
@@ -47,28 +44,35 @@ StoreResult<RowId> RecordStore::Add(const QList<FieldValue>& fields) {
   return *row;
 }
 
-StoreResult<RowId> RecordStore::Change(RowId row, const QList<FieldValue>& fields) {
+StoreResult<RowId> RecordStore::StillThere(RowId row, const QString& name) {
+  const auto now = Read(row);
+  if (!now) return StoreResult<RowId>::Failed(now.Failure());
+  const QString stored = now->Field(nameField_).value_or(QVariant()).toString();
+  if (stored.compare(name, Qt::CaseInsensitive) != 0)
+    return StoreResult<RowId>::Failed(QStringLiteral("The record is no longer in the table."));
+  return row;
+}
+
+StoreResult<RowId> RecordStore::Change(RowId row, const QString& name, const QList<FieldValue>& fields) {
+  if (auto there = StillThere(row, name); !there) return there;
   Bind();
   if (!connection_.Change(row, fields)) return StoreResult<RowId>::Failed(connection_.Error());
   return row;
 }
 
-StoreResult<RowId> RecordStore::Remove(RowId row) {
+StoreResult<RowId> RecordStore::Remove(RowId row, const QString& name) {
+  if (auto there = StillThere(row, name); !there) return there;
   Bind();
   if (!connection_.Remove(row)) return StoreResult<RowId>::Failed(connection_.Error());
   return row;
 }
 
-StoreResult<StoreReload> RecordStore::Reload(std::optional<RowId> rowToShow, MissingRow missing) {
+StoreResult<StoreReload> RecordStore::Reload(std::optional<RowId> rowToShow) {
   auto names = Names();
   if (!names) return StoreResult<StoreReload>::Failed(names.Failure());
   StoreReload reload{std::move(*names), std::nullopt};
-  const bool listed =
-      rowToShow && std::any_of(reload.Names.cbegin(), reload.Names.cend(),
-                               [&](const StoredName& name) { return name.Row == *rowToShow; });
-  const bool showAsked = rowToShow && (listed || missing == MissingRow::Fails);
-  if (!showAsked && reload.Names.isEmpty()) return reload;
-  auto record = Read(showAsked ? *rowToShow : reload.Names.first().Row);
+  if (!rowToShow && reload.Names.isEmpty()) return reload;
+  auto record = Read(rowToShow ? *rowToShow : reload.Names.first().Row);
   if (!record) return StoreResult<StoreReload>::Failed(record.Failure());
   reload.Record = std::move(*record);
   return reload;

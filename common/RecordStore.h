@@ -1,16 +1,21 @@
 #pragma once
-// One table of the database file as an editor keeps it: the names with the
-// row of each, one record by its row, a search by name, and the writes. Every
-// call binds the connection to the database file as it is named at that
-// moment, and returns its result or the reason it failed; a failed read is
-// never taken for an answer ("not stored", "no record").
+// One table of the database file as an editor keeps it, over a connection
+// of its own: the names with the row of each, one record by its row, a
+// search by name, and the writes. Every call binds the connection to the
+// database file as it is named at that moment, and returns its result or the
+// reason it failed; a failed read is never taken for an answer ("not
+// stored", "no record").
 //
-// Both editors carry out a confirmed request the same way:
+// A change or a removal acts on the row of the record the user chose, and
+// only while that row still holds a record of its name (letter case
+// ignored): a row that holds another name now, or none (a file replaced or
+// rewritten by another program), is not that record, and the write fails.
+// A reload of a row that is gone fails too.
 //
-//   const StoreResult<RowId> written = store.Add(fields);   // or Change, Remove
-//   if (!written) { report written.Failure(); keep what the user typed; }
-//   const StoreResult<StoreReload> shown = store.Reload(*written);
-//   if (!shown) { report shown.Failure(); keep the list and the values; }
+// DraftStore<Record> is the store of one record's table as its windows use
+// it: the writes take a draft and bind the values the record's field table
+// gives. Both editors carry out a confirmed request through it the same way
+// (common/RecordRequests.h).
 
 #include <QList>
 #include <QString>
@@ -54,11 +59,16 @@ struct StoreReload {
   std::optional<StoredRecord> Record;
 };
 
+// A search of a table: the record found, or none when no record bears the
+// name.
+using SearchResult = StoreResult<std::optional<StoredRecord>>;
+
 class RecordStore {
  public:
+  // connectionName: unique among the connections alive at the same time;
   // table and nameField are the program's own identifiers; databaseFile
   // names the file each call works on.
-  RecordStore(DataConnection& connection, QString table, QString nameField,
+  RecordStore(const QString& connectionName, QString table, QString nameField,
               std::function<QString()> databaseFile);
 
   StoreResult<QList<StoredName>> Names();
@@ -68,33 +78,61 @@ class RecordStore {
   // The record that a name stands for (RowForName, letter case as given),
   // onShow being the row of the record the editor shows; nullopt when no
   // record bears the name.
-  StoreResult<std::optional<StoredRecord>> Search(const QString& name, Qt::CaseSensitivity sensitivity,
-                                                  std::optional<RowId> onShow = std::nullopt);
+  SearchResult Search(const QString& name, Qt::CaseSensitivity sensitivity,
+                      std::optional<RowId> onShow = std::nullopt);
 
   // Writes, each in one transaction: nothing is written on failure. Add
-  // gives the new record's row, Change and Remove the row they acted on.
+  // gives the new record's row, Change and Remove the row they acted on,
+  // which must still hold a record named name.
   StoreResult<RowId> Add(const QList<FieldValue>& fields);
-  StoreResult<RowId> Change(RowId row, const QList<FieldValue>& fields);
-  StoreResult<RowId> Remove(RowId row);
+  StoreResult<RowId> Change(RowId row, const QString& name, const QList<FieldValue>& fields);
+  StoreResult<RowId> Remove(RowId row, const QString& name);
 
-  // What the row to show becomes when it is no longer listed.
-  enum class MissingRow {
-    ShowFirst,  // the first record is shown instead
-    Fails,      // the reload fails, as a read of that row would
-  };
   // The names and the record in rowToShow, or the first record when there is
-  // no row to show.
-  StoreResult<StoreReload> Reload(std::optional<RowId> rowToShow, MissingRow missing = MissingRow::ShowFirst);
-
-  DataConnection& Connection() { return connection_; }
+  // no row to show (none for an empty table).
+  StoreResult<StoreReload> Reload(std::optional<RowId> rowToShow);
 
  private:
   void Bind();
+  StoreResult<RowId> StillThere(RowId row, const QString& name);
 
-  DataConnection& connection_;
+  DataConnection connection_;
   QString table_;
   QString nameField_;
   std::function<QString()> databaseFile_;
+};
+
+// What a store needs of its record (ChemicalRecord, EnvironmentRecord):
+//   using Draft = ...;                                  what a window holds
+//   static QString Table(), NameColumn();
+//   static QString NameOf(const Draft&);
+//   static QList<FieldValue> BoundValues(const Draft&);  what a write binds
+template <class Record>
+class DraftStore {
+ public:
+  using Draft = typename Record::Draft;
+
+  DraftStore(const QString& connectionName, std::function<QString()> databaseFile)
+      : records_(connectionName, Record::Table(), Record::NameColumn(), std::move(databaseFile)) {}
+
+  StoreResult<QList<StoredName>> Names() { return records_.Names(); }
+  StoreResult<StoredRecord> Read(RowId row) { return records_.Read(row); }
+  SearchResult Search(const QString& name, Qt::CaseSensitivity sensitivity,
+                      std::optional<RowId> onShow = std::nullopt) {
+    return records_.Search(name, sensitivity, onShow);
+  }
+
+  StoreResult<RowId> Add(const Draft& draft) { return records_.Add(Record::BoundValues(draft)); }
+  StoreResult<RowId> Change(RowId row, const Draft& draft) {
+    return records_.Change(row, Record::NameOf(draft), Record::BoundValues(draft));
+  }
+  StoreResult<RowId> Remove(RowId row, const Draft& draft) {
+    return records_.Remove(row, Record::NameOf(draft));
+  }
+  StoreResult<StoreReload> Reload(std::optional<RowId> rowToShow) { return records_.Reload(rowToShow); }
+
+ private:
+  RecordStore records_;
 };
 
 }  // namespace kestrin

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "common/DatabaseFaults.h"
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
@@ -57,8 +58,8 @@ bool UserLeftBox(const QEvent* event) {
 EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
     : QDialog(parent),
       context_(context),
-      database_(DataConnection::UniqueName(QStringLiteral("EnvironmentEditor.database"))),
-      store_(database_, [this] { return Utf8(context_.DatabasePath); }) {
+      store_(DataConnection::UniqueName(QStringLiteral("EnvironmentEditor")),
+             [this] { return Utf8(context_.DatabasePath); }) {
   setObjectName(QStringLiteral("EnvironmentEditor"));
 
   titleBand_ = new TitleBand(QStringLiteral("Environmental Properties"), this);
@@ -173,7 +174,7 @@ void EnvironmentEditor::LoadTable() {
   ShowMessage(
       table.Failure() + QStringLiteral("\r\n\r\nThe list of stored environments stays empty. An environment "
                                        "can still be typed with \"New Environment\"."),
-      messages::StyleExclamation, QStringLiteral("Environment Database"));
+      messages::StyleExclamation, kEnvironmentDatabaseTitle);
 }
 
 void EnvironmentEditor::showEvent(QShowEvent* event) {
@@ -187,7 +188,8 @@ void EnvironmentEditor::showEvent(QShowEvent* event) {
       tableLoaded_ = true;
       FillNameList(*names);
     } else {
-      ReportDatabaseFault(QStringLiteral("The list of stored environments could not be read."),
+      ReportDatabaseFault(kEnvironmentDatabaseTitle,
+                          QStringLiteral("The list of stored environments could not be read."),
                           names.Failure());
     }
   }
@@ -241,10 +243,6 @@ void EnvironmentEditor::ApplyReload(const StoreReload& reload) {
   if (reload.Record) ShowStored(*reload.Record);
 }
 
-void EnvironmentEditor::ReportDatabaseFault(const QString& what, const QString& reason) {
-  ReportEnvironmentDatabaseFault(what, reason);
-}
-
 void EnvironmentEditor::ShowRecord(const StoredRecord& record) {
   ShowStored(record);
   EnvironmentTabs& t = *propertyTabs_;
@@ -294,7 +292,7 @@ void EnvironmentEditor::OnEnvironmentPicked(int index) {
       SetName(nameBeforePick_);
       ShowMessage(
           QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
-          messages::StyleExclamation, QStringLiteral("Environment Database"));
+          messages::StyleExclamation, kEnvironmentDatabaseTitle);
       return;
     }
     if (auto found = store_.Read(*row))
@@ -305,7 +303,8 @@ void EnvironmentEditor::OnEnvironmentPicked(int index) {
   if (!record) {
     // The boxes keep what they show, and so does the name box.
     SetName(nameBeforePick_);
-    ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be shown.").arg(name), failure);
+    ReportDatabaseFault(kEnvironmentDatabaseTitle,
+                        QStringLiteral("The environment \"%1\" could not be shown.").arg(name), failure);
     return;
   }
   ShowRecord(*record);
@@ -319,7 +318,7 @@ void EnvironmentEditor::OnAreaEditLeft() {
   }
 }
 
-EnvironmentSearch EnvironmentEditor::FindNamedEnvironment() {
+SearchResult EnvironmentEditor::FindNamedEnvironment() {
   const BusyPointer busy;
   return store_.Search(draft_[EnvironmentField::Name], Qt::CaseInsensitive, shownRow_);
 }
@@ -355,10 +354,11 @@ void EnvironmentEditor::OnOkClicked() {
   context_.CheckRecord.Clear();
   const QString name = draft_[EnvironmentField::Name];
   if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
-    const EnvironmentSearch found = store_.Search(name, Qt::CaseSensitive, shownRow_);
+    const SearchResult found = store_.Search(name, Qt::CaseSensitive, shownRow_);
     if (!found) {
       context_.CheckRecord.ReportFault();
       ReportDatabaseFault(
+          kEnvironmentDatabaseTitle,
           QStringLiteral("The environment \"%1\" could not be compared with its stored record.").arg(name),
           found.Failure());
       return;
@@ -403,9 +403,10 @@ void EnvironmentEditor::OnSaveClicked() {
     context_.CheckRecord.ReportFault();
     return;
   }
-  const EnvironmentSearch found = FindNamedEnvironment();
+  const SearchResult found = FindNamedEnvironment();
   if (!found) {
-    ReportDatabaseFault(QStringLiteral("The environment \"%1\" could not be saved: the Environment Database "
+    ReportDatabaseFault(kEnvironmentDatabaseTitle,
+                        QStringLiteral("The environment \"%1\" could not be saved: the Environment Database "
                                        "could not be searched. Nothing has been written.")
                             .arg(draft_[EnvironmentField::Name]),
                         found.Failure());
@@ -434,9 +435,10 @@ void EnvironmentEditor::OnSaveClicked() {
 
 void EnvironmentEditor::OnDeleteClicked() {
   if (RefuseReservedName()) return;
-  const EnvironmentSearch found = FindNamedEnvironment();
+  const SearchResult found = FindNamedEnvironment();
   if (!found) {
     ReportDatabaseFault(
+        kEnvironmentDatabaseTitle,
         QStringLiteral("The environment \"%1\" could not be deleted: the Environment Database "
                        "could not be searched. Nothing has been deleted.")
             .arg(draft_[EnvironmentField::Name]),
@@ -474,10 +476,11 @@ void EnvironmentEditor::Write(const EnvironmentRequest& request) {
       case DatabaseRequest::Rename:
         return {store_.Add(request.Shown), QStringLiteral("added to")};
       case DatabaseRequest::Change:
-        return {request.Stored ? store_.Change(*request.Stored, request.Shown) : missing,
+        return {request.Stored ? store_.Change(request.Stored->Row, request.Shown) : missing,
                 QStringLiteral("changed in")};
       case DatabaseRequest::DeleteFromDatabase:
-        return {request.Stored ? store_.Remove(*request.Stored) : missing, QStringLiteral("deleted from")};
+        return {request.Stored ? store_.Remove(request.Stored->Row, request.Shown) : missing,
+                QStringLiteral("deleted from")};
       case DatabaseRequest::DeleteFromSimulation:
       case DatabaseRequest::Save:
         break;
@@ -499,7 +502,8 @@ void EnvironmentEditor::Write(const EnvironmentRequest& request) {
   if (!reload) {
     // The list may no longer match the table: the next opening reads it again.
     tableLoaded_ = false;
-    ReportDatabaseFault(QStringLiteral("The request has been carried out, but the Environment Database could "
+    ReportDatabaseFault(kEnvironmentDatabaseTitle,
+                        QStringLiteral("The request has been carried out, but the Environment Database could "
                                        "not be read again; the list and the values shown are kept."),
                         reload.Failure());
     return;
@@ -515,6 +519,7 @@ void EnvironmentEditor::ShowStoredValues(const EnvironmentRequest& request) {
   if (!reload) {
     tableLoaded_ = false;
     ReportDatabaseFault(
+        kEnvironmentDatabaseTitle,
         QStringLiteral("The original values for the environment \"%1\" could not be read; the "
                        "values shown are kept.")
             .arg(request.Name()),

@@ -58,7 +58,7 @@ class EnvironmentEditor : public QDialog {
 
   // The record the name box's text stands for, letter case ignored: the
   // record shown when it has that name, else the first of that name.
-  EnvironmentSearch FindNamedEnvironment();
+  SearchResult FindNamedEnvironment();
   // Whether the boxes hold the numbers of the stored record.
   bool BoxesMatch(const StoredRecord& record) const;
 
@@ -121,10 +121,6 @@ class EnvironmentEditor : public QDialog {
   // the boxes keep what was typed.
   void FocusRefusedFraction(const std::optional<EnvironmentField>& fraction);
 
-  // Reports a request that the table refused: what could not be done, and
-  // the database's reason.
-  void ReportDatabaseFault(const QString& what, const QString& reason);
-
   // The name test of OK and Save: an empty name box is a fault.
   bool CheckName();
   // Save and Delete do nothing while the name box holds a shipped name, as
@@ -133,7 +129,6 @@ class EnvironmentEditor : public QDialog {
   void SetTabOrder();
 
   WindowContext& context_;
-  DataConnection database_;
   EnvironmentStore store_;
   // What the editor shows.
   EnvironmentDraft draft_;

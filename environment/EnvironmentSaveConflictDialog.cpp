@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/DatabaseFaults.h"
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
@@ -91,14 +92,15 @@ void EnvironmentSaveConflictDialog::OnOkClicked() {
       RefuseNewName(messages::TitleIncomplete, messages::MsgIncomplete);
       return;
     }
-    const EnvironmentSearch found = store_.Search(newNameEdit_->text(), Qt::CaseInsensitive);
+    const SearchResult found = store_.Search(newNameEdit_->text(), Qt::CaseInsensitive);
     if (!found) {
       // The typed name stays, and so does the dialog.
-      ReportEnvironmentDatabaseFault(QStringLiteral("The environment could not be renamed to \"%1\": the "
-                                                    "Environment Database could not be searched. Nothing "
-                                                    "has been written.")
-                                         .arg(newNameEdit_->text()),
-                                     found.Failure());
+      ReportDatabaseFault(kEnvironmentDatabaseTitle,
+                          QStringLiteral("The environment could not be renamed to \"%1\": the "
+                                         "Environment Database could not be searched. Nothing "
+                                         "has been written.")
+                              .arg(newNameEdit_->text()),
+                          found.Failure());
       newNameEdit_->setFocus();
       return;
     }

@@ -73,9 +73,9 @@ struct Program {
   // The chemical editor's store, which its database dialogs read through.
   ChemicalStore chemicals{DataConnection::UniqueName(QStringLiteral("EveryWindowChemicals")),
                           [this] { return QString::fromStdString(App().DatabasePath); }};
-  DataConnection envTable{DataConnection::UniqueName(QStringLiteral("EveryWindow.Environment"))};
   // The environment editor's store, which its save-conflict dialog searches.
-  EnvironmentStore environments{envTable, [this] { return QString::fromStdString(App().DatabasePath); }};
+  EnvironmentStore environments{DataConnection::UniqueName(QStringLiteral("EveryWindowEnvironments")),
+                                [this] { return QString::fromStdString(App().DatabasePath); }};
 };
 
 enum class Frame { Thin, None, WindowManager };

@@ -1,6 +1,7 @@
 // The store of one table: every call follows the file named at that moment,
-// returns its result or the database's reason, and a reload shows the row
-// asked for or the first record.
+// returns its result or the database's reason, a change or removal acts only
+// on a row that still holds the record of its name, and a reload shows the
+// row asked for or the first record, and fails for a row that is gone.
 
 #include "common/RecordStore.h"
 
@@ -25,9 +26,8 @@ class RecordStoreTest : public ::testing::Test {
 
   TempDatabase db;
   QString file = db.Path();
-  DataConnection connection{DataConnection::UniqueName(QStringLiteral("store"))};
-  RecordStore store{connection, QStringLiteral("Chemicals"), QStringLiteral("ChemName"),
-                    [this] { return file; }};
+  RecordStore store{DataConnection::UniqueName(QStringLiteral("store")), QStringLiteral("Chemicals"),
+                    QStringLiteral("ChemName"), [this] { return file; }};
 };
 
 TEST_F(RecordStoreTest, AWriteGivesItsRowAndTheReloadShowsIt) {
@@ -41,9 +41,9 @@ TEST_F(RecordStoreTest, AWriteGivesItsRowAndTheReloadShowsIt) {
   EXPECT_EQ(shown->Names.last().Name, QStringLiteral("Added"));
   EXPECT_EQ(shown->Record->Row, *added);
 
-  ASSERT_TRUE(store.Remove(*added));
-  EXPECT_EQ(store.Reload(*added)->Record->Row, store.Names()->first().Row) << "gone: the first is shown";
-  EXPECT_FALSE(store.Reload(*added, RecordStore::MissingRow::Fails));
+  ASSERT_TRUE(store.Remove(*added, QStringLiteral("ADDED"))) << "the name as the searches compare it";
+  EXPECT_FALSE(store.Reload(*added)) << "a row that is gone is not shown as another";
+  EXPECT_EQ(store.Reload(std::nullopt)->Record->Row, store.Names()->first().Row);
 }
 
 TEST_F(RecordStoreTest, ASearchTellsNotStoredFromUnreadable) {
@@ -71,9 +71,16 @@ TEST_F(RecordStoreTest, AFailedWriteNamesTheReasonAndWritesNothing) {
        }},
       {"change a row that is gone",
        [&] {
-         return store.Change(99999, {{QStringLiteral("MW"), 1.0}});
+         return store.Change(99999, QStringLiteral("Benzene"), {{QStringLiteral("MW"), 1.0}});
        }},
-      {"remove a row that is gone", [&] { return store.Remove(99999); }},
+      {"remove a row that is gone", [&] { return store.Remove(99999, QStringLiteral("Benzene")); }},
+      {"change a row that holds another name now",
+       [&] {
+         return store.Change(RowOf(QStringLiteral("Toluene")), QStringLiteral("Benzene"),
+                             {{QStringLiteral("MW"), 1.0}});
+       }},
+      {"remove a row that holds another name now",
+       [&] { return store.Remove(RowOf(QStringLiteral("Toluene")), QStringLiteral("Benzene")); }},
   };
   for (const Case& c : cases) {
     const StoreResult<RowId> written = c.write();

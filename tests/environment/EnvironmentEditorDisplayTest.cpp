@@ -239,7 +239,7 @@ TEST_F(EnvironmentTest, FieldWithoutAValueShowsAnEmptyBoxThatOkReports) {
   // A field without a value is no difference in the comparison.
   SetText("densityEdit3", "1");
   NameCombo()->setEditText("Default 3");
-  const EnvironmentSearch found = editor_->FindNamedEnvironment();
+  const SearchResult found = editor_->FindNamedEnvironment();
   ASSERT_TRUE(found && *found);
   EXPECT_TRUE(editor_->BoxesMatch(**found));
 }
@@ -263,7 +263,7 @@ TEST_F(EnvironmentTest, PickOfAnUnknownTextKeepsTheBoxes) {
 TEST_F(EnvironmentTest, CompareFieldsGoesByNumbers) {
   OpenEditor();
   Pick("Default 1");
-  const EnvironmentSearch found = editor_->FindNamedEnvironment();
+  const SearchResult found = editor_->FindNamedEnvironment();
   ASSERT_TRUE(found && *found);
   const StoredRecord& record = **found;
   EXPECT_TRUE(editor_->BoxesMatch(record));
@@ -280,7 +280,7 @@ TEST_F(EnvironmentTest, CompareFieldsGoesByNumbers) {
 TEST_F(EnvironmentTest, SearchIgnoresLetterCase) {
   OpenEditor();
   NameCombo()->setEditText("tarnmoor lake region");
-  EnvironmentSearch found = editor_->FindNamedEnvironment();
+  SearchResult found = editor_->FindNamedEnvironment();
   ASSERT_TRUE(found && *found);
   EXPECT_EQ((*found)->Field(0)->toString(), "Tarnmoor Lake Region");
   NameCombo()->setEditText("Tarnmoor");

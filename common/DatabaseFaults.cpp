@@ -1,4 +1,4 @@
-#include "chemical/DatabaseFaults.h"
+#include "common/DatabaseFaults.h"
 
 #include "common/Messages.h"
 #include "platform/MessageBoxes.h"
@@ -8,7 +8,9 @@ namespace kestrin {
 void ReportDatabaseFault(const QString& title, const QString& what, const QString& reason,
                          const QString& outcome) {
   const QString paragraph = QStringLiteral("\r\n\r\n");
-  ShowMessage(what + paragraph + reason + paragraph + outcome, messages::StyleExclamation, title);
+  const QString text = outcome.isEmpty() ? what + QStringLiteral("\r\n") + reason
+                                         : what + paragraph + reason + paragraph + outcome;
+  ShowMessage(text, messages::StyleExclamation, title);
 }
 
 }  // namespace kestrin
