@@ -69,6 +69,7 @@ void ChemicalEditor::BuildControls() {
   chemicalNameLabel_->adjustSize();
 
   chemicalNameCombo_ = new QComboBox(this);
+  list_ = RecordList(*chemicalNameCombo_);
   chemicalNameCombo_->setObjectName(QStringLiteral("chemicalNameCombo"));
   SetUpNameBox(*chemicalNameCombo_);
   connect(chemicalNameCombo_, &QComboBox::editTextChanged, this,
@@ -131,18 +132,11 @@ void ChemicalEditor::BuildControls() {
 }
 
 // Each entry of the list remembers its record's row; the name box keeps its text.
-void ChemicalEditor::FillNameList(const QList<StoredName>& names) {
-  const QString nameText = chemicalNameCombo_->currentText();
-  listRows_ = kestrin::FillNameList(*chemicalNameCombo_, names);
-  ShowStartOfText(*chemicalNameCombo_, nameText);
-  SelectShownEntry();
-}
+void ChemicalEditor::FillNameList(const QList<StoredName>& names) { list_.Fill(names); }
 
 // A typed name, another chemical typed in or a restored one: whatever shows,
 // the list opens on its entry, or on none.
-void ChemicalEditor::SelectShownEntry() {
-  kestrin::SelectShownEntry(*chemicalNameCombo_, listRows_, shownRow_);
-}
+void ChemicalEditor::SelectShownEntry() { list_.SelectShownEntry(); }
 
 void ChemicalEditor::SetNameText(const QString& name) {
   ShowStartOfText(*chemicalNameCombo_, name);
@@ -179,13 +173,12 @@ bool ChemicalEditor::LoadTable(bool showFirstRecord) {
       failure = read.Failure();
   }
   if (failure) {
-    listStale_ = true;
+    list_.MarkStale();
     ShowMessage(*failure + QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
                                           "can still be typed with \"New Chemical\"."),
                 messages::StyleExclamation, kChemicalDatabaseTitle);
     return false;
   }
-  listStale_ = false;
   FillNameList(*names);
   if (first) {
     SetNameText(chemicals::NameOf(*first).value_or(QString()));
@@ -201,7 +194,7 @@ bool ChemicalEditor::LoadTable(bool showFirstRecord) {
 void ChemicalEditor::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  if (opened_ && listStale_) LoadAgainOnOpening();
+  if (opened_ && list_.IsStale()) LoadAgainOnOpening();
   opened_ = true;
 }
 
@@ -221,7 +214,7 @@ void ChemicalEditor::LoadAgainOnOpening() {
 void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay display) {
   const bool picked = display == RecordDisplay::Picked;
   const ChemicalDraft stored = chemicals::DraftOf(record);
-  shownRow_ = record.Row;
+  list_.SetShownRow(record.Row);
   ShowType(stored.Type);
   if (picked) fields_.WriteCaptions(stored.Type);
   ShowTypeGroup(stored.Type);
@@ -254,7 +247,7 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
 // chosen type's boxes are written; the other types' keep their texts.
 void ChemicalEditor::ShowTypedChemical(const ChemicalDraft& typed) {
   SetNameText(typed.Name);
-  shownRow_.reset();
+  list_.SetShownRow(std::nullopt);
   ShowType(typed.Type);
   ShowTypeGroup(typed.Type);
   for (const ChemicalFieldEntry& column : kChemicalFields) {
@@ -274,25 +267,27 @@ void ChemicalEditor::ShowTypedChemical(const ChemicalDraft& typed) {
 void ChemicalEditor::OnChemicalPicked(int index) {
   EntryOf(chemicalNameCombo_).SetNormal();
   const QString name = draft_.Name;
-  if (name.isEmpty() || index < 0 || index >= listRows_.size()) return;
-  StoreResult<std::optional<StoredRecord>> read = std::optional<StoredRecord>();
+  const std::optional<RowId> row = list_.RowAt(index);
+  if (name.isEmpty() || !row) return;
+  StoreResult<StorePick> pick = StorePick{};
   {
     const BusyPointer busy;
-    read = ReadPicked(index, name);
-    if (read && *read) {
+    pick = store_.ReadPick(*row, name);
+    if (pick && pick->NamesReadAgain) FillNameList(*pick->NamesReadAgain);
+    if (pick && pick->Record) {
       SetNameText(name);
-      ShowRecord(**read, RecordDisplay::Picked);
+      ShowRecord(*pick->Record, RecordDisplay::Picked);
       KeepUntickTexts();
       return;
     }
   }
   SetNameText(nameOnShow_);
   SelectShownEntry();
-  if (!read) {
+  if (!pick) {
     ReportDatabaseFault(
         kChemicalDatabaseTitle,
         QStringLiteral("The chemical \"%1\" could not be read from the Chemical Database.").arg(name),
-        read.Failure(), kValuesKept);
+        pick.Failure(), kValuesKept);
   } else {
     ShowMessage(QStringLiteral("The chemical \"%1\" is no longer in the Chemical Database; the list of "
                                "stored chemicals was read again.\r\n\r\n")
@@ -300,20 +295,6 @@ void ChemicalEditor::OnChemicalPicked(int index) {
                     kValuesKept,
                 messages::StyleExclamation, kChemicalDatabaseTitle);
   }
-}
-
-StoreResult<std::optional<StoredRecord>> ChemicalEditor::ReadPicked(int index, const QString& name) {
-  using Found = StoreResult<std::optional<StoredRecord>>;
-  StoreResult<StoredRecord> record = store_.Read(listRows_[index]);
-  if (record && chemicals::NameOf(*record) == name) return std::optional<StoredRecord>(std::move(*record));
-  const StoreResult<QList<StoredName>> names = store_.Names();
-  if (!names) return Found::Failed(names.Failure());
-  FillNameList(*names);
-  const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
-  if (!row) return std::optional<StoredRecord>();
-  StoreResult<StoredRecord> named = store_.Read(*row);
-  if (!named) return Found::Failed(named.Failure());
-  return std::optional<StoredRecord>(std::move(*named));
 }
 
 void ChemicalEditor::OnOkClicked() {
@@ -477,64 +458,22 @@ void ChemicalEditor::Confirm(ChemicalRequest request) {
 // the new one, a deletion from the simulation the stored one; a deletion from
 // the database shows the first record.
 void ChemicalEditor::CarryOut(const ChemicalRequest& request) {
-  std::optional<QString> failure;
-  QString operation;
-  std::optional<RowId> rowToShow;
-  const std::optional<RowId> storedRow =
-      request.Stored ? std::optional<RowId>(request.Stored->Row) : std::nullopt;
-  switch (request.Kind) {
-    case DatabaseRequest::Add:
-    case DatabaseRequest::Rename: {
-      operation = QStringLiteral("added to");
-      const StoreResult<RowId> added = store_.Add(request.Values);
-      if (added)
-        rowToShow = *added;
-      else
-        failure = added.Failure();
-      break;
-    }
-    case DatabaseRequest::Change: {
-      operation = QStringLiteral("changed in");
-      if (!storedRow) {
-        failure = QStringLiteral("No stored chemical was found to change.");
-        break;
-      }
-      const StoreResult<RowId> changed = store_.Change(*storedRow, request.Values);
-      if (!changed) failure = changed.Failure();
-      rowToShow = storedRow;
-      break;
-    }
-    case DatabaseRequest::DeleteFromDatabase: {
-      operation = QStringLiteral("deleted from");
-      if (!storedRow) {
-        failure = QStringLiteral("No stored chemical was found to delete.");
-        break;
-      }
-      const StoreResult<RowId> removed = store_.Remove(*storedRow, request.Values);
-      if (!removed) failure = removed.Failure();
-      break;
-    }
-    case DatabaseRequest::DeleteFromSimulation:
-      rowToShow = storedRow;
-      break;
-    case DatabaseRequest::Save:
-      return;
-  }
-  if (failure) {
+  const CarriedOut done = store_.CarryOut(request);
+  if (!done.WriteFailure.isEmpty()) {
     ReportDatabaseFault(ConfirmationTitle(request.Kind),
                         QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database.")
-                            .arg(request.Values.Name, operation),
-                        *failure, kNothingWritten);
+                            .arg(request.Values.Name, RequestVerb(request.Kind)),
+                        done.WriteFailure, kNothingWritten);
     return;
   }
-  ReloadAfter(request.Kind, request.Values.Name, operation, rowToShow);
+  if (done.Shown) ShowAfter(request.Kind, request.Values.Name, *done.Shown);
 }
 
 // After a deletion from the simulation the message that the stored values
 // come back is shown only once they could be read; a reload that fails is
 // reported, and the editor keeps its list and values.
-void ChemicalEditor::ReloadAfter(DatabaseRequest request, const QString& name, const QString& operation,
-                                 std::optional<RowId> rowToShow) {
+void ChemicalEditor::ShowAfter(DatabaseRequest request, const QString& name,
+                               const StoreResult<StoreReload>& reload) {
   const bool fromSimulation = request == DatabaseRequest::DeleteFromSimulation;
   std::function<void()> announce;
   if (fromSimulation) {
@@ -543,7 +482,7 @@ void ChemicalEditor::ReloadAfter(DatabaseRequest request, const QString& name, c
                   messages::StyleExclamation, QStringLiteral("Changes Reversed"));
     };
   }
-  const StoreResult<std::optional<RowId>> shown = Reload(rowToShow, announce);
+  const StoreResult<std::optional<RowId>> shown = ShowReload(reload, announce);
   if (shown) return;
   if (fromSimulation) {
     ReportDatabaseFault(kChemicalDatabaseTitle,
@@ -557,7 +496,7 @@ void ChemicalEditor::ReloadAfter(DatabaseRequest request, const QString& name, c
       kChemicalDatabaseTitle,
       QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of stored "
                      "chemicals could not be read again.")
-          .arg(name, operation),
+          .arg(name, RequestVerb(request)),
       shown.Failure(), kValuesKept);
 }
 
@@ -566,7 +505,7 @@ void ChemicalEditor::ReloadAfter(DatabaseRequest request, const QString& name, c
 // table that cannot be read gives no answer, only its reason.
 StoreResult<std::optional<StoredRecord>> ChemicalEditor::SearchShownName() {
   const BusyPointer busy;
-  return store_.Search(draft_.Name, Qt::CaseInsensitive, shownRow_);
+  return store_.Search(draft_.Name, Qt::CaseInsensitive, list_.ShownRow());
 }
 
 // The texts that unticking writes back are the half-lives on show, empty
@@ -632,7 +571,7 @@ bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
 }
 
 void ChemicalEditor::StoreSnapshot() {
-  context_.Snapshots.Chemical = {chemicals::SnapshotTexts(draft_), shownRow_};
+  context_.Snapshots.Chemical = {chemicals::SnapshotTexts(draft_), list_.ShownRow()};
 }
 
 // The ticks are set before the texts: a half-life whose text changes ticks
@@ -642,7 +581,7 @@ void ChemicalEditor::RestoreSnapshot() {
   const ChemicalDraft& restored = snapshot.Draft;
   {
     const BusyPointer busy;
-    shownRow_ = snapshot.Row;
+    list_.SetShownRow(snapshot.Row);
     SetNameText(restored.Name);
     ShowType(restored.Type);
     for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
@@ -660,12 +599,15 @@ void ChemicalEditor::RestoreSnapshot() {
 
 StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> rowToShow,
                                                          const std::function<void()>& beforeShowing) {
-  const StoreResult<StoreReload> reload = store_.Reload(rowToShow);
+  return ShowReload(store_.Reload(rowToShow), beforeShowing);
+}
+
+StoreResult<std::optional<RowId>> ChemicalEditor::ShowReload(const StoreResult<StoreReload>& reload,
+                                                             const std::function<void()>& beforeShowing) {
   if (!reload) {
-    listStale_ = true;
+    list_.MarkStale();
     return StoreResult<std::optional<RowId>>::Failed(reload.Failure());
   }
-  listStale_ = false;
   if (beforeShowing) beforeShowing();
 
   FillNameList(reload->Names);
@@ -675,14 +617,14 @@ StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> ro
   } else {
     // An empty table: the boxes keep their texts, the ticks follow them.
     SetNameText(QString());
-    shownRow_.reset();
+    list_.SetShownRow(std::nullopt);
     for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
       fields_.ShowTick(FieldEntry(field).Slot, LeadingNumberOrZero(draft_.Text(field).toStdString()) ==
                                                    chemicals::kNegligibleHalfLife);
     }
     SelectShownEntry();
   }
-  return shownRow_;
+  return list_.ShownRow();
 }
 
 }  // namespace kestrin

@@ -20,6 +20,7 @@
 #include "chemical/ChemicalFields.h"
 #include "chemical/ChemicalStore.h"
 #include "common/ChemicalSnapshot.h"
+#include "common/RecordList.h"
 #include "common/RecordStore.h"
 #include "common/WindowContext.h"
 #include "platform/DataConnection.h"
@@ -60,7 +61,7 @@ class ChemicalEditor : public QDialog {
 
   // The row of the stored record on show; nullopt when the editor shows none
   // (nothing was ever shown, or a new chemical was typed in).
-  std::optional<RowId> ShownRow() const { return shownRow_; }
+  std::optional<RowId> ShownRow() const { return list_.ShownRow(); }
 
   // The half-life text that unticking "Negligible" box i writes back, 1..7.
   const QString& UntickText(int i) const { return fields_.UntickText(i); }
@@ -84,7 +85,6 @@ class ChemicalEditor : public QDialog {
   void SetNameText(const QString& name);
   void SelectShownEntry();
   void OnChemicalPicked(int index);
-  StoreResult<std::optional<StoredRecord>> ReadPicked(int index, const QString& name);
   bool StepsThroughClosedList(QObject* watched, QEvent* event) const;
   void OnOkClicked();
   void OnCancelClicked();
@@ -96,8 +96,11 @@ class ChemicalEditor : public QDialog {
   void SaveShownChemical();
   void Confirm(ChemicalRequest request);
   void CarryOut(const ChemicalRequest& request);
-  void ReloadAfter(DatabaseRequest request, const QString& name, const QString& operation,
-                   std::optional<RowId> rowToShow);
+  // What a request carried out left: the table shown again, or the reason
+  // it could not be read.
+  void ShowAfter(DatabaseRequest request, const QString& name, const StoreResult<StoreReload>& reload);
+  StoreResult<std::optional<RowId>> ShowReload(const StoreResult<StoreReload>& reload,
+                                               const std::function<void()>& beforeShowing);
   StoreResult<std::optional<StoredRecord>> SearchShownName();
   void KeepUntickTexts();
   void OnNegligibleClicked(int medium);
@@ -127,14 +130,11 @@ class ChemicalEditor : public QDialog {
   QPushButton* cancelButton_ = nullptr;
   QPushButton* helpButton_ = nullptr;
 
-  // The row of each entry of the name list, in list order.
-  QList<RowId> listRows_;
-  std::optional<RowId> shownRow_;
+  // The name list, its rows and the row of the record on show.
+  RecordList list_;
   // The name box's text as the user or the editor last wrote it, to put back
   // when a pick cannot be shown.
   QString nameOnShow_;
-  // The last reading of the list failed: the next opening reads it again.
-  bool listStale_ = false;
   bool opened_ = false;
 };
 

@@ -31,14 +31,6 @@ using ChemicalStore = DraftStore<ChemicalRecords>;
 inline const QString kNothingWritten = QStringLiteral("Nothing was written; the values on show are kept.");
 inline const QString kValuesKept = QStringLiteral("The values on show are kept.");
 
-// A database request on a chemical as the editor asks for it: what to do,
-// the values it writes or previews (under the name it writes, the new name of
-// a rename) and the stored record it acts on (for a change and the
-// deletions; none for an addition).
-struct ChemicalRequest {
-  DatabaseRequest Kind = DatabaseRequest::Add;
-  ChemicalDraft Values;
-  std::optional<StoredRecord> Stored;
-};
+using ChemicalRequest = RecordRequest<ChemicalDraft>;
 
 }  // namespace kestrin

@@ -2,6 +2,12 @@
 // What a database dialog of the chemical or the environment editor is asked
 // to do with the record on show.
 
+#include <QString>
+
+#include <optional>
+
+#include "platform/DataConnection.h"
+
 namespace kestrin {
 
 enum class DatabaseRequest {
@@ -12,5 +18,20 @@ enum class DatabaseRequest {
   DeleteFromDatabase,    // remove the stored record
   DeleteFromSimulation,  // clear the record from this simulation only
 };
+
+// A request on a record as an editor asks for it: what to do, the values it
+// writes or previews (under the name it writes, the new name of a rename),
+// and the stored record it acts on as the editor's search found it (for a
+// change and the deletions; none for an addition or a name not stored).
+template <class Draft>
+struct RecordRequest {
+  DatabaseRequest Kind = DatabaseRequest::Add;
+  Draft Values;
+  std::optional<StoredRecord> Stored;
+};
+
+// How the messages word a request's write: "added to", "changed in",
+// "deleted from"; empty for a request that writes nothing.
+QString RequestVerb(DatabaseRequest request);
 
 }  // namespace kestrin

@@ -37,6 +37,22 @@ SearchResult RecordStore::Search(const QString& name, Qt::CaseSensitivity sensit
   return std::optional<StoredRecord>(std::move(*record));
 }
 
+StoreResult<StorePick> RecordStore::ReadPick(RowId row, const QString& name) {
+  auto listed = Read(row);
+  if (!listed) return StoreResult<StorePick>::Failed(listed.Failure());
+  if (listed->Field(nameField_).value_or(QVariant()).toString() == name)
+    return StorePick{std::move(*listed), {}};
+  auto names = Names();
+  if (!names) return StoreResult<StorePick>::Failed(names.Failure());
+  StorePick pick{std::nullopt, std::move(*names)};
+  if (const auto named = FirstRowNamed(*pick.NamesReadAgain, name, Qt::CaseSensitive)) {
+    auto record = Read(*named);
+    if (!record) return StoreResult<StorePick>::Failed(record.Failure());
+    pick.Record = std::move(*record);
+  }
+  return pick;
+}
+
 StoreResult<RowId> RecordStore::Add(const QList<FieldValue>& fields) {
   Bind();
   const std::optional<RowId> row = connection_.Add(fields);

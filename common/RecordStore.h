@@ -24,6 +24,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/DatabaseRequest.h"
 #include "platform/DataConnection.h"
 
 namespace kestrin {
@@ -59,6 +60,25 @@ struct StoreReload {
   std::optional<StoredRecord> Record;
 };
 
+// What a pick from the name list found: the picked entry's record; or, when
+// its row no longer holds a record of that name (the table changed behind
+// the list), the names read again and the first record of exactly that
+// name, none when no record bears it.
+struct StorePick {
+  std::optional<StoredRecord> Record;
+  std::optional<QList<StoredName>> NamesReadAgain;
+};
+
+// A confirmed request carried out: the reason its write failed (nothing was
+// written), or the table as the request left it (the record added or
+// changed, the stored record after a deletion from the simulation, the first
+// record after a deletion from the table), or the reason the table could
+// not be read again after the write.
+struct CarriedOut {
+  QString WriteFailure;
+  std::optional<StoreResult<StoreReload>> Shown;  // none when the write failed
+};
+
 // A search of a table: the record found, or none when no record bears the
 // name.
 using SearchResult = StoreResult<std::optional<StoredRecord>>;
@@ -80,6 +100,8 @@ class RecordStore {
   // record bears the name.
   SearchResult Search(const QString& name, Qt::CaseSensitivity sensitivity,
                       std::optional<RowId> onShow = std::nullopt);
+  // The record of the list's entry name, listed in row.
+  StoreResult<StorePick> ReadPick(RowId row, const QString& name);
 
   // Writes, each in one transaction: nothing is written on failure. Add
   // gives the new record's row, Change and Remove the row they acted on,
@@ -130,6 +152,34 @@ class DraftStore {
     return records_.Remove(row, Record::NameOf(draft));
   }
   StoreResult<StoreReload> Reload(std::optional<RowId> rowToShow) { return records_.Reload(rowToShow); }
+  StoreResult<StorePick> ReadPick(RowId row, const QString& name) { return records_.ReadPick(row, name); }
+
+  CarriedOut CarryOut(const RecordRequest<Draft>& request) {
+    const auto missing = QStringLiteral("The record is no longer in the table.");
+    std::optional<RowId> rowToShow =
+        request.Stored ? std::optional<RowId>(request.Stored->Row) : std::nullopt;
+    std::optional<StoreResult<RowId>> written;
+    switch (request.Kind) {
+      case DatabaseRequest::Add:
+      case DatabaseRequest::Rename:
+        written = Add(request.Values);
+        break;
+      case DatabaseRequest::Change:
+        written = rowToShow ? Change(*rowToShow, request.Values) : StoreResult<RowId>::Failed(missing);
+        break;
+      case DatabaseRequest::DeleteFromDatabase:
+        written = rowToShow ? Remove(*rowToShow, request.Values) : StoreResult<RowId>::Failed(missing);
+        rowToShow.reset();
+        break;
+      case DatabaseRequest::DeleteFromSimulation:
+        break;
+      case DatabaseRequest::Save:
+        return {};
+    }
+    if (written && !*written) return {written->Failure(), std::nullopt};
+    if (written && request.Kind != DatabaseRequest::DeleteFromDatabase) rowToShow = **written;
+    return {QString(), Reload(rowToShow)};
+  }
 
  private:
   RecordStore records_;

@@ -78,10 +78,10 @@ const RequestTexts* TextsOf(DatabaseRequest request) {
 
 }  // namespace
 
-QString EnvironmentRequest::Name() const {
-  if (Request == DatabaseRequest::DeleteFromDatabase)
-    return Stored ? StoredFieldText(*Stored, EnvironmentField::Name) : QString();
-  return Shown[EnvironmentField::Name];
+QString RequestName(const EnvironmentRequest& request) {
+  if (request.Kind == DatabaseRequest::DeleteFromDatabase)
+    return request.Stored ? StoredFieldText(*request.Stored, EnvironmentField::Name) : QString();
+  return request.Values[EnvironmentField::Name];
 }
 
 QString RequestTitle(DatabaseRequest request) {
@@ -285,7 +285,7 @@ void EnvironmentConfirmDialog::LoadWindow() {
 
 void EnvironmentConfirmDialog::ShowRequest() {
   const BusyPointer busy;
-  const RequestTexts* texts = TextsOf(request_.Request);
+  const RequestTexts* texts = TextsOf(request_.Kind);
   if (texts == nullptr) return;
   titleBand_->setText(QString::fromUtf8(texts->Title));
   operationLabel_->setText(QString::fromUtf8(texts->Operation));
@@ -293,14 +293,14 @@ void EnvironmentConfirmDialog::ShowRequest() {
   okButton_->setText(QString::fromUtf8(texts->OkCaption));
   // A deletion from the table shows the record found, under its name as
   // stored; every other request what the editor shows, as it will be stored.
-  if (request_.Request == DatabaseRequest::DeleteFromDatabase)
+  if (request_.Kind == DatabaseRequest::DeleteFromDatabase)
     ShowValues(request_.Stored ? EnvironmentDraftOf(*request_.Stored) : EnvironmentDraft());
   else
-    ShowValues(TextsToStore(request_.Shown));
+    ShowValues(TextsToStore(request_.Values));
 }
 
 void EnvironmentConfirmDialog::ShowValues(const EnvironmentDraft& texts) {
-  ShowName(request_.Name());
+  ShowName(RequestName(request_));
   areaHeadingLabel_->setText(QStringLiteral("Area(m") + Utf8(context_.State.Texts.SuperscriptTwo) +
                              QLatin1Char(')'));
   for (EnvironmentField field : ValueFields())
@@ -312,7 +312,7 @@ void EnvironmentConfirmDialog::ShowName(const QString& name) { environmentNameLa
 void EnvironmentConfirmDialog::OnOkClicked() {
   {
     const BusyPointer busy;
-    switch (request_.Request) {
+    switch (request_.Kind) {
       case DatabaseRequest::Add:
       case DatabaseRequest::Rename:
         confirmed_ = !RefuseFractions();
@@ -337,7 +337,7 @@ void EnvironmentConfirmDialog::OnOkClicked() {
 }
 
 bool EnvironmentConfirmDialog::RefuseReserved(const QString& verb) {
-  const QString name = request_.Name();
+  const QString name = RequestName(request_);
   if (!IsReservedEnvironmentInAnyCase(name)) return false;
   ShowMessage(QStringLiteral("\"%1\" is one of the environments supplied with the program\r\n"
                              "and cannot be %2. Nothing has been written.")
@@ -347,7 +347,7 @@ bool EnvironmentConfirmDialog::RefuseReserved(const QString& verb) {
 }
 
 bool EnvironmentConfirmDialog::RefuseFractions() {
-  const EnvironmentDraft stored = TextsToStore(request_.Shown);
+  const EnvironmentDraft stored = TextsToStore(request_.Values);
   std::array<double, 9> fractions{};
   for (const EnvironmentFieldEntry& fraction : FieldsIn(EnvironmentRow::VolumeFraction))
     fractions[fraction.Slot] = LeadingNumberOrZero(stored[fraction.Id].toStdString());

@@ -30,18 +30,11 @@ class TitleBand;
 class WholeTextLabel;
 
 // A request on the table as the user is asked to confirm it.
-struct EnvironmentRequest {
-  DatabaseRequest Request = DatabaseRequest::Add;
-  // The name to store (for a rename, the new name) and the texts the editor shows.
-  EnvironmentDraft Shown;
-  // The record a change or a deletion concerns, as the editor's search found
-  // it; none for an addition, or a name not stored.
-  std::optional<StoredRecord> Stored;
+using EnvironmentRequest = RecordRequest<EnvironmentDraft>;
 
-  // The name the request concerns: the stored one for a deletion from the
-  // table, else the one to store.
-  QString Name() const;
-};
+// The name a request concerns: the stored one for a deletion from the
+// table, else the one to store.
+QString RequestName(const EnvironmentRequest& request);
 
 // The title of a request's confirmation, which also heads the messages of
 // its refusals and failures.

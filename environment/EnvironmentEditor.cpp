@@ -71,6 +71,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   nameLabel->setFont(DialogFont(true));
 
   environmentNameCombo_ = new QComboBox(this);
+  list_ = RecordList(*environmentNameCombo_);
   environmentNameCombo_->setObjectName(QStringLiteral("environmentNameCombo"));
   environmentNameCombo_->setFont(DialogFont());
   SetUpNameBox(*environmentNameCombo_);
@@ -159,7 +160,7 @@ void EnvironmentEditor::LoadWindow() {
 
 void EnvironmentEditor::LoadTable() {
   const StoreResult<StoreReload> table = store_.Reload(std::nullopt);
-  tableLoaded_ = static_cast<bool>(table);
+  if (!table) list_.MarkStale();
   if (table) {
     FillNameList(table->Names);
     if (table->Record)
@@ -180,12 +181,11 @@ void EnvironmentEditor::LoadTable() {
 void EnvironmentEditor::showEvent(QShowEvent* event) {
   // The editor stays loaded between openings: a table that could not be
   // read last time is read again, into an editor that shows nothing yet.
-  if (shownBefore_ && !tableLoaded_) {
+  if (shownBefore_ && list_.IsStale()) {
     const BusyPointer busy;
-    if (draft_[EnvironmentField::Name].isEmpty() && !shownRow_) {
+    if (draft_[EnvironmentField::Name].isEmpty() && !list_.ShownRow()) {
       LoadTable();
     } else if (const auto names = store_.Names()) {
-      tableLoaded_ = true;
       FillNameList(*names);
     } else {
       ReportDatabaseFault(kEnvironmentDatabaseTitle,
@@ -200,15 +200,13 @@ void EnvironmentEditor::showEvent(QShowEvent* event) {
 // Each entry of the list remembers its record's row; the name box keeps its text.
 void EnvironmentEditor::FillNameList(const QList<StoredName>& names) {
   const QString name = draft_[EnvironmentField::Name];
-  listRows_ = kestrin::FillNameList(*environmentNameCombo_, names);
+  list_.Fill(names);
   SetName(name);
 }
 
 // Whatever shows, stored, typed or restored, the list opens on its entry, or
 // on none.
-void EnvironmentEditor::SelectShownEntry() {
-  kestrin::SelectShownEntry(*environmentNameCombo_, listRows_, shownRow_);
-}
+void EnvironmentEditor::SelectShownEntry() { list_.SelectShownEntry(); }
 
 void EnvironmentEditor::ShowDraft(EnvironmentTabs::DraftTexts texts) {
   ShowStartOfText(*environmentNameCombo_, draft_[EnvironmentField::Name]);
@@ -231,15 +229,14 @@ void EnvironmentEditor::ShowStored(const StoredRecord& record) {
   // Each box takes its field's stored text, or none: nothing of the record
   // shown before stays under this one's name.
   draft_ = EnvironmentDraftOf(record);
-  shownRow_ = record.Row;
+  list_.SetShownRow(record.Row);
   ShowDraft(EnvironmentTabs::DraftTexts::Numbers);
 }
 
 void EnvironmentEditor::ApplyReload(const StoreReload& reload) {
-  tableLoaded_ = true;
   SetName(QString());
   FillNameList(reload.Names);
-  shownRow_.reset();
+  list_.SetShownRow(std::nullopt);
   if (reload.Record) ShowStored(*reload.Record);
 }
 
@@ -271,43 +268,29 @@ void EnvironmentEditor::SetAirDensityLabels() {
 
 void EnvironmentEditor::OnEnvironmentPicked(int index) {
   nameField_->SetNormal();
-  if (index < 0 || index >= listRows_.size()) return;
+  const std::optional<RowId> row = list_.RowAt(index);
+  if (!row) return;
   const QString name = environmentNameCombo_->itemText(index);
   if (name.isEmpty()) return;
   const BusyPointer busy;
-  std::optional<StoredRecord> record;
-  QString failure;
-  if (auto listed = store_.Read(listRows_[index]); !listed) {
-    failure = listed.Failure();
-  } else if (StoredFieldText(*listed, EnvironmentField::Name) == name) {
-    record = std::move(*listed);
-  } else if (const auto names = store_.Names(); !names) {
-    failure = names.Failure();
-  } else {
-    // The file changed under the list (replaced, or written by another
-    // program): the list is read again and the name found in it afresh.
-    FillNameList(*names);
-    const auto row = FirstRowNamed(*names, name, Qt::CaseSensitive);
-    if (!row) {
-      SetName(nameBeforePick_);
-      ShowMessage(
-          QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
-          messages::StyleExclamation, kEnvironmentDatabaseTitle);
-      return;
-    }
-    if (auto found = store_.Read(*row))
-      record = std::move(*found);
-    else
-      failure = found.Failure();
-  }
-  if (!record) {
-    // The boxes keep what they show, and so does the name box.
-    SetName(nameBeforePick_);
-    ReportDatabaseFault(kEnvironmentDatabaseTitle,
-                        QStringLiteral("The environment \"%1\" could not be shown.").arg(name), failure);
+  const StoreResult<StorePick> pick = store_.ReadPick(*row, name);
+  // The file changed under the list (replaced, or written by another
+  // program): the list is read again and the name found in it afresh.
+  if (pick && pick->NamesReadAgain) FillNameList(*pick->NamesReadAgain);
+  if (pick && pick->Record) {
+    ShowRecord(*pick->Record);
     return;
   }
-  ShowRecord(*record);
+  // The boxes keep what they show, and so does the name box.
+  SetName(nameBeforePick_);
+  if (!pick) {
+    ReportDatabaseFault(kEnvironmentDatabaseTitle,
+                        QStringLiteral("The environment \"%1\" could not be shown.").arg(name),
+                        pick.Failure());
+    return;
+  }
+  ShowMessage(QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
+              messages::StyleExclamation, kEnvironmentDatabaseTitle);
 }
 
 void EnvironmentEditor::OnAreaEditLeft() {
@@ -320,7 +303,7 @@ void EnvironmentEditor::OnAreaEditLeft() {
 
 SearchResult EnvironmentEditor::FindNamedEnvironment() {
   const BusyPointer busy;
-  return store_.Search(draft_[EnvironmentField::Name], Qt::CaseInsensitive, shownRow_);
+  return store_.Search(draft_[EnvironmentField::Name], Qt::CaseInsensitive, list_.ShownRow());
 }
 
 bool EnvironmentEditor::BoxesMatch(const StoredRecord& record) const {
@@ -354,7 +337,7 @@ void EnvironmentEditor::OnOkClicked() {
   context_.CheckRecord.Clear();
   const QString name = draft_[EnvironmentField::Name];
   if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
-    const SearchResult found = store_.Search(name, Qt::CaseSensitive, shownRow_);
+    const SearchResult found = store_.Search(name, Qt::CaseSensitive, list_.ShownRow());
     if (!found) {
       context_.CheckRecord.ReportFault();
       ReportDatabaseFault(
@@ -460,74 +443,41 @@ void EnvironmentEditor::OnDeleteClicked() {
 void EnvironmentEditor::CarryOut(const std::optional<EnvironmentRequest>& confirmed) {
   if (confirmed) {
     const BusyPointer busy;
-    if (confirmed->Request == DatabaseRequest::DeleteFromSimulation)
-      ShowStoredValues(*confirmed);
-    else
-      Write(*confirmed);
+    ShowCarriedOut(*confirmed, store_.CarryOut(*confirmed));
   }
   titleBand_->SetNormal();
 }
 
-void EnvironmentEditor::Write(const EnvironmentRequest& request) {
-  const auto write = [&]() -> std::pair<StoreResult<RowId>, QString> {
-    const auto missing = StoreResult<RowId>::Failed(QStringLiteral("The record is no longer in the table."));
-    switch (request.Request) {
-      case DatabaseRequest::Add:
-      case DatabaseRequest::Rename:
-        return {store_.Add(request.Shown), QStringLiteral("added to")};
-      case DatabaseRequest::Change:
-        return {request.Stored ? store_.Change(request.Stored->Row, request.Shown) : missing,
-                QStringLiteral("changed in")};
-      case DatabaseRequest::DeleteFromDatabase:
-        return {request.Stored ? store_.Remove(request.Stored->Row, request.Shown) : missing,
-                QStringLiteral("deleted from")};
-      case DatabaseRequest::DeleteFromSimulation:
-      case DatabaseRequest::Save:
-        break;
-    }
-    return {StoreResult<RowId>::Failed(QString()), QString()};
-  };
-  const auto [written, verb] = write();
-  if (verb.isEmpty()) return;
-  if (!written) {
-    ShowMessage(QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.\r\n%3")
-                    .arg(request.Name(), verb, written.Failure()),
-                messages::StyleExclamation, RequestTitle(request.Request));
+// A write that fails is reported and the editor keeps what the user typed.
+// A deletion from the simulation reads the stored values first: the message
+// that they are shown again comes only when they can be.
+void EnvironmentEditor::ShowCarriedOut(const EnvironmentRequest& request, const CarriedOut& done) {
+  if (!done.WriteFailure.isEmpty()) {
+    ReportDatabaseFault(RequestTitle(request.Kind),
+                        QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.")
+                            .arg(RequestName(request), RequestVerb(request.Kind)),
+                        done.WriteFailure);
     return;
   }
-  // After a deletion the first record is shown, else the record written.
-  const std::optional<RowId> rowToShow =
-      request.Request == DatabaseRequest::DeleteFromDatabase ? std::nullopt : std::optional<RowId>(*written);
-  const StoreResult<StoreReload> reload = store_.Reload(rowToShow);
+  if (!done.Shown) return;
+  const bool fromSimulation = request.Kind == DatabaseRequest::DeleteFromSimulation;
+  const StoreResult<StoreReload>& reload = *done.Shown;
   if (!reload) {
     // The list may no longer match the table: the next opening reads it again.
-    tableLoaded_ = false;
-    ReportDatabaseFault(kEnvironmentDatabaseTitle,
-                        QStringLiteral("The request has been carried out, but the Environment Database could "
-                                       "not be read again; the list and the values shown are kept."),
-                        reload.Failure());
-    return;
-  }
-  ApplyReload(*reload);
-}
-
-void EnvironmentEditor::ShowStoredValues(const EnvironmentRequest& request) {
-  // The stored values are read first: the message that they are shown
-  // again comes only when they can be.
-  const StoreResult<StoreReload> reload =
-      store_.Reload(request.Stored ? std::optional<RowId>(request.Stored->Row) : std::nullopt);
-  if (!reload) {
-    tableLoaded_ = false;
+    list_.MarkStale();
     ReportDatabaseFault(
         kEnvironmentDatabaseTitle,
-        QStringLiteral("The original values for the environment \"%1\" could not be read; the "
-                       "values shown are kept.")
-            .arg(request.Name()),
+        fromSimulation ? QStringLiteral("The original values for the environment \"%1\" could not be read; "
+                                        "the values shown are kept.")
+                             .arg(RequestName(request))
+                       : QStringLiteral("The request has been carried out, but the Environment Database "
+                                        "could not be read again; the list and the values shown are kept."),
         reload.Failure());
     return;
   }
-  ShowMessage(QStringLiteral("The original values for this environment will now be displayed."),
-              messages::StyleExclamation, QStringLiteral("Changes Reversed"));
+  if (fromSimulation)
+    ShowMessage(QStringLiteral("The original values for this environment will now be displayed."),
+                messages::StyleExclamation, QStringLiteral("Changes Reversed"));
   ApplyReload(*reload);
 }
 
@@ -545,7 +495,7 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
   // The dialog's OK left the pointer busy until the dialog goes.
   if (const auto& typed = newEnvironment.Typed()) {
     // A typed environment is no stored record, whatever its name.
-    shownRow_.reset();
+    list_.SetShownRow(std::nullopt);
     draft_ = *typed;
     ShowDraft(EnvironmentTabs::DraftTexts::Typed);
     ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
@@ -557,7 +507,7 @@ void EnvironmentEditor::StoreSnapshot() {
   EnvironmentSnapshot& p = context_.Snapshots.Environment;
   // Numbers are kept as singles: a restore shows each one's plain text.
   p.Shown = draft_;
-  p.Row = shownRow_;
+  p.Row = list_.ShownRow();
   for (EnvironmentField field : ValueFields()) p.Shown[field] = SnapshotText(SnapshotSingle(draft_[field]));
   p.AirDensity = SnapshotSingle(propertyTabs_->AirDensityLabel()->text());
   p.WaterDensity = SnapshotSingle(propertyTabs_->WaterDensityLabel()->text());
@@ -565,7 +515,7 @@ void EnvironmentEditor::StoreSnapshot() {
 
 void EnvironmentEditor::RestoreSnapshot() {
   const EnvironmentSnapshot& p = context_.Snapshots.Environment;
-  shownRow_ = p.Row;
+  list_.SetShownRow(p.Row);
   SetName(p.Shown[EnvironmentField::Name]);
   {
     const BusyPointer busy;

@@ -19,7 +19,9 @@
 #include <memory>
 #include <optional>
 
+#include "common/RecordList.h"
 #include "common/WindowContext.h"
+#include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentRecord.h"
 #include "environment/EnvironmentStore.h"
 #include "environment/EnvironmentTabs.h"
@@ -34,7 +36,6 @@ class EntryField;
 class EnvironmentChecks;
 class EnvironmentFocusChain;
 class TitleBand;
-struct EnvironmentRequest;
 
 class EnvironmentEditor : public QDialog {
   Q_OBJECT
@@ -109,13 +110,9 @@ class EnvironmentEditor : public QDialog {
   // Carries out the request confirmed in the database dialogs, if any, then
   // turns the title band back to normal.
   void CarryOut(const std::optional<EnvironmentRequest>& confirmed);
-  // An addition, change or deletion in the table, then the table as it left
-  // it: the record written, or the first record after a deletion. A write
-  // that fails is reported and the editor keeps what the user typed.
-  void Write(const EnvironmentRequest& request);
-  // The deletion from the simulation: the stored values of the environment
-  // (or the first record's) back in the boxes.
-  void ShowStoredValues(const EnvironmentRequest& request);
+  // What the request left: the table as it stands afterwards, or the
+  // reason its write or the reading of the table failed.
+  void ShowCarriedOut(const EnvironmentRequest& request, const CarriedOut& done);
   // After the confirmation refused fractions whose stored texts would not
   // add up, the first fraction of that compartment in front with the focus;
   // the boxes keep what was typed.
@@ -146,14 +143,12 @@ class EnvironmentEditor : public QDialog {
   EntryField* nameField_;
   std::unique_ptr<EnvironmentChecks> checks_;
   EnvironmentFocusChain* focusChain_;
-  // The rows of the name list's items, by position.
-  QList<RowId> listRows_;
-  // The row of the record shown, none while no stored record is shown.
-  std::optional<RowId> shownRow_;
+  // The name list, its rows and the row of the record shown (none while no
+  // stored record is shown).
+  RecordList list_;
   // The name box's text when the name list last opened: a pick that cannot
   // be shown puts it back.
   QString nameBeforePick_;
-  bool tableLoaded_ = false;
   bool shownBefore_ = false;
 };
 

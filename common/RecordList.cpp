@@ -1,0 +1,25 @@
+#include "common/RecordList.h"
+
+#include <QComboBox>
+
+#include "platform/BoxText.h"
+#include "platform/NameList.h"
+
+namespace kestrin {
+
+void RecordList::Fill(const QList<StoredName>& names) {
+  const QString text = box_->currentText();
+  rows_ = FillNameList(*box_, names);
+  ShowStartOfText(*box_, text);
+  SelectShownEntry();
+  stale_ = false;
+}
+
+void RecordList::SelectShownEntry() const { kestrin::SelectShownEntry(*box_, rows_, shownRow_); }
+
+std::optional<RowId> RecordList::RowAt(int index) const {
+  if (index < 0 || index >= rows_.size()) return std::nullopt;
+  return rows_[index];
+}
+
+}  // namespace kestrin

@@ -1,0 +1,47 @@
+#pragma once
+// The list of an editor's name box: the stored names with the row of each,
+// the row of the record on show, and whether the list is stale (its last
+// reading failed, and the next opening reads it again). The name box keeps
+// its text through a refill, and its list opens on the entry of the record on
+// show, or on none.
+
+#include <QList>
+
+#include <optional>
+
+#include "platform/DataConnection.h"
+
+class QComboBox;
+
+namespace kestrin {
+
+class RecordList {
+ public:
+  // A list for the box its editor makes later, which then assigns the list
+  // of that box.
+  RecordList() = default;
+  explicit RecordList(QComboBox& box) : box_(&box) {}
+
+  // The names of the table, sorted as the list shows them; the list is
+  // current again.
+  void Fill(const QList<StoredName>& names);
+  // The list's current entry becomes the record on show's, when the name box
+  // shows its name.
+  void SelectShownEntry() const;
+
+  // The row of the list's entry at index; none for no entry.
+  std::optional<RowId> RowAt(int index) const;
+  std::optional<RowId> ShownRow() const { return shownRow_; }
+  void SetShownRow(std::optional<RowId> row) { shownRow_ = row; }
+
+  bool IsStale() const { return stale_; }
+  void MarkStale() { stale_ = true; }
+
+ private:
+  QComboBox* box_ = nullptr;
+  QList<RowId> rows_;
+  std::optional<RowId> shownRow_;
+  bool stale_ = false;
+};
+
+}  // namespace kestrin
