@@ -199,10 +199,8 @@ TEST_F(FaultTest, OnceTheLockIsGoneASaveFindsTheStoredChemicalAndAddsNoSecondOne
 }
 
 TEST_F(FaultTest, LetterCaseTwinsAreEachPickedChangedAndDeletedOnTheirOwnRow) {
-  db.Exec(
-      QStringLiteral("INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, LogKow, MP, HLAir_h, "
-                     "HLWater_h, HLSoil_h, HLSed_h, HLSusSed_h, HLFish_h, HLAer_h) VALUES "
-                     "('toluene', 1, 93, 20, 500, 3000, 2.7, -90, 60, 560, 1800, 5600, 5600, 1E+11, 60)"));
+  InsertCopy(QStringLiteral("Toluene"), QStringLiteral("toluene"),
+             {{ChemicalField::MolarMass, 93}, {ChemicalField::HalfLifeAir, 60}});
   OpenEditor();
   Pick(QStringLiteral("toluene"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("93"));
@@ -274,6 +272,54 @@ TEST_F(FaultTest, CancelReturnsToTheDuplicateOnShowAtTheSnapshot) {
   EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
   EXPECT_TRUE(modals.Shown().empty());
   EXPECT_EQ(db.Rows(kAllRows), rows);
+}
+
+// Another program renames or deletes the record between Save's search and
+// the confirmation's "Change", or between Delete's search and its
+// confirmation: nothing is overwritten or removed, the user is told that the
+// record is no longer in the table, and the editor keeps what was typed.
+TEST_F(FaultTest, ARequestOnARecordRenamedOrDeletedMeanwhileWritesNothing) {
+  const char* const meanwhile[] = {"UPDATE Chemicals SET ChemName = 'Renamed' WHERE ChemName = 'Toluene'",
+                                   "DELETE FROM Chemicals WHERE ChemName = 'Toluene'"};
+  for (const char* change : meanwhile) {
+    for (const bool deletion : {false, true}) {
+      SCOPED_TRACE(std::string(change) + (deletion ? ", Delete" : ", Save"));
+      InsertCopy(QStringLiteral("Benzene"), QStringLiteral("Other"));
+      db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName IN ('Toluene', 'Renamed')"));
+      InsertCopy(QStringLiteral("Benzene"), QStringLiteral("Toluene"), {{ChemicalField::MolarMass, 92}});
+      ASSERT_TRUE(editor->Reload(std::nullopt));
+      Pick(QStringLiteral("Toluene"));
+      if (!deletion) Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
+      const QString others =
+          QStringLiteral("SELECT rowid, * FROM Chemicals WHERE ChemName NOT IN ('Toluene', 'Renamed')");
+      const QStringList before = db.Rows(others);
+      if (deletion) {
+        modals.QueueAs<ChemicalConfirmDialog>([this, change](ChemicalConfirmDialog& d) {
+          EXPECT_EQ(Title(d)->text(), QStringLiteral("Chemical Database Deletion"));
+          db.Exec(QString::fromLatin1(change));
+          Button(d, "okButton")->click();
+        });
+      } else {
+        modals.QueueAs<ChemicalSaveConflictDialog>([this, change](ChemicalSaveConflictDialog& d) {
+          db.Exec(QString::fromLatin1(change));
+          Option(d, "changeOption")->setChecked(true);
+          Button(d, "okButton")->click();
+        });
+        ConfirmAs(QStringLiteral("Chemical Database Change"));
+      }
+      messages.Clear();
+      Button(*editor, deletion ? "deleteButton" : "saveButton")->click();
+      ASSERT_EQ(messages.Count(), 1);
+      EXPECT_TRUE(messages.Last().Text.contains(deletion ? "could not be deleted from the Chemical Database"
+                                                         : "could not be changed in the Chemical Database"));
+      EXPECT_TRUE(messages.Last().Text.contains("The record is no longer in the table."));
+      EXPECT_EQ(db.Rows(others), before);
+      EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW, HLAir_h FROM Chemicals WHERE ChemName = 'Renamed'")),
+                QString::fromLatin1(change).startsWith("UPDATE") ? QStringList{"92|170"} : QStringList());
+      EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), deletion ? QStringLiteral("170") : QStringLiteral("61"));
+      db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName IN ('Other')"));
+    }
+  }
 }
 
 TEST_F(FaultTest, ExactDuplicatesAreEachReachableFromTheList) {

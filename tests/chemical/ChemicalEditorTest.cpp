@@ -94,10 +94,7 @@ TEST_F(EditorTest, APickShowsItsTypesFramesAndFieldsAndLeavesTheOtherTypesBoxes)
 }
 
 TEST_F(EditorTest, APickComparesExactlyWhileATypedNameLooksNothingUp) {
-  db.Exec(
-      QStringLiteral("INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, LogKow, MP, HLAir_h, "
-                     "HLWater_h, HLSoil_h, HLSed_h, HLSusSed_h, HLFish_h, HLAer_h) VALUES "
-                     "('benzene', 1, 99, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)"));
+  InsertCopy(QStringLiteral("Benzene"), QStringLiteral("benzene"), {{ChemicalField::MolarMass, 99}});
   OpenEditor();
   Pick(QStringLiteral("benzene"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("99"));

@@ -29,18 +29,28 @@ QStringList InsertedOneByOne(const QStringList& tableOrder) {
 
 class NameListTest : public ChemicalTest {
  public:
+  // Benzene's record, kept apart so that the table can be emptied.
+  NameListTest() {
+    db.Exec(QStringLiteral("CREATE TEMP TABLE Model AS SELECT * FROM Chemicals WHERE ChemName = 'Benzene'"));
+  }
   // A type-1 record of Benzene's values under name, with molar mass mw.
   void Insert(QSqlQuery& insert, const QVariant& name, double mw) {
     insert.addBindValue(name);
     insert.addBindValue(mw);
     EXPECT_TRUE(insert.exec());
   }
+  // The copy of Benzene's record, every column from the field table but the
+  // name and the molar mass bound.
   QSqlQuery PreparedInsert() {
+    QStringList columns = {QStringLiteral("ChemName"), QStringLiteral("Type")};
+    QStringList sources = {QStringLiteral("?"), QStringLiteral("Type")};
+    for (const ChemicalFieldEntry& entry : kChemicalFields) {
+      columns << QLatin1String(entry.Column);
+      sources << (entry.Id == ChemicalField::MolarMass ? QStringLiteral("?") : QLatin1String(entry.Column));
+    }
     QSqlQuery insert(db.Side());
-    insert.prepare(
-        QStringLiteral("INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, S, VP, LogKow, MP, "
-                       "HLAir_h, HLWater_h, HLSoil_h, HLSed_h, HLSusSed_h, HLFish_h, HLAer_h) VALUES "
-                       "(?, 1, ?, 25, 1780, 12700, 2.13, 5.53, 170, 550, 1700, 5500, 5500, 1E+11, 170)"));
+    insert.prepare(QStringLiteral("INSERT INTO Chemicals (%1) SELECT %2 FROM Model")
+                       .arg(columns.join(QStringLiteral(", ")), sources.join(QStringLiteral(", "))));
     return insert;
   }
 };

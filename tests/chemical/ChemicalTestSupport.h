@@ -12,10 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "chemical/ChemicalEditor.h"
@@ -141,6 +145,29 @@ class ChemicalTest : public ::testing::Test {
                    .arg(i)
                    .arg(NegligibleCheck(*editor, i)->isChecked() ? 1 : 0);
     return texts;
+  }
+
+  // Adds a copy of the stored chemical named from under name, with numbers
+  // of its own for the fields given; every column comes from the field table,
+  // so that a field added to the table is copied too.
+  void InsertCopy(const QString& from, const QVariant& name,
+                  const std::vector<std::pair<ChemicalField, double>>& numbers = {}) {
+    QStringList columns = {QStringLiteral("ChemName"), QStringLiteral("Type")};
+    QStringList sources = {QStringLiteral("?"), QStringLiteral("Type")};
+    QVariantList values = {name};
+    for (const ChemicalFieldEntry& entry : kChemicalFields) {
+      columns << QLatin1String(entry.Column);
+      const auto own = std::find_if(numbers.begin(), numbers.end(),
+                                    [&](const auto& number) { return number.first == entry.Id; });
+      sources << (own == numbers.end() ? QLatin1String(entry.Column) : QStringLiteral("?"));
+      if (own != numbers.end()) values << own->second;
+    }
+    values << from;
+    QSqlQuery insert(db.Side());
+    insert.prepare(QStringLiteral("INSERT INTO Chemicals (%1) SELECT %2 FROM Chemicals WHERE ChemName = ?")
+                       .arg(columns.join(QStringLiteral(", ")), sources.join(QStringLiteral(", "))));
+    for (const QVariant& value : values) insert.addBindValue(value);
+    EXPECT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
   }
 
   // Another program holds the whole file in an exclusive transaction, so that

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "EnvironmentFixture.h"
+#include "common/ChemicalFieldTable.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "common/SnapshotValues.h"
@@ -385,15 +386,11 @@ class SimulationTest : public EnvironmentTest {
     ChemicalInput chemical;
     chemical.Name = name.toStdString();
     chemical.ChemType = number("Type");
-    chemical.MW = number("MW");
-    chemical.PropertyTemp = number("PropertyTemp");
-    chemical.S = number("S");
-    chemical.VP = number("VP");
-    chemical.LogKow = number("LogKow");
-    chemical.MP = number("MP");
-    const char* halfLives[8] = {nullptr,   "HLAir_h",    "HLWater_h", "HLSoil_h",
-                                "HLSed_h", "HLSusSed_h", "HLFish_h",  "HLAer_h"};
-    for (int m = 1; m <= 7; ++m) chemical.HL[m] = number(halfLives[m]);
+    for (const ChemicalFieldEntry& entry : kChemicalFields) {
+      if (entry.Fills != nullptr &&
+          UsedBy(entry, static_cast<ChemicalType>(static_cast<int>(chemical.ChemType))))
+        entry.Fills(chemical) = number(entry.Column);
+    }
     model::AcceptChemical(context_.State, chemical);
     emissions_ = {0, 1000, 100, 100, 0};
   }
