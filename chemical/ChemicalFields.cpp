@@ -9,6 +9,7 @@
 
 #include "chemical/ChemicalsTable.h"
 #include "chemical/NegligibleCheckBox.h"
+#include "common/FocusWalk.h"
 #include "model/NumberText.h"
 #include "model/SimulationState.h"
 #include "platform/BoxText.h"
@@ -231,9 +232,10 @@ bool ChemicalFields::MoveFocusByKey(const QObject* field, int key, ChemicalType 
   for (const ChemicalField f : FieldsOfRow(ChemicalRow::HalfLives)) walk.push_back(Edit(f));
   walk.push_back(&below);
   const std::size_t at = std::find(walk.begin(), walk.end(), field) - walk.begin();
-  QWidget* target = key == Qt::Key_Up ? walk[at - 1] : walk[at + 1];
-  if (target != nullptr && target->isEnabled() && target->isVisibleTo(&dialog))
-    target->setFocus(Qt::OtherFocusReason);
+  QWidget* target = StepTarget(
+      walk, at, key == Qt::Key_Up ? StepDirection::Up : StepDirection::Down, BlockedStep::Stay, nullptr,
+      [&dialog](const QWidget& widget) { return widget.isEnabled() && widget.isVisibleTo(&dialog); });
+  if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
   return true;
 }
 

@@ -136,8 +136,8 @@ void EnvironmentEditor::SetTabOrder() {
   std::vector<QWidget*> order = {okButton_, cancelButton_, helpButton_, newEnvironmentButton_,
                                  environmentNameCombo_};
   QWidget* current = environmentNameCombo_;
-  for (QWidget* next = focusChain_->Target(environmentNameCombo_, true); next != okButton_;
-       next = focusChain_->Target(current, true)) {
+  for (QWidget* next = focusChain_->Target(environmentNameCombo_, StepDirection::Down); next != okButton_;
+       next = focusChain_->Target(current, StepDirection::Down)) {
     order.push_back(next);
     current = next;
   }

@@ -33,19 +33,15 @@ int EnvironmentFocusChain::TabOf(const QWidget* widget) const {
   return box != nullptr ? tabs_.TabOf(box) : -1;
 }
 
-QWidget* EnvironmentFocusChain::Target(const QWidget* box, bool down) const {
-  const int last = static_cast<int>(chain_.size()) - 1;
-  int index = IndexOf(box);
+QWidget* EnvironmentFocusChain::Target(const QWidget* box, StepDirection direction) const {
+  const int index = IndexOf(box);
   if (index < 0) return nullptr;
-  for (;;) {
-    index += down ? 1 : -1;
-    if (index < 0 || index > last) return &okButton_;
-    if (chain_[index]->isEnabled()) return chain_[index];
-  }
+  return StepTarget(chain_, static_cast<std::size_t>(index), direction, BlockedStep::PassOver, &okButton_,
+                    [](const QWidget& widget) { return widget.isEnabled(); });
 }
 
-void EnvironmentFocusChain::Move(QWidget* from, bool down) {
-  QWidget* target = Target(from, down);
+void EnvironmentFocusChain::Move(QWidget* from, StepDirection direction) {
+  QWidget* target = Target(from, direction);
   if (target == nullptr) return;
   const int tab = TabOf(target);
   if (tab >= 0 && tab != TabOf(chain_[IndexOf(from)])) tabs_.setCurrentIndex(tab);
@@ -58,7 +54,7 @@ bool EnvironmentFocusChain::eventFilter(QObject* watched, QEvent* event) {
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
       // Consumed: a single-line box has no use for the two keys, and the
       // name list must not step to another record under the user's hands.
-      Move(static_cast<QWidget*>(watched), key == Qt::Key_Down);
+      Move(static_cast<QWidget*>(watched), key == Qt::Key_Down ? StepDirection::Down : StepDirection::Up);
       return true;
     }
   }

@@ -3,10 +3,12 @@
 // the name box through the 39 value boxes of the four tabs to the OK button.
 // Where a move enters a tab from outside it, that tab is brought to the
 // front first. A disabled box in the way is passed over in the direction of
-// the move. Shift, Ctrl and Alt are ignored; every other key is left alone.
+// the move (common/FocusWalk). Shift, Ctrl and Alt are ignored; every other key is left alone.
 
 #include <QObject>
 #include <vector>
+
+#include "common/FocusWalk.h"
 
 class QWidget;
 
@@ -22,7 +24,7 @@ class EnvironmentFocusChain : public QObject {
   EnvironmentFocusChain(EnvironmentTabs& tabs, QWidget& nameBox, QWidget& okButton);
 
   // The box that Down (or Up) from box leads to, tabs not yet turned.
-  QWidget* Target(const QWidget* box, bool down) const;
+  QWidget* Target(const QWidget* box, StepDirection direction) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,7 +32,7 @@ class EnvironmentFocusChain : public QObject {
  private:
   int IndexOf(const QWidget* widget) const;
   int TabOf(const QWidget* widget) const;
-  void Move(QWidget* from, bool down);
+  void Move(QWidget* from, StepDirection direction);
 
   EnvironmentTabs& tabs_;
   QWidget& okButton_;

@@ -62,8 +62,8 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& context, QWidget* pare
                                                 EnvironmentChecks::Rules::NewEnvironment);
   auto* chain = new EnvironmentFocusChain(*propertyTabs_, *environmentNameEdit_, *okButton_);
   std::vector<QWidget*> order = {okButton_, cancelButton_, helpButton_, environmentNameEdit_};
-  for (QWidget* next = chain->Target(environmentNameEdit_, true); next != okButton_;
-       next = chain->Target(order.back(), true))
+  for (QWidget* next = chain->Target(environmentNameEdit_, StepDirection::Down); next != okButton_;
+       next = chain->Target(order.back(), StepDirection::Down))
     order.push_back(next);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
