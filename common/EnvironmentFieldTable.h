@@ -5,8 +5,8 @@
 // Environment dialog and the confirmation dialog where they write one of the
 // field's own (the grids of the Dimensions and Densities tabs name their
 // boxes by headings), its check and the member of the model's input it
-// fills. The checks follow the order of the boxes on the tabs (EntryOrder),
-// which puts the lipid fraction before the residence times.
+// fills. The checks and the Up and Down keys follow the boxes row by row, as
+// the rows are ordered, and by slot in each row.
 
 #include "common/RecordFieldTable.h"
 #include "model/HandOver.h"
@@ -56,7 +56,10 @@ enum class EnvironmentField {
   ScavengingRatio,
 };
 
-// The rows of entry boxes; the name is a row of its own.
+// The rows of entry boxes, in the order of the tabs and on each tab from
+// the top (the lipid fraction under the organic carbon, before the
+// residence times beside them): the order the Up and Down keys and the
+// checks follow. The name is a row of its own.
 enum class EnvironmentRow {
   Name,
   Area,               // 1 air, 2 water
@@ -64,8 +67,8 @@ enum class EnvironmentRow {
   VolumeFraction,     // 1..8, in the order of the compartment table
   Density,            // 1..5, in the order of the compartment table
   OrganicCarbon,      // 3 soil, 4 sediment, 5 particles
-  ResidenceTime,      // 1 air, 2 water, 4 sediment burial
   Lipid,              // a row of one
+  ResidenceTime,      // 1 air, 2 water, 4 sediment burial
   TransportVelocity,  // 1..12
   ScavengingRatio,    // a row of one
 };
@@ -172,8 +175,7 @@ inline constexpr std::array kEnvironmentFields = {
         EnvironmentCheck::ScavengingRatio, &Filling<&EnvironmentInput::Scavenging>::Of},
     // clang-format on
 };
-static_assert(InFieldOrder(kEnvironmentFields) &&
-                  kEnvironmentFields.back().Id == EnvironmentField::ScavengingRatio,
+static_assert(InFieldOrder(kEnvironmentFields),
               "every environment field has one entry, in the order of its enum");
 static_assert(SlotsDistinct(kEnvironmentFields), "no two environment fields share a box");
 

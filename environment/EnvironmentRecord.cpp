@@ -1,5 +1,6 @@
 #include "environment/EnvironmentRecord.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -45,15 +46,12 @@ const std::array<EnvironmentField, kEnvironmentValueCount>& ValueFields() {
 
 const std::array<EnvironmentField, kEnvironmentValueCount>& EntryOrder() {
   static const std::array<EnvironmentField, kEnvironmentValueCount> order = [] {
-    std::array<EnvironmentField, kEnvironmentValueCount> list{};
-    int n = 0;
-    for (EnvironmentField field : ValueFields()) {
-      if (field == EnvironmentField::Lipid) continue;
-      if (FieldEntry(field).InRow == EnvironmentRow::ResidenceTime &&
-          field == FieldsOfRow(EnvironmentRow::ResidenceTime).front())
-        list[n++] = EnvironmentField::Lipid;
-      list[n++] = field;
-    }
+    std::array<EnvironmentField, kEnvironmentValueCount> list = ValueFields();
+    std::stable_sort(list.begin(), list.end(), [](EnvironmentField a, EnvironmentField b) {
+      const EnvironmentFieldEntry& x = FieldEntry(a);
+      const EnvironmentFieldEntry& y = FieldEntry(b);
+      return x.InRow != y.InRow ? x.InRow < y.InRow : x.Slot < y.Slot;
+    });
     return list;
   }();
   return order;

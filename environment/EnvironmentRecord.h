@@ -23,8 +23,7 @@ std::vector<EnvironmentFieldEntry> FieldsIn(EnvironmentRow row);
 // The value fields (every field but the name) in table order.
 const std::array<EnvironmentField, kEnvironmentValueCount>& ValueFields();
 // The value fields in the order of the boxes on the tabs, which the arrow keys
-// and the checks follow: the table's, but the lipid fraction (under the
-// organic carbon on its tab) before the residence times.
+// and the checks follow: row by row, and by slot in each row.
 const std::array<EnvironmentField, kEnvironmentValueCount>& EntryOrder();
 
 // The object names of a field's box ("areaEdit1", "lipidEdit") and of the
