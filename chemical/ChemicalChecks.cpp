@@ -30,9 +30,7 @@ bool ChemicalChecks::Fault(QLineEdit* edit, const QString& title, const QString&
 
 bool ChemicalChecks::Run(ChemicalType type) {
   std::vector<ChemicalRow> rows = {ChemicalRow::Properties};
-  for (const ChemicalRow row : {ChemicalRow::TypeOne, ChemicalRow::TypeTwo, ChemicalRow::TypeThree}) {
-    if (type != ChemicalType::None && TypeOfRow(row) == type) rows.push_back(row);
-  }
+  if (const std::optional<ChemicalRow> typeRow = RowOfType(type)) rows.push_back(*typeRow);
   rows.push_back(ChemicalRow::HalfLives);
   for (const ChemicalRow row : rows) {
     const std::vector<ChemicalField> fields = FieldsOfRow(row);

@@ -51,21 +51,6 @@ const Layout& LayoutOf(ChemicalFields::Variant variant) {
   return variant == ChemicalFields::Variant::Editor ? kEditorLayout : kNewChemicalLayout;
 }
 
-// The partitioning data of a type: its row, and the group that shows it.
-ChemicalRow RowOfType(ChemicalType type) {
-  switch (type) {
-    case ChemicalType::One:
-      return ChemicalRow::TypeOne;
-    case ChemicalType::Two:
-      return ChemicalRow::TypeTwo;
-    case ChemicalType::Three:
-      return ChemicalRow::TypeThree;
-    case ChemicalType::None:
-      break;
-  }
-  return ChemicalRow::Properties;
-}
-
 }  // namespace
 
 ChemicalFields::ChemicalFields(Variant variant, const ProgTexts& texts, ChemicalDraft& draft)
@@ -152,7 +137,7 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog) {
                                  2640, 4215, type == 1 ? 3255 : 3735);
   }
   for (int type = 1; type <= 3; ++type) {
-    const ChemicalRow row = RowOfType(static_cast<ChemicalType>(type));
+    const ChemicalRow row = *RowOfType(static_cast<ChemicalType>(type));
     for (const ChemicalField field : FieldsOfRow(row)) {
       const ChemicalFieldEntry& entry = FieldEntry(field);
       const int top = row == ChemicalRow::TypeOne ? at.TypeOneEditTops[entry.Slot] : 480 + 480 * entry.Slot;
@@ -221,13 +206,14 @@ bool ChemicalFields::MoveFocusByKey(const QObject* field, int key, ChemicalType 
   // The walk through the field's own group of partitioning data, or through
   // that of the type shown; a null stands for the group of no type.
   const ChemicalRow ownRow = FieldEntry(static_cast<ChemicalField>(found - edits_.begin())).InRow;
-  const ChemicalRow typeRow = TypeOfRow(ownRow) != ChemicalType::None ? ownRow : RowOfType(type);
+  const std::optional<ChemicalRow> typeRow =
+      TypeOfRow(ownRow) != ChemicalType::None ? std::optional<ChemicalRow>(ownRow) : RowOfType(type);
   std::vector<QWidget*> walk = {&above};
   for (const ChemicalField f : FieldsOfRow(ChemicalRow::Properties)) walk.push_back(Edit(f));
-  if (typeRow == ChemicalRow::Properties) {
+  if (!typeRow) {
     walk.push_back(nullptr);
   } else {
-    for (const ChemicalField f : FieldsOfRow(typeRow)) walk.push_back(Edit(f));
+    for (const ChemicalField f : FieldsOfRow(*typeRow)) walk.push_back(Edit(f));
   }
   for (const ChemicalField f : FieldsOfRow(ChemicalRow::HalfLives)) walk.push_back(Edit(f));
   walk.push_back(&below);

@@ -11,6 +11,7 @@
 // fish, aerosol, as their slots say.
 
 #include <cstddef>
+#include <optional>
 
 #include "common/RecordFieldTable.h"
 #include "model/HandOver.h"
@@ -184,6 +185,14 @@ constexpr ChemicalType TypeOfRow(ChemicalRow row) {
       break;
   }
   return ChemicalType::None;
+}
+
+// The row of a type's partitioning data; none for no type.
+constexpr std::optional<ChemicalRow> RowOfType(ChemicalType type) {
+  for (const ChemicalRow row : {ChemicalRow::TypeOne, ChemicalRow::TypeTwo, ChemicalRow::TypeThree}) {
+    if (type != ChemicalType::None && TypeOfRow(row) == type) return row;
+  }
+  return std::nullopt;
 }
 
 // Whether a chemical of the type uses the field: every type uses the fields

@@ -234,14 +234,14 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
 void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
   QGroupBox* carbonGroup = AddFrame(page, QStringLiteral("organicCarbonGroup"),
                                     QStringLiteral("Organic Carbon (g/g)"), 120, 120, 4080, 1800);
-  AddFieldRow(*carbonGroup, EnvironmentRow::OrganicCarbon, {240, 1920, 2280, 420}, LabelsOf::Confirmation,
+  AddFieldRow(*carbonGroup, EnvironmentRow::OrganicCarbon, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*carbonGroup, field, QStringLiteral("org99"), left, top, 1320);
               });
 
   QGroupBox* lipidGroup =
       AddFrame(page, QStringLiteral("lipidGroup"), QStringLiteral("Lipid (g/g)"), 120, 2040, 4080, 840);
-  AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, {240, 1920, 2280, 420}, LabelsOf::Confirmation,
+  AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*lipidGroup, field, QStringLiteral("L99"), left, top, 1320);
               });
@@ -249,7 +249,7 @@ void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
   QGroupBox* timesGroup =
       AddFrame(page, QStringLiteral("residenceTimesGroup"),
                QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
-  AddFieldRow(*timesGroup, EnvironmentRow::ResidenceTime, {240, 1920, 2340, 420}, LabelsOf::Confirmation,
+  AddFieldRow(*timesGroup, EnvironmentRow::ResidenceTime, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*timesGroup, field, QStringLiteral("R99"), left, top, 1320);
               });
@@ -258,17 +258,11 @@ void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
 void EnvironmentConfirmDialog::BuildTransportVelocities(QWidget& page) {
   QGroupBox* velocitiesGroup = AddFrame(page, QStringLiteral("transportVelocitiesGroup"),
                                         QStringLiteral("Transport Velocities (m/h)"), 120, 120, 8400, 3000);
-  AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity,
-              {.LabelLeft = 240,
-               .LabelWidth = 2580,
-               .ValueLeft = 2880,
-               .Top = 420,
-               .PerColumn = 6,
-               .ColumnStep = 4020},
-              LabelsOf::Confirmation, [&](EnvironmentField field, int left, int top) {
+  AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity, LabelsOf::Confirmation,
+              [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*velocitiesGroup, field, QStringLiteral("TV999"), left, top, 1200);
               });
-  AddFieldRow(page, EnvironmentRow::ScavengingRatio, {360, 2580, 3000, 3360}, LabelsOf::Confirmation,
+  AddFieldRow(page, EnvironmentRow::ScavengingRatio, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(page, field, QStringLiteral("lblScavenging"), left, top, 1200);
               });

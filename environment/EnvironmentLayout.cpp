@@ -9,8 +9,34 @@
 
 namespace kestrin::environmentlayout {
 
-void AddFieldRow(QWidget& frame, EnvironmentRow row, const FieldRowPlace& place, LabelsOf labels,
+const FieldRowPlace& PlaceOfRow(EnvironmentRow row) {
+  static constexpr FieldRowPlace kFractions{
+      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280, .Top = 420};
+  static constexpr FieldRowPlace kResidenceTimes{
+      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2340, .Top = 420};
+  static constexpr FieldRowPlace kVelocities{.LabelLeft = 240,
+                                             .LabelWidth = 2580,
+                                             .ValueLeft = 2880,
+                                             .Top = 420,
+                                             .PerColumn = 6,
+                                             .ColumnStep = 4020};
+  static constexpr FieldRowPlace kScavenging{
+      .LabelLeft = 360, .LabelWidth = 2580, .ValueLeft = 3000, .Top = 3360};
+  switch (row) {
+    case EnvironmentRow::ResidenceTime:
+      return kResidenceTimes;
+    case EnvironmentRow::TransportVelocity:
+      return kVelocities;
+    case EnvironmentRow::ScavengingRatio:
+      return kScavenging;
+    default:
+      return kFractions;
+  }
+}
+
+void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
                  const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
+  const FieldRowPlace& place = PlaceOfRow(row);
   const std::vector<EnvironmentField> fields = FieldsOfRow(row);
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const int line = place.PerColumn > 0 ? static_cast<int>(n) % place.PerColumn : static_cast<int>(n);

@@ -48,9 +48,14 @@ struct FieldRowPlace {
 // Which window's labels of the field table a row shows.
 enum class LabelsOf { Tabs, Confirmation };
 
-// Adds the row's fields to the frame, each its label of the field table and
-// the value widget that addValue(field, left, top) adds.
-void AddFieldRow(QWidget& frame, EnvironmentRow row, const FieldRowPlace& place, LabelsOf labels,
+// Where each row of labelled fields goes in its frame, the same in the tabs
+// and in the confirmation: the organic carbon, the lipid fraction, the
+// residence times, the transport velocities and the scavenging ratio.
+const FieldRowPlace& PlaceOfRow(EnvironmentRow row);
+
+// Adds the row's fields to the frame at the row's place, each its label of
+// the field table and the value widget that addValue(field, left, top) adds.
+void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
                  const std::function<void(EnvironmentField field, int left, int top)>& addValue);
 
 inline QString Utf8(const std::string& text) { return QString::fromStdString(text); }

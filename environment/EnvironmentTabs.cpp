@@ -168,20 +168,19 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
       *page, QStringLiteral("organicCarbonGroup"),
       editor ? QStringLiteral("Organic Carbon Mass Fraction (g/g)") : QStringLiteral("Organic Carbon (g/g)"),
       120, 120, 4080, 1800);
-  AddFieldRow(*organicCarbonGroup, EnvironmentRow::OrganicCarbon, {240, 1920, 2280, 420}, LabelsOf::Tabs,
+  AddFieldRow(*organicCarbonGroup, EnvironmentRow::OrganicCarbon, LabelsOf::Tabs,
               addEdit(*organicCarbonGroup));
 
   QGroupBox* lipidGroup =
       AddFrame(*page, QStringLiteral("lipidGroup"),
                editor ? QStringLiteral("Lipid Mass Fraction (g/g)") : QStringLiteral("Lipid (g/g)"), 120,
                2040, 4080, 840);
-  AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, {240, 1920, 2280, 420}, LabelsOf::Tabs,
-              addEdit(*lipidGroup));
+  AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, LabelsOf::Tabs, addEdit(*lipidGroup));
 
   QGroupBox* residenceTimesGroup =
       AddFrame(*page, QStringLiteral("residenceTimesGroup"),
                QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
-  AddFieldRow(*residenceTimesGroup, EnvironmentRow::ResidenceTime, {240, 1920, 2340, 420}, LabelsOf::Tabs,
+  AddFieldRow(*residenceTimesGroup, EnvironmentRow::ResidenceTime, LabelsOf::Tabs,
               addEdit(*residenceTimesGroup));
 }
 
@@ -190,17 +189,11 @@ void EnvironmentTabs::BuildTransportVelocities() {
 
   QGroupBox* velocitiesGroup = AddFrame(*page, QStringLiteral("transportVelocitiesGroup"),
                                         QStringLiteral("Transport Velocities (m/h)"), 120, 120, 8400, 3000);
-  AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity,
-              {.LabelLeft = 240,
-               .LabelWidth = 2580,
-               .ValueLeft = 2880,
-               .Top = 420,
-               .PerColumn = 6,
-               .ColumnStep = 4020},
-              LabelsOf::Tabs, [&](EnvironmentField field, int left, int top) {
+  AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity, LabelsOf::Tabs,
+              [&](EnvironmentField field, int left, int top) {
                 AddEdit(*velocitiesGroup, kTabTransportVelocities, field, left, top, 1200);
               });
-  AddFieldRow(*page, EnvironmentRow::ScavengingRatio, {360, 2580, 3000, 3360}, LabelsOf::Tabs,
+  AddFieldRow(*page, EnvironmentRow::ScavengingRatio, LabelsOf::Tabs,
               [&](EnvironmentField field, int left, int top) {
                 AddEdit(*page, kTabTransportVelocities, field, left, top, 1200);
               });
