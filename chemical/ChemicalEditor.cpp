@@ -52,7 +52,7 @@ ChemicalEditor::ChemicalEditor(WindowContext& context, QWidget* parent)
                      }});
   {
     const BusyPointer busy;
-    if (!LoadTable(true)) SetNameText(QString());
+    if (!LoadTable(LoadedRecord::First)) SetNameText(QString());
     StoreSnapshot();
   }
   KeepUntickTexts();
@@ -159,7 +159,8 @@ void ChemicalEditor::ShowTypeGroup(ChemicalType type) {
 // list and shows that record. A table that cannot be read gives the one
 // message of a missing or unreadable database; the editor keeps what it
 // shows, and a chemical can still be typed.
-bool ChemicalEditor::LoadTable(bool showFirstRecord) {
+bool ChemicalEditor::LoadTable(LoadedRecord loaded) {
+  const bool showFirstRecord = loaded == LoadedRecord::First;
   const StoreResult<QList<StoredName>> names = store_.Names();
   std::optional<QString> failure;
   std::optional<StoredRecord> first;
@@ -201,7 +202,7 @@ void ChemicalEditor::showEvent(QShowEvent* event) {
 void ChemicalEditor::LoadAgainOnOpening() {
   const BusyPointer busy;
   const bool nothingShown = draft_.Type == ChemicalType::None;
-  if (LoadTable(nothingShown) && nothingShown) {
+  if (LoadTable(nothingShown ? LoadedRecord::First : LoadedRecord::None) && nothingShown) {
     StoreSnapshot();
     KeepUntickTexts();
   }

@@ -76,7 +76,10 @@ class ChemicalEditor : public QDialog {
   enum class RecordDisplay { Picked, Reloaded };
 
   void BuildControls();
-  bool LoadTable(bool showFirstRecord);
+  // What a load of the table shows besides the names: the first record, or
+  // nothing (the editor keeps what it shows).
+  enum class LoadedRecord { First, None };
+  bool LoadTable(LoadedRecord loaded);
   void LoadAgainOnOpening();
   void ShowRecord(const StoredRecord& record, RecordDisplay display);
   void ShowTypedChemical(const ChemicalDraft& typed);
