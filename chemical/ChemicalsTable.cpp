@@ -98,10 +98,10 @@ ChemicalInput InputOf(const ChemicalDraft& draft) {
   ChemicalInput input;
   input.Name = draft.Name.toStdString();
   input.ChemType = static_cast<int>(draft.Type);
-  for (const ChemicalFieldEntry& column : kChemicalFields) {
-    if (UsedBy(column, draft.Type))
-      column.Fills(input) = LeadingNumberOrZero(draft.Text(column.Id).toStdString());
-  }
+  FillInput(kChemicalFields, input, [&draft](const ChemicalFieldEntry& entry) -> std::optional<double> {
+    if (!UsedBy(entry, draft.Type)) return std::nullopt;
+    return LeadingNumberOrZero(draft.Text(entry.Id).toStdString());
+  });
   return input;
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,17 @@ struct Filling<Member, Index> {
       return (input.*Member)[Index];
   }
 };
+
+// Fills the model's input from a table: each field that fills a member and
+// that numberOf gives a number for (std::optional<double>; none for a field
+// the record does not use). A field handed to nothing is passed over.
+template <class Entry, std::size_t N, class Input, class NumberOf>
+void FillInput(const std::array<Entry, N>& table, Input& input, NumberOf numberOf) {
+  for (const Entry& entry : table) {
+    if (entry.Fills == nullptr) continue;
+    if (const std::optional<double> number = numberOf(entry)) entry.Fills(input) = *number;
+  }
+}
 
 // The object name of a field's widget of a kind ("Edit", "Label").
 template <class Entry>

@@ -359,10 +359,8 @@ void EnvironmentEditor::OnOkClicked() {
 }
 
 void EnvironmentEditor::HandOverEnvironment() {
-  EnvironmentInput in;
-  in.Name = draft_[EnvironmentField::Name].toStdString();
-  for (EnvironmentField field : ValueFields()) InputMember(in, field) = HandOverNumber(field, draft_[field]);
-  model::AcceptEnvironment(context_.State, in, model::ShownAirDensity(context_.State), kWaterDensity);
+  model::AcceptEnvironment(context_.State, InputOf(draft_), model::ShownAirDensity(context_.State),
+                           kWaterDensity);
 }
 
 void EnvironmentEditor::OnCancelClicked() {

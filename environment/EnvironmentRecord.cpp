@@ -61,8 +61,13 @@ QString EditName(EnvironmentField field) { return WidgetName(FieldEntry(field), 
 
 QString ConfirmLabelName(EnvironmentField field) { return WidgetName(FieldEntry(field), "Label"); }
 
-double& InputMember(EnvironmentInput& input, EnvironmentField field) {
-  return FieldEntry(field).Fills(input);
+EnvironmentInput InputOf(const EnvironmentDraft& draft) {
+  EnvironmentInput input;
+  input.Name = draft[EnvironmentField::Name].toStdString();
+  FillInput(kEnvironmentFields, input, [&draft](const EnvironmentFieldEntry& entry) -> std::optional<double> {
+    return HandOverNumber(entry.Id, draft[entry.Id]);
+  });
+  return input;
 }
 
 double HandOverNumber(EnvironmentField field, const QString& text) {

@@ -30,8 +30,9 @@ const std::array<EnvironmentField, kEnvironmentValueCount>& EntryOrder();
 // confirmation's label of it ("areaLabel1", "lipidLabel").
 QString EditName(EnvironmentField field);
 QString ConfirmLabelName(EnvironmentField field);
-// The member of the model's input that a value field fills.
-double& InputMember(EnvironmentInput& input, EnvironmentField field);
+// What the editor's OK hands the model: the name and the number of every
+// field that fills a member of the input.
+EnvironmentInput InputOf(const EnvironmentDraft& draft);
 // The number a field's text hands to the model: the densities read it as a
 // decimal text (their check found it one), every other field its leading
 // number.

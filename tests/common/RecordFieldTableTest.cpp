@@ -1,0 +1,76 @@
+// The shape every field table has: the order checks the compiler runs, the
+// fields of a row by slot, the widget names, and the hand-over that passes
+// over a field handed to nothing.
+
+#include "common/RecordFieldTable.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace kestrin {
+namespace {
+
+enum class Field { Alpha, Beta, Gamma, Delta };
+enum class Row { First, Second };
+enum class Check { Any };
+struct Input {
+  double Alpha = 0;
+  std::array<double, 4> Values{};
+};
+using Entry = RecordField<Field, Row, Check, Input>;
+
+constexpr std::array kTable = {
+    Entry{Field::Alpha, "A", "alpha", Row::First, 0, {}, nullptr, Check::Any, &Filling<&Input::Alpha>::Of},
+    Entry{
+        Field::Beta, "B", "value#", Row::Second, 3, {}, nullptr, Check::Any, &Filling<&Input::Values, 3>::Of},
+    Entry{Field::Gamma,
+          "G",
+          "value#",
+          Row::Second,
+          1,
+          {},
+          nullptr,
+          Check::Any,
+          &Filling<&Input::Values, 1>::Of},
+    // Stored and shown, handed to nothing.
+    Entry{Field::Delta, "D", "delta", Row::First, 1, {}, nullptr, Check::Any, nullptr},
+};
+
+TEST(RecordFieldTable, ChecksTheOrderOfTheEntriesAndTheirSlots) {
+  static_assert(InFieldOrder(kTable) && SlotsDistinct(kTable));
+  constexpr std::array swapped = {kTable[1], kTable[0], kTable[2], kTable[3]};
+  static_assert(!InFieldOrder(swapped), "an entry out of place reads another field's column");
+  constexpr std::array twice = {kTable[0], kTable[1], kTable[1], kTable[3]};
+  static_assert(!InFieldOrder(twice));
+  Entry clash = kTable[2];
+  clash.Slot = 3;
+  const std::array shared = {kTable[0], kTable[1], clash, kTable[3]};
+  EXPECT_FALSE(SlotsDistinct(shared));
+}
+
+TEST(RecordFieldTable, GivesARowByItsSlotsAndNamesEachWidget) {
+  EXPECT_EQ(FieldsOfRowIn(kTable, Row::Second), (std::vector<Field>{Field::Gamma, Field::Beta}));
+  EXPECT_EQ(FieldsOfRowIn(kTable, Row::First), (std::vector<Field>{Field::Alpha, Field::Delta}));
+  EXPECT_EQ(WidgetName(kTable[1], "Edit"), QStringLiteral("valueEdit3"));
+  EXPECT_EQ(WidgetName(kTable[0], "Label"), QStringLiteral("alphaLabel"));
+  EXPECT_EQ(LabelText("Melting Point  ({deg}C), g/m{cubed}", "\u00B0", "\u00B3"),
+            QStringLiteral("Melting Point  (\u00B0C), g/m\u00B3"));
+}
+
+TEST(RecordFieldTable, FillsEveryMemberOfTheInputAndPassesOverAFieldHandedToNothing) {
+  Input input;
+  int asked = 0;
+  FillInput(kTable, input, [&](const Entry& entry) -> std::optional<double> {
+    ++asked;
+    if (entry.Id == Field::Gamma) return std::nullopt;  // a field the record does not use
+    return static_cast<double>(entry.Slot + 10);
+  });
+  EXPECT_EQ(asked, 3) << "Delta fills nothing and is not read";
+  EXPECT_EQ(input.Alpha, 10);
+  EXPECT_EQ(input.Values[3], 13);
+  EXPECT_EQ(input.Values[1], 0);
+}
+
+}  // namespace
+}  // namespace kestrin
