@@ -134,6 +134,7 @@ const ShownChemical kShownChemicals[] = {
          Edit(d, "temperatureEdit")->setText(QStringLiteral("20"));
          for (int k = 0; k < 4; ++k) TypeEdit(d, 1, k)->setText(QStringLiteral("1"));
          for (int i = 1; i <= 7; ++i) HalfLifeEdit(d, i)->setText(QStringLiteral("10"));
+         FillEmptyBoxes(d);
          Button(d, "okButton")->click();
        });
        Button(*t.editor, "newChemicalButton")->click();

@@ -84,6 +84,27 @@ inline std::vector<QLineEdit*> TypeEdits(const QWidget& window, int type) {
   return edits;
 }
 
+// Writes into every empty box of a chemical dialog a text its check passes,
+// by the field table, so that a dialog filled by hand for a test stays
+// complete when a field joins the table.
+inline void FillEmptyBoxes(const QWidget& dialog) {
+  for (const ChemicalFieldEntry& entry : kChemicalFields) {
+    QLineEdit* box = test::Child<QLineEdit>(dialog, WidgetName(entry, "Edit"));
+    if (!box->text().isEmpty()) continue;
+    switch (entry.Rule) {
+      case ChemicalCheck::AboveAbsoluteZero:
+        box->setText(QStringLiteral("20"));
+        break;
+      case ChemicalCheck::CoefficientOrZero:
+        box->setText(QStringLiteral("0"));
+        break;
+      default:
+        box->setText(QStringLiteral("1"));
+        break;
+    }
+  }
+}
+
 class ChemicalTest : public ::testing::Test {
  public:
   ChemicalTest() {

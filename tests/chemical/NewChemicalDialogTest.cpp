@@ -38,6 +38,7 @@ void FillValid(NewChemicalDialog& d, int type) {
     TypeEdit(d, 3, k)->setText(other[k]);
   }
   for (int i = 1; i <= 7; ++i) HalfLifeEdit(d, i)->setText(QString::number(10 * i));
+  FillEmptyBoxes(d);
 }
 
 class NewChemTest : public ChemicalTest {

@@ -51,11 +51,12 @@ class LargeTableTest : public EnvironmentTest {
     QSqlDatabase db = db_.Side();
     ASSERT_TRUE(db.transaction());
     QSqlQuery insert(db);
-    ASSERT_TRUE(insert.prepare("INSERT INTO Environment VALUES (" + QStringList(40, "?").join(",") + ")"));
+    ASSERT_TRUE(insert.prepare("INSERT INTO Environment VALUES (" +
+                               QStringList(kEnvironmentFieldCount, "?").join(",") + ")"));
     auto add = [&](const QString& name, const QString& lipid) {
       StoredTexts record = model;
-      record[0] = name;
-      record[26] = lipid;
+      record[static_cast<int>(EnvironmentField::Name)] = name;
+      record[static_cast<int>(EnvironmentField::Lipid)] = lipid;
       for (const QString& value : record) insert.addBindValue(value);
       ASSERT_TRUE(insert.exec());
     };

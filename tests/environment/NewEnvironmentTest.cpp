@@ -16,10 +16,15 @@ namespace kestrin::testing {
 namespace {
 
 // A whole environment as typed, in table order.
-const char* const kTyped[39] = {
-    "1e6", "2e5",  "500",  "3",    "0.2",  "0.03", "0",    "1e-5", "0",    "0.30", "0.20", "0.50", "0.7",
-    "0.3", "1500", "2000", "1000", "2400", "2400", "0.02", "0.04", "0.1",  "24",   "720",  "4e4",  "0.05",
-    "3",   "0.03", "1e-4", "10",   "0.02", "1e-5", "3",    "1e-4", "4e-7", "1e-7", "4e-5", "1e-8", "100000"};
+const char* const kTyped[] = {"1e6",  "2e5",  "500", "3",    "0.2",  "0.03", "0",    "1e-5", "0",     "0.30",
+                              "0.20", "0.50", "0.7", "0.3",  "1500", "2000", "1000", "2400", "2400",  "0.02",
+                              "0.04", "0.1",  "24",  "720",  "4e4",  "0.05", "3",    "0.03", "1e-4",  "10",
+                              "0.02", "1e-5", "3",   "1e-4", "4e-7", "1e-7", "4e-5", "1e-8", "100000"};
+// The text typed into value box n; a field that joins the table after these
+// gets a plain 1.
+QString TypedText(int n) {
+  return n < static_cast<int>(std::size(kTyped)) ? QString::fromLatin1(kTyped[n]) : QStringLiteral("1");
+}
 
 class NewEnvironmentTest : public EnvironmentTest {
  protected:
@@ -46,7 +51,7 @@ class NewEnvironmentTest : public EnvironmentTest {
   QLineEdit* NewBox(const QString& name) const { return Child<QLineEdit>(*dialog_, name); }
   void TypeAll() {
     NameEdit()->setText("Typed Valley");
-    for (int n = 0; n < 39; ++n) NewTabs().ValueEdits()[n]->setText(QString::fromLatin1(kTyped[n]));
+    for (int n = 0; n < kEnvironmentValueCount; ++n) NewTabs().ValueEdits()[n]->setText(TypedText(n));
   }
   NewEnvironmentDialog* dialog_ = nullptr;
 };
@@ -234,7 +239,7 @@ TEST_F(EnvironmentTest, NewEnvironmentButtonOpensTheDialogOverTheEditor) {
     bandGrey = Band()->IsGrey();
     Child<QLineEdit>(dialog, "environmentNameEdit")->setText("Default 3");
     auto& tabs = *Child<EnvironmentTabs>(dialog, "propertyTabs");
-    for (int n = 0; n < 39; ++n) tabs.ValueEdits()[n]->setText(QString::fromLatin1(kTyped[n]));
+    for (int n = 0; n < kEnvironmentValueCount; ++n) tabs.ValueEdits()[n]->setText(TypedText(n));
     Child<QPushButton>(dialog, "okButton")->click();
   });
   Button("newEnvironmentButton")->click();
