@@ -34,6 +34,7 @@ using environmentlayout::kCentred;
 using environmentlayout::kGridHeadingAbove;
 using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
+using environmentlayout::PlaceOfRow;
 using environmentlayout::Utf8;
 
 namespace {
@@ -232,23 +233,24 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
 }
 
 void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
-  QGroupBox* carbonGroup = AddFrame(page, QStringLiteral("organicCarbonGroup"),
-                                    QStringLiteral("Organic Carbon (g/g)"), 120, 120, 4080, 1800);
+  QGroupBox* carbonGroup =
+      AddFrame(page, QStringLiteral("organicCarbonGroup"), QStringLiteral("Organic Carbon (g/g)"), 120, 120,
+               4080, PlaceOfRow(EnvironmentRow::OrganicCarbon).FrameHeight);
   AddFieldRow(*carbonGroup, EnvironmentRow::OrganicCarbon, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*carbonGroup, field, QStringLiteral("org99"), left, top, 1320);
               });
 
-  QGroupBox* lipidGroup =
-      AddFrame(page, QStringLiteral("lipidGroup"), QStringLiteral("Lipid (g/g)"), 120, 2040, 4080, 840);
+  QGroupBox* lipidGroup = AddFrame(page, QStringLiteral("lipidGroup"), QStringLiteral("Lipid (g/g)"), 120,
+                                   2040, 4080, PlaceOfRow(EnvironmentRow::Lipid).FrameHeight);
   AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*lipidGroup, field, QStringLiteral("L99"), left, top, 1320);
               });
 
-  QGroupBox* timesGroup =
-      AddFrame(page, QStringLiteral("residenceTimesGroup"),
-               QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
+  QGroupBox* timesGroup = AddFrame(page, QStringLiteral("residenceTimesGroup"),
+                                   QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140,
+                                   PlaceOfRow(EnvironmentRow::ResidenceTime).FrameHeight);
   AddFieldRow(*timesGroup, EnvironmentRow::ResidenceTime, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*timesGroup, field, QStringLiteral("R99"), left, top, 1320);
@@ -256,8 +258,9 @@ void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
 }
 
 void EnvironmentConfirmDialog::BuildTransportVelocities(QWidget& page) {
-  QGroupBox* velocitiesGroup = AddFrame(page, QStringLiteral("transportVelocitiesGroup"),
-                                        QStringLiteral("Transport Velocities (m/h)"), 120, 120, 8400, 3000);
+  QGroupBox* velocitiesGroup =
+      AddFrame(page, QStringLiteral("transportVelocitiesGroup"), QStringLiteral("Transport Velocities (m/h)"),
+               120, 120, 8400, PlaceOfRow(EnvironmentRow::TransportVelocity).FrameHeight);
   AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*velocitiesGroup, field, QStringLiteral("TV999"), left, top, 1200);

@@ -10,19 +10,24 @@
 namespace kestrin::environmentlayout {
 
 const FieldRowPlace& PlaceOfRow(EnvironmentRow row) {
-  static constexpr FieldRowPlace kFractions{
-      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280, .Top = 420};
+  static constexpr FieldRowPlace kOrganicCarbon{
+      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280, .Top = 420, .FrameHeight = 1800};
+  static constexpr FieldRowPlace kLipid{
+      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280, .Top = 420, .FrameHeight = 840};
   static constexpr FieldRowPlace kResidenceTimes{
-      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2340, .Top = 420};
+      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2340, .Top = 420, .FrameHeight = 1800};
   static constexpr FieldRowPlace kVelocities{.LabelLeft = 240,
                                              .LabelWidth = 2580,
                                              .ValueLeft = 2880,
                                              .Top = 420,
                                              .PerColumn = 6,
-                                             .ColumnStep = 4020};
+                                             .ColumnStep = 4020,
+                                             .FrameHeight = 3000};
   static constexpr FieldRowPlace kScavenging{
       .LabelLeft = 360, .LabelWidth = 2580, .ValueLeft = 3000, .Top = 3360};
   switch (row) {
+    case EnvironmentRow::Lipid:
+      return kLipid;
     case EnvironmentRow::ResidenceTime:
       return kResidenceTimes;
     case EnvironmentRow::TransportVelocity:
@@ -30,7 +35,7 @@ const FieldRowPlace& PlaceOfRow(EnvironmentRow row) {
     case EnvironmentRow::ScavengingRatio:
       return kScavenging;
     default:
-      return kFractions;
+      return kOrganicCarbon;
   }
 }
 

@@ -43,6 +43,7 @@ struct FieldRowPlace {
   int Step = 420;
   int PerColumn = 0;  // 0: one column
   int ColumnStep = 0;
+  int FrameHeight = 0;  // of the frame that holds the row; 0 for a row on its page
 };
 
 // Which window's labels of the field table a row shows.

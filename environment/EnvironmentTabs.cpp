@@ -20,6 +20,7 @@ using environmentlayout::kCentred;
 using environmentlayout::kGridHeadingAbove;
 using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
+using environmentlayout::PlaceOfRow;
 
 EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(parent) {
   setObjectName(QStringLiteral("propertyTabs"));
@@ -167,19 +168,19 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
   QGroupBox* organicCarbonGroup = AddFrame(
       *page, QStringLiteral("organicCarbonGroup"),
       editor ? QStringLiteral("Organic Carbon Mass Fraction (g/g)") : QStringLiteral("Organic Carbon (g/g)"),
-      120, 120, 4080, 1800);
+      120, 120, 4080, PlaceOfRow(EnvironmentRow::OrganicCarbon).FrameHeight);
   AddFieldRow(*organicCarbonGroup, EnvironmentRow::OrganicCarbon, LabelsOf::Tabs,
               addEdit(*organicCarbonGroup));
 
   QGroupBox* lipidGroup =
       AddFrame(*page, QStringLiteral("lipidGroup"),
                editor ? QStringLiteral("Lipid Mass Fraction (g/g)") : QStringLiteral("Lipid (g/g)"), 120,
-               2040, 4080, 840);
+               2040, 4080, PlaceOfRow(EnvironmentRow::Lipid).FrameHeight);
   AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, LabelsOf::Tabs, addEdit(*lipidGroup));
 
-  QGroupBox* residenceTimesGroup =
-      AddFrame(*page, QStringLiteral("residenceTimesGroup"),
-               QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140, 1800);
+  QGroupBox* residenceTimesGroup = AddFrame(*page, QStringLiteral("residenceTimesGroup"),
+                                            QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120,
+                                            4140, PlaceOfRow(EnvironmentRow::ResidenceTime).FrameHeight);
   AddFieldRow(*residenceTimesGroup, EnvironmentRow::ResidenceTime, LabelsOf::Tabs,
               addEdit(*residenceTimesGroup));
 }
@@ -188,7 +189,8 @@ void EnvironmentTabs::BuildTransportVelocities() {
   QWidget* page = AddPage(*this, QStringLiteral("Transport &Velocities"));
 
   QGroupBox* velocitiesGroup = AddFrame(*page, QStringLiteral("transportVelocitiesGroup"),
-                                        QStringLiteral("Transport Velocities (m/h)"), 120, 120, 8400, 3000);
+                                        QStringLiteral("Transport Velocities (m/h)"), 120, 120, 8400,
+                                        PlaceOfRow(EnvironmentRow::TransportVelocity).FrameHeight);
   AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity, LabelsOf::Tabs,
               [&](EnvironmentField field, int left, int top) {
                 AddEdit(*velocitiesGroup, kTabTransportVelocities, field, left, top, 1200);
