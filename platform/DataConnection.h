@@ -19,6 +19,8 @@
 #include <optional>
 #include <utility>
 
+struct sqlite3;
+
 namespace kestrin {
 
 // One field of a write: its name (letter case ignored) and its value.
@@ -109,6 +111,8 @@ class DataConnection {
   std::optional<QStringList> ColumnNames(const QList<FieldValue>& fields);
   // Runs one statement in its own transaction; the row it inserted (0 for other statements).
   std::optional<RowId> Write(const QString& statement, const QList<QVariant>& values, bool oneRow);
+  // Runs a query of rows (row, name) with its text values bound in order.
+  std::optional<QList<StoredName>> ReadNameRows(const QString& statement, const QStringList& values);
   QString QuotedTable() const;
 
   QString connectionName_;
@@ -117,6 +121,11 @@ class DataConnection {
   QString openFile_;
   // The identity (device, inode) of the file that is open.
   std::pair<quint64, quint64> openIdentity_{0, 0};
+  // A second connection to the open file that reads lists of names straight
+  // from SQLite: one row costs a fraction of what a row of a Qt query does,
+  // which counts for tables of many thousand records. It is opened and
+  // closed with the Qt connection, and only ever reads.
+  sqlite3* nameReader_ = nullptr;
   QString error_;
 };
 

@@ -1,7 +1,8 @@
 // The data connection over a temporary copy of the shipped database: the names
-// with their rows, one record by its row, the three writes by row, and the
-// failures that must be reported instead of claimed, with the file as it is
-// after a lock, a read-only spell or a replacement.
+// with their rows, read as a Qt query reads them, one record by its row, the
+// three writes by row, and the failures that must be reported instead of
+// claimed, with the file as it is after a lock, a read-only spell or a
+// replacement.
 
 #include "platform/DataConnection.h"
 
@@ -130,6 +131,62 @@ TEST(RowForName, TheRecordOnShowThenTheExactNameThenAnyLetterCase) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(RowForName(names, QString::fromUtf8(c.name), c.onShow, c.sensitivity), c.found) << c.name;
+}
+
+// Names as a Qt query reads them, the reading every comparison of names was
+// made on: nullopt for NULL, else QVariant::toString of the value.
+QList<StoredName> NamesAsQtReadsThem(QSqlDatabase db, const QString& table, const QString& field) {
+  QList<StoredName> names;
+  QSqlQuery query(db);
+  EXPECT_TRUE(query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(field, table)));
+  while (query.next()) {
+    StoredName name{query.value(0).toLongLong(), std::nullopt};
+    if (!query.value(1).isNull()) name.Name = query.value(1).toString();
+    names << name;
+  }
+  return names;
+}
+
+TEST_F(DataConnectionTest, NamesOfEveryKindReadAsAQtQueryReadsThem) {
+  db.Exec(QStringLiteral("CREATE TABLE Named (Name)"));
+  const char* values[] = {
+      "'Benzene'",
+      "'\u00C4ther'",                 // Äther, written into the statement
+      "CAST(X'C384746865' AS TEXT)",  // Äthe
+      "CAST(X'EFBBBF41' AS TEXT)",    // a byte-order mark, then A
+      "CAST(X'41EFBFBE42' AS TEXT)",  // U+FFFE within
+      "CAST(X'F0909080' AS TEXT)",    // a letter beyond 16 bits
+      "CAST(X'41C3' AS TEXT)",        // a letter cut short at the end
+      "CAST(X'418042' AS TEXT)",      // a lone continuation byte
+      "CAST(X'C0AF' AS TEXT)",        // an overlong slash
+      "CAST(X'EDA080' AS TEXT)",      // an encoded surrogate
+      "CAST(X'F4908080' AS TEXT)",    // beyond U+10FFFF
+      "CAST(X'610062' AS TEXT)",      // a NUL within
+      "''",
+      "NULL",
+      "42",
+      "-7",
+      "1.5",
+      "1e20",
+      "X'546F6C75656E65'",  // "Toluene" as bytes
+      "X'41FF42'",          // bytes that are no UTF-8
+      "X''",
+  };
+  db.Exec(QStringLiteral("BEGIN"));
+  for (const char* value : values)
+    db.Exec(QStringLiteral("INSERT INTO Named (Name) VALUES (%1)").arg(QString::fromUtf8(value)));
+  db.Exec(QStringLiteral("COMMIT"));
+  connection.Bind(db.Path(), QStringLiteral("Named"));
+  const auto names = connection.ReadNames(QStringLiteral("Name"));
+  ASSERT_TRUE(names.has_value()) << connection.Error().toStdString();
+  const QList<StoredName> expected =
+      NamesAsQtReadsThem(db.Side(), QStringLiteral("Named"), QStringLiteral("Name"));
+  ASSERT_EQ(names->size(), expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ((*names)[i].Row, expected[i].Row) << values[i];
+    EXPECT_EQ((*names)[i].Name.has_value(), expected[i].Name.has_value()) << values[i];
+    EXPECT_EQ((*names)[i].Name.value_or(QString()), expected[i].Name.value_or(QString())) << values[i];
+  }
 }
 
 TEST_F(DataConnectionTest, AWriteTheTableRefusesIsReportedAndChangesNothing) {
