@@ -31,8 +31,9 @@ StoreResult<std::optional<StoredRecord>> RecordStore::Search(const QString& name
                                                              Qt::CaseSensitivity sensitivity,
                                                              std::optional<RowId> onShow) {
   using Found = StoreResult<std::optional<StoredRecord>>;
-  auto names = Names();
-  if (!names) return Found::Failed(names.Failure());
+  Bind();
+  const auto names = connection_.ReadNamesLike(nameField_, name, sensitivity);
+  if (!names) return Found::Failed(connection_.Error());
   const std::optional<RowId> row = RowForName(*names, name, onShow, sensitivity);
   if (!row) return std::optional<StoredRecord>();
   auto record = Read(*row);

@@ -73,6 +73,48 @@ std::optional<QString> NameValue(sqlite3_stmt* query, int column) {
   }
 }
 
+// A GLOB pattern that every stored text equal to name matches: exactly, or
+// with letter case ignored as QString::toLower folds it. The pattern is built
+// from the name as compared (lowered when case is ignored), one piece a
+// letter, and holds ASCII only: an ASCII letter stands for itself (both cases
+// when case is ignored), any other letter for one letter of any kind ("?").
+// Lowering keeps every letter one letter on its side of ASCII but for two,
+// which the pattern widens for: KELVIN SIGN lowers to "k", so a lowered "k"
+// matches any one letter; CAPITAL I WITH DOT ABOVE lowers to "i" and a
+// combining dot, so those two match any run of letters ("*"). Text holding a
+// NUL ends there for GLOB, in the name and the pattern alike.
+QString NamePattern(const QString& name, Qt::CaseSensitivity sensitivity) {
+  const bool anyCase = sensitivity == Qt::CaseInsensitive;
+  const QString compared = anyCase ? name.toLower() : name;
+  QString pattern;
+  pattern.reserve(compared.size() * 4);
+  for (qsizetype i = 0; i < compared.size(); ++i) {
+    const char16_t letter = compared[i].unicode();
+    const bool last = i + 1 == compared.size();
+    if (anyCase && letter == u'i' && !last && compared[i + 1] == QChar(0x0307)) {
+      pattern += u'*';
+      ++i;
+    } else if (anyCase && letter == u'k') {
+      pattern += u'?';
+    } else if (anyCase && letter >= u'a' && letter <= u'z') {
+      pattern += u'[';
+      pattern += QChar(letter);
+      pattern += QChar(letter - u'a' + u'A');
+      pattern += u']';
+    } else if (letter == u'*' || letter == u'?' || letter == u'[') {
+      pattern += u'[';
+      pattern += QChar(letter);
+      pattern += u']';
+    } else if (letter < 0x80) {
+      pattern += QChar(letter);
+    } else {
+      if (QChar::isHighSurrogate(letter) && !last && compared[i + 1].isLowSurrogate()) ++i;
+      pattern += u'?';
+    }
+  }
+  return pattern;
+}
+
 QString ReaderError(sqlite3* reader) {
   return reader == nullptr ? QStringLiteral("out of memory")
                            : QString::fromUtf8(sqlite3_errmsg(reader)).trimmed();
@@ -272,6 +314,26 @@ std::optional<QList<StoredName>> DataConnection::ReadNames(const QString& nameFi
                             ->escapeIdentifier(nameField, QSqlDriver::FieldName);
   return ReadNameRows(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(field, QuotedTable()),
                       {});
+}
+
+std::optional<QList<StoredName>> DataConnection::ReadNamesLike(const QString& nameField, const QString& name,
+                                                               Qt::CaseSensitivity sensitivity) {
+  if (!CheckTable()) return std::nullopt;
+  if (!IsPlainIdentifier(nameField))
+    return Fail(QStringLiteral("\"%1\" is not a field name.").arg(nameField)), std::nullopt;
+  const QString pattern = NamePattern(name, sensitivity);
+  // A pattern longer than SQLite takes: every name is read instead.
+  if (pattern.size() > sqlite3_limit(nameReader_, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
+    return ReadNames(nameField);
+  const QString field = QSqlDatabase::database(connectionName_, false)
+                            .driver()
+                            ->escapeIdentifier(nameField, QSqlDriver::FieldName);
+  // A name stored as a number or as bytes is read as Qt turns it into text,
+  // which GLOB does not see: such records are always among those read.
+  return ReadNameRows(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 GLOB ? OR typeof(%1) NOT IN ('text', "
+                                     "'null') ORDER BY rowid")
+                          .arg(field, QuotedTable()),
+                      {pattern});
 }
 
 std::optional<StoredRecord> DataConnection::ReadRecord(RowId row) {

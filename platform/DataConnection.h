@@ -1,8 +1,8 @@
 #pragma once
 // A data connection to one table of a SQLite database file, as the editors use
 // it: bind to a file and a table, read the names of the records in table order
-// with the row of each, read one record by its row, and add, change or delete
-// a record by its row.
+// with the row of each (all of them, or those that could bear a given name),
+// read one record by its row, and add, change or delete a record by its row.
 //
 // Every request works on the file as it is now: a request that failed closes
 // the connection, and a file replaced on disk since it was opened is opened
@@ -84,6 +84,14 @@ class DataConnection {
   // The field nameField (a field of the table) of every record in table order,
   // with the row of each; nullopt, with Error() set, when it cannot be read.
   std::optional<QList<StoredName>> ReadNames(const QString& nameField);
+
+  // As ReadNames, but only the records whose name could be name (exactly, or
+  // with Qt::CaseInsensitive letter case ignored as FirstRowNamed folds it):
+  // every record that bears it is among them, in table order, with perhaps a
+  // few others, so that FirstRowNamed and RowForName give the same row over
+  // them as over every name.
+  std::optional<QList<StoredName>> ReadNamesLike(const QString& nameField, const QString& name,
+                                                 Qt::CaseSensitivity sensitivity);
 
   // The record in row; nullopt, with Error() set, when it cannot be read or is
   // no longer in the table.
