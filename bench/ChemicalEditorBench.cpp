@@ -1,4 +1,4 @@
-// The chemical editor over 10,000 chemicals: the first opening, a pick, the
+// The chemical editor over 10,000 and over 100,000 chemicals: the first opening, a pick, the
 // Save search on an unchanged record and the reload after a change.
 
 #include <benchmark/benchmark.h>
@@ -20,8 +20,8 @@ namespace kestrin::bench {
 namespace {
 
 struct ChemicalEditorContext {
-  ChemicalEditorContext() {
-    app.DatabasePath = SharedLargeDatabase().Path().toStdString();
+  explicit ChemicalEditorContext(int copies) {
+    app.DatabasePath = SharedLargeDatabase(copies).Path().toStdString();
     app.State.Texts.DegreeSign = "\u00B0";
     app.State.Texts.SuperscriptThree = "\u00B3";
     app.Steps = &steps;
@@ -50,10 +50,10 @@ const QString kSecondPick = QStringLiteral("Benzene 5001");
 
 BENCHMARK(BM_EditorFirstOpen<ChemicalEditor, ChemicalEditorContext>)
     ->Name("BM_ChemicalEditorFirstOpen")
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(OverTableSizes);
 
 void BM_ChemicalEditorPick(benchmark::State& state) {
-  ChemicalEditorContext context;
+  ChemicalEditorContext context(static_cast<int>(state.range(0)));
   context.OpenEditor();
   bool first = true;
   for (auto _ : state) {
@@ -61,12 +61,12 @@ void BM_ChemicalEditorPick(benchmark::State& state) {
     first = !first;
   }
 }
-BENCHMARK(BM_ChemicalEditorPick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChemicalEditorPick)->Apply(OverTableSizes);
 
 // Save of a record as stored: the search finds it, the comparison finds it
 // unchanged and "already exists" is shown.
 void BM_ChemicalEditorSaveUnchanged(benchmark::State& state) {
-  ChemicalEditorContext context;
+  ChemicalEditorContext context(static_cast<int>(state.range(0)));
   context.OpenEditor();
   context.Pick(kFirstPick);
   QPushButton* save = test::Child<QPushButton>(*context.editor, QStringLiteral("saveButton"));
@@ -75,17 +75,17 @@ void BM_ChemicalEditorSaveUnchanged(benchmark::State& state) {
     context.messages.Clear();
   }
 }
-BENCHMARK(BM_ChemicalEditorSaveUnchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChemicalEditorSaveUnchanged)->Apply(OverTableSizes);
 
 // The reload that follows a change of a stored record.
 void BM_ChemicalEditorReloadAfterChange(benchmark::State& state) {
-  ChemicalEditorContext context;
+  ChemicalEditorContext context(static_cast<int>(state.range(0)));
   context.OpenEditor();
   context.Pick(kFirstPick);
   const auto changed = context.editor->ShownRow();
   for (auto _ : state) context.editor->Reload(changed);
 }
-BENCHMARK(BM_ChemicalEditorReloadAfterChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChemicalEditorReloadAfterChange)->Apply(OverTableSizes);
 
 }  // namespace
 }  // namespace kestrin::bench

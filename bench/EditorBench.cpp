@@ -1,4 +1,4 @@
-// The editors over a database of 10,000 chemicals and 10,000 environments:
+// The editors over a database of 10,000 and one of 100,000 chemicals and environments:
 // the first opening, a pick, the Save search and the reload after a write.
 // The benchmarks of each editor are in ChemicalEditorBench.cpp and
 // EnvironmentEditorBench.cpp; this is their main.

@@ -1,13 +1,16 @@
 #pragma once
 // What the benchmarks of both editors share: a pick in a name list as a click
-// makes it, and the first opening of an editor.
+// makes it, the first opening of an editor, and the table sizes they run at.
 
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
+
+#include "LargeDatabase.h"
 
 namespace kestrin::bench {
 
@@ -19,15 +22,23 @@ inline void PickInList(QComboBox& box, const QString& name) {
   emit box.activated(index);
 }
 
-// The editor loaded and shown, as the main window's first opening does.
+// The editor's first opening from the click on the main window's button: it
+// is loaded, shown and drawn, over a database of state.range(0) copies in
+// each table.
 template <typename Editor, typename Context>
 void BM_EditorFirstOpen(benchmark::State& state) {
-  Context context;
+  Context context(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Editor editor(context.app);
     editor.show();
+    QCoreApplication::processEvents();
     benchmark::DoNotOptimize(editor);
   }
+}
+
+// Every editor benchmark runs over the small and the large database.
+inline void OverTableSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("records")->Arg(kSmallTable)->Arg(kLargeTable)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace kestrin::bench

@@ -1,4 +1,4 @@
-// The environment editor over 10,000 environments: the first opening, a pick
+// The environment editor over 10,000 and over 100,000 environments: the first opening, a pick
 // from the name list, Save on an unchanged record (the search that finds it
 // stored) and a change carried out through the dialogs with the reload after it.
 
@@ -27,8 +27,8 @@ namespace {
 using test::Child;
 
 struct EnvironmentEditorContext {
-  EnvironmentEditorContext() {
-    app.DatabasePath = SharedLargeDatabase().Path().toStdString();
+  explicit EnvironmentEditorContext(int copies) {
+    app.DatabasePath = SharedLargeDatabase(copies).Path().toStdString();
     app.State.Texts.SuperscriptTwo = "\u00B2";
     app.State.Texts.SuperscriptThree = "\u00B3";
     app.State.EnvProp.Density[1][1] = 1.18512f;
@@ -50,10 +50,10 @@ const QString kLateName = QStringLiteral("Vrelle Environment 9994");
 
 BENCHMARK(BM_EditorFirstOpen<EnvironmentEditor, EnvironmentEditorContext>)
     ->Name("BM_EnvironmentEditorFirstOpen")
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(OverTableSizes);
 
 void BM_EnvironmentEditorPick(benchmark::State& state) {
-  EnvironmentEditorContext context;
+  EnvironmentEditorContext context(static_cast<int>(state.range(0)));
   EnvironmentEditor editor(context.app);
   editor.show();
   bool late = false;
@@ -62,10 +62,10 @@ void BM_EnvironmentEditorPick(benchmark::State& state) {
     late = !late;
   }
 }
-BENCHMARK(BM_EnvironmentEditorPick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnvironmentEditorPick)->Apply(OverTableSizes);
 
 void BM_EnvironmentEditorSaveUnchanged(benchmark::State& state) {
-  EnvironmentEditorContext context;
+  EnvironmentEditorContext context(static_cast<int>(state.range(0)));
   EnvironmentEditor editor(context.app);
   editor.show();
   Pick(editor, kLateName);
@@ -76,12 +76,12 @@ void BM_EnvironmentEditorSaveUnchanged(benchmark::State& state) {
   if (context.messages.Count() != static_cast<int>(state.iterations()) || context.dialogs.Shown().size() != 0)
     state.SkipWithError("Save did not find the record unchanged");
 }
-BENCHMARK(BM_EnvironmentEditorSaveUnchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnvironmentEditorSaveUnchanged)->Apply(OverTableSizes);
 
 // Save of an edited record, CHANGE in the save-conflict dialog and the
 // confirmation's OK: the write and the reload of the list and the record.
 void BM_EnvironmentEditorChangeAndReload(benchmark::State& state) {
-  EnvironmentEditorContext context;
+  EnvironmentEditorContext context(static_cast<int>(state.range(0)));
   EnvironmentEditor editor(context.app);
   editor.show();
   Pick(editor, kLateName);
@@ -104,7 +104,7 @@ void BM_EnvironmentEditorChangeAndReload(benchmark::State& state) {
       NameCombo(editor).currentText() != kLateName)
     state.SkipWithError("the change did not go through");
 }
-BENCHMARK(BM_EnvironmentEditorChangeAndReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnvironmentEditorChangeAndReload)->Apply(OverTableSizes);
 
 }  // namespace
 }  // namespace kestrin::bench

@@ -1,6 +1,6 @@
 #pragma once
 // A database as a user with a real chemical library has one: the shipped
-// records and 10,000 copies of them under new names in each table, in a
+// records and a number of copies of them under new names in each table, in a
 // temporary folder.
 
 #include <QSqlDatabase>
@@ -10,17 +10,21 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/DataConnectionScript.h"
 
 namespace kestrin::bench {
 
+// The sizes every editor benchmark runs at: the copies added to each table.
+inline constexpr int kSmallTable = 10000;
+inline constexpr int kLargeTable = 100000;
+
 class LargeDatabase {
  public:
-  static constexpr int kCopies = 10000;
-
-  LargeDatabase() {
+  explicit LargeDatabase(int copies) {
     path_ = dir_.filePath(QStringLiteral("Zqdata.db"));
     QString error;
     if (!CreateDatabaseFromScript(QStringLiteral(KESTRIN_SOURCE_DIR "/DataFile/Zqdata.sql"), path_, &error))
@@ -30,8 +34,8 @@ class LargeDatabase {
       db.setDatabaseName(path_);
       db.open();
       db.transaction();
-      CopyRows(db, QStringLiteral("Chemicals"), QStringLiteral("ChemName"));
-      CopyRows(db, QStringLiteral("Environment"), QStringLiteral("EnvName"));
+      CopyRows(db, QStringLiteral("Chemicals"), QStringLiteral("ChemName"), copies);
+      CopyRows(db, QStringLiteral("Environment"), QStringLiteral("EnvName"), copies);
       db.commit();
       db.close();
     }
@@ -41,9 +45,9 @@ class LargeDatabase {
   const QString& Path() const { return path_; }
 
  private:
-  // Appends kCopies rows, the shipped ones over and over, each named after
+  // Appends copies rows, the shipped ones over and over, each named after
   // its original with a running number ("Benzene 0001").
-  static void CopyRows(QSqlDatabase& db, const QString& table, const QString& nameField) {
+  static void CopyRows(QSqlDatabase& db, const QString& table, const QString& nameField, int copies) {
     QList<QList<QVariant>> shipped;
     QStringList fields;
     {
@@ -60,7 +64,7 @@ class LargeDatabase {
     QStringList marks(fields.size(), QStringLiteral("?"));
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(u',')));
-    for (int copy = 0; copy < kCopies; ++copy) {
+    for (int copy = 0; copy < copies; ++copy) {
       QList<QVariant> row = shipped[copy % shipped.size()];
       row[namePosition] =
           row[namePosition].toString() + QStringLiteral(" %1").arg(copy + 1, 4, 10, QLatin1Char('0'));
@@ -73,10 +77,12 @@ class LargeDatabase {
   QString path_;
 };
 
-// The one database every benchmark of a run uses.
-inline const LargeDatabase& SharedLargeDatabase() {
-  static const LargeDatabase database;
-  return database;
+// The one database of each size that every benchmark of a run uses.
+inline const LargeDatabase& SharedLargeDatabase(int copies) {
+  static std::map<int, std::unique_ptr<LargeDatabase>> databases;
+  std::unique_ptr<LargeDatabase>& database = databases[copies];
+  if (!database) database = std::make_unique<LargeDatabase>(copies);
+  return *database;
 }
 
 }  // namespace kestrin::bench

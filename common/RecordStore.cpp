@@ -28,8 +28,9 @@ StoreResult<StoredRecord> RecordStore::Read(RowId row) {
 SearchResult RecordStore::Search(const QString& name, Qt::CaseSensitivity sensitivity,
                                  std::optional<RowId> onShow) {
   using Found = SearchResult;
-  auto names = Names();
-  if (!names) return Found::Failed(names.Failure());
+  Bind();
+  const auto names = connection_.ReadNamesLike(nameField_, name, sensitivity);
+  if (!names) return Found::Failed(connection_.Error());
   const std::optional<RowId> row = RowForName(*names, name, onShow, sensitivity);
   if (!row) return std::optional<StoredRecord>();
   auto record = Read(*row);

@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -37,6 +38,86 @@ std::optional<std::pair<quint64, quint64>> FileIdentity(const QString& file) {
   struct stat info {};
   if (::stat(QFile::encodeName(file).constData(), &info) != 0) return std::nullopt;
   return std::pair<quint64, quint64>(static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino));
+}
+
+bool IsAscii(const char* bytes, int size) {
+  unsigned char any = 0;
+  for (int i = 0; i < size; ++i) any |= static_cast<unsigned char>(bytes[i]);
+  return any < 0x80;
+}
+
+// A name as a Qt query hands it over and QVariant::toString turns it into
+// text: stored text as SQLite gives it in UTF-16, a number or bytes through
+// the QVariant the Qt driver makes of them. So both readers give one name the
+// same text. Text of ASCII only is the same in either form and is taken as
+// it is stored, which spares SQLite's conversion of most names.
+std::optional<QString> NameValue(sqlite3_stmt* query, int column) {
+  switch (sqlite3_column_type(query, column)) {
+    case SQLITE_NULL:
+      return std::nullopt;
+    case SQLITE_INTEGER:
+      return QVariant(static_cast<qlonglong>(sqlite3_column_int64(query, column))).toString();
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(query, column)).toString();
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(query, column));
+      return QVariant(QByteArray(bytes, sqlite3_column_bytes(query, column))).toString();
+    }
+    default: {
+      const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(query, column));
+      const int size = sqlite3_column_bytes(query, column);
+      if (IsAscii(stored, size)) return QString::fromLatin1(stored, size);
+      const auto* text = static_cast<const QChar*>(sqlite3_column_text16(query, column));
+      return QString(text, sqlite3_column_bytes16(query, column) / qsizetype(sizeof(QChar)));
+    }
+  }
+}
+
+// A GLOB pattern that every stored text equal to name matches: exactly, or
+// with letter case ignored as QString::toLower folds it. The pattern is built
+// from the name as compared (lowered when case is ignored), one piece a
+// letter, and holds ASCII only: an ASCII letter stands for itself (both cases
+// when case is ignored), any other letter for one letter of any kind ("?").
+// Lowering keeps every letter one letter on its side of ASCII but for two,
+// which the pattern widens for: KELVIN SIGN lowers to "k", so a lowered "k"
+// matches any one letter; CAPITAL I WITH DOT ABOVE lowers to "i" and a
+// combining dot, so those two match any run of letters ("*"). Text holding a
+// NUL ends there for GLOB, in the name and the pattern alike.
+QString NamePattern(const QString& name, Qt::CaseSensitivity sensitivity) {
+  const bool anyCase = sensitivity == Qt::CaseInsensitive;
+  const QString compared = anyCase ? name.toLower() : name;
+  QString pattern;
+  pattern.reserve(compared.size() * 4);
+  for (qsizetype i = 0; i < compared.size(); ++i) {
+    const char16_t letter = compared[i].unicode();
+    const bool last = i + 1 == compared.size();
+    if (anyCase && letter == u'i' && !last && compared[i + 1] == QChar(0x0307)) {
+      pattern += u'*';
+      ++i;
+    } else if (anyCase && letter == u'k') {
+      pattern += u'?';
+    } else if (anyCase && letter >= u'a' && letter <= u'z') {
+      pattern += u'[';
+      pattern += QChar(letter);
+      pattern += QChar(letter - u'a' + u'A');
+      pattern += u']';
+    } else if (letter == u'*' || letter == u'?' || letter == u'[') {
+      pattern += u'[';
+      pattern += QChar(letter);
+      pattern += u']';
+    } else if (letter < 0x80) {
+      pattern += QChar(letter);
+    } else {
+      if (QChar::isHighSurrogate(letter) && !last && compared[i + 1].isLowSurrogate()) ++i;
+      pattern += u'?';
+    }
+  }
+  return pattern;
+}
+
+QString ReaderError(sqlite3* reader) {
+  return reader == nullptr ? QStringLiteral("out of memory")
+                           : QString::fromUtf8(sqlite3_errmsg(reader)).trimmed();
 }
 
 }  // namespace
@@ -111,6 +192,10 @@ bool DataConnection::CheckTable() {
 }
 
 void DataConnection::Close() {
+  if (nameReader_ != nullptr) {
+    sqlite3_close(nameReader_);
+    nameReader_ = nullptr;
+  }
   if (QSqlDatabase::contains(connectionName_)) {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     db.close();
@@ -127,7 +212,7 @@ bool DataConnection::Open() {
   if (!identity || !info.isFile()) {
     return Fail(QStringLiteral("The database file \"%1\" was not found.").arg(file_));
   }
-  if (openFile_ == file_ && openIdentity_ == *identity &&
+  if (openFile_ == file_ && openIdentity_ == *identity && nameReader_ != nullptr &&
       QSqlDatabase::database(connectionName_, false).isOpen())
     return true;
 
@@ -145,6 +230,15 @@ bool DataConnection::Open() {
     return Fail(QStringLiteral("The database file \"%1\" could not be opened: %2")
                     .arg(file_, ErrorText(db.lastError())));
   }
+  // Opened as the Qt connection is, so that it finds and treats the file
+  // alike. Only the thread that uses this connection uses it, so it goes
+  // without SQLite's mutex.
+  if (sqlite3_open_v2(uri.toUtf8().constData(), &nameReader_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    return Fail(QStringLiteral("The database file \"%1\" could not be opened: %2")
+                    .arg(file_, ReaderError(nameReader_)));
+  }
+  sqlite3_busy_timeout(nameReader_, kBusyTimeoutMs);
   openFile_ = file_;
   openIdentity_ = *identity;
   return true;
@@ -186,30 +280,60 @@ std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& 
   return columns;
 }
 
+std::optional<QList<StoredName>> DataConnection::ReadNameRows(const QString& statement,
+                                                              const QStringList& values) {
+  QList<StoredName> names;
+  sqlite3_stmt* query = nullptr;
+  int status =
+      sqlite3_prepare16_v2(nameReader_, statement.utf16(),
+                           static_cast<int>(statement.size() * qsizetype(sizeof(QChar))), &query, nullptr);
+  for (int i = 0; status == SQLITE_OK && i < values.size(); ++i) {
+    status =
+        sqlite3_bind_text16(query, i + 1, values[i].utf16(),
+                            static_cast<int>(values[i].size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
+  }
+  if (status == SQLITE_OK) {
+    while ((status = sqlite3_step(query)) == SQLITE_ROW) {
+      StoredName& name = names.emplaceBack();
+      name.Row = sqlite3_column_int64(query, 0);
+      name.Name = NameValue(query, 1);
+    }
+  }
+  const QString reason = status == SQLITE_DONE ? QString() : ReaderError(nameReader_);
+  sqlite3_finalize(query);
+  if (!reason.isEmpty()) return ReadFailure(reason), std::nullopt;
+  return names;
+}
+
 std::optional<QList<StoredName>> DataConnection::ReadNames(const QString& nameField) {
   if (!CheckTable()) return std::nullopt;
   if (!IsPlainIdentifier(nameField))
     return Fail(QStringLiteral("\"%1\" is not a field name.").arg(nameField)), std::nullopt;
-  QList<StoredName> names;
-  QString reason;
-  {
-    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const QString field = db.driver()->escapeIdentifier(nameField, QSqlDriver::FieldName);
-    if (query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(field, QuotedTable()))) {
-      while (query.next()) {
-        StoredName name;
-        name.Row = query.value(0).toLongLong();
-        const QVariant value = query.value(1);
-        if (!value.isNull()) name.Name = value.toString();
-        names << name;
-      }
-    }
-    if (query.lastError().isValid()) reason = ErrorText(query.lastError());
-  }
-  if (!reason.isEmpty()) return ReadFailure(reason), std::nullopt;
-  return names;
+  const QString field = QSqlDatabase::database(connectionName_, false)
+                            .driver()
+                            ->escapeIdentifier(nameField, QSqlDriver::FieldName);
+  return ReadNameRows(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(field, QuotedTable()),
+                      {});
+}
+
+std::optional<QList<StoredName>> DataConnection::ReadNamesLike(const QString& nameField, const QString& name,
+                                                               Qt::CaseSensitivity sensitivity) {
+  if (!CheckTable()) return std::nullopt;
+  if (!IsPlainIdentifier(nameField))
+    return Fail(QStringLiteral("\"%1\" is not a field name.").arg(nameField)), std::nullopt;
+  const QString pattern = NamePattern(name, sensitivity);
+  // A pattern longer than SQLite takes: every name is read instead.
+  if (pattern.size() > sqlite3_limit(nameReader_, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
+    return ReadNames(nameField);
+  const QString field = QSqlDatabase::database(connectionName_, false)
+                            .driver()
+                            ->escapeIdentifier(nameField, QSqlDriver::FieldName);
+  // A name stored as a number or as bytes is read as Qt turns it into text,
+  // which GLOB does not see: such records are always among those read.
+  return ReadNameRows(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 GLOB ? OR typeof(%1) NOT IN ('text', "
+                                     "'null') ORDER BY rowid")
+                          .arg(field, QuotedTable()),
+                      {pattern});
 }
 
 std::optional<StoredRecord> DataConnection::ReadRecord(RowId row) {

@@ -1,8 +1,8 @@
 #pragma once
 // A data connection to one table of a SQLite database file, as the editors use
 // it: bind to a file and a table, read the names of the records in table order
-// with the row of each, read one record by its row, and add, change or delete
-// a record by its row.
+// with the row of each (all of them, or those that could bear a given name),
+// read one record by its row, and add, change or delete a record by its row.
 //
 // Every request works on the file as it is now: a request that failed closes
 // the connection, and a file replaced on disk since it was opened is opened
@@ -18,6 +18,8 @@
 
 #include <optional>
 #include <utility>
+
+struct sqlite3;
 
 namespace kestrin {
 
@@ -83,6 +85,14 @@ class DataConnection {
   // with the row of each; nullopt, with Error() set, when it cannot be read.
   std::optional<QList<StoredName>> ReadNames(const QString& nameField);
 
+  // As ReadNames, but only the records whose name could be name (exactly, or
+  // with Qt::CaseInsensitive letter case ignored as FirstRowNamed folds it):
+  // every record that bears it is among them, in table order, with perhaps a
+  // few others, so that FirstRowNamed and RowForName give the same row over
+  // them as over every name.
+  std::optional<QList<StoredName>> ReadNamesLike(const QString& nameField, const QString& name,
+                                                 Qt::CaseSensitivity sensitivity);
+
   // The record in row; nullopt, with Error() set, when it cannot be read or is
   // no longer in the table.
   std::optional<StoredRecord> ReadRecord(RowId row);
@@ -109,6 +119,8 @@ class DataConnection {
   std::optional<QStringList> ColumnNames(const QList<FieldValue>& fields);
   // Runs one statement in its own transaction; the row it inserted (0 for other statements).
   std::optional<RowId> Write(const QString& statement, const QList<QVariant>& values, bool oneRow);
+  // Runs a query of rows (row, name) with its text values bound in order.
+  std::optional<QList<StoredName>> ReadNameRows(const QString& statement, const QStringList& values);
   QString QuotedTable() const;
 
   QString connectionName_;
@@ -117,6 +129,11 @@ class DataConnection {
   QString openFile_;
   // The identity (device, inode) of the file that is open.
   std::pair<quint64, quint64> openIdentity_{0, 0};
+  // A second connection to the open file that reads lists of names straight
+  // from SQLite: one row costs a fraction of what a row of a Qt query does,
+  // which counts for tables of many thousand records. It is opened and
+  // closed with the Qt connection, and only ever reads.
+  sqlite3* nameReader_ = nullptr;
   QString error_;
 };
 

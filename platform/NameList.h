@@ -1,7 +1,9 @@
 #pragma once
 // The name box of an editor: an editable text over the list of stored names
-// in alphabetical order, filled in one call. Only a choice from the open list
-// picks a record; the list's current entry is the record on show, or none.
+// in alphabetical order, filled in one call. The list is a model of the box's
+// own, set on it once; each fill replaces its content in one reset, so that a
+// table of many thousand names fills it at once. Only a choice from the open
+// list picks a record; the list's current entry is the record on show, or none.
 
 #include <QList>
 

@@ -1,5 +1,6 @@
 // The data connection over a temporary copy of the shipped database: the names
-// with their rows, one record by its row, the three writes by row, and the
+// with their rows, read as a Qt query reads them, the names that could match
+// one sought, one record by its row, the three writes by row, and the
 // failures that must be reported instead of claimed, with the file as it is
 // after a lock, a read-only spell or a replacement.
 
@@ -130,6 +131,249 @@ TEST(RowForName, TheRecordOnShowThenTheExactNameThenAnyLetterCase) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(RowForName(names, QString::fromUtf8(c.name), c.onShow, c.sensitivity), c.found) << c.name;
+}
+
+// Names as a Qt query reads them, the reading every comparison of names was
+// made on: nullopt for NULL, else QVariant::toString of the value.
+QList<StoredName> NamesAsQtReadsThem(QSqlDatabase db, const QString& table, const QString& field) {
+  QList<StoredName> names;
+  QSqlQuery query(db);
+  EXPECT_TRUE(query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(field, table)));
+  while (query.next()) {
+    StoredName name{query.value(0).toLongLong(), std::nullopt};
+    if (!query.value(1).isNull()) name.Name = query.value(1).toString();
+    names << name;
+  }
+  return names;
+}
+
+TEST_F(DataConnectionTest, NamesOfEveryKindReadAsAQtQueryReadsThem) {
+  db.Exec(QStringLiteral("CREATE TABLE Named (Name)"));
+  const char* values[] = {
+      "'Benzene'",
+      "'\u00C4ther'",                 // Äther, written into the statement
+      "CAST(X'C384746865' AS TEXT)",  // Äthe
+      "CAST(X'EFBBBF41' AS TEXT)",    // a byte-order mark, then A
+      "CAST(X'41EFBFBE42' AS TEXT)",  // U+FFFE within
+      "CAST(X'F0909080' AS TEXT)",    // a letter beyond 16 bits
+      "CAST(X'41C3' AS TEXT)",        // a letter cut short at the end
+      "CAST(X'418042' AS TEXT)",      // a lone continuation byte
+      "CAST(X'C0AF' AS TEXT)",        // an overlong slash
+      "CAST(X'EDA080' AS TEXT)",      // an encoded surrogate
+      "CAST(X'F4908080' AS TEXT)",    // beyond U+10FFFF
+      "CAST(X'610062' AS TEXT)",      // a NUL within
+      "''",
+      "NULL",
+      "42",
+      "-7",
+      "1.5",
+      "1e20",
+      "X'546F6C75656E65'",  // "Toluene" as bytes
+      "X'41FF42'",          // bytes that are no UTF-8
+      "X''",
+  };
+  db.Exec(QStringLiteral("BEGIN"));
+  for (const char* value : values)
+    db.Exec(QStringLiteral("INSERT INTO Named (Name) VALUES (%1)").arg(QString::fromUtf8(value)));
+  db.Exec(QStringLiteral("COMMIT"));
+  connection.Bind(db.Path(), QStringLiteral("Named"));
+  const auto names = connection.ReadNames(QStringLiteral("Name"));
+  ASSERT_TRUE(names.has_value()) << connection.Error().toStdString();
+  const QList<StoredName> expected =
+      NamesAsQtReadsThem(db.Side(), QStringLiteral("Named"), QStringLiteral("Name"));
+  ASSERT_EQ(names->size(), expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ((*names)[i].Row, expected[i].Row) << values[i];
+    EXPECT_EQ((*names)[i].Name.has_value(), expected[i].Name.has_value()) << values[i];
+    EXPECT_EQ((*names)[i].Name.value_or(QString()), expected[i].Name.value_or(QString())) << values[i];
+  }
+}
+
+// The search reads only the names that could equal the one sought, by a
+// pattern that takes each letter as one letter on its side of ASCII once
+// lowered, but for the two letters it knows to lower otherwise. Should a
+// version of Qt lower another letter so, the pattern must learn of it.
+TEST(NameSearch, LoweringKeepsEveryLetterOneLetterOnItsSideOfAsciiButTwo) {
+  QList<char32_t> lowerOtherwise;
+  for (char32_t letter = 0; letter <= 0x10FFFF; ++letter) {
+    if (letter >= 0xD800 && letter < 0xE000) continue;
+    const QString lowered = QString::fromUcs4(&letter, 1).toLower();
+    const QList<uint> points = lowered.toUcs4();
+    const bool ascii = letter < 0x80;
+    if (points.size() != 1 || (points[0] < 0x80) != ascii) lowerOtherwise << letter;
+    if (ascii && points.size() == 1 && letter >= U'A' && letter <= U'Z') {
+      EXPECT_EQ(points[0], letter + 32);
+    }
+  }
+  // U+FEFF, a byte-order mark, is dropped by QString::fromUcs4, not by lowering.
+  lowerOtherwise.removeOne(0xFEFF);
+  EXPECT_EQ(QString(QChar(0xFEFF)).toLower(), QString(QChar(0xFEFF)));
+  EXPECT_EQ(lowerOtherwise, (QList<char32_t>{0x0130, 0x212A}));
+  EXPECT_EQ(QString(QChar(0x0130)).toLower(), QStringLiteral("i\u0307"));
+  EXPECT_EQ(QString(QChar(0x212A)).toLower(), QStringLiteral("k"));
+  // Lowering looks at each letter alone: a final sigma lowers as any other.
+  EXPECT_EQ(QStringLiteral("\u039F\u0394\u039F\u03A3").toLower(), QStringLiteral("\u03BF\u03B4\u03BF\u03C3"));
+}
+
+// A table of names as awkward as a library gets: letter-case twins and
+// duplicates, letters beyond ASCII that lower into it or into two letters,
+// signs a pattern takes for wildcards, numbers and bytes stored as names,
+// text that is no proper UTF-8, and a name longer than any pattern.
+class NameSearchTest : public DataConnectionTest {
+ protected:
+  void SetUp() override {
+    db.Exec(QStringLiteral("CREATE TABLE Named (Name)"));
+    connection.Bind(db.Path(), QStringLiteral("Named"));
+    db.Exec(QStringLiteral("BEGIN"));
+    for (const char* value : kStored)
+      db.Exec(QStringLiteral("INSERT INTO Named (Name) VALUES (%1)").arg(QString::fromUtf8(value)));
+    QSqlQuery insert(db.Side());
+    insert.prepare(QStringLiteral("INSERT INTO Named (Name) VALUES (?)"));
+    insert.addBindValue(kLongName);
+    EXPECT_TRUE(insert.exec());
+    db.Exec(QStringLiteral("COMMIT"));
+    QSqlQuery query(db.Side());
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT rowid, Name FROM Named ORDER BY rowid")));
+    while (query.next()) {
+      StoredName stored{query.value(0).toLongLong(), std::nullopt};
+      if (!query.value(1).isNull()) stored.Name = query.value(1).toString();
+      everyName_ << stored;
+    }
+  }
+
+  // The search as it was: the rule over every name of the table as Qt reads it.
+  std::optional<RowId> ByTheRule(const QString& name, Qt::CaseSensitivity sensitivity,
+                                 std::optional<RowId> onShow) const {
+    return RowForName(everyName_, name, onShow, sensitivity);
+  }
+
+  // The search as RecordStore::Search makes it: the rule over the names that
+  // could match.
+  std::optional<RowId> Searched(const QString& name, Qt::CaseSensitivity sensitivity,
+                                std::optional<RowId> onShow) {
+    const auto names = connection.ReadNamesLike(QStringLiteral("Name"), name, sensitivity);
+    EXPECT_TRUE(names.has_value()) << connection.Error().toStdString();
+    return RowForName(names.value_or(QList<StoredName>()), name, onShow, sensitivity);
+  }
+
+  static constexpr const char* kStored[] = {
+      "'Toluene'",                   // 1
+      "'toluene'",                   // 2
+      "'TOLUENE'",                   // 3
+      "'Toluene'",                   // 4, a duplicate
+      "NULL",                        // 5
+      "'\u00C4ther'",                // 6
+      "'\u00E4ther'",                // 7
+      "'\u00C4THER'",                // 8
+      "'Stra\u00DFe'",               // 9
+      "'STRASSE'",                   // 10
+      "'\u0130stanbul'",             // 11, lowers to i and a combining dot
+      "'i\u0307stanbul'",            // 12
+      "'istanbul'",                  // 13
+      "'\u212Aelvin'",               // 14, KELVIN SIGN lowers to k
+      "'kelvin'",                    // 15
+      "'KELVIN'",                    // 16
+      "'a*b'",                       // 17
+      "'A?B'",                       // 18
+      "'[x]'",                       // 19
+      "'a_b%'",                      // 20
+      "'back\\slash'",               // 21
+      "''",                          // 22
+      "'\U00010400x'",               // 23, DESERET CAPITAL LONG I
+      "'\U00010428X'",               // 24, its small letter
+      "'\u039F\u0394\u039F\u03A3'",  // 25
+      "'\u03BF\u03B4\u03BF\u03C2'",  // 26, with a final sigma
+      "X'546F6C75656E65'",           // 27, "Toluene" as bytes
+      "42",                          // 28
+      "1e20",                        // 29
+      "CAST(X'610062' AS TEXT)",     // 30, a NUL within
+      "CAST(X'41C3' AS TEXT)",       // 31, cut short
+      "CAST(X'418042' AS TEXT)",     // 32, a lone continuation byte
+      "CAST(X'F4908080' AS TEXT)",   // 33, beyond U+10FFFF
+      "X'41FF42'",                   // 34, bytes that are no UTF-8
+  };
+  const QString kLongName = QString(20000, QLatin1Char('Q'));  // 35
+
+ private:
+  QList<StoredName> everyName_;
+};
+
+TEST_F(NameSearchTest, FindsTheRecordOnShowThenTheExactNameThenAnyLetterCaseAsBefore) {
+  struct Case {
+    const char* what;
+    QString name;
+    Qt::CaseSensitivity sensitivity;
+    std::optional<RowId> onShow;
+    std::optional<RowId> found;
+  };
+  const Qt::CaseSensitivity any = Qt::CaseInsensitive;
+  const Qt::CaseSensitivity exact = Qt::CaseSensitive;
+  const Case cases[] = {
+      {"the first of the exact name", "Toluene", any, std::nullopt, 1},
+      {"the duplicate on show", "Toluene", any, 4, 4},
+      {"the record on show bears another letter case", "Toluene", any, 2, 1},
+      {"a twin typed over another record", "toluene", any, 1, 2},
+      {"no exact name: the first in any letter case", "tOLUENE", any, 3, 1},
+      {"no exact name, and case counts", "tOLUENE", exact, std::nullopt, std::nullopt},
+      {"case counts", "TOLUENE", exact, 1, 3},
+      {"stored as bytes, on show", "Toluene", exact, 27, 27},
+      {"letter case beyond ASCII", "\u00E4THER", any, std::nullopt, 6},
+      {"\u00DF is not ss", "strasse", any, std::nullopt, 10},
+      {"\u00DF in any case", "STRA\u00DFE", any, std::nullopt, 9},
+      {"a capital dotted I", "\u0130STANBUL", any, std::nullopt, 11},
+      {"i and a combining dot", "I\u0307STANBUL", any, std::nullopt, 11},
+      {"a plain I", "ISTANBUL", any, std::nullopt, 13},
+      {"KELVIN SIGN for k", "Kelvin", any, std::nullopt, 14},
+      {"a star is a star", "A*B", any, std::nullopt, 17},
+      {"no star stands for a letter", "axxb", any, std::nullopt, std::nullopt},
+      {"a question mark is a question mark", "a?b", any, std::nullopt, 18},
+      {"no question mark stands for a letter", "axb", any, std::nullopt, std::nullopt},
+      {"brackets", "[X]", any, std::nullopt, 19},
+      {"no bracket is a set of letters", "x", any, std::nullopt, std::nullopt},
+      {"underscore and percent", "A_B%", any, std::nullopt, 20},
+      {"backslash", "BACK\\SLASH", any, std::nullopt, 21},
+      {"the empty name", "", any, std::nullopt, 22},
+      {"a letter beyond 16 bits", "\U00010400X", any, std::nullopt, 23},
+      {"beyond 16 bits, case counts", "\U00010428X", exact, std::nullopt, 24},
+      {"a final sigma lowers as any sigma", "\u03BF\u03B4\u03BF\u03C3", any, std::nullopt, 25},
+      {"a number", "42", exact, std::nullopt, 28},
+      {"a number as Qt writes it", "1e+20", exact, std::nullopt, 29},
+      {"a NUL within", QString::fromUtf16(u"A\0B", 3), any, std::nullopt, 30},
+      {"text cut short", "A\uFFFD", exact, std::nullopt, 31},
+      {"a lone continuation byte", "a\u0080b", any, std::nullopt, 32},
+      {"text beyond U+10FFFF", "\U00010000", exact, std::nullopt, 33},
+      {"bytes that are no UTF-8", "a\uFFFDb", any, std::nullopt, 34},
+      {"a name longer than a pattern may be", QString(20000, QLatin1Char('q')), any, std::nullopt, 35},
+      {"not stored", "Benzene", any, 1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<RowId> found = Searched(c.name, c.sensitivity, c.onShow);
+    EXPECT_EQ(found, c.found) << c.what;
+    EXPECT_EQ(found, ByTheRule(c.name, c.sensitivity, c.onShow)) << c.what;
+  }
+}
+
+// Every stored name as stored, in capitals and in small letters, with every
+// record on show in turn: the search finds what the rule over every name finds.
+TEST_F(NameSearchTest, EveryStoredNameInAnyLetterCaseFindsWhatTheRuleOverEveryNameFinds) {
+  const auto names = connection.ReadNames(QStringLiteral("Name"));
+  ASSERT_TRUE(names.has_value());
+  QStringList sought;
+  for (const StoredName& stored : *names) {
+    if (!stored.Name) continue;
+    sought << *stored.Name << stored.Name->toUpper() << stored.Name->toLower();
+  }
+  const qsizetype rows = names->size();
+  for (const QString& name : sought) {
+    for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+      for (RowId shown = 0; shown <= rows; ++shown) {
+        const std::optional<RowId> onShow = shown == 0 ? std::nullopt : std::optional<RowId>(shown);
+        EXPECT_EQ(Searched(name, sensitivity, onShow), ByTheRule(name, sensitivity, onShow))
+            << name.left(40).toStdString() << (sensitivity == Qt::CaseSensitive ? " exactly" : " any case")
+            << " with row " << shown << " on show";
+      }
+    }
+  }
 }
 
 TEST_F(DataConnectionTest, AWriteTheTableRefusesIsReportedAndChangesNothing) {
