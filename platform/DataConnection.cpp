@@ -305,34 +305,35 @@ std::optional<QList<StoredName>> DataConnection::ReadNameRows(const QString& sta
   return names;
 }
 
-std::optional<QList<StoredName>> DataConnection::ReadNames(const QString& nameField) {
+std::optional<QString> DataConnection::QuotedNameField(const QString& nameField) {
   if (!CheckTable()) return std::nullopt;
   if (!IsPlainIdentifier(nameField))
     return Fail(QStringLiteral("\"%1\" is not a field name.").arg(nameField)), std::nullopt;
-  const QString field = QSqlDatabase::database(connectionName_, false)
-                            .driver()
-                            ->escapeIdentifier(nameField, QSqlDriver::FieldName);
-  return ReadNameRows(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(field, QuotedTable()),
+  return QSqlDatabase::database(connectionName_, false)
+      .driver()
+      ->escapeIdentifier(nameField, QSqlDriver::FieldName);
+}
+
+std::optional<QList<StoredName>> DataConnection::ReadNames(const QString& nameField) {
+  const std::optional<QString> field = QuotedNameField(nameField);
+  if (!field) return std::nullopt;
+  return ReadNameRows(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(*field, QuotedTable()),
                       {});
 }
 
 std::optional<QList<StoredName>> DataConnection::ReadNamesLike(const QString& nameField, const QString& name,
                                                                Qt::CaseSensitivity sensitivity) {
-  if (!CheckTable()) return std::nullopt;
-  if (!IsPlainIdentifier(nameField))
-    return Fail(QStringLiteral("\"%1\" is not a field name.").arg(nameField)), std::nullopt;
+  const std::optional<QString> field = QuotedNameField(nameField);
+  if (!field) return std::nullopt;
   const QString pattern = NamePattern(name, sensitivity);
   // A pattern longer than SQLite takes: every name is read instead.
   if (pattern.size() > sqlite3_limit(nameReader_, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
     return ReadNames(nameField);
-  const QString field = QSqlDatabase::database(connectionName_, false)
-                            .driver()
-                            ->escapeIdentifier(nameField, QSqlDriver::FieldName);
   // A name stored as a number or as bytes is read as Qt turns it into text,
   // which GLOB does not see: such records are always among those read.
   return ReadNameRows(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 GLOB ? OR typeof(%1) NOT IN ('text', "
                                      "'null') ORDER BY rowid")
-                          .arg(field, QuotedTable()),
+                          .arg(*field, QuotedTable()),
                       {pattern});
 }
 

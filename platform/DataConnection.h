@@ -119,6 +119,10 @@ class DataConnection {
   std::optional<QStringList> ColumnNames(const QList<FieldValue>& fields);
   // Runs one statement in its own transaction; the row it inserted (0 for other statements).
   std::optional<RowId> Write(const QString& statement, const QList<QVariant>& values, bool oneRow);
+  // The field nameField quoted for a statement, the table's file open;
+  // nullopt, with Error() set, when it cannot be opened or nameField is no
+  // field name.
+  std::optional<QString> QuotedNameField(const QString& nameField);
   // Runs a query of rows (row, name) with its text values bound in order.
   std::optional<QList<StoredName>> ReadNameRows(const QString& statement, const QStringList& values);
   QString QuotedTable() const;
