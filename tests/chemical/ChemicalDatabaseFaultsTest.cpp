@@ -322,6 +322,26 @@ TEST_F(FaultTest, ARequestOnARecordRenamedOrDeletedMeanwhileWritesNothing) {
   }
 }
 
+// A deletion from the simulation whose stored record another program removed
+// meanwhile cannot show "the original values": it says so, and the editor
+// keeps what it shows instead of showing another record.
+TEST_F(FaultTest, ASimulationDeletionOfARecordRemovedMeanwhileKeepsTheValuesOnShow) {
+  Pick(QStringLiteral("Toluene"));
+  Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
+  modals.QueueAs<ChemicalConfirmDialog>([this](ChemicalConfirmDialog& d) {
+    EXPECT_EQ(Title(d)->text(), QStringLiteral("Simulation Deletion"));
+    db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Toluene'"));
+    Button(d, "okButton")->click();
+  });
+  messages.Clear();
+  Button(*editor, "deleteButton")->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_TRUE(
+      messages.Last().Text.contains("The stored values of the chemical \"Toluene\" could not be read"));
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Toluene"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("61"));
+}
+
 TEST_F(FaultTest, ExactDuplicatesAreEachReachableFromTheList) {
   db.Exec(QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Benzene'"));
   db.Exec(QStringLiteral("UPDATE Chemicals SET MW = 80 WHERE rowid = 11"));
