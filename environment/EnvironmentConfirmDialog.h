@@ -1,7 +1,7 @@
 #pragma once
 // The confirmation of one request on the "Environment" table: an addition,
 // also under a new name, a change, a deletion from the table or from the
-// simulation only. It shows the environment's name and its 39 values as they
+// simulation only. It shows the environment's name and all its values as they
 // will be stored (the texts the table stores of what the editor shows, or the
 // stored texts for a deletion from the table) and returns whether the user
 // confirmed the request; the editor carries it out through its store.

@@ -1,9 +1,10 @@
 #pragma once
 // The Up and Down arrow keys of an environment entry dialog: one chain from
-// the name box through the 39 value boxes of the four tabs to the OK button.
-// Where a move enters a tab from outside it, that tab is brought to the
-// front first. A disabled box in the way is passed over in the direction of
-// the move (common/FocusWalk). Shift, Ctrl and Alt are ignored; every other key is left alone.
+// the name box through the value boxes of the four tabs, in the field
+// table's entry order, to the OK button. Where a move enters a tab from
+// outside it, that tab is brought to the front first. A disabled box in the
+// way is passed over in the direction of the move (common/FocusWalk). Shift,
+// Ctrl and Alt are ignored; every other key is left alone.
 
 #include <QObject>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The four tabs of the two environment entry dialogs, the editor and the New
-// Environment dialog: the same 39 value boxes under the same names (those of
-// the field table), the density labels and the note. The boxes hold no
+// Environment dialog: the same value boxes under the same names (one for each
+// value of the field table), the density labels and the note. The boxes hold no
 // environment of their own: the window shows its draft in them and follows
 // every change of a box's text. Every box clears its fault highlight when its
 // text changes; a change in any volume-fraction box clears all eight, since a
