@@ -9,10 +9,7 @@
 namespace kestrin::chemicals {
 
 ChemicalField HalfLifeField(int medium) {
-  for (const ChemicalFieldEntry& entry : kChemicalFields) {
-    if (entry.InRow == ChemicalRow::HalfLives && entry.Slot == medium) return entry.Id;
-  }
-  return ChemicalField::HalfLifeAir;
+  return FieldAtIn(kChemicalFields, ChemicalRow::HalfLives, medium).value_or(ChemicalField::HalfLifeAir);
 }
 
 QString TypeCaption(ChemicalType type) {

@@ -112,6 +112,15 @@ constexpr const Entry& EntryIn(const std::array<Entry, N>& table, Field field) {
   return table[static_cast<std::size_t>(field)];
 }
 
+// The field at a slot of a row; none where the row has no such slot.
+template <class Entry, std::size_t N, class Row>
+constexpr std::optional<decltype(Entry::Id)> FieldAtIn(const std::array<Entry, N>& table, Row row, int slot) {
+  for (const Entry& entry : table) {
+    if (entry.InRow == row && entry.Slot == slot) return entry.Id;
+  }
+  return std::nullopt;
+}
+
 // The fields of a row, from its first slot to its last.
 template <class Entry, std::size_t N, class Row>
 std::vector<decltype(Entry::Id)> FieldsOfRowIn(const std::array<Entry, N>& table, Row row) {

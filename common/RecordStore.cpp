@@ -9,6 +9,10 @@ RecordStore::RecordStore(const QString& connectionName, QString table, QString n
       nameField_(std::move(nameField)),
       databaseFile_(std::move(databaseFile)) {}
 
+QString RecordStore::NameIn(const StoredRecord& record) const {
+  return record.Field(nameField_).value_or(QVariant()).toString();
+}
+
 void RecordStore::Bind() { connection_.Bind(databaseFile_(), table_); }
 
 StoreResult<QList<StoredName>> RecordStore::Names() {
@@ -41,8 +45,7 @@ SearchResult RecordStore::Search(const QString& name, Qt::CaseSensitivity sensit
 StoreResult<StorePick> RecordStore::ReadPick(RowId row, const QString& name) {
   auto listed = Read(row);
   if (!listed) return StoreResult<StorePick>::Failed(listed.Failure());
-  if (listed->Field(nameField_).value_or(QVariant()).toString() == name)
-    return StorePick{std::move(*listed), {}};
+  if (NameIn(*listed) == name) return StorePick{std::move(*listed), {}};
   auto names = Names();
   if (!names) return StoreResult<StorePick>::Failed(names.Failure());
   StorePick pick{std::nullopt, std::move(*names)};
@@ -64,8 +67,7 @@ StoreResult<RowId> RecordStore::Add(const QList<FieldValue>& fields) {
 StoreResult<RowId> RecordStore::StillThere(RowId row, const QString& name) {
   const auto now = Read(row);
   if (!now) return StoreResult<RowId>::Failed(now.Failure());
-  const QString stored = now->Field(nameField_).value_or(QVariant()).toString();
-  if (stored.compare(name, Qt::CaseInsensitive) != 0)
+  if (NameIn(*now).compare(name, Qt::CaseInsensitive) != 0)
     return StoreResult<RowId>::Failed(QStringLiteral("The record is no longer in the table."));
   return row;
 }

@@ -117,6 +117,8 @@ class RecordStore {
  private:
   void Bind();
   StoreResult<RowId> StillThere(RowId row, const QString& name);
+  // The name a record holds; empty for none.
+  QString NameIn(const StoredRecord& record) const;
 
   DataConnection connection_;
   QString table_;

@@ -152,8 +152,8 @@ bool EnvironmentChecks::CheckWaterArea() {
 
 bool EnvironmentChecks::CheckFractionSums() {
   std::array<double, 9> v{};
-  for (const EnvironmentFieldEntry& fraction : FieldsIn(EnvironmentRow::VolumeFraction))
-    v[fraction.Slot] = ValueOf(tabs_.Edit(fraction.Id));
+  for (const EnvironmentField fraction : FieldsOfRow(EnvironmentRow::VolumeFraction))
+    v[FieldEntry(fraction).Slot] = ValueOf(tabs_.Edit(fraction));
   const FractionSums sums = SumFractions(v);
   if (sums.Water > 1.0f) {
     ReportSumFault({2, 3}, v[2] > v[3] ? 2 : 3);

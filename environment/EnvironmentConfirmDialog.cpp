@@ -346,8 +346,8 @@ bool EnvironmentConfirmDialog::RefuseReserved(const QString& verb) {
 bool EnvironmentConfirmDialog::RefuseFractions() {
   const EnvironmentDraft stored = TextsToStore(request_.Values);
   std::array<double, 9> fractions{};
-  for (const EnvironmentFieldEntry& fraction : FieldsIn(EnvironmentRow::VolumeFraction))
-    fractions[fraction.Slot] = LeadingNumberOrZero(stored[fraction.Id].toStdString());
+  for (const EnvironmentField fraction : FieldsOfRow(EnvironmentRow::VolumeFraction))
+    fractions[FieldEntry(fraction).Slot] = LeadingNumberOrZero(stored[fraction].toStdString());
   const int compartment = FailingFractionCompartment(SumFractions(fractions));
   if (compartment == 0) return false;
   // The stored texts keep three significant digits; fractions that add up

@@ -118,8 +118,8 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   environmentNameCombo_->installEventFilter(this);
   if (environmentNameCombo_->lineEdit() != nullptr)
     environmentNameCombo_->lineEdit()->installEventFilter(this);
-  for (const EnvironmentFieldEntry& area : FieldsIn(EnvironmentRow::Area))
-    propertyTabs_->Edit(area.Id)->installEventFilter(this);
+  for (const EnvironmentField area : FieldsOfRow(EnvironmentRow::Area))
+    propertyTabs_->Edit(area)->installEventFilter(this);
   SetTabOrder();
 
   ApplyDialogChrome(*this,

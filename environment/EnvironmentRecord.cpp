@@ -24,15 +24,7 @@ const std::array<QString, 6>& ReservedNames() {
 }  // namespace
 
 EnvironmentField FieldAt(EnvironmentRow row, int slot) {
-  for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
-    if (entry.InRow == row && entry.Slot == slot) return entry.Id;
-  return EnvironmentField::Name;
-}
-
-std::vector<EnvironmentFieldEntry> FieldsIn(EnvironmentRow row) {
-  std::vector<EnvironmentFieldEntry> entries;
-  for (const EnvironmentField field : FieldsOfRow(row)) entries.push_back(FieldEntry(field));
-  return entries;
+  return FieldAtIn(kEnvironmentFields, row, slot).value_or(EnvironmentField::Name);
 }
 
 const std::array<EnvironmentField, kEnvironmentValueCount>& ValueFields() {

@@ -18,8 +18,6 @@ namespace kestrin {
 
 // The field of the box at a slot of a row.
 EnvironmentField FieldAt(EnvironmentRow row, int slot = 0);
-// The entries of a row's fields, by slot.
-std::vector<EnvironmentFieldEntry> FieldsIn(EnvironmentRow row);
 // The value fields (every field but the name) in table order.
 const std::array<EnvironmentField, kEnvironmentValueCount>& ValueFields();
 // The value fields in the order of the boxes on the tabs, which the arrow keys

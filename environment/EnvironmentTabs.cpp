@@ -33,10 +33,10 @@ EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(
 
   // A sum fault highlights several fractions: a change in any of them
   // clears all eight.
-  const auto fractions = FieldsIn(EnvironmentRow::VolumeFraction);
-  for (const EnvironmentFieldEntry& fraction : fractions) {
-    connect(entries_.value(Edit(fraction.Id)), &EntryField::Changed, this, [this, fractions] {
-      for (const EnvironmentFieldEntry& other : fractions) entries_.value(Edit(other.Id))->SetNormal();
+  const std::vector<EnvironmentField> fractions = FieldsOfRow(EnvironmentRow::VolumeFraction);
+  for (const EnvironmentField fraction : fractions) {
+    connect(entries_.value(Edit(fraction)), &EntryField::Changed, this, [this, fractions] {
+      for (const EnvironmentField other : fractions) entries_.value(Edit(other))->SetNormal();
     });
   }
   setCurrentIndex(kTabDimensions);

@@ -42,15 +42,8 @@ class NameListTest : public ChemicalTest {
   // The copy of Benzene's record, every column from the field table but the
   // name and the molar mass bound.
   QSqlQuery PreparedInsert() {
-    QStringList columns = {QStringLiteral("ChemName"), QStringLiteral("Type")};
-    QStringList sources = {QStringLiteral("?"), QStringLiteral("Type")};
-    for (const ChemicalFieldEntry& entry : kChemicalFields) {
-      columns << QLatin1String(entry.Column);
-      sources << (entry.Id == ChemicalField::MolarMass ? QStringLiteral("?") : QLatin1String(entry.Column));
-    }
     QSqlQuery insert(db.Side());
-    insert.prepare(QStringLiteral("INSERT INTO Chemicals (%1) SELECT %2 FROM Model")
-                       .arg(columns.join(QStringLiteral(", ")), sources.join(QStringLiteral(", "))));
+    insert.prepare(CopyStatement(QStringLiteral("Model"), {ChemicalField::MolarMass}));
     return insert;
   }
 };

@@ -84,6 +84,21 @@ inline std::vector<QLineEdit*> TypeEdits(const QWidget& window, int type) {
   return edits;
 }
 
+// The statement that copies the records of source (a table and its
+// condition) into "Chemicals": the name bound, every other column from the
+// field table, those of the fields in own bound in the table's order.
+inline QString CopyStatement(const QString& source, const std::vector<ChemicalField>& own) {
+  QStringList columns = {QStringLiteral("ChemName"), QStringLiteral("Type")};
+  QStringList sources = {QStringLiteral("?"), QStringLiteral("Type")};
+  for (const ChemicalFieldEntry& entry : kChemicalFields) {
+    columns << QLatin1String(entry.Column);
+    const bool bound = std::find(own.begin(), own.end(), entry.Id) != own.end();
+    sources << (bound ? QStringLiteral("?") : QLatin1String(entry.Column));
+  }
+  return QStringLiteral("INSERT INTO Chemicals (%1) SELECT %2 FROM %3")
+      .arg(columns.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")), source);
+}
+
 // Writes into every empty box of a chemical dialog a text its check passes,
 // by the field table, so that a dialog filled by hand for a test stays
 // complete when a field joins the table.
@@ -173,20 +188,18 @@ class ChemicalTest : public ::testing::Test {
   // so that a field added to the table is copied too.
   void InsertCopy(const QString& from, const QVariant& name,
                   const std::vector<std::pair<ChemicalField, double>>& numbers = {}) {
-    QStringList columns = {QStringLiteral("ChemName"), QStringLiteral("Type")};
-    QStringList sources = {QStringLiteral("?"), QStringLiteral("Type")};
+    std::vector<ChemicalField> own;
     QVariantList values = {name};
     for (const ChemicalFieldEntry& entry : kChemicalFields) {
-      columns << QLatin1String(entry.Column);
-      const auto own = std::find_if(numbers.begin(), numbers.end(),
-                                    [&](const auto& number) { return number.first == entry.Id; });
-      sources << (own == numbers.end() ? QLatin1String(entry.Column) : QStringLiteral("?"));
-      if (own != numbers.end()) values << own->second;
+      const auto number = std::find_if(numbers.begin(), numbers.end(),
+                                       [&](const auto& given) { return given.first == entry.Id; });
+      if (number == numbers.end()) continue;
+      own.push_back(entry.Id);
+      values << number->second;
     }
     values << from;
     QSqlQuery insert(db.Side());
-    insert.prepare(QStringLiteral("INSERT INTO Chemicals (%1) SELECT %2 FROM Chemicals WHERE ChemName = ?")
-                       .arg(columns.join(QStringLiteral(", ")), sources.join(QStringLiteral(", "))));
+    insert.prepare(CopyStatement(QStringLiteral("Chemicals WHERE ChemName = ?"), own));
     for (const QVariant& value : values) insert.addBindValue(value);
     EXPECT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
   }
