@@ -37,11 +37,42 @@
 
 namespace kestrin {
 
+namespace {
+
+RecordEditorWords<ChemicalDraft> ChemicalWords() {
+  return {
+      .Title = kChemicalDatabaseTitle,
+      .ListStaysEmpty = QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical can "
+                                       "still be typed with \"New Chemical\"."),
+      .NamesNotReadAgain = QString(),
+      .PickUnreadable = QStringLiteral("The chemical \"%1\" could not be read from the Chemical Database."),
+      .PickGone = QStringLiteral("The chemical \"%1\" is no longer in the Chemical Database; the list of "
+                                 "stored chemicals was read again.\r\n\r\n") +
+                  kValuesKept,
+      .PickOutcome = kValuesKept,
+      .WriteFailed = QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database."),
+      .WriteOutcome = kNothingWritten,
+      .OriginalValuesShown = QStringLiteral("The original values for this chemical will now be displayed."),
+      .OriginalValuesUnreadable = QStringLiteral("The stored values of the chemical \"%1\" could not be read "
+                                                 "from the Chemical Database."),
+      .ReloadFailed = QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of "
+                                     "stored chemicals could not be read again."),
+      .ReloadOutcome = kValuesKept,
+      .RequestTitle = &ConfirmationTitle,
+      // The messages name the chemical as the editor shows it.
+      .RequestName = [](const ChemicalRequest& request) { return request.Values.Name; },
+  };
+}
+
+}  // namespace
+
 ChemicalEditor::ChemicalEditor(WindowContext& context, QWidget* parent)
     : QDialog(parent),
       context_(context),
-      store_(DataConnection::UniqueName(QStringLiteral("ChemicalEditor")),
-             [&context] { return QString::fromStdString(context.DatabasePath); }),
+      flow_(
+          DataConnection::UniqueName(QStringLiteral("ChemicalEditor")),
+          [&context] { return QString::fromStdString(context.DatabasePath); }, context.CheckRecord, *this,
+          ChemicalWords()),
       fields_(ChemicalFields::Variant::Editor, context.State.Texts, draft_) {
   setObjectName(QStringLiteral("ChemicalEditor"));
   context_.CheckRecord.Clear();
@@ -52,7 +83,7 @@ ChemicalEditor::ChemicalEditor(WindowContext& context, QWidget* parent)
                      }});
   {
     const BusyPointer busy;
-    if (!LoadTable(LoadedRecord::First)) SetNameText(QString());
+    if (!flow_.Load(LoadedRecord::First)) ShowName(QString());
     StoreSnapshot();
   }
   KeepUntickTexts();
@@ -69,7 +100,7 @@ void ChemicalEditor::BuildControls() {
   chemicalNameLabel_->adjustSize();
 
   chemicalNameCombo_ = new QComboBox(this);
-  list_ = RecordList(*chemicalNameCombo_);
+  flow_.SetNameBox(*chemicalNameCombo_);
   chemicalNameCombo_->setObjectName(QStringLiteral("chemicalNameCombo"));
   SetUpNameBox(*chemicalNameCombo_);
   connect(chemicalNameCombo_, &QComboBox::editTextChanged, this,
@@ -81,7 +112,7 @@ void ChemicalEditor::BuildControls() {
   connect(chemicalNameCombo_, &QComboBox::activated, this, &ChemicalEditor::OnChemicalPicked);
   connect(chemicalNameCombo_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
     nameOnShow_ = text;
-    SelectShownEntry();
+    flow_.SelectShownEntry();
   });
   // Keys and the wheel that step through the closed list are stopped here.
   chemicalNameCombo_->installEventFilter(this);
@@ -131,14 +162,7 @@ void ChemicalEditor::BuildControls() {
   for (QLineEdit* edit : fields_.EditsInBoxOrder()) edit->installEventFilter(this);
 }
 
-// Each entry of the list remembers its record's row; the name box keeps its text.
-void ChemicalEditor::FillNameList(const QList<StoredName>& names) { list_.Fill(names); }
-
-// A typed name, another chemical typed in or a restored one: whatever shows,
-// the list opens on its entry, or on none.
-void ChemicalEditor::SelectShownEntry() { list_.SelectShownEntry(); }
-
-void ChemicalEditor::SetNameText(const QString& name) {
+void ChemicalEditor::ShowName(const QString& name) {
   ShowStartOfText(*chemicalNameCombo_, name);
   nameOnShow_ = name;
 }
@@ -155,54 +179,19 @@ void ChemicalEditor::ShowTypeGroup(ChemicalType type) {
     fields_.ShowTypeGroup(type);
 }
 
-// Reads the names and, when asked, the first record, and only then fills the
-// list and shows that record. A table that cannot be read gives the one
-// message of a missing or unreadable database; the editor keeps what it
-// shows, and a chemical can still be typed.
-bool ChemicalEditor::LoadTable(LoadedRecord loaded) {
-  const bool showFirstRecord = loaded == LoadedRecord::First;
-  const StoreResult<QList<StoredName>> names = store_.Names();
-  std::optional<QString> failure;
-  std::optional<StoredRecord> first;
-  if (!names) {
-    failure = names.Failure();
-  } else if (showFirstRecord && !names->isEmpty()) {
-    StoreResult<StoredRecord> read = store_.Read(names->first().Row);
-    if (read)
-      first = std::move(*read);
-    else
-      failure = read.Failure();
-  }
-  if (failure) {
-    list_.MarkStale();
-    ShowMessage(*failure + QStringLiteral("\r\n\r\nThe list of stored chemicals stays empty. A chemical "
-                                          "can still be typed with \"New Chemical\"."),
-                messages::StyleExclamation, kChemicalDatabaseTitle);
-    return false;
-  }
-  FillNameList(*names);
-  if (first) {
-    SetNameText(chemicals::NameOf(*first).value_or(QString()));
-    ShowRecord(*first, RecordDisplay::Picked);
-  } else if (showFirstRecord) {
-    SetNameText(QString());
-  }
-  return true;
-}
-
 // An editor whose list could not be read reads it again when it opens; if it
 // shows no chemical yet, the opening is the load it missed.
 void ChemicalEditor::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  if (opened_ && list_.IsStale()) LoadAgainOnOpening();
+  if (opened_ && flow_.List().IsStale()) LoadAgainOnOpening();
   opened_ = true;
 }
 
 void ChemicalEditor::LoadAgainOnOpening() {
   const BusyPointer busy;
   const bool nothingShown = draft_.Type == ChemicalType::None;
-  if (LoadTable(nothingShown ? LoadedRecord::First : LoadedRecord::None) && nothingShown) {
+  if (flow_.Load(nothingShown ? LoadedRecord::First : LoadedRecord::None) && nothingShown) {
     StoreSnapshot();
     KeepUntickTexts();
   }
@@ -211,11 +200,11 @@ void ChemicalEditor::LoadAgainOnOpening() {
 // Shows a stored record whole: a field that holds no value shows as an empty
 // box (which OK then reports), and a record of no known type hides every
 // type group, so that nothing of another record stands under its name. The
-// boxes of the other types keep their texts.
+// boxes of the other types keep their texts. A picked record's half-lives
+// are what unticking its boxes writes back.
 void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay display) {
   const bool picked = display == RecordDisplay::Picked;
   const ChemicalDraft stored = chemicals::DraftOf(record);
-  list_.SetShownRow(record.Row);
   ShowType(stored.Type);
   if (picked) fields_.WriteCaptions(stored.Type);
   ShowTypeGroup(stored.Type);
@@ -240,15 +229,23 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
     const int medium = FieldEntry(field).Slot;
     fields_.ShowTick(medium, ticks[medium]);
   }
-  SelectShownEntry();
+  if (picked) KeepUntickTexts();
+}
+
+// After the reload of an empty table the ticks follow the texts kept.
+void ChemicalEditor::ShowNoRecord() {
+  for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
+    fields_.ShowTick(FieldEntry(field).Slot,
+                     LeadingNumberOrZero(draft_.Text(field).toStdString()) == chemicals::kNegligibleHalfLife);
+  }
 }
 
 // The chemical the New Chemical dialog hands back goes into the editor as if
 // typed there; the editor's own change handling runs on each box. Only the
 // chosen type's boxes are written; the other types' keep their texts.
 void ChemicalEditor::ShowTypedChemical(const ChemicalDraft& typed) {
-  SetNameText(typed.Name);
-  list_.SetShownRow(std::nullopt);
+  ShowName(typed.Name);
+  flow_.ShowTyped();
   ShowType(typed.Type);
   ShowTypeGroup(typed.Type);
   for (const ChemicalFieldEntry& column : kChemicalFields) {
@@ -258,44 +255,12 @@ void ChemicalEditor::ShowTypedChemical(const ChemicalDraft& typed) {
     const int medium = FieldEntry(field).Slot;
     fields_.ShowTick(medium, typed.Negligible[medium]);
   }
-  SelectShownEntry();
+  flow_.SelectShownEntry();
 }
 
-// Only a pick from the open list changes the record shown: it reads the
-// picked entry's own record. A record that no longer bears the name (the
-// table changed behind the list) makes the list be read again and the first
-// record of that exact name be shown. Nothing that could not be read is shown.
 void ChemicalEditor::OnChemicalPicked(int index) {
   EntryOf(chemicalNameCombo_).SetNormal();
-  const QString name = draft_.Name;
-  const std::optional<RowId> row = list_.RowAt(index);
-  if (name.isEmpty() || !row) return;
-  StoreResult<StorePick> pick = StorePick{};
-  {
-    const BusyPointer busy;
-    pick = store_.ReadPick(*row, name);
-    if (pick && pick->NamesReadAgain) FillNameList(*pick->NamesReadAgain);
-    if (pick && pick->Record) {
-      SetNameText(name);
-      ShowRecord(*pick->Record, RecordDisplay::Picked);
-      KeepUntickTexts();
-      return;
-    }
-  }
-  SetNameText(nameOnShow_);
-  SelectShownEntry();
-  if (!pick) {
-    ReportDatabaseFault(
-        kChemicalDatabaseTitle,
-        QStringLiteral("The chemical \"%1\" could not be read from the Chemical Database.").arg(name),
-        pick.Failure(), kValuesKept);
-  } else {
-    ShowMessage(QStringLiteral("The chemical \"%1\" is no longer in the Chemical Database; the list of "
-                               "stored chemicals was read again.\r\n\r\n")
-                        .arg(name) +
-                    kValuesKept,
-                messages::StyleExclamation, kChemicalDatabaseTitle);
-  }
+  flow_.Pick(index, draft_.Name);
 }
 
 void ChemicalEditor::OnOkClicked() {
@@ -379,7 +344,7 @@ void ChemicalEditor::OnSaveClicked() {
 // a new name) the confirmation dialog then confirms; a stored one with the
 // same values is refused.
 void ChemicalEditor::SaveShownChemical() {
-  const StoreResult<std::optional<StoredRecord>> search = SearchShownName();
+  const StoreResult<std::optional<StoredRecord>> search = flow_.SearchShown(draft_);
   if (!search) {
     ReportDatabaseFault(kChemicalDatabaseTitle,
                         QStringLiteral("The chemical \"%1\" could not be saved.").arg(draft_.Name),
@@ -402,7 +367,7 @@ void ChemicalEditor::SaveShownChemical() {
     return;
   }
   titleBand_->SetGrey();
-  ChemicalSaveConflictDialog conflict(store_, draft_.Name, this);
+  ChemicalSaveConflictDialog conflict(flow_.Store(), draft_.Name, this);
   RunModal(conflict);
   const std::optional<SaveChoice> choice = conflict.Choice();
   if (!choice) {
@@ -423,7 +388,7 @@ void ChemicalEditor::OnDeleteClicked() {
     ShowMessage(messages::MsgNoType, messages::StyleExclamation, messages::TitleNoType);
     return;
   }
-  const StoreResult<std::optional<StoredRecord>> search = SearchShownName();
+  const StoreResult<std::optional<StoredRecord>> search = flow_.SearchShown(draft_);
   if (!search) {
     ReportDatabaseFault(kChemicalDatabaseTitle,
                         QStringLiteral("The chemical \"%1\" could not be deleted.").arg(draft_.Name),
@@ -444,69 +409,10 @@ void ChemicalEditor::OnDeleteClicked() {
 // The confirmation of a request; a confirmed one is carried out, a cancelled
 // one leaves the editor as it is.
 void ChemicalEditor::Confirm(ChemicalRequest request) {
-  ChemicalConfirmDialog dialog(context_, request, store_, this);
+  ChemicalConfirmDialog dialog(context_, request, flow_.Store(), this);
   RunModal(dialog);
-  if (dialog.Confirmed()) {
-    const BusyPointer busy;
-    CarryOut(request);
-  }
+  if (dialog.Confirmed()) flow_.CarryOut(request);
   titleBand_->SetNormal();
-}
-
-// A change or deletion acts on the very record the search found, by its row.
-// A write that fails is reported and nothing is reloaded: the editor keeps
-// what the user typed. A change shows the changed record again, an addition
-// the new one, a deletion from the simulation the stored one; a deletion from
-// the database shows the first record.
-void ChemicalEditor::CarryOut(const ChemicalRequest& request) {
-  const CarriedOut done = store_.CarryOut(request);
-  if (!done.WriteFailure.isEmpty()) {
-    ReportDatabaseFault(ConfirmationTitle(request.Kind),
-                        QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database.")
-                            .arg(request.Values.Name, RequestVerb(request.Kind)),
-                        done.WriteFailure, kNothingWritten);
-    return;
-  }
-  if (done.Shown) ShowAfter(request.Kind, request.Values.Name, *done.Shown);
-}
-
-// After a deletion from the simulation the message that the stored values
-// come back is shown only once they could be read; a reload that fails is
-// reported, and the editor keeps its list and values.
-void ChemicalEditor::ShowAfter(DatabaseRequest request, const QString& name,
-                               const StoreResult<StoreReload>& reload) {
-  const bool fromSimulation = request == DatabaseRequest::DeleteFromSimulation;
-  std::function<void()> announce;
-  if (fromSimulation) {
-    announce = [] {
-      ShowMessage(QStringLiteral("The original values for this chemical will now be displayed."),
-                  messages::StyleExclamation, QStringLiteral("Changes Reversed"));
-    };
-  }
-  const StoreResult<std::optional<RowId>> shown = ShowReload(reload, announce);
-  if (shown) return;
-  if (fromSimulation) {
-    ReportDatabaseFault(kChemicalDatabaseTitle,
-                        QStringLiteral("The stored values of the chemical \"%1\" could not be read from the "
-                                       "Chemical Database.")
-                            .arg(name),
-                        shown.Failure(), kValuesKept);
-    return;
-  }
-  ReportDatabaseFault(
-      kChemicalDatabaseTitle,
-      QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the list of stored "
-                     "chemicals could not be read again.")
-          .arg(name, RequestVerb(request)),
-      shown.Failure(), kValuesKept);
-}
-
-// The stored record of the editor's name, letter case ignored, the record on
-// show and then the name as typed coming first (RowForName). A
-// table that cannot be read gives no answer, only its reason.
-StoreResult<std::optional<StoredRecord>> ChemicalEditor::SearchShownName() {
-  const BusyPointer busy;
-  return store_.Search(draft_.Name, Qt::CaseInsensitive, list_.ShownRow());
 }
 
 // The texts that unticking writes back are the half-lives on show, empty
@@ -572,60 +478,28 @@ bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
 }
 
 void ChemicalEditor::StoreSnapshot() {
-  context_.Snapshots.Chemical = {chemicals::SnapshotTexts(draft_), list_.ShownRow()};
+  context_.Snapshots.Chemical = {chemicals::SnapshotTexts(draft_), flow_.ShownRow()};
 }
+
+void ChemicalEditor::RestoreSnapshot() { flow_.Restore(context_.Snapshots.Chemical); }
 
 // The ticks are set before the texts: a half-life whose text changes ticks
 // itself anew, as typing it would.
-void ChemicalEditor::RestoreSnapshot() {
-  const ChemicalSnapshot& snapshot = context_.Snapshots.Chemical;
-  const ChemicalDraft& restored = snapshot.Draft;
-  {
-    const BusyPointer busy;
-    list_.SetShownRow(snapshot.Row);
-    SetNameText(restored.Name);
-    ShowType(restored.Type);
-    for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
-      const int medium = FieldEntry(field).Slot;
-      fields_.ShowTick(medium, restored.Negligible[medium]);
-    }
-    for (const ChemicalFieldEntry& column : kChemicalFields) {
-      if (UsedBy(column, restored.Type)) fields_.ShowNumber(column.Id, restored.Text(column.Id));
-    }
-    ShowTypeGroup(restored.Type);
-    SelectShownEntry();
+void ChemicalEditor::ShowRestored(const ChemicalDraft& restored) {
+  ShowType(restored.Type);
+  for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
+    const int medium = FieldEntry(field).Slot;
+    fields_.ShowTick(medium, restored.Negligible[medium]);
   }
-  context_.CheckRecord.Clear();
+  for (const ChemicalFieldEntry& column : kChemicalFields) {
+    if (UsedBy(column, restored.Type)) fields_.ShowNumber(column.Id, restored.Text(column.Id));
+  }
+  ShowTypeGroup(restored.Type);
 }
 
 StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> rowToShow,
                                                          const std::function<void()>& beforeShowing) {
-  return ShowReload(store_.Reload(rowToShow), beforeShowing);
-}
-
-StoreResult<std::optional<RowId>> ChemicalEditor::ShowReload(const StoreResult<StoreReload>& reload,
-                                                             const std::function<void()>& beforeShowing) {
-  if (!reload) {
-    list_.MarkStale();
-    return StoreResult<std::optional<RowId>>::Failed(reload.Failure());
-  }
-  if (beforeShowing) beforeShowing();
-
-  FillNameList(reload->Names);
-  if (reload->Record) {
-    SetNameText(chemicals::NameOf(*reload->Record).value_or(QString()));
-    ShowRecord(*reload->Record, RecordDisplay::Reloaded);
-  } else {
-    // An empty table: the boxes keep their texts, the ticks follow them.
-    SetNameText(QString());
-    list_.SetShownRow(std::nullopt);
-    for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
-      fields_.ShowTick(FieldEntry(field).Slot, LeadingNumberOrZero(draft_.Text(field).toStdString()) ==
-                                                   chemicals::kNegligibleHalfLife);
-    }
-    SelectShownEntry();
-  }
-  return list_.ShownRow();
+  return flow_.ShowReload(flow_.Store().Reload(rowToShow), beforeShowing);
 }
 
 }  // namespace kestrin

@@ -10,7 +10,10 @@
 // caption are drawn from it and update it as the user types. The database
 // dialogs and the New Chemical dialog it opens get what they need from it as
 // values and hand back their outcome; the editor then carries a confirmed
-// request out through its store and shows the table as it is afterwards.
+// request out through the record editors' flow (common/RecordEditorFlow.h),
+// which shows the table as it is afterwards. What the chemical does apart is
+// how it draws a record: its type, its type's group and the "Negligible"
+// ticks.
 
 #include <QDialog>
 
@@ -20,7 +23,7 @@
 #include "chemical/ChemicalFields.h"
 #include "chemical/ChemicalStore.h"
 #include "common/ChemicalSnapshot.h"
-#include "common/RecordList.h"
+#include "common/RecordEditorFlow.h"
 #include "common/RecordStore.h"
 #include "common/WindowContext.h"
 #include "platform/DataConnection.h"
@@ -34,7 +37,7 @@ namespace kestrin {
 
 class TitleBand;
 
-class ChemicalEditor : public QDialog {
+class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   Q_OBJECT
 
  public:
@@ -61,7 +64,7 @@ class ChemicalEditor : public QDialog {
 
   // The row of the stored record on show; nullopt when the editor shows none
   // (nothing was ever shown, or a new chemical was typed in).
-  std::optional<RowId> ShownRow() const { return list_.ShownRow(); }
+  std::optional<RowId> ShownRow() const { return flow_.ShownRow(); }
 
   // The half-life text that unticking "Negligible" box i writes back, 1..7.
   const QString& UntickText(int i) const { return fields_.UntickText(i); }
@@ -71,22 +74,19 @@ class ChemicalEditor : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // How a record is shown: as a load or a pick shows it, or as the reload
-  // after a database request does (plain texts throughout, the captions left).
-  enum class RecordDisplay { Picked, Reloaded };
-
   void BuildControls();
-  // What a load of the table shows besides the names: the first record, or
-  // nothing (the editor keeps what it shows).
-  enum class LoadedRecord { First, None };
-  bool LoadTable(LoadedRecord loaded);
   void LoadAgainOnOpening();
-  void ShowRecord(const StoredRecord& record, RecordDisplay display);
+  // The editor as the flow draws it. A pick or a load shows a record with
+  // the captions of its type and its stored negligible half-lives ticked;
+  // the reload after a request shows plain texts, the captions left.
+  void ShowName(const QString& name) override;
+  void ShowRecord(const StoredRecord& record, RecordDisplay display) override;
+  void ShowNoRecord() override;
+  void ShowRestored(const ChemicalDraft& restored) override;
+  QString NameBeforePick() const override { return nameOnShow_; }
   void ShowTypedChemical(const ChemicalDraft& typed);
   void ShowType(ChemicalType type);
   void ShowTypeGroup(ChemicalType type);
-  void SetNameText(const QString& name);
-  void SelectShownEntry();
   void OnChemicalPicked(int index);
   bool StepsThroughClosedList(QObject* watched, QEvent* event) const;
   void OnOkClicked();
@@ -98,22 +98,14 @@ class ChemicalEditor : public QDialog {
   bool CheckFields();
   void SaveShownChemical();
   void Confirm(ChemicalRequest request);
-  void CarryOut(const ChemicalRequest& request);
-  // What a request carried out left: the table shown again, or the reason
-  // it could not be read.
-  void ShowAfter(DatabaseRequest request, const QString& name, const StoreResult<StoreReload>& reload);
-  StoreResult<std::optional<RowId>> ShowReload(const StoreResult<StoreReload>& reload,
-                                               const std::function<void()>& beforeShowing);
-  StoreResult<std::optional<StoredRecord>> SearchShownName();
   void KeepUntickTexts();
   void OnNegligibleClicked(int medium);
   bool MoveFocusByKey(QObject* field, int key);
-  void FillNameList(const QList<StoredName>& names);
 
   WindowContext& context_;
-  // The editor's store of the "Chemicals" table; its database dialogs read
-  // through it.
-  ChemicalStore store_;
+  // The store of the "Chemicals" table, which the database dialogs read
+  // through, the name list and the record on show.
+  RecordEditorFlow<ChemicalRecords> flow_;
   // The chemical on show.
   ChemicalDraft draft_;
   // The entry fields it shares with the New Chemical dialog.
@@ -133,8 +125,6 @@ class ChemicalEditor : public QDialog {
   QPushButton* cancelButton_ = nullptr;
   QPushButton* helpButton_ = nullptr;
 
-  // The name list, its rows and the row of the record on show.
-  RecordList list_;
   // The name box's text as the user or the editor last wrote it, to put back
   // when a pick cannot be shown.
   QString nameOnShow_;

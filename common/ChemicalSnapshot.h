@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/ChemicalFieldTable.h"
+#include "common/RecordSnapshot.h"
 #include "platform/DataConnection.h"
 
 namespace kestrin {
@@ -31,9 +32,6 @@ struct ChemicalDraft {
 // What the editor showed at the last store. The number texts are kept as
 // singles would hold them (SnapshotValues), so that a restore shows "1.5"
 // for a "1.50" that was on show.
-struct ChemicalSnapshot {
-  ChemicalDraft Draft;
-  std::optional<RowId> Row;  // the stored record on show, if one was
-};
+using ChemicalSnapshot = RecordSnapshot<ChemicalDraft>;
 
 }  // namespace kestrin

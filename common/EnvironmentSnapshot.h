@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/EnvironmentFieldTable.h"
+#include "common/RecordSnapshot.h"
 #include "platform/DataConnection.h"
 
 namespace kestrin {
@@ -23,15 +24,11 @@ struct EnvironmentDraft {
   bool operator==(const EnvironmentDraft&) const = default;
 };
 
-struct EnvironmentSnapshot {
-  // The draft as a restore shows it again: the name as it was, every value
-  // as the plain text of the single it was kept as ("1.50" comes back as
-  // "1.5").
-  EnvironmentDraft Shown;
-  // The row of the stored record on show, if one was.
-  std::optional<RowId> Row;
-  // The density labels of the air vapour and of the water, which a restore
-  // puts back.
+// The draft as a restore shows it again: the name as it was, every value as
+// the plain text of the single it was kept as ("1.50" comes back as "1.5");
+// and the density labels of the air vapour and of the water, which a restore
+// puts back.
+struct EnvironmentSnapshot : RecordSnapshot<EnvironmentDraft> {
   float AirDensity = 0;
   float WaterDensity = 0;
 };

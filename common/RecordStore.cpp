@@ -9,7 +9,7 @@ RecordStore::RecordStore(const QString& connectionName, QString table, QString n
       nameField_(std::move(nameField)),
       databaseFile_(std::move(databaseFile)) {}
 
-QString RecordStore::NameIn(const StoredRecord& record) const {
+QString RecordStore::NameOf(const StoredRecord& record) const {
   return record.Field(nameField_).value_or(QVariant()).toString();
 }
 
@@ -45,7 +45,7 @@ SearchResult RecordStore::Search(const QString& name, Qt::CaseSensitivity sensit
 StoreResult<StorePick> RecordStore::ReadPick(RowId row, const QString& name) {
   auto listed = Read(row);
   if (!listed) return StoreResult<StorePick>::Failed(listed.Failure());
-  if (NameIn(*listed) == name) return StorePick{std::move(*listed), {}};
+  if (NameOf(*listed) == name) return StorePick{std::move(*listed), {}};
   auto names = Names();
   if (!names) return StoreResult<StorePick>::Failed(names.Failure());
   StorePick pick{std::nullopt, std::move(*names)};
@@ -67,7 +67,7 @@ StoreResult<RowId> RecordStore::Add(const QList<FieldValue>& fields) {
 StoreResult<RowId> RecordStore::StillThere(RowId row, const QString& name) {
   const auto now = Read(row);
   if (!now) return StoreResult<RowId>::Failed(now.Failure());
-  if (NameIn(*now).compare(name, Qt::CaseInsensitive) != 0)
+  if (NameOf(*now).compare(name, Qt::CaseInsensitive) != 0)
     return StoreResult<RowId>::Failed(QStringLiteral("The record is no longer in the table."));
   return row;
 }

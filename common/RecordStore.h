@@ -15,7 +15,7 @@
 // DraftStore<Record> is the store of one record's table as its windows use
 // it: the writes take a draft and bind the values the record's field table
 // gives. Both editors carry out a confirmed request through it the same way
-// (common/RecordRequests.h).
+// (common/RecordEditorFlow.h).
 
 #include <QList>
 #include <QString>
@@ -114,11 +114,12 @@ class RecordStore {
   // no row to show (none for an empty table).
   StoreResult<StoreReload> Reload(std::optional<RowId> rowToShow);
 
+  // The name a record holds; empty for none.
+  QString NameOf(const StoredRecord& record) const;
+
  private:
   void Bind();
   StoreResult<RowId> StillThere(RowId row, const QString& name);
-  // The name a record holds; empty for none.
-  QString NameIn(const StoredRecord& record) const;
 
   DataConnection connection_;
   QString table_;
@@ -155,6 +156,7 @@ class DraftStore {
   }
   StoreResult<StoreReload> Reload(std::optional<RowId> rowToShow) { return records_.Reload(rowToShow); }
   StoreResult<StorePick> ReadPick(RowId row, const QString& name) { return records_.ReadPick(row, name); }
+  QString NameOf(const StoredRecord& record) const { return records_.NameOf(record); }
 
   CarriedOut CarryOut(const RecordRequest<Draft>& request) {
     const auto missing = QStringLiteral("The record is no longer in the table.");

@@ -46,6 +46,31 @@ namespace {
 
 constexpr int kEnvironmentStep = 3;
 
+RecordEditorWords<EnvironmentDraft> EnvironmentWords() {
+  return {
+      .Title = kEnvironmentDatabaseTitle,
+      .ListStaysEmpty = QStringLiteral("\r\n\r\nThe list of stored environments stays empty. An environment "
+                                       "can still be typed with \"New Environment\"."),
+      .NamesNotReadAgain = QStringLiteral("The list of stored environments could not be read."),
+      .PickUnreadable = QStringLiteral("The environment \"%1\" could not be shown."),
+      .PickGone = QStringLiteral("The environment \"%1\" is no longer in the Environment Database."),
+      .PickOutcome = QString(),
+      .WriteFailed = QStringLiteral("The environment \"%1\" could not be %2 the Environment Database."),
+      .WriteOutcome = QString(),
+      .OriginalValuesShown =
+          QStringLiteral("The original values for this environment will now be displayed."),
+      .OriginalValuesUnreadable =
+          QStringLiteral("The original values for the environment \"%1\" could not be "
+                         "read; the values shown are kept."),
+      .ReloadFailed =
+          QStringLiteral("The request has been carried out, but the Environment Database could not "
+                         "be read again; the list and the values shown are kept."),
+      .ReloadOutcome = QString(),
+      .RequestTitle = &RequestTitle,
+      .RequestName = &RequestName,
+  };
+}
+
 // A focus that leaves because another window came up, or a popup opened,
 // is not the user leaving the box.
 bool UserLeftBox(const QEvent* event) {
@@ -58,8 +83,9 @@ bool UserLeftBox(const QEvent* event) {
 EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
     : QDialog(parent),
       context_(context),
-      store_(DataConnection::UniqueName(QStringLiteral("EnvironmentEditor")),
-             [this] { return Utf8(context_.DatabasePath); }) {
+      flow_(
+          DataConnection::UniqueName(QStringLiteral("EnvironmentEditor")),
+          [this] { return Utf8(context_.DatabasePath); }, context.CheckRecord, *this, EnvironmentWords()) {
   setObjectName(QStringLiteral("EnvironmentEditor"));
 
   titleBand_ = new TitleBand(QStringLiteral("Environmental Properties"), this);
@@ -71,7 +97,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   nameLabel->setFont(DialogFont(true));
 
   environmentNameCombo_ = new QComboBox(this);
-  list_ = RecordList(*environmentNameCombo_);
+  flow_.SetNameBox(*environmentNameCombo_);
   environmentNameCombo_->setObjectName(QStringLiteral("environmentNameCombo"));
   environmentNameCombo_->setFont(DialogFont());
   SetUpNameBox(*environmentNameCombo_);
@@ -82,7 +108,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   connect(environmentNameCombo_, &QComboBox::editTextChanged, this,
           [this](const QString& text) { draft_[EnvironmentField::Name] = text; });
   connect(environmentNameCombo_->lineEdit(), &QLineEdit::textEdited, this,
-          &EnvironmentEditor::SelectShownEntry);
+          [this] { flow_.SelectShownEntry(); });
   environmentNameCombo_->view()->installEventFilter(this);
 
   newEnvironmentButton_ = AddButton(*this, QStringLiteral("newEnvironmentButton"),
@@ -159,65 +185,34 @@ void EnvironmentEditor::LoadWindow() {
 }
 
 void EnvironmentEditor::LoadTable() {
-  const StoreResult<StoreReload> table = store_.Reload(std::nullopt);
-  if (!table) list_.MarkStale();
-  if (table) {
-    FillNameList(table->Names);
-    if (table->Record)
-      ShowRecord(*table->Record);
-    else
-      SetName(QString());
-  }
+  flow_.Load(LoadedRecord::First);
   StoreSnapshot();
-  if (table) return;
-  // An unreadable table leaves the list empty; the user is told once for
-  // each opening that could not read it.
-  ShowMessage(
-      table.Failure() + QStringLiteral("\r\n\r\nThe list of stored environments stays empty. An environment "
-                                       "can still be typed with \"New Environment\"."),
-      messages::StyleExclamation, kEnvironmentDatabaseTitle);
 }
 
 void EnvironmentEditor::showEvent(QShowEvent* event) {
   // The editor stays loaded between openings: a table that could not be
   // read last time is read again, into an editor that shows nothing yet.
-  if (shownBefore_ && list_.IsStale()) {
+  if (shownBefore_ && flow_.List().IsStale()) {
     const BusyPointer busy;
-    if (draft_[EnvironmentField::Name].isEmpty() && !list_.ShownRow()) {
+    if (draft_[EnvironmentField::Name].isEmpty() && !flow_.ShownRow())
       LoadTable();
-    } else if (const auto names = store_.Names()) {
-      FillNameList(*names);
-    } else {
-      ReportDatabaseFault(kEnvironmentDatabaseTitle,
-                          QStringLiteral("The list of stored environments could not be read."),
-                          names.Failure());
-    }
+    else
+      flow_.Load(LoadedRecord::None);
   }
   shownBefore_ = true;
   QDialog::showEvent(event);
 }
 
-// Each entry of the list remembers its record's row; the name box keeps its text.
-void EnvironmentEditor::FillNameList(const QList<StoredName>& names) {
-  const QString name = draft_[EnvironmentField::Name];
-  list_.Fill(names);
-  SetName(name);
-}
-
-// Whatever shows, stored, typed or restored, the list opens on its entry, or
-// on none.
-void EnvironmentEditor::SelectShownEntry() { list_.SelectShownEntry(); }
-
 void EnvironmentEditor::ShowDraft(EnvironmentTabs::DraftTexts texts) {
   ShowStartOfText(*environmentNameCombo_, draft_[EnvironmentField::Name]);
-  SelectShownEntry();
+  flow_.SelectShownEntry();
   propertyTabs_->ShowValues(draft_, texts);
 }
 
-void EnvironmentEditor::SetName(const QString& name) {
+void EnvironmentEditor::ShowName(const QString& name) {
   draft_[EnvironmentField::Name] = name;
   ShowStartOfText(*environmentNameCombo_, name);
-  SelectShownEntry();
+  flow_.SelectShownEntry();
 }
 
 void EnvironmentEditor::SetValue(EnvironmentField field, const QString& text) {
@@ -225,23 +220,12 @@ void EnvironmentEditor::SetValue(EnvironmentField field, const QString& text) {
   ShowNumberText(*propertyTabs_->Edit(field), text);
 }
 
-void EnvironmentEditor::ShowStored(const StoredRecord& record) {
+void EnvironmentEditor::ShowRecord(const StoredRecord& record, RecordDisplay display) {
   // Each box takes its field's stored text, or none: nothing of the record
   // shown before stays under this one's name.
   draft_ = EnvironmentDraftOf(record);
-  list_.SetShownRow(record.Row);
   ShowDraft(EnvironmentTabs::DraftTexts::Numbers);
-}
-
-void EnvironmentEditor::ApplyReload(const StoreReload& reload) {
-  SetName(QString());
-  FillNameList(reload.Names);
-  list_.SetShownRow(std::nullopt);
-  if (reload.Record) ShowStored(*reload.Record);
-}
-
-void EnvironmentEditor::ShowRecord(const StoredRecord& record) {
-  ShowStored(record);
+  if (display == RecordDisplay::Reloaded) return;
   EnvironmentTabs& t = *propertyTabs_;
   const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
   const QString air = Utf8(model::AirDensityLabel(context_.State));
@@ -268,29 +252,7 @@ void EnvironmentEditor::SetAirDensityLabels() {
 
 void EnvironmentEditor::OnEnvironmentPicked(int index) {
   nameField_->SetNormal();
-  const std::optional<RowId> row = list_.RowAt(index);
-  if (!row) return;
-  const QString name = environmentNameCombo_->itemText(index);
-  if (name.isEmpty()) return;
-  const BusyPointer busy;
-  const StoreResult<StorePick> pick = store_.ReadPick(*row, name);
-  // The file changed under the list (replaced, or written by another
-  // program): the list is read again and the name found in it afresh.
-  if (pick && pick->NamesReadAgain) FillNameList(*pick->NamesReadAgain);
-  if (pick && pick->Record) {
-    ShowRecord(*pick->Record);
-    return;
-  }
-  // The boxes keep what they show, and so does the name box.
-  SetName(nameBeforePick_);
-  if (!pick) {
-    ReportDatabaseFault(kEnvironmentDatabaseTitle,
-                        QStringLiteral("The environment \"%1\" could not be shown.").arg(name),
-                        pick.Failure());
-    return;
-  }
-  ShowMessage(QStringLiteral("The environment \"%1\" is no longer in the Environment Database.").arg(name),
-              messages::StyleExclamation, kEnvironmentDatabaseTitle);
+  flow_.Pick(index, environmentNameCombo_->itemText(index));
 }
 
 void EnvironmentEditor::OnAreaEditLeft() {
@@ -301,10 +263,7 @@ void EnvironmentEditor::OnAreaEditLeft() {
   }
 }
 
-SearchResult EnvironmentEditor::FindNamedEnvironment() {
-  const BusyPointer busy;
-  return store_.Search(draft_[EnvironmentField::Name], Qt::CaseInsensitive, list_.ShownRow());
-}
+SearchResult EnvironmentEditor::FindNamedEnvironment() { return flow_.SearchShown(draft_); }
 
 bool EnvironmentEditor::BoxesMatch(const StoredRecord& record) const {
   for (EnvironmentField field : ValueFields()) {
@@ -337,7 +296,7 @@ void EnvironmentEditor::OnOkClicked() {
   context_.CheckRecord.Clear();
   const QString name = draft_[EnvironmentField::Name];
   if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
-    const SearchResult found = store_.Search(name, Qt::CaseSensitive, list_.ShownRow());
+    const SearchResult found = flow_.Store().Search(name, Qt::CaseSensitive, flow_.ShownRow());
     if (!found) {
       context_.CheckRecord.ReportFault();
       ReportDatabaseFault(
@@ -346,7 +305,7 @@ void EnvironmentEditor::OnOkClicked() {
           found.Failure());
       return;
     }
-    if (!*found || !BoxesMatch(**found)) SetName(QStringLiteral("User defined - ") + name);
+    if (!*found || !BoxesMatch(**found)) ShowName(QStringLiteral("User defined - ") + name);
   }
   if (!CheckName()) return;
   if (!checks_->CheckAllTabs()) {
@@ -398,7 +357,7 @@ void EnvironmentEditor::OnSaveClicked() {
       ShowMessage(messages::MsgEnvExists, messages::StyleExclamation, messages::TitleCannotSaveEnv);
     } else {
       titleBand_->SetGrey();
-      EnvironmentSaveConflictDialog conflict(context_, store_, draft_, **found, this);
+      EnvironmentSaveConflictDialog conflict(context_, flow_.Store(), draft_, **found, this);
       RunModal(conflict);
       CarryOut(conflict.Confirmed());
       FocusRefusedFraction(conflict.RefusedFraction());
@@ -439,44 +398,8 @@ void EnvironmentEditor::OnDeleteClicked() {
 }
 
 void EnvironmentEditor::CarryOut(const std::optional<EnvironmentRequest>& confirmed) {
-  if (confirmed) {
-    const BusyPointer busy;
-    ShowCarriedOut(*confirmed, store_.CarryOut(*confirmed));
-  }
+  if (confirmed) flow_.CarryOut(*confirmed);
   titleBand_->SetNormal();
-}
-
-// A write that fails is reported and the editor keeps what the user typed.
-// A deletion from the simulation reads the stored values first: the message
-// that they are shown again comes only when they can be.
-void EnvironmentEditor::ShowCarriedOut(const EnvironmentRequest& request, const CarriedOut& done) {
-  if (!done.WriteFailure.isEmpty()) {
-    ReportDatabaseFault(RequestTitle(request.Kind),
-                        QStringLiteral("The environment \"%1\" could not be %2 the Environment Database.")
-                            .arg(RequestName(request), RequestVerb(request.Kind)),
-                        done.WriteFailure);
-    return;
-  }
-  if (!done.Shown) return;
-  const bool fromSimulation = request.Kind == DatabaseRequest::DeleteFromSimulation;
-  const StoreResult<StoreReload>& reload = *done.Shown;
-  if (!reload) {
-    // The list may no longer match the table: the next opening reads it again.
-    list_.MarkStale();
-    ReportDatabaseFault(
-        kEnvironmentDatabaseTitle,
-        fromSimulation ? QStringLiteral("The original values for the environment \"%1\" could not be read; "
-                                        "the values shown are kept.")
-                             .arg(RequestName(request))
-                       : QStringLiteral("The request has been carried out, but the Environment Database "
-                                        "could not be read again; the list and the values shown are kept."),
-        reload.Failure());
-    return;
-  }
-  if (fromSimulation)
-    ShowMessage(QStringLiteral("The original values for this environment will now be displayed."),
-                messages::StyleExclamation, QStringLiteral("Changes Reversed"));
-  ApplyReload(*reload);
 }
 
 void EnvironmentEditor::FocusRefusedFraction(const std::optional<EnvironmentField>& fraction) {
@@ -492,8 +415,7 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
   titleBand_->SetNormal();
   // The dialog's OK left the pointer busy until the dialog goes.
   if (const auto& typed = newEnvironment.Typed()) {
-    // A typed environment is no stored record, whatever its name.
-    list_.SetShownRow(std::nullopt);
+    flow_.ShowTyped();
     draft_ = *typed;
     ShowDraft(EnvironmentTabs::DraftTexts::Typed);
     ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
@@ -504,27 +426,23 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
 void EnvironmentEditor::StoreSnapshot() {
   EnvironmentSnapshot& p = context_.Snapshots.Environment;
   // Numbers are kept as singles: a restore shows each one's plain text.
-  p.Shown = draft_;
-  p.Row = list_.ShownRow();
-  for (EnvironmentField field : ValueFields()) p.Shown[field] = SnapshotText(SnapshotSingle(draft_[field]));
+  p.Draft = draft_;
+  p.Row = flow_.ShownRow();
+  for (EnvironmentField field : ValueFields()) p.Draft[field] = SnapshotText(SnapshotSingle(draft_[field]));
   p.AirDensity = SnapshotSingle(propertyTabs_->AirDensityLabel()->text());
   p.WaterDensity = SnapshotSingle(propertyTabs_->WaterDensityLabel()->text());
 }
 
 void EnvironmentEditor::RestoreSnapshot() {
   const EnvironmentSnapshot& p = context_.Snapshots.Environment;
-  list_.SetShownRow(p.Row);
-  SetName(p.Shown[EnvironmentField::Name]);
-  {
-    const BusyPointer busy;
-    draft_ = p.Shown;
-    propertyTabs_->ShowValues(draft_, EnvironmentTabs::DraftTexts::Numbers);
-    propertyTabs_->AirDensityLabel()->setText(SnapshotText(p.AirDensity));
-    propertyTabs_->WaterDensityLabel()->setText(SnapshotText(p.WaterDensity));
-  }
-  // What the editor was opened with has passed its checks, or was never
-  // checked: no field is at fault any more.
-  context_.CheckRecord.Clear();
+  flow_.Restore(p);
+  propertyTabs_->AirDensityLabel()->setText(SnapshotText(p.AirDensity));
+  propertyTabs_->WaterDensityLabel()->setText(SnapshotText(p.WaterDensity));
+}
+
+void EnvironmentEditor::ShowRestored(const EnvironmentDraft& restored) {
+  draft_ = restored;
+  propertyTabs_->ShowValues(draft_, EnvironmentTabs::DraftTexts::Numbers);
 }
 
 bool EnvironmentEditor::event(QEvent* event) {

@@ -13,13 +13,16 @@
 // and every box keeps its field of the draft as the user types. Showing a
 // record changes nothing in the simulation. A request confirmed in its
 // dialogs is carried out here, through the editor's store, and the editor
-// shows the table as the request left it.
+// shows the table as the request left it: the load, the pick, the requests
+// and the restore are the record editors' flow (common/RecordEditorFlow.h).
+// What the environment does apart is its shipped names, its comparison with
+// a shipped record on OK, the density labels and the volume fractions.
 
 #include <QDialog>
 #include <memory>
 #include <optional>
 
-#include "common/RecordList.h"
+#include "common/RecordEditorFlow.h"
 #include "common/WindowContext.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentRecord.h"
@@ -37,7 +40,7 @@ class EnvironmentChecks;
 class EnvironmentFocusChain;
 class TitleBand;
 
-class EnvironmentEditor : public QDialog {
+class EnvironmentEditor : public QDialog, private RecordEditorView<EnvironmentDraft> {
   Q_OBJECT
 
  public:
@@ -70,7 +73,7 @@ class EnvironmentEditor : public QDialog {
 
  private:
   void LoadWindow();
-  // Reads the names into the list and shows the first record with its
+  // Reads the names into the list and shows the first record, and stores the
   // Cancel snapshot; a table that cannot be read is reported and read again
   // at the next opening.
   void LoadTable();
@@ -89,30 +92,22 @@ class EnvironmentEditor : public QDialog {
   // Draws the draft into the name box and the value boxes, the start of
   // each text shown (EnvironmentTabs::ShowValues).
   void ShowDraft(EnvironmentTabs::DraftTexts texts);
-  // A name or a value the editor itself puts in, drawn into its box.
-  void SetName(const QString& name);
-  void SelectShownEntry();
+  // A value the editor itself puts in, drawn into its box.
   void SetValue(EnvironmentField field, const QString& text);
-  // The draft becomes a stored record, its stored texts unchanged (a field
-  // without a value as an empty box); its row is the record shown.
-  void ShowStored(const StoredRecord& record);
-  // Shows a stored record (ShowStored) with the density labels and the note
-  // of the state's density of air.
-  void ShowRecord(const StoredRecord& record);
+  // The editor as the flow draws it. A stored record becomes the draft, its
+  // stored texts unchanged (a field without a value as an empty box); a load
+  // or a pick also writes the density labels and the note of the state's
+  // density of air.
+  void ShowName(const QString& name) override;
+  void ShowRecord(const StoredRecord& record, RecordDisplay display) override;
+  void ShowNoRecord() override {}
+  void ShowRestored(const EnvironmentDraft& restored) override;
+  QString NameBeforePick() const override { return nameBeforePick_; }
   // Save and Delete on unless the name box holds a shipped name exactly.
   void ProtectReservedNames();
-  // Fills the name list, sorted, with the names of the table; the name box
-  // keeps its text.
-  void FillNameList(const QList<StoredName>& names);
-  // Refills the list and puts the record's name and values into the boxes;
-  // with no record the name box is emptied and the boxes keep their texts.
-  void ApplyReload(const StoreReload& reload);
   // Carries out the request confirmed in the database dialogs, if any, then
   // turns the title band back to normal.
   void CarryOut(const std::optional<EnvironmentRequest>& confirmed);
-  // What the request left: the table as it stands afterwards, or the
-  // reason its write or the reading of the table failed.
-  void ShowCarriedOut(const EnvironmentRequest& request, const CarriedOut& done);
   // After the confirmation refused fractions whose stored texts would not
   // add up, the first fraction of that compartment in front with the focus;
   // the boxes keep what was typed.
@@ -126,7 +121,9 @@ class EnvironmentEditor : public QDialog {
   void SetTabOrder();
 
   WindowContext& context_;
-  EnvironmentStore store_;
+  // The store of the "Environment" table, the name list and the record shown
+  // (none while no stored record is shown).
+  RecordEditorFlow<EnvironmentRecords> flow_;
   // What the editor shows.
   EnvironmentDraft draft_;
 
@@ -143,9 +140,6 @@ class EnvironmentEditor : public QDialog {
   EntryField* nameField_;
   std::unique_ptr<EnvironmentChecks> checks_;
   EnvironmentFocusChain* focusChain_;
-  // The name list, its rows and the row of the record shown (none while no
-  // stored record is shown).
-  RecordList list_;
   // The name box's text when the name list last opened: a pick that cannot
   // be shown puts it back.
   QString nameBeforePick_;

@@ -27,9 +27,9 @@ TEST_F(EnvironmentTest, LoadShowsTheFirstRecordAndSortedList) {
   EXPECT_EQ(Tabs().currentIndex(), kTabDimensions);
   EXPECT_EQ(messages_.Count(), 0);
   // The load took its own Cancel snapshot of the first record.
-  EXPECT_EQ(context_.Snapshots.Environment.Shown[EnvironmentField::Name], "Default 1");
-  EXPECT_EQ(context_.Snapshots.Environment.Shown[EnvironmentField::AirArea], "1E+11");
-  EXPECT_EQ(context_.Snapshots.Environment.Shown[EnvironmentField::ScavengingRatio], "200000");
+  EXPECT_EQ(context_.Snapshots.Environment.Draft[EnvironmentField::Name], "Default 1");
+  EXPECT_EQ(context_.Snapshots.Environment.Draft[EnvironmentField::AirArea], "1E+11");
+  EXPECT_EQ(context_.Snapshots.Environment.Draft[EnvironmentField::ScavengingRatio], "200000");
 }
 
 TEST_F(EnvironmentTest, EveryShippedRecordShowsItsStoredTextsVerbatim) {

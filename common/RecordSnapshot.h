@@ -1,0 +1,18 @@
+#pragma once
+// An editor's section of the Cancel snapshot: a copy of its draft, numbers
+// passed through single precision (common/SnapshotValues.h), and the row of
+// the stored record it showed, if it showed one.
+
+#include <optional>
+
+#include "platform/DataConnection.h"
+
+namespace kestrin {
+
+template <class RecordDraft>
+struct RecordSnapshot {
+  RecordDraft Draft;
+  std::optional<RowId> Row;
+};
+
+}  // namespace kestrin
