@@ -50,6 +50,9 @@ RecordEditorWords<ChemicalDraft> ChemicalWords() {
                                  "stored chemicals was read again.\r\n\r\n") +
                   kValuesKept,
       .PickOutcome = kValuesKept,
+      .SaveUnsearchable = QStringLiteral("The chemical \"%1\" could not be saved."),
+      .DeleteUnsearchable = QStringLiteral("The chemical \"%1\" could not be deleted."),
+      .SearchOutcome = kNothingWritten,
       .WriteFailed = QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database."),
       .WriteOutcome = kNothingWritten,
       .OriginalValuesShown = QStringLiteral("The original values for this chemical will now be displayed."),
@@ -344,25 +347,14 @@ void ChemicalEditor::OnSaveClicked() {
 // a new name) the confirmation dialog then confirms; a stored one with the
 // same values is refused.
 void ChemicalEditor::SaveShownChemical() {
-  const StoreResult<std::optional<StoredRecord>> search = flow_.SearchShown(draft_);
-  if (!search) {
-    ReportDatabaseFault(kChemicalDatabaseTitle,
-                        QStringLiteral("The chemical \"%1\" could not be saved.").arg(draft_.Name),
-                        search.Failure(), kNothingWritten);
-    return;
-  }
-  const std::optional<StoredRecord>& found = *search;
-  if (!found) {
+  const std::optional<ShownInTable> found = flow_.FindShown(draft_, SearchFor::Saving);
+  if (!found) return;
+  if (!found->Stored) {
     titleBand_->SetGrey();
     Confirm({DatabaseRequest::Add, draft_, std::nullopt});
     return;
   }
-  bool unchanged = false;
-  {
-    const BusyPointer busy;
-    unchanged = chemicals::Matches(draft_, *found);
-  }
-  if (unchanged) {
+  if (found->HoldsShown) {
     ShowMessage(messages::MsgChemExists, messages::StyleExclamation, messages::TitleCannotSaveChem);
     return;
   }
@@ -374,8 +366,9 @@ void ChemicalEditor::SaveShownChemical() {
     titleBand_->SetNormal();
     return;
   }
-  ChemicalRequest request{choice->Request, draft_,
-                          choice->Request == DatabaseRequest::Change ? found : std::optional<StoredRecord>()};
+  ChemicalRequest request{
+      choice->Request, draft_,
+      choice->Request == DatabaseRequest::Change ? found->Stored : std::optional<StoredRecord>()};
   if (choice->Request == DatabaseRequest::Rename) request.Values.Name = choice->NewName;
   Confirm(std::move(request));
 }
@@ -388,22 +381,11 @@ void ChemicalEditor::OnDeleteClicked() {
     ShowMessage(messages::MsgNoType, messages::StyleExclamation, messages::TitleNoType);
     return;
   }
-  const StoreResult<std::optional<StoredRecord>> search = flow_.SearchShown(draft_);
-  if (!search) {
-    ReportDatabaseFault(kChemicalDatabaseTitle,
-                        QStringLiteral("The chemical \"%1\" could not be deleted.").arg(draft_.Name),
-                        search.Failure(), kNothingWritten);
-    return;
-  }
-  const std::optional<StoredRecord>& found = *search;
-  bool unchanged = false;
-  if (found) {
-    const BusyPointer busy;
-    unchanged = chemicals::Matches(draft_, *found);
-  }
+  const std::optional<ShownInTable> found = flow_.FindShown(draft_, SearchFor::Deleting);
+  if (!found) return;
   titleBand_->SetGrey();
-  Confirm({unchanged ? DatabaseRequest::DeleteFromDatabase : DatabaseRequest::DeleteFromSimulation, draft_,
-           found});
+  Confirm({found->HoldsShown ? DatabaseRequest::DeleteFromDatabase : DatabaseRequest::DeleteFromSimulation,
+           draft_, found->Stored});
 }
 
 // The confirmation of a request; a confirmed one is carried out, a cancelled

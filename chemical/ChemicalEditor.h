@@ -22,6 +22,7 @@
 
 #include "chemical/ChemicalFields.h"
 #include "chemical/ChemicalStore.h"
+#include "chemical/ChemicalsTable.h"
 #include "common/ChemicalSnapshot.h"
 #include "common/RecordEditorFlow.h"
 #include "common/RecordStore.h"
@@ -84,6 +85,7 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   void ShowNoRecord() override;
   void ShowRestored(const ChemicalDraft& restored) override;
   QString NameBeforePick() const override { return nameOnShow_; }
+  bool HoldsShown(const StoredRecord& record) const override { return chemicals::Matches(draft_, record); }
   void ShowTypedChemical(const ChemicalDraft& typed);
   void ShowType(ChemicalType type);
   void ShowTypeGroup(ChemicalType type);

@@ -53,6 +53,8 @@ class RecordEditorView {
   virtual void ShowNoRecord() = 0;
   // Draws a restored draft into the boxes, its name already shown.
   virtual void ShowRestored(const Draft& draft) = 0;
+  // Whether a stored record holds the values on show.
+  virtual bool HoldsShown(const StoredRecord& record) const = 0;
   // The name box's text before the pick, which a pick that cannot be shown
   // puts back.
   virtual QString NameBeforePick() const = 0;
@@ -72,6 +74,9 @@ struct RecordEditorWords {
   QString PickUnreadable;     // the picked record could not be read
   QString PickGone;           // the picked record no longer bears its name
   QString PickOutcome;
+  QString SaveUnsearchable;    // the search of Save failed
+  QString DeleteUnsearchable;  // the search of Delete failed
+  QString SearchOutcome;
   QString WriteFailed;  // a confirmed request's write failed
   QString WriteOutcome;
   QString OriginalValuesShown;  // a deletion from the simulation, before the stored values show
@@ -88,6 +93,16 @@ struct RecordEditorWords {
 inline QString FilledIn(const QString& text, const QString& name, const QString& verb = QString()) {
   return QString(text).replace(QLatin1String("%2"), verb).replace(QLatin1String("%1"), name);
 }
+
+// What Save or Delete is for: the search of the name on show.
+enum class SearchFor { Saving, Deleting };
+
+// What the search of Save or Delete found: the stored record of the name on
+// show, if there is one, and whether it holds the values on show.
+struct ShownInTable {
+  std::optional<StoredRecord> Stored;
+  bool HoldsShown = false;
+};
 
 template <class Record>
 class RecordEditorFlow {
@@ -169,6 +184,23 @@ class RecordEditorFlow {
   SearchResult SearchShown(const Draft& shown) {
     const BusyPointer busy;
     return store_.Search(Record::NameOf(shown), Qt::CaseInsensitive, list_.ShownRow());
+  }
+
+  // The search of Save and Delete. A table that cannot be searched gives no
+  // answer: the fault is reported, and nothing is written.
+  std::optional<ShownInTable> FindShown(const Draft& shown, SearchFor purpose) {
+    const SearchResult search = SearchShown(shown);
+    if (!search) {
+      const QString& what =
+          purpose == SearchFor::Saving ? words_.SaveUnsearchable : words_.DeleteUnsearchable;
+      ReportDatabaseFault(words_.Title, FilledIn(what, Record::NameOf(shown)), search.Failure(),
+                          words_.SearchOutcome);
+      return std::nullopt;
+    }
+    const BusyPointer busy;
+    ShownInTable found{*search};
+    found.HoldsShown = found.Stored && view_.HoldsShown(*found.Stored);
+    return found;
   }
 
   // A change or deletion acts on the very record the search found, by its

@@ -55,6 +55,12 @@ RecordEditorWords<EnvironmentDraft> EnvironmentWords() {
       .PickUnreadable = QStringLiteral("The environment \"%1\" could not be shown."),
       .PickGone = QStringLiteral("The environment \"%1\" is no longer in the Environment Database."),
       .PickOutcome = QString(),
+      .SaveUnsearchable =
+          QStringLiteral("The environment \"%1\" could not be saved: the Environment Database "
+                         "could not be searched. Nothing has been written."),
+      .DeleteUnsearchable = QStringLiteral("The environment \"%1\" could not be deleted: the Environment "
+                                           "Database could not be searched. Nothing has been deleted."),
+      .SearchOutcome = QString(),
       .WriteFailed = QStringLiteral("The environment \"%1\" could not be %2 the Environment Database."),
       .WriteOutcome = QString(),
       .OriginalValuesShown =
@@ -343,21 +349,14 @@ void EnvironmentEditor::OnSaveClicked() {
     context_.CheckRecord.ReportFault();
     return;
   }
-  const SearchResult found = FindNamedEnvironment();
-  if (!found) {
-    ReportDatabaseFault(kEnvironmentDatabaseTitle,
-                        QStringLiteral("The environment \"%1\" could not be saved: the Environment Database "
-                                       "could not be searched. Nothing has been written.")
-                            .arg(draft_[EnvironmentField::Name]),
-                        found.Failure());
-    return;
-  }
-  if (*found) {
-    if (BoxesMatch(**found)) {
+  const std::optional<ShownInTable> found = flow_.FindShown(draft_, SearchFor::Saving);
+  if (!found) return;
+  if (found->Stored) {
+    if (found->HoldsShown) {
       ShowMessage(messages::MsgEnvExists, messages::StyleExclamation, messages::TitleCannotSaveEnv);
     } else {
       titleBand_->SetGrey();
-      EnvironmentSaveConflictDialog conflict(context_, flow_.Store(), draft_, **found, this);
+      EnvironmentSaveConflictDialog conflict(context_, flow_.Store(), draft_, *found->Stored, this);
       RunModal(conflict);
       CarryOut(conflict.Confirmed());
       FocusRefusedFraction(conflict.RefusedFraction());
@@ -375,22 +374,14 @@ void EnvironmentEditor::OnSaveClicked() {
 
 void EnvironmentEditor::OnDeleteClicked() {
   if (RefuseReservedName()) return;
-  const SearchResult found = FindNamedEnvironment();
-  if (!found) {
-    ReportDatabaseFault(
-        kEnvironmentDatabaseTitle,
-        QStringLiteral("The environment \"%1\" could not be deleted: the Environment Database "
-                       "could not be searched. Nothing has been deleted.")
-            .arg(draft_[EnvironmentField::Name]),
-        found.Failure());
-    return;
-  }
+  const std::optional<ShownInTable> found = flow_.FindShown(draft_, SearchFor::Deleting);
+  if (!found) return;
   // A record whose numbers the boxes hold leaves the table; else only the
   // simulation drops the edits, and the stored values come back.
-  const DatabaseRequest kind = *found && BoxesMatch(**found) ? DatabaseRequest::DeleteFromDatabase
-                                                             : DatabaseRequest::DeleteFromSimulation;
+  const DatabaseRequest kind =
+      found->HoldsShown ? DatabaseRequest::DeleteFromDatabase : DatabaseRequest::DeleteFromSimulation;
   titleBand_->SetGrey();
-  const EnvironmentRequest request{kind, draft_, *found};
+  const EnvironmentRequest request{kind, draft_, found->Stored};
   EnvironmentConfirmDialog confirm(context_, request, this);
   RunModal(confirm);
   CarryOut(confirm.Confirmed() ? std::optional<EnvironmentRequest>(request) : std::nullopt);

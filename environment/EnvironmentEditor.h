@@ -103,6 +103,7 @@ class EnvironmentEditor : public QDialog, private RecordEditorView<EnvironmentDr
   void ShowNoRecord() override {}
   void ShowRestored(const EnvironmentDraft& restored) override;
   QString NameBeforePick() const override { return nameBeforePick_; }
+  bool HoldsShown(const StoredRecord& record) const override { return BoxesMatch(record); }
   // Save and Delete on unless the name box holds a shipped name exactly.
   void ProtectReservedNames();
   // Carries out the request confirmed in the database dialogs, if any, then
