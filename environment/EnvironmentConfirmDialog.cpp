@@ -30,8 +30,9 @@ namespace kestrin {
 
 using environmentlayout::AddFieldRow;
 using environmentlayout::AddPage;
+using environmentlayout::GridCell;
+using environmentlayout::GridPlace;
 using environmentlayout::kCentred;
-using environmentlayout::kGridHeadingAbove;
 using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
 using environmentlayout::PlaceOfRow;
@@ -163,26 +164,27 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
                                1020, 300, 1440, 255, kCentred);
   AddLabel(*volumesGroup_, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 300, 960,
            255, kCentred);
-  const char* rows[4] = {"Air", "Water", "Soil", "Sediment"};
-  for (int r = 0; r < 4; ++r) {
-    const int top = 660 + r * 480;
-    AddLabel(*volumesGroup_, QString(), QString::fromLatin1(rows[r]), 120, top + 15, 840);
-    if (r < 2)
-      AddValueLabel(*volumesGroup_, FieldAt(EnvironmentRow::Area, r + 1), QStringLiteral("99"), 1020, top,
-                    1440);
-    else
-      AddLabel(*volumesGroup_, r == 2 ? QStringLiteral("soilAreaLabel") : QStringLiteral("sedimentAreaLabel"),
-               QStringLiteral("-"), 1020, top + 15, 1440, 255, kCentred);
-    AddValueLabel(*volumesGroup_, FieldAt(EnvironmentRow::Depth, r + 1), QStringLiteral("d99"), 2580, top,
-                  960);
-  }
+  // A line for each compartment, 1 air .. 4 sediment.
+  auto lineTop = [](int compartment) { return 660 + (compartment - 1) * 480; };
+  const char* compartments[4] = {"Air", "Water", "Soil", "Sediment"};
+  for (int compartment = 1; compartment <= 4; ++compartment)
+    AddLabel(*volumesGroup_, QString(), QString::fromLatin1(compartments[compartment - 1]), 120,
+             lineTop(compartment) + 15, 840);
+  for (const EnvironmentField area : FieldsOfRow(EnvironmentRow::Area))
+    AddValueLabel(*volumesGroup_, area, QStringLiteral("99"), 1020, lineTop(FieldEntry(area).Slot), 1440);
+  AddLabel(*volumesGroup_, QStringLiteral("soilAreaLabel"), QStringLiteral("-"), 1020, lineTop(3) + 15, 1440,
+           255, kCentred);
+  AddLabel(*volumesGroup_, QStringLiteral("sedimentAreaLabel"), QStringLiteral("-"), 1020, lineTop(4) + 15,
+           1440, 255, kCentred);
+  for (const EnvironmentField depth : FieldsOfRow(EnvironmentRow::Depth))
+    AddValueLabel(*volumesGroup_, depth, QStringLiteral("d99"), 2580, lineTop(FieldEntry(depth).Slot), 960);
 
   QGroupBox* fractionsGroup = AddFrame(page, QStringLiteral("volumeFractionsGroup"),
                                        QStringLiteral("Volume Fractions "), 3960, 120, 4560, 3240);
-  environmentlayout::AddVolumeFractionGrid(*fractionsGroup, "Susp. Part.", [&](int i, int left, int top) {
-    AddValueLabel(*fractionsGroup, FieldAt(EnvironmentRow::VolumeFraction, i), QStringLiteral("vf99"), left,
-                  top, 1020);
-  });
+  environmentlayout::AddVolumeFractionGrid(
+      *fractionsGroup, "Susp. Part.", [&](EnvironmentField fraction, int left, int top) {
+        AddValueLabel(*fractionsGroup, fraction, QStringLiteral("vf99"), left, top, 1020);
+      });
 }
 
 void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
@@ -193,43 +195,26 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
       120, 240, 2640, 1680);
 
   densitiesGroup_ = AddFrame(page, QStringLiteral("densitiesGroup"), QString(), 2880, 120, 5640, 3240);
-  const char* rows[4] = {"Air: ", "Water:", "Soil:", "Sediment: "};
-  for (int r = 0; r < 4; ++r)
-    AddLabel(*densitiesGroup_, QString(), QString::fromLatin1(rows[r]), 120, kGridValueTop[r] + 15, 1080);
-
-  auto left = [](int column) { return 1320 + column * 1380; };
-  auto heading = [&](int row, int column, const char* text) {
-    AddLabel(*densitiesGroup_, QString(), QString::fromLatin1(text), left(column) - 60,
-             kGridValueTop[row] - kGridHeadingAbove, 1320, 255, kCentred);
-  };
+  environmentlayout::AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
+  const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
   // The densities that no record stores show a dash.
-  auto dash = [&](const char* name, int row, int column) {
-    AddLabel(*densitiesGroup_, QString::fromLatin1(name), QStringLiteral("-"), left(column),
-             kGridValueTop[row] + 15, 1200, 255, kCentred);
+  auto dash = [&](const char* name, const GridCell& cell) {
+    environmentlayout::AddGridHeading(*densitiesGroup_, place, cell);
+    AddLabel(*densitiesGroup_, QString::fromLatin1(name), QStringLiteral("-"), place.Left(cell.Column),
+             kGridValueTop[cell.Line] + 15, 1200, 255, kCentred);
   };
-  auto value = [&](int index, int row, int column) {
-    AddValueLabel(*densitiesGroup_, FieldAt(EnvironmentRow::Density, index), QStringLiteral("den99"),
-                  left(column), kGridValueTop[row], 1200);
-  };
+  dash("waterDensityLabel", {1, 0, "Water"});
+  dash("soilAirDensityLabel", {2, 0, "Air"});
+  dash("soilWaterDensityLabel", {2, 2, "Water"});
+  dash("sedimentWaterDensityLabel", {3, 0, "Water"});
 
-  heading(0, 0, "Aerosol");
-  value(1, 0, 0);
-  heading(1, 0, "Water");
-  dash("waterDensityLabel", 1, 0);
-  heading(1, 1, "Susp. Part.");
-  value(2, 1, 1);
-  heading(1, 2, "Fish");
-  value(3, 1, 2);
-  heading(2, 0, "Air");
-  dash("soilAirDensityLabel", 2, 0);
-  heading(2, 1, "Solid");
-  value(4, 2, 1);
-  heading(2, 2, "Water");
-  dash("soilWaterDensityLabel", 2, 2);
-  heading(3, 0, "Water");
-  dash("sedimentWaterDensityLabel", 3, 0);
-  heading(3, 1, "Solid");
-  value(5, 3, 1);
+  static constexpr GridCell kStoredCells[] = {
+      {}, {0, 0, "Aerosol"}, {1, 1, "Susp. Part."}, {1, 2, "Fish"}, {2, 1, "Solid"}, {3, 1, "Solid"}};
+  environmentlayout::AddGridRow(*densitiesGroup_, EnvironmentRow::Density, place, kStoredCells,
+                                [&](EnvironmentField density, int left, int top) {
+                                  AddValueLabel(*densitiesGroup_, density, QStringLiteral("den99"), left, top,
+                                                1200);
+                                });
 }
 
 void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {

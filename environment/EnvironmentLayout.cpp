@@ -56,31 +56,40 @@ void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
   }
 }
 
-void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
-                           const std::function<void(int fraction, int left, int top)>& addValue) {
-  struct Cell {
-    int Row, Column;
-    const char* Heading;
-  };
-  const Cell cells[9] = {{},
-                         {0, 0, "Aerosol"},
-                         {1, 0, particlesHeading},
-                         {1, 1, "Fish"},
-                         {2, 0, "Air"},
-                         {2, 1, "Water"},
-                         {2, 2, "Solids"},
-                         {3, 0, "Water"},
-                         {3, 1, "Solids"}};
-  const char* rowNames[4] = {"Air:", "Water:", "Soil:", "Sediment:"};
-  for (int r = 0; r < 4; ++r)
-    AddLabel(frame, QString(), QString::fromLatin1(rowNames[r]), 120, kGridValueTop[r] + 15, 960);
-  for (int i = 1; i <= 8; ++i) {
-    const int left = 1140 + cells[i].Column * 1140;
-    const int top = kGridValueTop[cells[i].Row];
-    AddLabel(frame, QString(), QString::fromLatin1(cells[i].Heading), left - 60, top - kGridHeadingAbove,
-             1140, 255, kCentred);
-    addValue(i, left, top);
+void AddGridLineNames(QWidget& frame, const std::array<const char*, 4>& names, int width) {
+  for (int line = 0; line < 4; ++line)
+    AddLabel(frame, QString(), QString::fromLatin1(names[line]), 120, kGridValueTop[line] + 15, width);
+}
+
+void AddGridHeading(QWidget& frame, const GridPlace& place, const GridCell& cell) {
+  AddLabel(frame, QString(), QString::fromLatin1(cell.Heading), place.Left(cell.Column) - 60,
+           kGridValueTop[cell.Line] - kGridHeadingAbove, place.HeadingWidth, 255, kCentred);
+}
+
+void AddGridRow(QWidget& frame, EnvironmentRow row, const GridPlace& place,
+                std::span<const GridCell> cellsBySlot,
+                const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
+  for (const EnvironmentField field : FieldsOfRow(row)) {
+    const GridCell& cell = cellsBySlot[static_cast<std::size_t>(FieldEntry(field).Slot)];
+    AddGridHeading(frame, place, cell);
+    addValue(field, place.Left(cell.Column), kGridValueTop[cell.Line]);
   }
+}
+
+void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
+                           const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
+  const GridCell cells[9] = {{},
+                             {0, 0, "Aerosol"},
+                             {1, 0, particlesHeading},
+                             {1, 1, "Fish"},
+                             {2, 0, "Air"},
+                             {2, 1, "Water"},
+                             {2, 2, "Solids"},
+                             {3, 0, "Water"},
+                             {3, 1, "Solids"}};
+  AddGridLineNames(frame, {"Air:", "Water:", "Soil:", "Sediment:"}, 960);
+  AddGridRow(frame, EnvironmentRow::VolumeFraction,
+             {.FirstLeft = 1140, .ColumnStep = 1140, .HeadingWidth = 1140}, cells, addValue);
 }
 
 QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,

@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <Qt>
+#include <array>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "common/EnvironmentFieldTable.h"
@@ -20,17 +22,45 @@ namespace kestrin::environmentlayout {
 
 inline constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
-// The grid of the volume-fraction and density frames: four rows, each a line
-// of column headings above a line of values.
+// The grid of the volume-fraction and density frames: four lines, one for
+// each compartment, each a line of column headings above a line of values.
 inline constexpr int kGridValueTop[4] = {540, 1260, 1980, 2700};
 inline constexpr int kGridHeadingAbove = 240;
 
+// A cell of a grid: its line (0 air, 1 water, 2 soil, 3 sediment), its
+// column, and the heading above its value.
+struct GridCell {
+  int Line = 0;
+  int Column = 0;
+  const char* Heading = "";
+};
+
+// Where a grid's columns go in its frame: the value of column c at
+// FirstLeft + c * ColumnStep, its heading from 60 twips to the left of it.
+struct GridPlace {
+  int FirstLeft;
+  int ColumnStep;
+  int HeadingWidth;
+
+  int Left(int column) const { return FirstLeft + column * ColumnStep; }
+};
+
+// The compartments' names down the left of a grid.
+void AddGridLineNames(QWidget& frame, const std::array<const char*, 4>& names, int width);
+// The heading of a grid's cell.
+void AddGridHeading(QWidget& frame, const GridPlace& place, const GridCell& cell);
+// Each field of the grid row, in slot order, at its cell (cellsBySlot,
+// element 0 unused): its heading, and the value widget that
+// addValue(field, left, top) adds.
+void AddGridRow(QWidget& frame, EnvironmentRow row, const GridPlace& place,
+                std::span<const GridCell> cellsBySlot,
+                const std::function<void(EnvironmentField field, int left, int top)>& addValue);
+
 // The volume-fraction grid of the Dimensions tab, drawn into its frame: the
-// compartments' row names, then for each fraction 1..8 its heading and the
-// value widget that addValue(fraction, left, top) adds. The windows differ
+// compartments' names, then each fraction at its cell. The windows differ
 // only in the heading of the suspended particles.
 void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
-                           const std::function<void(int fraction, int left, int top)>& addValue);
+                           const std::function<void(EnvironmentField field, int left, int top)>& addValue);
 
 // Where a row of fields goes in its frame: each field a line with its label
 // at the left and its value at the right, from top down; a row longer than

@@ -14,10 +14,14 @@
 namespace kestrin {
 
 using environmentlayout::AddFieldRow;
+using environmentlayout::AddGridHeading;
+using environmentlayout::AddGridLineNames;
+using environmentlayout::AddGridRow;
 using environmentlayout::AddNote;
 using environmentlayout::AddPage;
+using environmentlayout::GridCell;
+using environmentlayout::GridPlace;
 using environmentlayout::kCentred;
-using environmentlayout::kGridHeadingAbove;
 using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
 using environmentlayout::PlaceOfRow;
@@ -72,31 +76,29 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
                                1020, 240, 1440, 255, kCentred);
   AddLabel(*areaDepthGroup, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 240, 960,
            255, kCentred);
-  const QString rows[4] = {QStringLiteral("Air"), QStringLiteral("Water"), QStringLiteral("Soil"),
-                           QStringLiteral("Sediment")};
-  for (int r = 0; r < 4; ++r) {
-    const int top = 600 + r * 480;
-    AddLabel(*areaDepthGroup, QString(), rows[r], 120, top + 15, 840);
-    if (r < 2) {
-      AddEdit(*areaDepthGroup, kTabDimensions, FieldAt(EnvironmentRow::Area, r + 1), 1020, top, 1440);
-    } else {
-      // The soil and sediment areas follow from the two typed ones.
-      AddLabel(*areaDepthGroup,
-               r == 2 ? QStringLiteral("soilAreaLabel") : QStringLiteral("sedimentAreaLabel"),
-               r == 2 ? QStringLiteral("= Air - Water") : QStringLiteral("= Water"), 1020, top + 15, 1440,
-               255, kCentred);
-    }
-    AddEdit(*areaDepthGroup, kTabDimensions, FieldAt(EnvironmentRow::Depth, r + 1), 2580, top, 960);
-  }
+  // A line for each compartment, 1 air .. 4 sediment.
+  auto lineTop = [](int compartment) { return 600 + (compartment - 1) * 480; };
+  const char* compartments[4] = {"Air", "Water", "Soil", "Sediment"};
+  for (int compartment = 1; compartment <= 4; ++compartment)
+    AddLabel(*areaDepthGroup, QString(), QString::fromLatin1(compartments[compartment - 1]), 120,
+             lineTop(compartment) + 15, 840);
+  for (const EnvironmentField area : FieldsOfRow(EnvironmentRow::Area))
+    AddEdit(*areaDepthGroup, kTabDimensions, area, 1020, lineTop(FieldEntry(area).Slot), 1440);
+  // The soil and sediment areas follow from the two typed ones.
+  AddLabel(*areaDepthGroup, QStringLiteral("soilAreaLabel"), QStringLiteral("= Air - Water"), 1020,
+           lineTop(3) + 15, 1440, 255, kCentred);
+  AddLabel(*areaDepthGroup, QStringLiteral("sedimentAreaLabel"), QStringLiteral("= Water"), 1020,
+           lineTop(4) + 15, 1440, 255, kCentred);
+  for (const EnvironmentField depth : FieldsOfRow(EnvironmentRow::Depth))
+    AddEdit(*areaDepthGroup, kTabDimensions, depth, 2580, lineTop(FieldEntry(depth).Slot), 960);
 
   volumeFractionsGroup_ =
       AddFrame(*page, QStringLiteral("volumeFractionsGroup"),
                editor ? QStringLiteral("Volume Fractions") : QStringLiteral("Volume Fractions "), 3960, 120,
                4560, 3240);
   environmentlayout::AddVolumeFractionGrid(
-      *volumeFractionsGroup_, "Susp. Particles", [&](int i, int left, int top) {
-        AddEdit(*volumeFractionsGroup_, kTabDimensions, FieldAt(EnvironmentRow::VolumeFraction, i), left, top,
-                1020);
+      *volumeFractionsGroup_, "Susp. Particles", [&](EnvironmentField fraction, int left, int top) {
+        AddEdit(*volumeFractionsGroup_, kTabDimensions, fraction, left, top, 1020);
       });
 }
 
@@ -109,51 +111,33 @@ void EnvironmentTabs::BuildDensities() {
           660);
 
   densitiesGroup_ = AddFrame(*page, QStringLiteral("densitiesGroup"), QString(), 2880, 120, 5640, 3240);
-  const QString rows[4] = {QStringLiteral("Air: "), QStringLiteral("Water:"), QStringLiteral("Soil:"),
-                           QStringLiteral("Sediment: ")};
-  for (int r = 0; r < 4; ++r)
-    AddLabel(*densitiesGroup_, QString(), rows[r], 120, kGridValueTop[r] + 15, 1080);
-
-  auto left = [](int column) { return 1320 + column * 1380; };
-  auto heading = [&](int row, int column, const char* text) {
-    AddLabel(*densitiesGroup_, QString(), QString::fromLatin1(text), left(column) - 60,
-             kGridValueTop[row] - kGridHeadingAbove, 1320, 255, kCentred);
-  };
-  auto valueLabel = [&](const QString& name, const QString& design, int row, int column) {
-    QLabel* label = AddLabel(*densitiesGroup_, name, design, left(column), kGridValueTop[row], 1200,
-                             kBoxHeight, kCentred);
+  AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
+  const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
+  // The densities of air and of water are the program's own, shown beside
+  // the typed ones.
+  auto valueLabel = [&](const QString& name, const QString& design, const GridCell& cell) {
+    AddGridHeading(*densitiesGroup_, place, cell);
+    QLabel* label = AddLabel(*densitiesGroup_, name, design, place.Left(cell.Column),
+                             kGridValueTop[cell.Line], 1200, kBoxHeight, kCentred);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;
   };
-  auto edit = [&](int index, int row, int column) {
-    AddEdit(*densitiesGroup_, kTabDensities, FieldAt(EnvironmentRow::Density, index), left(column),
-            kGridValueTop[row], 1200);
-  };
-
-  heading(0, 0, "Air ");
-  airDensityLabel_ = valueLabel(QStringLiteral("airDensityLabel"), QStringLiteral("1.305"), 0, 0);
-  heading(0, 1, "Aerosol");
-  edit(1, 0, 1);
-
-  heading(1, 0, "Water");
-  waterDensityLabel_ = valueLabel(QStringLiteral("waterDensityLabel"), QStringLiteral("1000"), 1, 0);
-  heading(1, 1, "Susp. Particles");
-  edit(2, 1, 1);
-  heading(1, 2, "Fish");
-  edit(3, 1, 2);
-
-  heading(2, 0, "Air");
-  soilAirDensityLabel_ = valueLabel(QStringLiteral("soilAirDensityLabel"), QStringLiteral("1.305"), 2, 0);
-  heading(2, 1, "Water");
-  soilWaterDensityLabel_ = valueLabel(QStringLiteral("soilWaterDensityLabel"), QStringLiteral("1000"), 2, 1);
-  heading(2, 2, "Solid");
-  edit(4, 2, 2);
-
-  heading(3, 0, "Water");
+  airDensityLabel_ = valueLabel(QStringLiteral("airDensityLabel"), QStringLiteral("1.305"), {0, 0, "Air "});
+  waterDensityLabel_ =
+      valueLabel(QStringLiteral("waterDensityLabel"), QStringLiteral("1000"), {1, 0, "Water"});
+  soilAirDensityLabel_ =
+      valueLabel(QStringLiteral("soilAirDensityLabel"), QStringLiteral("1.305"), {2, 0, "Air"});
+  soilWaterDensityLabel_ =
+      valueLabel(QStringLiteral("soilWaterDensityLabel"), QStringLiteral("1000"), {2, 1, "Water"});
   sedimentWaterDensityLabel_ =
-      valueLabel(QStringLiteral("sedimentWaterDensityLabel"), QStringLiteral("1000"), 3, 0);
-  heading(3, 1, "Solid");
-  edit(5, 3, 1);
+      valueLabel(QStringLiteral("sedimentWaterDensityLabel"), QStringLiteral("1000"), {3, 0, "Water"});
+
+  static constexpr GridCell kTypedCells[] = {
+      {}, {0, 1, "Aerosol"}, {1, 1, "Susp. Particles"}, {1, 2, "Fish"}, {2, 2, "Solid"}, {3, 1, "Solid"}};
+  AddGridRow(*densitiesGroup_, EnvironmentRow::Density, place, kTypedCells,
+             [&](EnvironmentField density, int left, int top) {
+               AddEdit(*densitiesGroup_, kTabDensities, density, left, top, 1200);
+             });
 }
 
 void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
