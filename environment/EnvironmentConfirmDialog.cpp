@@ -164,20 +164,14 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
                                1020, 300, 1440, 255, kCentred);
   AddLabel(*volumesGroup_, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 300, 960,
            255, kCentred);
-  // A line for each compartment, 1 air .. 4 sediment.
-  auto lineTop = [](int compartment) { return 660 + (compartment - 1) * 480; };
-  const char* compartments[4] = {"Air", "Water", "Soil", "Sediment"};
-  for (int compartment = 1; compartment <= 4; ++compartment)
-    AddLabel(*volumesGroup_, QString(), QString::fromLatin1(compartments[compartment - 1]), 120,
-             lineTop(compartment) + 15, 840);
-  for (const EnvironmentField area : FieldsOfRow(EnvironmentRow::Area))
-    AddValueLabel(*volumesGroup_, area, QStringLiteral("99"), 1020, lineTop(FieldEntry(area).Slot), 1440);
-  AddLabel(*volumesGroup_, QStringLiteral("soilAreaLabel"), QStringLiteral("-"), 1020, lineTop(3) + 15, 1440,
-           255, kCentred);
-  AddLabel(*volumesGroup_, QStringLiteral("sedimentAreaLabel"), QStringLiteral("-"), 1020, lineTop(4) + 15,
-           1440, 255, kCentred);
-  for (const EnvironmentField depth : FieldsOfRow(EnvironmentRow::Depth))
-    AddValueLabel(*volumesGroup_, depth, QStringLiteral("d99"), 2580, lineTop(FieldEntry(depth).Slot), 960);
+  environmentlayout::AddAreaDepthGrid(*volumesGroup_, 660, QStringLiteral("-"), QStringLiteral("-"),
+                                      [&](EnvironmentField field, int left, int top, int width) {
+                                        AddValueLabel(*volumesGroup_, field,
+                                                      FieldEntry(field).InRow == EnvironmentRow::Area
+                                                          ? QStringLiteral("99")
+                                                          : QStringLiteral("d99"),
+                                                      left, top, width);
+                                      });
 
   QGroupBox* fractionsGroup = AddFrame(page, QStringLiteral("volumeFractionsGroup"),
                                        QStringLiteral("Volume Fractions "), 3960, 120, 4560, 3240);

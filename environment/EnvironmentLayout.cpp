@@ -76,6 +76,23 @@ void AddGridRow(QWidget& frame, EnvironmentRow row, const GridPlace& place,
   }
 }
 
+void AddAreaDepthGrid(
+    QWidget& frame, int firstTop, const QString& soilArea, const QString& sedimentArea,
+    const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue) {
+  auto lineTop = [firstTop](int compartment) { return firstTop + (compartment - 1) * 480; };
+  const char* compartments[4] = {"Air", "Water", "Soil", "Sediment"};
+  for (int compartment = 1; compartment <= 4; ++compartment)
+    AddLabel(frame, QString(), QString::fromLatin1(compartments[compartment - 1]), 120,
+             lineTop(compartment) + 15, 840);
+  for (const EnvironmentField area : FieldsOfRow(EnvironmentRow::Area))
+    addValue(area, 1020, lineTop(FieldEntry(area).Slot), 1440);
+  AddLabel(frame, QStringLiteral("soilAreaLabel"), soilArea, 1020, lineTop(3) + 15, 1440, 255, kCentred);
+  AddLabel(frame, QStringLiteral("sedimentAreaLabel"), sedimentArea, 1020, lineTop(4) + 15, 1440, 255,
+           kCentred);
+  for (const EnvironmentField depth : FieldsOfRow(EnvironmentRow::Depth))
+    addValue(depth, 2580, lineTop(FieldEntry(depth).Slot), 960);
+}
+
 void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
                            const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
   const GridCell cells[9] = {{},

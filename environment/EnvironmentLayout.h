@@ -56,6 +56,15 @@ void AddGridRow(QWidget& frame, EnvironmentRow row, const GridPlace& place,
                 std::span<const GridCell> cellsBySlot,
                 const std::function<void(EnvironmentField field, int left, int top)>& addValue);
 
+// The area and depth grid of the Dimensions tab, drawn into its frame: a
+// line for each compartment from firstTop down, with its name, its area and
+// its depth, each the value widget that addValue(field, left, top, width)
+// adds. The soil and sediment areas follow from the typed ones: they show
+// the texts given.
+void AddAreaDepthGrid(
+    QWidget& frame, int firstTop, const QString& soilArea, const QString& sedimentArea,
+    const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue);
+
 // The volume-fraction grid of the Dimensions tab, drawn into its frame: the
 // compartments' names, then each fraction at its cell. The windows differ
 // only in the heading of the suspended particles.

@@ -76,21 +76,12 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
                                1020, 240, 1440, 255, kCentred);
   AddLabel(*areaDepthGroup, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 240, 960,
            255, kCentred);
-  // A line for each compartment, 1 air .. 4 sediment.
-  auto lineTop = [](int compartment) { return 600 + (compartment - 1) * 480; };
-  const char* compartments[4] = {"Air", "Water", "Soil", "Sediment"};
-  for (int compartment = 1; compartment <= 4; ++compartment)
-    AddLabel(*areaDepthGroup, QString(), QString::fromLatin1(compartments[compartment - 1]), 120,
-             lineTop(compartment) + 15, 840);
-  for (const EnvironmentField area : FieldsOfRow(EnvironmentRow::Area))
-    AddEdit(*areaDepthGroup, kTabDimensions, area, 1020, lineTop(FieldEntry(area).Slot), 1440);
   // The soil and sediment areas follow from the two typed ones.
-  AddLabel(*areaDepthGroup, QStringLiteral("soilAreaLabel"), QStringLiteral("= Air - Water"), 1020,
-           lineTop(3) + 15, 1440, 255, kCentred);
-  AddLabel(*areaDepthGroup, QStringLiteral("sedimentAreaLabel"), QStringLiteral("= Water"), 1020,
-           lineTop(4) + 15, 1440, 255, kCentred);
-  for (const EnvironmentField depth : FieldsOfRow(EnvironmentRow::Depth))
-    AddEdit(*areaDepthGroup, kTabDimensions, depth, 2580, lineTop(FieldEntry(depth).Slot), 960);
+  environmentlayout::AddAreaDepthGrid(*areaDepthGroup, 600, QStringLiteral("= Air - Water"),
+                                      QStringLiteral("= Water"),
+                                      [&](EnvironmentField field, int left, int top, int width) {
+                                        AddEdit(*areaDepthGroup, kTabDimensions, field, left, top, width);
+                                      });
 
   volumeFractionsGroup_ =
       AddFrame(*page, QStringLiteral("volumeFractionsGroup"),
