@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include <algorithm>
-
 #include "chemical/ChemicalChecks.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
@@ -21,7 +19,6 @@
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
-#include "common/SnapshotValues.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
 #include "platform/BoxText.h"
@@ -248,7 +245,7 @@ void ChemicalEditor::ShowNoRecord() {
 // chosen type's boxes are written; the other types' keep their texts.
 void ChemicalEditor::ShowTypedChemical(const ChemicalDraft& typed) {
   ShowName(typed.Name);
-  flow_.ShowTyped();
+  flow_.MarkTyped();
   ShowType(typed.Type);
   ShowTypeGroup(typed.Type);
   for (const ChemicalFieldEntry& column : kChemicalFields) {

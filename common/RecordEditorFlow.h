@@ -124,8 +124,8 @@ class RecordEditorFlow {
   DraftStore<Record>& Store() { return store_; }
   const RecordList& List() const { return list_; }
   std::optional<RowId> ShownRow() const { return list_.ShownRow(); }
-  // A typed record is no stored one, whatever its name.
-  void ShowTyped() { list_.SetShownRow(std::nullopt); }
+  // What shows now was typed: no stored record is on show, whatever its name.
+  void MarkTyped() { list_.SetShownRow(std::nullopt); }
   void SelectShownEntry() const { list_.SelectShownEntry(); }
 
   // Reads the names and, when asked, the first record, and only then fills

@@ -406,7 +406,7 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
   titleBand_->SetNormal();
   // The dialog's OK left the pointer busy until the dialog goes.
   if (const auto& typed = newEnvironment.Typed()) {
-    flow_.ShowTyped();
+    flow_.MarkTyped();
     draft_ = *typed;
     ShowDraft(EnvironmentTabs::DraftTexts::Typed);
     ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
