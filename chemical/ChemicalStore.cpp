@@ -1,12 +1,15 @@
 #include "chemical/ChemicalStore.h"
 
 #include "chemical/ChemicalsTable.h"
+#include "common/Messages.h"
 
 namespace kestrin {
 
 QString ChemicalRecords::Table() { return chemicals::kTableName; }
 
 QString ChemicalRecords::NameColumn() { return chemicals::kNameField; }
+
+QString ChemicalRecords::NameStored() { return messages::MsgChemExists; }
 
 QList<FieldValue> ChemicalRecords::BoundValues(const ChemicalDraft& draft) {
   return chemicals::BoundValues(draft);

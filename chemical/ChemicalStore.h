@@ -21,6 +21,7 @@ struct ChemicalRecords {
   using Draft = ChemicalDraft;
   static QString Table();
   static QString NameColumn();
+  static QString NameStored();
   static QString NameOf(const ChemicalDraft& draft) { return draft.Name; }
   static QList<FieldValue> BoundValues(const ChemicalDraft& draft);
 };

@@ -3,11 +3,12 @@
 namespace kestrin {
 
 RecordStore::RecordStore(const QString& connectionName, QString table, QString nameField,
-                         std::function<QString()> databaseFile)
+                         std::function<QString()> databaseFile, QString nameStored)
     : connection_(connectionName),
       table_(std::move(table)),
       nameField_(std::move(nameField)),
-      databaseFile_(std::move(databaseFile)) {}
+      databaseFile_(std::move(databaseFile)),
+      nameStored_(std::move(nameStored)) {}
 
 QString RecordStore::NameOf(const StoredRecord& record) const {
   return record.Field(nameField_).value_or(QVariant()).toString();
@@ -57,33 +58,23 @@ StoreResult<StorePick> RecordStore::ReadPick(RowId row, const QString& name) {
   return pick;
 }
 
-StoreResult<RowId> RecordStore::Add(const QList<FieldValue>& fields) {
+StoreResult<RowId> RecordStore::Add(const QString& name, const QList<FieldValue>& fields) {
   Bind();
-  const std::optional<RowId> row = connection_.Add(fields);
+  const std::optional<RowId> row = connection_.Add(fields, {nameField_, name, nameStored_});
   if (!row) return StoreResult<RowId>::Failed(connection_.Error());
   return *row;
 }
 
-StoreResult<RowId> RecordStore::StillThere(RowId row, const QString& name) {
-  const auto now = Read(row);
-  if (!now) return StoreResult<RowId>::Failed(now.Failure());
-  if (NameOf(*now).compare(name, Qt::CaseInsensitive) != 0)
-    return StoreResult<RowId>::Failed(QStringLiteral("The record is no longer in the table."));
-  return row;
+StoreResult<RowId> RecordStore::Change(const StoredRecord& read, const QList<FieldValue>& fields) {
+  Bind();
+  if (!connection_.Change(read, fields)) return StoreResult<RowId>::Failed(connection_.Error());
+  return read.Row;
 }
 
-StoreResult<RowId> RecordStore::Change(RowId row, const QString& name, const QList<FieldValue>& fields) {
-  if (auto there = StillThere(row, name); !there) return there;
+StoreResult<RowId> RecordStore::Remove(const StoredRecord& read) {
   Bind();
-  if (!connection_.Change(row, fields)) return StoreResult<RowId>::Failed(connection_.Error());
-  return row;
-}
-
-StoreResult<RowId> RecordStore::Remove(RowId row, const QString& name) {
-  if (auto there = StillThere(row, name); !there) return there;
-  Bind();
-  if (!connection_.Remove(row)) return StoreResult<RowId>::Failed(connection_.Error());
-  return row;
+  if (!connection_.Remove(read)) return StoreResult<RowId>::Failed(connection_.Error());
+  return read.Row;
 }
 
 StoreResult<StoreReload> RecordStore::Reload(std::optional<RowId> rowToShow) {

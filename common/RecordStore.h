@@ -7,10 +7,12 @@
 // stored", "no record").
 //
 // A change or a removal acts on the row of the record the user chose, and
-// only while that row still holds a record of its name (letter case
-// ignored): a row that holds another name now, or none (a file replaced or
-// rewritten by another program), is not that record, and the write fails.
-// A reload of a row that is gone fails too.
+// only while that row still holds exactly that record: a row that another
+// program changed, emptied or gave to another record (a file replaced,
+// compacted or rewritten) is not that record, and the write fails. An
+// addition fails while any record bears its name, letter case ignored.
+// Each checks in its own write transaction. A reload of a row that is gone
+// fails too.
 //
 // DraftStore<Record> is the store of one record's table as its windows use
 // it: the writes take a draft and bind the values the record's field table
@@ -87,9 +89,10 @@ class RecordStore {
  public:
   // connectionName: unique among the connections alive at the same time;
   // table and nameField are the program's own identifiers; databaseFile
-  // names the file each call works on.
+  // names the file each call works on; nameStored is what an addition says
+  // when its name is stored already.
   RecordStore(const QString& connectionName, QString table, QString nameField,
-              std::function<QString()> databaseFile);
+              std::function<QString()> databaseFile, QString nameStored);
 
   StoreResult<QList<StoredName>> Names();
   // The record in row; a failure when it cannot be read or is gone.
@@ -104,11 +107,11 @@ class RecordStore {
   StoreResult<StorePick> ReadPick(RowId row, const QString& name);
 
   // Writes, each in one transaction: nothing is written on failure. Add
-  // gives the new record's row, Change and Remove the row they acted on,
-  // which must still hold a record named name.
-  StoreResult<RowId> Add(const QList<FieldValue>& fields);
-  StoreResult<RowId> Change(RowId row, const QString& name, const QList<FieldValue>& fields);
-  StoreResult<RowId> Remove(RowId row, const QString& name);
+  // gives the new record's row, named name, Change and Remove the row of the
+  // record read, which must still hold exactly that record.
+  StoreResult<RowId> Add(const QString& name, const QList<FieldValue>& fields);
+  StoreResult<RowId> Change(const StoredRecord& read, const QList<FieldValue>& fields);
+  StoreResult<RowId> Remove(const StoredRecord& read);
 
   // The names and the record in rowToShow, or the first record when there is
   // no row to show (none for an empty table).
@@ -119,12 +122,12 @@ class RecordStore {
 
  private:
   void Bind();
-  StoreResult<RowId> StillThere(RowId row, const QString& name);
 
   DataConnection connection_;
   QString table_;
   QString nameField_;
   std::function<QString()> databaseFile_;
+  QString nameStored_;
 };
 
 // What a store needs of its record (ChemicalRecord, EnvironmentRecord):
@@ -132,13 +135,15 @@ class RecordStore {
 //   static QString Table(), NameColumn();
 //   static QString NameOf(const Draft&);
 //   static QList<FieldValue> BoundValues(const Draft&);  what a write binds
+//   static QString NameStored();   an addition's refusal of a stored name
 template <class Record>
 class DraftStore {
  public:
   using Draft = typename Record::Draft;
 
   DraftStore(const QString& connectionName, std::function<QString()> databaseFile)
-      : records_(connectionName, Record::Table(), Record::NameColumn(), std::move(databaseFile)) {}
+      : records_(connectionName, Record::Table(), Record::NameColumn(), std::move(databaseFile),
+                 Record::NameStored()) {}
 
   StoreResult<QList<StoredName>> Names() { return records_.Names(); }
   StoreResult<StoredRecord> Read(RowId row) { return records_.Read(row); }
@@ -147,13 +152,13 @@ class DraftStore {
     return records_.Search(name, sensitivity, onShow);
   }
 
-  StoreResult<RowId> Add(const Draft& draft) { return records_.Add(Record::BoundValues(draft)); }
-  StoreResult<RowId> Change(RowId row, const Draft& draft) {
-    return records_.Change(row, Record::NameOf(draft), Record::BoundValues(draft));
+  StoreResult<RowId> Add(const Draft& draft) {
+    return records_.Add(Record::NameOf(draft), Record::BoundValues(draft));
   }
-  StoreResult<RowId> Remove(RowId row, const Draft& draft) {
-    return records_.Remove(row, Record::NameOf(draft));
+  StoreResult<RowId> Change(const StoredRecord& read, const Draft& draft) {
+    return records_.Change(read, Record::BoundValues(draft));
   }
+  StoreResult<RowId> Remove(const StoredRecord& read) { return records_.Remove(read); }
   StoreResult<StoreReload> Reload(std::optional<RowId> rowToShow) { return records_.Reload(rowToShow); }
   StoreResult<StorePick> ReadPick(RowId row, const QString& name) { return records_.ReadPick(row, name); }
   QString NameOf(const StoredRecord& record) const { return records_.NameOf(record); }
@@ -169,10 +174,11 @@ class DraftStore {
         written = Add(request.Values);
         break;
       case DatabaseRequest::Change:
-        written = rowToShow ? Change(*rowToShow, request.Values) : StoreResult<RowId>::Failed(missing);
+        written =
+            request.Stored ? Change(*request.Stored, request.Values) : StoreResult<RowId>::Failed(missing);
         break;
       case DatabaseRequest::DeleteFromDatabase:
-        written = rowToShow ? Remove(*rowToShow, request.Values) : StoreResult<RowId>::Failed(missing);
+        written = request.Stored ? Remove(*request.Stored) : StoreResult<RowId>::Failed(missing);
         rowToShow.reset();
         break;
       case DatabaseRequest::DeleteFromSimulation:

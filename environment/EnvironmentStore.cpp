@@ -1,5 +1,6 @@
 #include "environment/EnvironmentStore.h"
 
+#include "common/Messages.h"
 #include "environment/EnvironmentRecord.h"
 
 namespace kestrin {
@@ -7,6 +8,8 @@ namespace kestrin {
 QString EnvironmentRecords::Table() { return EnvironmentTable(); }
 
 QString EnvironmentRecords::NameColumn() { return EnvironmentColumn(EnvironmentField::Name); }
+
+QString EnvironmentRecords::NameStored() { return messages::MsgEnvExists; }
 
 // Every field's column and the text stored of it.
 QList<FieldValue> EnvironmentRecords::BoundValues(const EnvironmentDraft& shown) {

@@ -20,6 +20,7 @@ struct EnvironmentRecords {
   using Draft = EnvironmentDraft;
   static QString Table();
   static QString NameColumn();
+  static QString NameStored();
   static QString NameOf(const EnvironmentDraft& draft) { return draft[EnvironmentField::Name]; }
   static QList<FieldValue> BoundValues(const EnvironmentDraft& shown);
 };

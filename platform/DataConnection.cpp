@@ -120,6 +120,36 @@ QString ReaderError(sqlite3* reader) {
                            : QString::fromUtf8(sqlite3_errmsg(reader)).trimmed();
 }
 
+// Each connection's journal and sync settings, set on both connections of
+// one file rather than left to the library's build: the rollback journal,
+// which other programs read as before, and the folder synced after the
+// journal is deleted, so that a committed write survives a power loss
+// right after it. The reason for a failure; empty on success.
+QString SetDurability(const QSqlDatabase& db, sqlite3* reader) {
+  static const char* const kSettings[] = {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = EXTRA"};
+  for (const char* setting : kSettings) {
+    QSqlQuery query(db);
+    if (!query.exec(QLatin1String(setting))) return ErrorText(query.lastError());
+    if (sqlite3_exec(reader, setting, nullptr, nullptr, nullptr) != SQLITE_OK) return ReaderError(reader);
+  }
+  return QString();
+}
+
+// One stored value as another reading gave it: both empty, or of one type
+// and equal, so that a number stored as text, or 1 stored for 1.0, differs.
+bool SameValue(const QVariant& read, const QVariant& now) {
+  if (read.isNull() || now.isNull()) return read.isNull() && now.isNull();
+  return read.metaType() == now.metaType() && read == now;
+}
+
+bool SameRecord(const StoredRecord& read, const StoredRecord& now) {
+  if (read.FieldNames != now.FieldNames || read.Values.size() != now.Values.size()) return false;
+  for (qsizetype i = 0; i < read.Values.size(); ++i) {
+    if (!SameValue(read.Values[i], now.Values[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<QVariant> StoredRecord::Field(int position) const {
@@ -180,10 +210,12 @@ bool DataConnection::Fail(const QString& message) {
   return false;
 }
 
-bool DataConnection::ReadFailure(const QString& reason) {
-  return Fail(QStringLiteral("The table \"%1\" of the database file \"%2\" could not be read: %3")
-                  .arg(table_, file_, reason));
+QString DataConnection::ReadFailureText(const QString& reason) const {
+  return QStringLiteral("The table \"%1\" of the database file \"%2\" could not be read: %3")
+      .arg(table_, file_, reason);
 }
+
+bool DataConnection::ReadFailure(const QString& reason) { return Fail(ReadFailureText(reason)); }
 
 bool DataConnection::CheckTable() {
   error_.clear();
@@ -239,6 +271,9 @@ bool DataConnection::Open() {
                     .arg(file_, ReaderError(nameReader_)));
   }
   sqlite3_busy_timeout(nameReader_, kBusyTimeoutMs);
+  if (const QString failure = SetDurability(db, nameReader_); !failure.isEmpty()) {
+    return Fail(QStringLiteral("The database file \"%1\" could not be opened: %2").arg(file_, failure));
+  }
   openFile_ = file_;
   openIdentity_ = *identity;
   return true;
@@ -280,17 +315,16 @@ std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& 
   return columns;
 }
 
-std::optional<QList<StoredName>> DataConnection::ReadNameRows(const QString& statement,
-                                                              const QStringList& values) {
+std::optional<QList<StoredName>> DataConnection::ReadNameRows(const NameQuery& read) {
   QList<StoredName> names;
   sqlite3_stmt* query = nullptr;
-  int status =
-      sqlite3_prepare16_v2(nameReader_, statement.utf16(),
-                           static_cast<int>(statement.size() * qsizetype(sizeof(QChar))), &query, nullptr);
-  for (int i = 0; status == SQLITE_OK && i < values.size(); ++i) {
-    status =
-        sqlite3_bind_text16(query, i + 1, values[i].utf16(),
-                            static_cast<int>(values[i].size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
+  int status = sqlite3_prepare16_v2(nameReader_, read.Statement.utf16(),
+                                    static_cast<int>(read.Statement.size() * qsizetype(sizeof(QChar))),
+                                    &query, nullptr);
+  for (int i = 0; status == SQLITE_OK && i < read.Values.size(); ++i) {
+    const QString& value = read.Values[i];
+    status = sqlite3_bind_text16(query, i + 1, value.utf16(),
+                                 static_cast<int>(value.size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
   }
   if (status == SQLITE_OK) {
     while ((status = sqlite3_step(query)) == SQLITE_ROW) {
@@ -317,83 +351,124 @@ std::optional<QString> DataConnection::QuotedNameField(const QString& nameField)
 std::optional<QList<StoredName>> DataConnection::ReadNames(const QString& nameField) {
   const std::optional<QString> field = QuotedNameField(nameField);
   if (!field) return std::nullopt;
-  return ReadNameRows(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(*field, QuotedTable()),
-                      {});
+  return ReadNameRows(
+      {QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(*field, QuotedTable()), {}});
+}
+
+DataConnection::NameQuery DataConnection::NamesLike(const QString& quotedField, const QString& name,
+                                                    Qt::CaseSensitivity sensitivity) const {
+  const QString pattern = NamePattern(name, sensitivity);
+  // A pattern longer than SQLite takes: every name is read instead.
+  if (pattern.size() > sqlite3_limit(nameReader_, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
+    return {QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(quotedField, QuotedTable()), {}};
+  // A name stored as a number or as bytes is read as Qt turns it into text,
+  // which GLOB does not see: such records are always among those read.
+  return {QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 GLOB ? OR typeof(%1) NOT IN ('text', 'null') "
+                         "ORDER BY rowid")
+              .arg(quotedField, QuotedTable()),
+          {pattern}};
 }
 
 std::optional<QList<StoredName>> DataConnection::ReadNamesLike(const QString& nameField, const QString& name,
                                                                Qt::CaseSensitivity sensitivity) {
   const std::optional<QString> field = QuotedNameField(nameField);
   if (!field) return std::nullopt;
-  const QString pattern = NamePattern(name, sensitivity);
-  // A pattern longer than SQLite takes: every name is read instead.
-  if (pattern.size() > sqlite3_limit(nameReader_, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
-    return ReadNames(nameField);
-  // A name stored as a number or as bytes is read as Qt turns it into text,
-  // which GLOB does not see: such records are always among those read.
-  return ReadNameRows(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 GLOB ? OR typeof(%1) NOT IN ('text', "
-                                     "'null') ORDER BY rowid")
-                          .arg(*field, QuotedTable()),
-                      {pattern});
+  return ReadNameRows(NamesLike(*field, name, sensitivity));
+}
+
+DataConnection::RecordQuery DataConnection::QueryRecord(RowId row) {
+  RecordQuery found;
+  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+  query.setForwardOnly(true);
+  if (query.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(QuotedTable()))) {
+    query.addBindValue(row);
+    if (query.exec() && query.next()) {
+      StoredRecord& record = found.Record.emplace();
+      record.Row = row;
+      const QSqlRecord fields = query.record();
+      for (int i = 0; i < fields.count(); ++i) {
+        record.FieldNames << fields.fieldName(i);
+        record.Values << query.value(i);
+      }
+    }
+  }
+  if (query.lastError().isValid()) return {std::nullopt, ReadFailureText(ErrorText(query.lastError()))};
+  return found;
 }
 
 std::optional<StoredRecord> DataConnection::ReadRecord(RowId row) {
   if (!CheckTable()) return std::nullopt;
-  StoredRecord record;
-  record.Row = row;
-  QString reason;
-  bool found = false;
-  {
-    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    query.setForwardOnly(true);
-    if (query.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(QuotedTable()))) {
-      query.addBindValue(row);
-      if (query.exec() && query.next()) {
-        found = true;
-        const QSqlRecord fields = query.record();
-        for (int i = 0; i < fields.count(); ++i) {
-          record.FieldNames << fields.fieldName(i);
-          record.Values << query.value(i);
-        }
-      }
-    }
-    if (query.lastError().isValid()) reason = ErrorText(query.lastError());
-  }
-  if (!reason.isEmpty()) return ReadFailure(reason), std::nullopt;
-  if (!found) return Fail(QStringLiteral("The record is no longer in the table.")), std::nullopt;
-  return record;
+  RecordQuery found = QueryRecord(row);
+  if (!found.Failure.isEmpty()) return Fail(found.Failure), std::nullopt;
+  if (!found.Record) return Fail(QStringLiteral("The record is no longer in the table.")), std::nullopt;
+  return std::move(found.Record);
 }
 
-std::optional<RowId> DataConnection::Write(const QString& statement, const QList<QVariant>& values,
-                                           bool oneRow) {
+std::optional<QString> DataConnection::RecordChanged(const StoredRecord& read) {
+  const RecordQuery now = QueryRecord(read.Row);
+  if (!now.Failure.isEmpty()) return now.Failure;
+  if (!now.Record || !SameRecord(read, *now.Record)) return kRecordChangedMeanwhile;
+  return std::nullopt;
+}
+
+std::optional<QString> DataConnection::NameTaken(const NewName& name) {
+  if (!IsPlainIdentifier(name.Field)) return QStringLiteral("\"%1\" is not a field name.").arg(name.Field);
+  const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+  const NameQuery candidates = NamesLike(db.driver()->escapeIdentifier(name.Field, QSqlDriver::FieldName),
+                                         name.Name, Qt::CaseInsensitive);
+  QList<StoredName> names;
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (query.prepare(candidates.Statement)) {
+    for (const QString& value : candidates.Values) query.addBindValue(value);
+    if (query.exec()) {
+      while (query.next()) {
+        const QVariant stored = query.value(1);
+        names.append({query.value(0).toLongLong(),
+                      stored.isNull() ? std::nullopt : std::optional<QString>(stored.toString())});
+      }
+    }
+  }
+  if (query.lastError().isValid()) return ReadFailureText(ErrorText(query.lastError()));
+  if (FirstRowNamed(names, name.Name, Qt::CaseInsensitive)) return name.Refusal;
+  return std::nullopt;
+}
+
+std::optional<RowId> DataConnection::Write(const std::function<std::optional<QString>()>& check,
+                                           const QString& statement, const QList<QVariant>& values) {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-  if (!db.transaction()) return Fail(ErrorText(db.lastError())), std::nullopt;
-  QString failure;
+  const auto run = [&db](const QString& command) {
+    QSqlQuery query(db);
+    return query.exec(command) ? QString() : ErrorText(query.lastError());
+  };
+  // IMMEDIATE takes the write lock now, waiting for another program's as
+  // long as the busy timeout lets it: what the check reads stays so until
+  // the commit.
+  if (const QString failure = run(QStringLiteral("BEGIN IMMEDIATE")); !failure.isEmpty())
+    return Fail(failure), std::nullopt;
+  QString failure = check().value_or(QString());
   RowId inserted = 0;
-  {
+  if (failure.isEmpty()) {
     QSqlQuery query(db);
     if (!query.prepare(statement)) {
       failure = ErrorText(query.lastError());
     } else {
       for (const QVariant& value : values) query.addBindValue(value);
-      if (!query.exec()) {
-        failure = ErrorText(query.lastError());
-      } else if (oneRow && query.numRowsAffected() != 1) {
-        failure = QStringLiteral("The record is no longer in the table.");
-      } else {
+      if (query.exec())
         inserted = query.lastInsertId().toLongLong();
-      }
+      else
+        failure = ErrorText(query.lastError());
     }
   }
-  if (failure.isEmpty() && !db.commit()) failure = ErrorText(db.lastError());
+  if (failure.isEmpty()) failure = run(QStringLiteral("COMMIT"));
   if (!failure.isEmpty()) {
-    db.rollback();
+    run(QStringLiteral("ROLLBACK"));
     return Fail(failure), std::nullopt;
   }
   return inserted;
 }
 
-std::optional<RowId> DataConnection::Add(const QList<FieldValue>& fields) {
+std::optional<RowId> DataConnection::Add(const QList<FieldValue>& fields, const NewName& name) {
   if (!CheckTable()) return std::nullopt;
   const auto columns = ColumnNames(fields);
   if (!columns) return std::nullopt;
@@ -408,10 +483,10 @@ std::optional<RowId> DataConnection::Add(const QList<FieldValue>& fields) {
           ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedTable())
           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(QuotedTable(), columns->join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-  return Write(statement, values, false);
+  return Write([this, &name] { return NameTaken(name); }, statement, values);
 }
 
-bool DataConnection::Change(RowId row, const QList<FieldValue>& fields) {
+bool DataConnection::Change(const StoredRecord& read, const QList<FieldValue>& fields) {
   if (!CheckTable()) return false;
   const auto columns = ColumnNames(fields);
   if (!columns) return false;
@@ -421,17 +496,19 @@ bool DataConnection::Change(RowId row, const QList<FieldValue>& fields) {
     assignments << (*columns)[i] + QStringLiteral(" = ?");
     values << fields[i].Value;
   }
-  values << row;
+  values << read.Row;
   const QString statement =
       assignments.isEmpty() ? QStringLiteral("UPDATE %1 SET rowid = rowid WHERE rowid = ?").arg(QuotedTable())
                             : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                   .arg(QuotedTable(), assignments.join(QStringLiteral(", ")));
-  return Write(statement, values, true).has_value();
+  return Write([this, &read] { return RecordChanged(read); }, statement, values).has_value();
 }
 
-bool DataConnection::Remove(RowId row) {
+bool DataConnection::Remove(const StoredRecord& read) {
   if (!CheckTable()) return false;
-  return Write(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedTable()), {row}, true).has_value();
+  return Write([this, &read] { return RecordChanged(read); },
+               QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedTable()), {read.Row})
+      .has_value();
 }
 
 }  // namespace kestrin

@@ -10,12 +10,22 @@
 // itself. Every write binds its values as parameters, runs in one transaction
 // and reports its failure; nothing is ever written by building SQL from a name
 // or a value. The file is opened only if it exists and never created.
+//
+// Another program may write the same file at any moment (a second copy of
+// this program, a database browser that compacts the file and so renumbers
+// the rows). So each write takes the file's write lock before it reads
+// anything, checks under it that the table still is as the editor saw it,
+// and only then writes: nobody can come between the check and the write.
+// Every connection keeps the rollback journal, which other programs read as
+// before, and syncs it so that a write reported as done survives a power
+// loss right after it.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -50,6 +60,20 @@ struct StoredRecord {
   std::optional<QVariant> Field(int position) const;
   std::optional<QVariant> Field(const QString& name) const;
 };
+
+// The name an addition gives its record: no stored record may bear it in
+// Field already, letter case ignored as FirstRowNamed folds it. Refusal is
+// what the addition then says.
+struct NewName {
+  QString Field;
+  QString Name;
+  QString Refusal;
+};
+
+// Why a change or removal wrote nothing when the row no longer holds the
+// record that was read.
+inline const QString kRecordChangedMeanwhile =
+    QStringLiteral("Another program changed or removed the record meanwhile.");
 
 // The first of names (in their order) equal to name, letter case ignored as
 // QString::toLower folds it, or exactly; nullopt when none is.
@@ -98,11 +122,13 @@ class DataConnection {
   std::optional<StoredRecord> ReadRecord(RowId row);
 
   // Writes, each in one transaction; on failure nothing is written and Error()
-  // says why. Add returns the new record's row. Change and Remove act on that
-  // very row and fail when it is no longer in the table.
-  std::optional<RowId> Add(const QList<FieldValue>& fields);
-  bool Change(RowId row, const QList<FieldValue>& fields);
-  bool Remove(RowId row);
+  // says why. Add returns the new record's row, and refuses when a stored
+  // record bears its name already. Change and Remove act on the row of the
+  // record read, only while that row holds exactly what was read: every
+  // field equal, the name to the letter.
+  std::optional<RowId> Add(const QList<FieldValue>& fields, const NewName& name);
+  bool Change(const StoredRecord& read, const QList<FieldValue>& fields);
+  bool Remove(const StoredRecord& read);
 
   // Why the last operation that failed did so; empty after a success.
   const QString& Error() const { return error_; }
@@ -117,14 +143,40 @@ class DataConnection {
   bool CheckTable();
   // The quoted table columns of the fields, matched without regard to letter case.
   std::optional<QStringList> ColumnNames(const QList<FieldValue>& fields);
-  // Runs one statement in its own transaction; the row it inserted (0 for other statements).
-  std::optional<RowId> Write(const QString& statement, const QList<QVariant>& values, bool oneRow);
+  // Runs one statement in a transaction that holds the write lock from its
+  // start: first the check, whose refusal ends it with nothing written
+  // (nullopt to go on), then the statement. The row it inserted (0 for
+  // other statements).
+  std::optional<RowId> Write(const std::function<std::optional<QString>()>& check, const QString& statement,
+                             const QList<QVariant>& values);
+  // The refusal of an addition whose name is stored already, or the reason
+  // the names could not be read; nullopt to go on.
+  std::optional<QString> NameTaken(const NewName& name);
+  // The refusal of a change or removal whose row no longer holds read, or
+  // the reason it could not be read; nullopt to go on.
+  std::optional<QString> RecordChanged(const StoredRecord& read);
+  // The record in row, none when no record is there, or the reason it could
+  // not be read.
+  struct RecordQuery {
+    std::optional<StoredRecord> Record;
+    QString Failure;
+  };
+  RecordQuery QueryRecord(RowId row);
+  // A query of (row, name) of the records whose name could be name, with
+  // the values it binds.
+  struct NameQuery {
+    QString Statement;
+    QStringList Values;
+  };
+  NameQuery NamesLike(const QString& quotedField, const QString& name, Qt::CaseSensitivity sensitivity) const;
+  QString ReadFailureText(const QString& reason) const;
   // The field nameField quoted for a statement, the table's file open;
   // nullopt, with Error() set, when it cannot be opened or nameField is no
   // field name.
   std::optional<QString> QuotedNameField(const QString& nameField);
-  // Runs a query of rows (row, name) with its text values bound in order.
-  std::optional<QList<StoredName>> ReadNameRows(const QString& statement, const QStringList& values);
+  // Runs a query of rows (row, name) with its text values bound in order,
+  // through the reader of names.
+  std::optional<QList<StoredName>> ReadNameRows(const NameQuery& query);
   QString QuotedTable() const;
 
   QString connectionName_;

@@ -12,6 +12,10 @@
 #include <QSqlQuery>
 #include <QWheelEvent>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
@@ -274,51 +278,145 @@ TEST_F(FaultTest, CancelReturnsToTheDuplicateOnShowAtTheSnapshot) {
   EXPECT_EQ(db.Rows(kAllRows), rows);
 }
 
-// Another program renames or deletes the record between Save's search and
-// the confirmation's "Change", or between Delete's search and its
-// confirmation: nothing is overwritten or removed, the user is told that the
-// record is no longer in the table, and the editor keeps what was typed.
-TEST_F(FaultTest, ARequestOnARecordRenamedOrDeletedMeanwhileWritesNothing) {
-  const char* const meanwhile[] = {"UPDATE Chemicals SET ChemName = 'Renamed' WHERE ChemName = 'Toluene'",
-                                   "DELETE FROM Chemicals WHERE ChemName = 'Toluene'"};
-  for (const char* change : meanwhile) {
-    for (const bool deletion : {false, true}) {
-      SCOPED_TRACE(std::string(change) + (deletion ? ", Delete" : ", Save"));
-      InsertCopy(QStringLiteral("Benzene"), QStringLiteral("Other"));
-      db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName IN ('Toluene', 'Renamed')"));
-      InsertCopy(QStringLiteral("Benzene"), QStringLiteral("Toluene"), {{ChemicalField::MolarMass, 92}});
-      ASSERT_TRUE(editor->Reload(std::nullopt));
-      Pick(QStringLiteral("Toluene"));
-      if (!deletion) Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
-      const QString others =
-          QStringLiteral("SELECT rowid, * FROM Chemicals WHERE ChemName NOT IN ('Toluene', 'Renamed')");
-      const QStringList before = db.Rows(others);
-      if (deletion) {
-        modals.QueueAs<ChemicalConfirmDialog>([this, change](ChemicalConfirmDialog& d) {
-          EXPECT_EQ(Title(d)->text(), QStringLiteral("Chemical Database Deletion"));
-          db.Exec(QString::fromLatin1(change));
-          Button(d, "okButton")->click();
-        });
-      } else {
-        modals.QueueAs<ChemicalSaveConflictDialog>([this, change](ChemicalSaveConflictDialog& d) {
-          db.Exec(QString::fromLatin1(change));
-          Option(d, "changeOption")->setChecked(true);
-          Button(d, "okButton")->click();
-        });
-        ConfirmAs(QStringLiteral("Chemical Database Change"));
-      }
-      messages.Clear();
-      Button(*editor, deletion ? "deleteButton" : "saveButton")->click();
-      ASSERT_EQ(messages.Count(), 1);
-      EXPECT_TRUE(messages.Last().Text.contains(deletion ? "could not be deleted from the Chemical Database"
-                                                         : "could not be changed in the Chemical Database"));
-      EXPECT_TRUE(messages.Last().Text.contains("The record is no longer in the table."));
-      EXPECT_EQ(db.Rows(others), before);
-      EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW, HLAir_h FROM Chemicals WHERE ChemName = 'Renamed'")),
-                QString::fromLatin1(change).startsWith("UPDATE") ? QStringList{"92|170"} : QStringList());
-      EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), deletion ? QStringLiteral("170") : QStringLiteral("61"));
-      db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName IN ('Other')"));
+// What another program does to the table between the editor's reading of
+// "Twin" (a copy of Toluene, beside its letter-case twin "twin" with molar
+// mass 999) and the write of a request on it. VACUUM renumbers the rows of
+// a table without an INTEGER PRIMARY KEY: once the first record is deleted,
+// the row that held "Twin" holds "twin".
+struct Meanwhile {
+  const char* Name;
+  std::vector<const char*> Statements;
+};
+
+const Meanwhile kMeanwhile[] = {
+    {"VacuumWithLetterCaseTwins", {"DELETE FROM Chemicals WHERE rowid = 1", "VACUUM"}},
+    {"RenameToTheTwinsSpelling", {"UPDATE Chemicals SET ChemName = 'twin' WHERE ChemName = 'Twin'"}},
+    {"OneValueChanged", {"UPDATE Chemicals SET HLSoil_h = 551 WHERE ChemName = 'Twin'"}},
+    {"Deleted", {"DELETE FROM Chemicals WHERE ChemName = 'Twin'"}},
+    {"DeletedAndStoredAgain",
+     {"DELETE FROM Chemicals WHERE ChemName = 'Twin'",
+      "INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Benzene'",
+      "UPDATE Chemicals SET ChemName = 'Twin' WHERE rowid = (SELECT MAX(rowid) FROM Chemicals)"}},
+};
+
+// A request on "Twin" as the user makes it: what the editor is asked, the
+// title of the confirmation, and the message's operation (none when the
+// request still goes through).
+struct TwinRequest {
+  const char* Name;
+  std::function<void(FaultTest&)> Ask;
+  const char* Button;
+  const char* Confirmation;
+  const char* Refused;
+};
+
+const TwinRequest kTwinRequests[] = {
+    {"Change",
+     [](FaultTest& t) {
+       ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("61"));
+       t.ChooseChange();
+     },
+     "saveButton", "Chemical Database Change",
+     "The chemical \"Twin\" could not be changed in the Chemical Database."},
+    // A new name is an addition: nothing another program did to "Twin" stops it.
+    {"Rename",
+     [](FaultTest& t) {
+       ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("61"));
+       t.ChooseNewName(QStringLiteral("Twin copy"));
+     },
+     "saveButton", "Chemical Database Addition", nullptr},
+    {"DeleteFromTheDatabase", [](FaultTest&) {}, "deleteButton", "Chemical Database Deletion",
+     "The chemical \"Twin\" could not be deleted from the Chemical Database."},
+};
+
+void PrintTo(const Meanwhile& meanwhile, std::ostream* os) { *os << meanwhile.Name; }
+void PrintTo(const TwinRequest& request, std::ostream* os) { *os << request.Name; }
+
+class MeanwhileTest : public FaultTest,
+                      public ::testing::WithParamInterface<std::tuple<Meanwhile, TwinRequest>> {};
+
+TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
+  const auto& [meanwhile, request] = GetParam();
+  InsertCopy(QStringLiteral("Toluene"), QStringLiteral("Twin"));
+  InsertCopy(QStringLiteral("Toluene"), QStringLiteral("twin"), {{ChemicalField::MolarMass, 999}});
+  ASSERT_TRUE(editor->Reload(std::nullopt));
+  Pick(QStringLiteral("Twin"));
+  request.Ask(*this);
+  QStringList afterMeanwhile;
+  modals.QueueAs<ChemicalConfirmDialog>([&](ChemicalConfirmDialog& d) {
+    EXPECT_EQ(Title(d)->text(), QString::fromLatin1(request.Confirmation));
+    for (const char* statement : meanwhile.Statements) db.Exec(QString::fromLatin1(statement));
+    afterMeanwhile = db.Rows(kAllRows);
+    Button(d, "okButton")->click();
+  });
+  const QStringList shown = EditorTexts();
+  messages.Clear();
+  Button(*editor, QLatin1String(request.Button))->click();
+  EXPECT_EQ(modals.LeftOpen(), 0);
+
+  if (request.Refused == nullptr) {
+    EXPECT_EQ(messages.Count(), 0);
+    const QStringList added = db.Rows(kAllRows);
+    ASSERT_EQ(added.size(), afterMeanwhile.size() + 1);
+    EXPECT_EQ(added.mid(0, afterMeanwhile.size()), afterMeanwhile);
+    EXPECT_TRUE(added.last().contains(QStringLiteral("|Twin copy|1|92.14|"))) << added.last().toStdString();
+    EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Twin copy"));
+    return;
+  }
+  ASSERT_EQ(messages.Count(), 1);
+  const QString text = messages.Last().Text;
+  EXPECT_TRUE(text.startsWith(QString::fromLatin1(request.Refused))) << text.toStdString();
+  EXPECT_TRUE(text.contains(kRecordChangedMeanwhile)) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(kNothingWritten)) << text.toStdString();
+  EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
+  EXPECT_EQ(EditorTexts(), shown);
+  EXPECT_FALSE(Title(*editor)->IsGrey());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, MeanwhileTest,
+                         ::testing::Combine(::testing::ValuesIn(kMeanwhile),
+                                            ::testing::ValuesIn(kTwinRequests)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).Name) + "_" +
+                                  std::get<1>(info.param).Name;
+                         });
+
+// Another program, or a second copy of this one, stores the name while the
+// addition's confirmation is up: nothing is written, and the message says
+// the name is stored already.
+TEST_F(FaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
+  struct Case {
+    const char* typed;
+    const char* storedMeanwhile;
+    bool underANewName;
+  };
+  for (const Case& c :
+       {Case{"Dup X", "Dup X", false}, Case{"Dup X", "dup x", false}, Case{"Dup X", "DUP X", true}}) {
+    SCOPED_TRACE(std::string(c.typed) + " / " + c.storedMeanwhile);
+    Pick(QStringLiteral("Benzene"));
+    if (c.underANewName) {
+      Type(HalfLifeEdit(*editor, 1), QStringLiteral("171"));
+      ChooseNewName(QString::fromLatin1(c.typed));
+    } else {
+      TypeName(QString::fromLatin1(c.typed));
     }
+    QStringList afterMeanwhile;
+    modals.QueueAs<ChemicalConfirmDialog>([&](ChemicalConfirmDialog& d) {
+      EXPECT_EQ(Title(d)->text(), QStringLiteral("Chemical Database Addition"));
+      InsertCopy(QStringLiteral("Toluene"), QString::fromLatin1(c.storedMeanwhile));
+      afterMeanwhile = db.Rows(kAllRows);
+      Button(d, "okButton")->click();
+    });
+    const QStringList shown = EditorTexts();
+    messages.Clear();
+    Button(*editor, "saveButton")->click();
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().Text,
+              QStringLiteral("The chemical \"Dup X\" could not be added to the Chemical Database.\r\n\r\n") +
+                  messages::MsgChemExists + QStringLiteral("\r\n\r\n") + kNothingWritten);
+    EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
+    EXPECT_EQ(EditorTexts(), shown);
+    db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE lower(ChemName) = 'dup x'"));
   }
 }
 

@@ -1,7 +1,8 @@
 // The store of one table: every call follows the file named at that moment,
 // returns its result or the database's reason, a change or removal acts only
-// on a row that still holds the record of its name, and a reload shows the
-// row asked for or the first record, and fails for a row that is gone.
+// on a row that still holds the record read, an addition only under a name
+// not stored, and a reload shows the row asked for or the first record, and
+// fails for a row that is gone.
 
 #include "common/RecordStore.h"
 
@@ -27,12 +28,13 @@ class RecordStoreTest : public ::testing::Test {
   TempDatabase db;
   QString file = db.Path();
   RecordStore store{DataConnection::UniqueName(QStringLiteral("store")), QStringLiteral("Chemicals"),
-                    QStringLiteral("ChemName"), [this] { return file; }};
+                    QStringLiteral("ChemName"), [this] { return file; }, QStringLiteral("Stored already.")};
 };
 
 TEST_F(RecordStoreTest, AWriteGivesItsRowAndTheReloadShowsIt) {
   const StoreResult<RowId> added =
-      store.Add({{QStringLiteral("ChemName"), QStringLiteral("Added")}, {QStringLiteral("Type"), 1}});
+      store.Add(QStringLiteral("Added"),
+                {{QStringLiteral("ChemName"), QStringLiteral("Added")}, {QStringLiteral("Type"), 1}});
   ASSERT_TRUE(added) << added.Failure().toStdString();
   EXPECT_EQ(*added, RowOf(QStringLiteral("Added")));
 
@@ -41,7 +43,7 @@ TEST_F(RecordStoreTest, AWriteGivesItsRowAndTheReloadShowsIt) {
   EXPECT_EQ(shown->Names.last().Name, QStringLiteral("Added"));
   EXPECT_EQ(shown->Record->Row, *added);
 
-  ASSERT_TRUE(store.Remove(*added, QStringLiteral("ADDED"))) << "the name as the searches compare it";
+  ASSERT_TRUE(store.Remove(*shown->Record));
   EXPECT_FALSE(store.Reload(*added)) << "a row that is gone is not shown as another";
   EXPECT_EQ(store.Reload(std::nullopt)->Record->Row, store.Names()->first().Row);
 }
@@ -64,23 +66,31 @@ TEST_F(RecordStoreTest, AFailedWriteNamesTheReasonAndWritesNothing) {
     const char* what;
     std::function<StoreResult<RowId>()> write;
   };
+  const StoredRecord benzene = *store.Read(RowOf(QStringLiteral("Benzene")));
+  StoredRecord gone = benzene;
+  gone.Row = 99999;
+  StoredRecord otherName = benzene;
+  otherName.Row = RowOf(QStringLiteral("Toluene"));
   const Case cases[] = {
       {"add an unknown field",
        [&] {
-         return store.Add({{QStringLiteral("NoSuchField"), 1}});
+         return store.Add(QStringLiteral("New"), {{QStringLiteral("NoSuchField"), 1}});
+       }},
+      {"add a name stored in another letter case",
+       [&] {
+         return store.Add(QStringLiteral("BENZENE"),
+                          {{QStringLiteral("ChemName"), QStringLiteral("BENZENE")}});
        }},
       {"change a row that is gone",
        [&] {
-         return store.Change(99999, QStringLiteral("Benzene"), {{QStringLiteral("MW"), 1.0}});
+         return store.Change(gone, {{QStringLiteral("MW"), 1.0}});
        }},
-      {"remove a row that is gone", [&] { return store.Remove(99999, QStringLiteral("Benzene")); }},
-      {"change a row that holds another name now",
+      {"remove a row that is gone", [&] { return store.Remove(gone); }},
+      {"change a row that holds another record now",
        [&] {
-         return store.Change(RowOf(QStringLiteral("Toluene")), QStringLiteral("Benzene"),
-                             {{QStringLiteral("MW"), 1.0}});
+         return store.Change(otherName, {{QStringLiteral("MW"), 1.0}});
        }},
-      {"remove a row that holds another name now",
-       [&] { return store.Remove(RowOf(QStringLiteral("Toluene")), QStringLiteral("Benzene")); }},
+      {"remove a row that holds another record now", [&] { return store.Remove(otherName); }},
   };
   for (const Case& c : cases) {
     const StoreResult<RowId> written = c.write();

@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "EnvironmentFixture.h"
 #include "common/Messages.h"
@@ -216,6 +218,167 @@ INSTANTIATE_TEST_SUITE_P(Requests, LockedTableTest, ::testing::ValuesIn(kLockedC
                          [](const ::testing::TestParamInfo<LockedCase>& info) {
                            return std::string(info.param.Name);
                          });
+
+// What another program does to the table between the editor's reading of
+// "Twin" (a copy of Default 1, beside its letter-case twin "twin" with
+// another lipid content) and the write of a request on it. VACUUM renumbers
+// the rows of a table without an INTEGER PRIMARY KEY: once the first record
+// is deleted, the row that held "Twin" holds "twin".
+struct Meanwhile {
+  const char* Name;
+  std::vector<const char*> Statements;
+};
+
+const Meanwhile kMeanwhile[] = {
+    {"VacuumWithLetterCaseTwins", {"DELETE FROM Environment WHERE rowid = 1", "VACUUM"}},
+    {"RenameToTheTwinsSpelling", {"UPDATE Environment SET EnvName = 'twin' WHERE EnvName = 'Twin'"}},
+    {"OneValueChanged", {"UPDATE Environment SET Lipid = '0.0700' WHERE EnvName = 'Twin'"}},
+    {"Deleted", {"DELETE FROM Environment WHERE EnvName = 'Twin'"}},
+    {"DeletedAndStoredAgain",
+     {"DELETE FROM Environment WHERE EnvName = 'Twin'",
+      "INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'Default 2'",
+      "UPDATE Environment SET EnvName = 'Twin' WHERE rowid = (SELECT MAX(rowid) FROM Environment)"}},
+};
+
+class MeanwhileTest;
+
+// A request on "Twin" as the user makes it: what the editor is asked, the
+// button that asks it, the title of the confirmation, and the operation the
+// message names (none when the request still goes through).
+struct TwinRequest {
+  const char* Name;
+  std::function<void(MeanwhileTest&)> Ask;
+  const char* Button;
+  const char* Confirmation;
+  const char* Refused;
+};
+
+void PrintTo(const Meanwhile& meanwhile, std::ostream* os) { *os << meanwhile.Name; }
+void PrintTo(const TwinRequest& request, std::ostream* os) { *os << request.Name; }
+
+class MeanwhileTest : public DatabaseFaultTest,
+                      public ::testing::WithParamInterface<std::tuple<Meanwhile, TwinRequest>> {
+ public:
+  using DatabaseFaultTest::ChooseChange;
+  using DatabaseFaultTest::QueueConflict;
+  using DatabaseFaultTest::SetText;
+};
+
+const TwinRequest kTwinRequests[] = {
+    {"Change",
+     [](MeanwhileTest& t) {
+       t.SetText("lipidEdit", "0.06");
+       t.ChooseChange();
+     },
+     "saveButton", "Database Change",
+     "The environment \"Twin\" could not be changed in the Environment Database."},
+    // A new name is an addition: nothing another program did to "Twin" stops it.
+    {"Rename",
+     [](MeanwhileTest& t) {
+       t.SetText("lipidEdit", "0.06");
+       t.QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+         Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
+         Child<QLineEdit>(conflict, "newNameEdit")->setText("Twin copy");
+         Child<QPushButton>(conflict, "okButton")->click();
+       });
+     },
+     "saveButton", "Environment Database Addition", nullptr},
+    {"DeleteFromTheDatabase", [](MeanwhileTest&) {}, "deleteButton", "Database Deletion",
+     "The environment \"Twin\" could not be deleted from the Environment Database."},
+};
+
+TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
+  const auto& [meanwhile, request] = GetParam();
+  CopyRecord("Default 1", "Twin");
+  CopyRecord("Default 1", "twin", 26, "0.0999");
+  OpenEditor();
+  Pick("Twin");
+  request.Ask(*this);
+  QStringList afterMeanwhile;
+  const QString all = QStringLiteral("SELECT rowid, * FROM Environment ORDER BY rowid");
+  QueueConfirm([&](EnvironmentConfirmDialog& confirm) {
+    EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), QString::fromLatin1(request.Confirmation));
+    for (const char* statement : meanwhile.Statements) Exec(QString::fromLatin1(statement));
+    afterMeanwhile = db_.Rows(all);
+    Child<QPushButton>(confirm, "okButton")->click();
+  });
+  const QStringList shown = BoxTexts();
+  messages_.Clear();
+  Button(QString::fromLatin1(request.Button))->click();
+  EXPECT_EQ(dialogs_.LeftOpen(), 0);
+
+  if (request.Refused == nullptr) {
+    EXPECT_EQ(messages_.Count(), 0);
+    const QStringList added = db_.Rows(all);
+    ASSERT_EQ(added.size(), afterMeanwhile.size() + 1);
+    EXPECT_EQ(added.mid(0, afterMeanwhile.size()), afterMeanwhile);
+    EXPECT_EQ(Stored("Twin copy")[26], "0.0600");
+    EXPECT_EQ(Name(), "Twin copy");
+    return;
+  }
+  ASSERT_EQ(messages_.Count(), 1);
+  const QString text = messages_.Last().Text;
+  EXPECT_TRUE(text.startsWith(QString::fromLatin1(request.Refused))) << text.toStdString();
+  EXPECT_TRUE(text.contains(kRecordChangedMeanwhile)) << text.toStdString();
+  EXPECT_EQ(db_.Rows(all), afterMeanwhile);
+  EXPECT_EQ(BoxTexts(), shown);
+  EXPECT_EQ(Name(), "Twin");
+  EXPECT_FALSE(Band()->IsGrey());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, MeanwhileTest,
+                         ::testing::Combine(::testing::ValuesIn(kMeanwhile),
+                                            ::testing::ValuesIn(kTwinRequests)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).Name) + "_" +
+                                  std::get<1>(info.param).Name;
+                         });
+
+// Another program, or a second copy of this one, stores the name while the
+// addition's confirmation is up: nothing is written, and the message says
+// the name is stored already.
+TEST_F(DatabaseFaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
+  struct Case {
+    const char* storedMeanwhile;
+    bool underANewName;
+  };
+  OpenEditor();
+  for (const Case& c : {Case{"Dup X", false}, Case{"dup x", false}, Case{"DUP X", true}}) {
+    SCOPED_TRACE(c.storedMeanwhile);
+    Pick("Lakeside");
+    if (c.underANewName) {
+      SetText("lipidEdit", "0.06");
+      QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+        Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
+        Child<QLineEdit>(conflict, "newNameEdit")->setText("Dup X");
+        Child<QPushButton>(conflict, "okButton")->click();
+      });
+    } else {
+      TypeName("Dup X");
+    }
+    const QString all = QStringLiteral("SELECT rowid, * FROM Environment ORDER BY rowid");
+    QStringList afterMeanwhile;
+    QueueConfirm([&](EnvironmentConfirmDialog& confirm) {
+      EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Environment Database Addition");
+      CopyRecord("Default 2", QString::fromLatin1(c.storedMeanwhile));
+      afterMeanwhile = db_.Rows(all);
+      Child<QPushButton>(confirm, "okButton")->click();
+    });
+    const QStringList shown = BoxTexts();
+    messages_.Clear();
+    Button("saveButton")->click();
+    ASSERT_EQ(messages_.Count(), 1);
+    EXPECT_TRUE(messages_.Last().Text.startsWith(
+        "The environment \"Dup X\" could not be added to the Environment Database."))
+        << messages_.Last().Text.toStdString();
+    EXPECT_TRUE(messages_.Last().Text.contains(messages::MsgEnvExists))
+        << messages_.Last().Text.toStdString();
+    EXPECT_EQ(db_.Rows(all), afterMeanwhile);
+    EXPECT_EQ(BoxTexts(), shown);
+    EXPECT_EQ(Name(), c.underANewName ? "Lakeside" : "Dup X");
+    Exec("DELETE FROM Environment WHERE lower(EnvName) = 'dup x'");
+  }
+}
 
 TEST_F(DatabaseFaultTest, ListThatCouldNotBeLoadedIsLoadedAtTheNextOpening) {
   Lock();

@@ -618,36 +618,6 @@ TEST_F(DatabaseTest, WaterFractionsThatAddToExactlyOneAreWritten) {
   EXPECT_EQ(messages_.Count(), 0);
 }
 
-// Another program renames or deletes the record between Save's search and
-// the confirmation's "Change": nothing is overwritten, and the user is told
-// that the record is no longer in the table.
-TEST_F(DatabaseTest, AChangeOfARecordRenamedOrDeletedMeanwhileWritesNothing) {
-  for (const char* meanwhile : {"UPDATE Environment SET EnvName = 'Renamed' WHERE EnvName = 'Lakeside'",
-                                "DELETE FROM Environment WHERE EnvName = 'Lakeside'"}) {
-    SCOPED_TRACE(meanwhile);
-    OpenEditor();
-    AddLakeside();
-    SetText("lipidEdit", "0.09");
-    QueueConflict([this, meanwhile](EnvironmentSaveConflictDialog& conflict) {
-      Exec(QString::fromLatin1(meanwhile));
-      Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
-      Child<QPushButton>(conflict, "okButton")->click();
-    });
-    Confirmation seen;
-    QueueConfirmation(seen, true);
-    messages_.Clear();
-    Button("saveButton")->click();
-    ASSERT_EQ(messages_.Count(), 1);
-    EXPECT_TRUE(messages_.Last().Text.contains("could not be changed in the Environment Database"));
-    EXPECT_TRUE(messages_.Last().Text.contains("The record is no longer in the table."));
-    EXPECT_FALSE(TableNames().contains("Lakeside"));
-    for (const StoredTexts& record : Table()) EXPECT_NE(record[26], "0.0900");
-    EXPECT_EQ(Text("lipidEdit"), "0.09");
-    Exec("DELETE FROM Environment WHERE EnvName IN ('Renamed', 'Lakeside')");
-    messages_.Clear();
-  }
-}
-
 TEST_F(DatabaseTest, FailedWritesAreReportedAndKeepTheEditor) {
   OpenEditor();
   AddLakeside();

@@ -20,6 +20,11 @@ namespace {
 
 using testing::TempDatabase;
 
+// A new chemical's name for an addition.
+NewName Chemical(const QString& name) {
+  return {QStringLiteral("ChemName"), name, QStringLiteral("The name is stored already.")};
+}
+
 class DataConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override { connection.Bind(db.Path(), QStringLiteral("Chemicals")); }
@@ -35,6 +40,12 @@ class DataConnectionTest : public ::testing::Test {
     return db.Rows(QStringLiteral("SELECT rowid FROM Chemicals WHERE ChemName = ?"), {name})
         .value(0)
         .toLongLong();
+  }
+  // The record in row as the connection reads it, for a write on it.
+  StoredRecord Read(RowId row) {
+    const std::optional<StoredRecord> record = connection.ReadRecord(row);
+    EXPECT_TRUE(record.has_value()) << connection.Error().toStdString();
+    return record.value_or(StoredRecord{row, {}, {}});
   }
 
   TempDatabase db;
@@ -66,18 +77,20 @@ TEST_F(DataConnectionTest, NamesComeInTableOrderWithTheirRowsAndARecordIsReadByI
 TEST_F(DataConnectionTest, AddChangeAndRemoveReachTheFileWithBoundValues) {
   const QString awkward = QStringLiteral("O'Brien, \"x\"); DROP TABLE Chemicals; --");
   const auto row = connection.Add(
-      {{QStringLiteral("chemname"), awkward}, {QStringLiteral("Type"), 2}, {QStringLiteral("MW"), 1.5}});
+      {{QStringLiteral("chemname"), awkward}, {QStringLiteral("Type"), 2}, {QStringLiteral("MW"), 1.5}},
+      Chemical(awkward));
   ASSERT_TRUE(row.has_value()) << connection.Error().toStdString();
   EXPECT_EQ(*row, 11);
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, Type, MW, Kaw FROM Chemicals WHERE rowid = 11")),
             QStringList{awkward + QStringLiteral("|2|1.5|NULL")});
   EXPECT_EQ(Names().last(), awkward);
 
-  ASSERT_TRUE(connection.Change(*row, {{QStringLiteral("MW"), 2.25}, {QStringLiteral("Kaw"), QVariant()}}));
+  ASSERT_TRUE(
+      connection.Change(Read(*row), {{QStringLiteral("MW"), 2.25}, {QStringLiteral("Kaw"), QVariant()}}));
   EXPECT_EQ(connection.ReadRecord(*row)->Field(QStringLiteral("MW"))->toDouble(), 2.25);
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid = 11")), QStringList{"2.25"});
 
-  ASSERT_TRUE(connection.Remove(RowOf(QStringLiteral("Toluene"))));
+  ASSERT_TRUE(connection.Remove(Read(RowOf(QStringLiteral("Toluene")))));
   QStringList expected = {"Benzene", "Trichloroethylene", "Naphthalene",
                           "Pyrene",  "Hexachlorobenzene", "p,p'-DDT",
                           "Lead",    "Cadmium",           "Octamethylcyclotetrasiloxane (D4)",
@@ -102,9 +115,10 @@ TEST_F(DataConnectionTest, LetterCaseTwinsAreEachReachedByTheirOwnRow) {
                   .has_value());
 
   const QStringList upperBefore = db.Rows(QStringLiteral("SELECT * FROM Chemicals WHERE rowid = ?"), {upper});
-  ASSERT_TRUE(connection.Change(lower, {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
+  ASSERT_TRUE(connection.Change(Read(lower), {{QStringLiteral("MW"), 2.5}}))
+      << connection.Error().toStdString();
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid = ?"), {lower}), QStringList{"2.5"});
-  ASSERT_TRUE(connection.Remove(lower));
+  ASSERT_TRUE(connection.Remove(Read(lower)));
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT * FROM Chemicals WHERE rowid = ?"), {upper}), upperBefore);
 }
 
@@ -383,12 +397,15 @@ TEST_F(DataConnectionTest, AWriteTheTableRefusesIsReportedAndChangesNothing) {
                 .arg(QLatin1String(event)));
   }
   const QStringList before = db.Rows(QStringLiteral("SELECT * FROM Chemicals"));
-  EXPECT_FALSE(connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}).has_value());
+  const StoredRecord first = Read(1);
+  EXPECT_FALSE(
+      connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
+          .has_value());
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("table is read-only")))
       << connection.Error().toStdString();
-  EXPECT_FALSE(connection.Change(1, {{QStringLiteral("MW"), 1.0}}));
+  EXPECT_FALSE(connection.Change(first, {{QStringLiteral("MW"), 1.0}}));
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("table is read-only")));
-  EXPECT_FALSE(connection.Remove(1));
+  EXPECT_FALSE(connection.Remove(first));
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("table is read-only")));
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT * FROM Chemicals")), before);
 }
@@ -396,6 +413,7 @@ TEST_F(DataConnectionTest, AWriteTheTableRefusesIsReportedAndChangesNothing) {
 TEST_F(DataConnectionTest, ALockedTableRefusesEveryRequestWithTheDatabasesReasonAndAShortWait) {
   ASSERT_TRUE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
   const QStringList before = db.Rows(QStringLiteral("SELECT rowid, * FROM Chemicals"));
+  const StoredRecord first = Read(1);
   db.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
   QElapsedTimer timer;
   timer.start();
@@ -405,16 +423,20 @@ TEST_F(DataConnectionTest, ALockedTableRefusesEveryRequestWithTheDatabasesReason
       << connection.Error().toStdString();
   EXPECT_FALSE(connection.ReadRecord(1).has_value());
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
-  EXPECT_FALSE(connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}).has_value());
+  EXPECT_FALSE(
+      connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
+          .has_value());
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
-  EXPECT_FALSE(connection.Change(1, {{QStringLiteral("MW"), 1.0}}));
+  EXPECT_FALSE(connection.Change(first, {{QStringLiteral("MW"), 1.0}}));
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
-  EXPECT_FALSE(connection.Remove(1));
+  EXPECT_FALSE(connection.Remove(first));
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
   db.Exec(QStringLiteral("ROLLBACK"));
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT rowid, * FROM Chemicals")), before);
 
-  EXPECT_TRUE(connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}).has_value())
+  EXPECT_TRUE(
+      connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
+          .has_value())
       << connection.Error().toStdString();
   EXPECT_EQ(db.ChemicalNames().size(), 11);
 }
@@ -422,29 +444,114 @@ TEST_F(DataConnectionTest, ALockedTableRefusesEveryRequestWithTheDatabasesReason
 TEST_F(DataConnectionTest, AFieldTheTableLacksRefusesTheWholeWrite) {
   EXPECT_FALSE(connection
                    .Add({{QStringLiteral("ChemName"), QStringLiteral("New")},
-                         {QStringLiteral("Colour"), QStringLiteral("red")}})
+                         {QStringLiteral("Colour"), QStringLiteral("red")}},
+                        Chemical(QStringLiteral("New")))
                    .has_value());
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("Colour")));
   EXPECT_EQ(db.ChemicalNames().size(), 10);
 }
 
-TEST_F(DataConnectionTest, ARecordRemovedBehindTheEditorIsNotClaimedAsChanged) {
-  const RowId benzene = RowOf(QStringLiteral("Benzene"));
-  db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Benzene'"));
-  EXPECT_FALSE(connection.Change(benzene, {{QStringLiteral("MW"), 1.0}}));
-  EXPECT_EQ(connection.Error(), QStringLiteral("The record is no longer in the table."));
-  EXPECT_FALSE(connection.Remove(benzene));
-  EXPECT_EQ(connection.Error(), QStringLiteral("The record is no longer in the table."));
+// What another program does to the file between the editor's reading of a
+// record and its write on it. A database browser's VACUUM renumbers the rows
+// of a table without an INTEGER PRIMARY KEY: with letter-case twins stored,
+// the row that held "Twin" then holds "twin".
+struct Meanwhile {
+  const char* Name;
+  QStringList Statements;
+};
+
+void PrintTo(const Meanwhile& meanwhile, std::ostream* os) { *os << meanwhile.Name; }
+
+const Meanwhile kMeanwhile[] = {
+    {"VacuumWithLetterCaseTwins", {"DELETE FROM Chemicals WHERE rowid = 1", "VACUUM"}},
+    {"RenameToTheTwinsSpelling", {"UPDATE Chemicals SET ChemName = 'twin' WHERE ChemName = 'Twin'"}},
+    {"OneValueChanged", {"UPDATE Chemicals SET MW = 92.15 WHERE ChemName = 'Twin'"}},
+    {"Deleted", {"DELETE FROM Chemicals WHERE ChemName = 'Twin'"}},
+    {"DeletedAndAddedAgainUnderItsRow",
+     {"DELETE FROM Chemicals WHERE ChemName = 'Twin'",
+      "INSERT INTO Chemicals (rowid, ChemName, Type, MW) SELECT 11, 'Twin', 1, 1.0"}},
+};
+
+class WriteAfterMeanwhileTest : public DataConnectionTest, public ::testing::WithParamInterface<Meanwhile> {
+ protected:
+  // "Twin" (row 11) and "twin" (row 12): two copies of Toluene, "twin" with
+  // another molar mass.
+  void SetUp() override {
+    DataConnectionTest::SetUp();
+    for (const char* twin : {"Twin", "twin"}) {
+      db.Exec(
+          QStringLiteral("INSERT INTO Chemicals SELECT '%1', Type, %2, PropertyTemp, S, VP, LogKow, MP, "
+                         "Kaw, Ksoil_wat, Ksed_wat, Kpart_wat, BCF_Fish, Kaer_wat, Kwat_air, Ksoil_air, "
+                         "Ksed_air, Kpart_air, KFish_air, Kaer_air, HLAir_h, HLWater_h, HLSoil_h, HLSed_h, "
+                         "HLSusSed_h, HLFish_h, HLAer_h FROM Chemicals WHERE ChemName = 'Toluene'")
+              .arg(QLatin1String(twin), QLatin1String(twin[0] == 'T' ? "MW" : "999")));
+    }
+    ASSERT_EQ(RowOf(QStringLiteral("Twin")), 11);
+  }
+};
+
+TEST_P(WriteAfterMeanwhileTest, WritesNothingAndSaysAnotherProgramChangedTheRecord) {
+  const StoredRecord twin = Read(RowOf(QStringLiteral("Twin")));
+  for (const QString& statement : GetParam().Statements) db.Exec(statement);
+  const QString all = QStringLiteral("SELECT rowid, * FROM Chemicals ORDER BY rowid");
+  const QStringList after = db.Rows(all);
+
+  EXPECT_FALSE(connection.Change(
+      twin, {{QStringLiteral("ChemName"), QStringLiteral("Twin")}, {QStringLiteral("MW"), 1.5}}));
+  EXPECT_EQ(connection.Error(), kRecordChangedMeanwhile);
+  EXPECT_EQ(db.Rows(all), after);
+  EXPECT_FALSE(connection.Remove(twin));
+  EXPECT_EQ(connection.Error(), kRecordChangedMeanwhile);
+  EXPECT_EQ(db.Rows(all), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, WriteAfterMeanwhileTest, ::testing::ValuesIn(kMeanwhile),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DataConnectionTest, AnAdditionRefusesANameStoredInAnyLetterCase) {
+  db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName) VALUES ('ÄTHER')"));
+  const QString all = QStringLiteral("SELECT rowid, * FROM Chemicals ORDER BY rowid");
+  const QStringList before = db.Rows(all);
+  for (const char* stored : {"Benzene", "BENZENE", "benzene", "äther"}) {
+    const QString name = QString::fromUtf8(stored);
+    EXPECT_FALSE(connection.Add({{QStringLiteral("ChemName"), name}}, Chemical(name)).has_value()) << stored;
+    EXPECT_EQ(connection.Error(), Chemical(name).Refusal);
+  }
+  EXPECT_EQ(db.Rows(all), before);
+
+  // Blanks count: a trailing one makes another name.
+  EXPECT_TRUE(connection
+                  .Add({{QStringLiteral("ChemName"), QStringLiteral("Benzene ")}},
+                       Chemical(QStringLiteral("Benzene ")))
+                  .has_value())
+      << connection.Error().toStdString();
+  EXPECT_EQ(db.ChemicalNames().last(), QStringLiteral("Benzene "));
+}
+
+// The settings a power loss depends on are each connection's own, not the
+// library build's defaults.
+TEST(DataConnectionFiles, EveryConnectionKeepsTheRollbackJournalAndSyncsTheFolder) {
+  TempDatabase db;
+  const QString name = DataConnection::UniqueName(QStringLiteral("test"));
+  DataConnection connection(name);
+  connection.Bind(db.Path(), QStringLiteral("Chemicals"));
+  ASSERT_TRUE(connection.ReadNames(QStringLiteral("ChemName")).has_value())
+      << connection.Error().toStdString();
+  QSqlQuery query(QSqlDatabase::database(name, false));
+  ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+  EXPECT_EQ(query.value(0).toString(), QStringLiteral("delete"));
+  ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA synchronous")) && query.next());
+  EXPECT_EQ(query.value(0).toInt(), 3) << "EXTRA";
 }
 
 TEST_F(DataConnectionTest, AFileThatWasReadOnlyTakesTheNextWriteOnceItIsWritable) {
   if (!db.MakeReadOnly()) GTEST_SKIP() << "this file system cannot make the file read-only";
-  ASSERT_TRUE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
-  EXPECT_FALSE(connection.Change(1, {{QStringLiteral("MW"), 1.0}}));
+  const StoredRecord first = Read(1);
+  EXPECT_FALSE(connection.Change(first, {{QStringLiteral("MW"), 1.0}}));
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("readonly"))) << connection.Error().toStdString();
 
   db.MakeWritable();
-  EXPECT_TRUE(connection.Change(1, {{QStringLiteral("MW"), 1.0}})) << connection.Error().toStdString();
+  EXPECT_TRUE(connection.Change(first, {{QStringLiteral("MW"), 1.0}})) << connection.Error().toStdString();
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid = 1")), QStringList{"1"});
 }
 
@@ -459,7 +566,7 @@ TEST_F(DataConnectionTest, AFileReplacedOnDiskIsReadAsItIsNow) {
   ASSERT_TRUE(QFile::remove(db.Path()));
   ASSERT_TRUE(QFile::copy(other.Path(), db.Path()));
   EXPECT_EQ(Names().first(), QStringLiteral("Replaced"));
-  ASSERT_TRUE(connection.Change(1, {{QStringLiteral("MW"), 3.0}}));
+  ASSERT_TRUE(connection.Change(Read(1), {{QStringLiteral("MW"), 3.0}}));
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, MW FROM Chemicals WHERE rowid = 1")),
             QStringList{"Replaced|3"});
 }
@@ -471,7 +578,9 @@ TEST(DataConnectionFiles, AMissingFileIsReportedAndNeverCreated) {
   connection.Bind(missing, QStringLiteral("Chemicals"));
   EXPECT_FALSE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("was not found")));
-  EXPECT_FALSE(connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}).has_value());
+  EXPECT_FALSE(
+      connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
+          .has_value());
   EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
@@ -503,7 +612,9 @@ TEST(DataConnectionFiles, AFileRemovedWhileOpenTakesNoMoreWrites) {
   connection.Bind(db.Path(), QStringLiteral("Chemicals"));
   ASSERT_TRUE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
   ASSERT_TRUE(QFile::rename(db.Path(), db.Path() + QStringLiteral(".moved")));
-  EXPECT_FALSE(connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}).has_value());
+  EXPECT_FALSE(
+      connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
+          .has_value());
   EXPECT_TRUE(connection.Error().contains(QStringLiteral("was not found")));
   EXPECT_FALSE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
   EXPECT_FALSE(QFileInfo::exists(db.Path()));
