@@ -457,15 +457,21 @@ bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
 }
 
 void ChemicalEditor::StoreSnapshot() {
-  context_.Snapshots.Chemical = {chemicals::SnapshotTexts(draft_), flow_.ShownRow()};
+  context_.Snapshots.Chemical = {{chemicals::SnapshotTexts(draft_), flow_.ShownRow()},
+                                 chemicalTypeLabel_->text()};
 }
 
-void ChemicalEditor::RestoreSnapshot() { flow_.Restore(context_.Snapshots.Chemical); }
+void ChemicalEditor::RestoreSnapshot() {
+  const ChemicalSnapshot& snapshot = context_.Snapshots.Chemical;
+  flow_.Restore(snapshot);
+  chemicalTypeLabel_->setText(snapshot.TypeCaption);
+}
 
 // The ticks are set before the texts: a half-life whose text changes ticks
-// itself anew, as typing it would.
+// itself anew, as typing it would. A snapshot of no type leaves the type
+// groups and their boxes as they are.
 void ChemicalEditor::ShowRestored(const ChemicalDraft& restored) {
-  ShowType(restored.Type);
+  draft_.Type = restored.Type;
   for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
     const int medium = FieldEntry(field).Slot;
     fields_.ShowTick(medium, restored.Negligible[medium]);
@@ -473,7 +479,7 @@ void ChemicalEditor::ShowRestored(const ChemicalDraft& restored) {
   for (const ChemicalFieldEntry& column : kChemicalFields) {
     if (UsedBy(column, restored.Type)) fields_.ShowNumber(column.Id, restored.Text(column.Id));
   }
-  ShowTypeGroup(restored.Type);
+  if (restored.Type != ChemicalType::None) fields_.ShowTypeGroup(restored.Type);
 }
 
 StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> rowToShow,

@@ -119,7 +119,8 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   QPushButton* newChemicalButton_ = nullptr;
   QGroupBox* propertiesGroup_ = nullptr;
   QLabel* chemicalTypePromptLabel_ = nullptr;
-  QLabel* chemicalTypeLabel_ = nullptr;  // the caption of the draft's type
+  // The caption of the draft's type; before the first record, "5", which is no type.
+  QLabel* chemicalTypeLabel_ = nullptr;
   QGroupBox* databaseGroup_ = nullptr;
   QPushButton* saveButton_ = nullptr;
   QPushButton* deleteButton_ = nullptr;
