@@ -15,6 +15,7 @@
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
+#include "chemical/NewChemicalDialog.h"
 #include "common/Messages.h"
 #include "platform/TitleBand.h"
 
@@ -530,6 +531,30 @@ TEST_F(ChemicalTest, AnEditorWhoseListCouldNotBeReadReadsItWhenItNextOpens) {
   Button(*editor, "cancelButton")->click();
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
+}
+
+// A chemical typed in while the list could not be read stays on show when
+// the next opening reads the list: its name in the box and in what OK hands
+// over.
+TEST_F(ChemicalTest, AChemicalTypedWhileTheListCouldNotBeReadKeepsItsNameWhenTheListIsRead) {
+  LockTable();
+  OpenEditor();
+  ReleaseTable();
+  modals.QueueAs<NewChemicalDialog>([](NewChemicalDialog& d) {
+    Edit(d, "chemicalNameEdit")->setText(QStringLiteral("My own"));
+    Option(d, "typeOption1")->click();
+    FillEmptyBoxes(d);
+    Button(d, "okButton")->click();
+  });
+  Button(*editor, "newChemicalButton")->click();
+  Button(*editor, "okButton")->click();
+  ASSERT_TRUE(steps.StepIconVisible(2));
+
+  ReopenEditor();
+  EXPECT_EQ(ListedNames().size(), 10);
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("My own"));
+  Button(*editor, "okButton")->click();
+  EXPECT_EQ(context.State.Sim.CurrentChemName, "My own");
 }
 
 }  // namespace

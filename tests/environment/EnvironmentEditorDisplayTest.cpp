@@ -123,6 +123,12 @@ TEST_F(EnvironmentTest, TypedNameLooksNothingUp) {
   EXPECT_EQ(FocusName(), "okButton");
   EXPECT_EQ(Name(), "default 1");
   EXPECT_EQ(BoxTexts(), shown);
+  // The beginning of stored names, typed, is not completed to one of them.
+  NameCombo()->setFocus();
+  NameCombo()->lineEdit()->selectAll();
+  QTest::keyClicks(NameCombo(), "Def");
+  EXPECT_EQ(Name(), "Def");
+  EXPECT_FALSE(NameCombo()->lineEdit()->hasSelectedText());
 }
 
 TEST_F(EnvironmentTest, LeavingATypedStoredNameLooksNothingUp) {
