@@ -56,7 +56,11 @@ struct LockedRequest {
   std::function<void(FaultTest&)> Request;  // locks the table where the request reaches it
   const char* Says;                         // what the message says could not be done
   std::size_t Dialogs;                      // dialogs opened on the way
+  const char* Outcome;                      // the message's last paragraph
 };
+
+const char* const kNothingWrittenOutcome = "Nothing was written; the values on show are kept.";
+const char* const kValuesKeptOutcome = "The values on show are kept.";
 
 void PrintTo(const LockedRequest& request, std::ostream* os) { *os << request.Name; }
 
@@ -77,6 +81,8 @@ TEST_P(LockedRequestTest, IsRefusedWithTheDatabasesReasonAndLosesNothing) {
   EXPECT_TRUE(messages.Last().Text.contains(QString::fromUtf8(request.Says)))
       << messages.Last().Text.toStdString();
   EXPECT_TRUE(messages.Last().Text.contains(kLocked)) << messages.Last().Text.toStdString();
+  EXPECT_TRUE(messages.Last().Text.endsWith(QStringLiteral("\r\n\r\n") + QString::fromUtf8(request.Outcome)))
+      << messages.Last().Text.toStdString();
   EXPECT_EQ(messages.Last().Style, 48);
   EXPECT_EQ(modals.Shown().size(), request.Dialogs);
   EXPECT_EQ(modals.LeftOpen(), 0);
@@ -94,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                         t.LockTable();
                         Button(*t.editor, "saveButton")->click();
                       },
-                      "The chemical \"Benzene B\" could not be saved.", 0},
+                      "The chemical \"Benzene B\" could not be saved.", 0, kNothingWrittenOutcome},
         LockedRequest{"SaveSearchOfAStoredName",
                       [](FaultTest& t) {
                         t.TypeName(QStringLiteral("BENZENE"));
@@ -104,13 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                         t.LockTable();
                         Button(*t.editor, "saveButton")->click();
                       },
-                      "The chemical \"BENZENE\" could not be saved.", 0},
+                      "The chemical \"BENZENE\" could not be saved.", 0, kNothingWrittenOutcome},
         LockedRequest{"Addition", [](FaultTest& t) { t.TypeName(QStringLiteral("Benzene B")); },
                       [](FaultTest& t) {
                         t.ConfirmAs(QStringLiteral("Chemical Database Addition"), true);
                         Button(*t.editor, "saveButton")->click();
                       },
-                      "The chemical \"Benzene B\" could not be added to the Chemical Database.", 1},
+                      "The chemical \"Benzene B\" could not be added to the Chemical Database.", 1,
+                      kNothingWrittenOutcome},
         LockedRequest{"Change",
                       [](FaultTest& t) {
                         t.TypeName(QStringLiteral("BENZENE"));
@@ -121,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                         t.ConfirmAs(QStringLiteral("Chemical Database Change"), true);
                         Button(*t.editor, "saveButton")->click();
                       },
-                      "The chemical \"BENZENE\" could not be changed in the Chemical Database.", 2},
+                      "The chemical \"BENZENE\" could not be changed in the Chemical Database.", 2,
+                      kNothingWrittenOutcome},
         LockedRequest{
             "NewNameCheck",
             [](FaultTest& t) { ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171")); },
@@ -138,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
               });
               Button(*t.editor, "saveButton")->click();
             },
-            "The new name \"benzene\" could not be checked against the Chemical Database.", 1},
+            "The new name \"benzene\" could not be checked against the Chemical Database.", 1,
+            kNothingWrittenOutcome},
         LockedRequest{
             "Rename",
             [](FaultTest& t) { ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171")); },
@@ -147,19 +156,21 @@ INSTANTIATE_TEST_SUITE_P(
               t.ConfirmAs(QStringLiteral("Chemical Database Addition"), true);
               Button(*t.editor, "saveButton")->click();
             },
-            "The chemical \"Benzene B\" could not be added to the Chemical Database.", 2},
+            "The chemical \"Benzene B\" could not be added to the Chemical Database.", 2,
+            kNothingWrittenOutcome},
         LockedRequest{"DeleteSearch", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
                       [](FaultTest& t) {
                         t.LockTable();
                         Button(*t.editor, "deleteButton")->click();
                       },
-                      "The chemical \"Pyrene\" could not be deleted.", 0},
+                      "The chemical \"Pyrene\" could not be deleted.", 0, kNothingWrittenOutcome},
         LockedRequest{"Deletion", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
                       [](FaultTest& t) {
                         t.ConfirmAs(QStringLiteral("Chemical Database Deletion"), true);
                         Button(*t.editor, "deleteButton")->click();
                       },
-                      "The chemical \"Pyrene\" could not be deleted from the Chemical Database.", 1},
+                      "The chemical \"Pyrene\" could not be deleted from the Chemical Database.", 1,
+                      kNothingWrittenOutcome},
         // The values are not restored, so "Changes Reversed" is not shown.
         LockedRequest{
             "DeletionFromTheSimulation",
@@ -171,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
               t.ConfirmAs(QStringLiteral("Simulation Deletion"), true);
               Button(*t.editor, "deleteButton")->click();
             },
-            "The stored values of the chemical \"Pyrene\" could not be read from the Chemical Database.", 1},
+            "The stored values of the chemical \"Pyrene\" could not be read from the Chemical Database.", 1,
+            kValuesKeptOutcome},
         LockedRequest{"Pick",
                       [](FaultTest& t) {
                         t.TypeName(QStringLiteral("My own"));
@@ -181,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                         t.LockTable();
                         t.Pick(QStringLiteral("Lead"));
                       },
-                      "The chemical \"Lead\" could not be read from the Chemical Database.", 0}),
+                      "The chemical \"Lead\" could not be read from the Chemical Database.", 0,
+                      kValuesKeptOutcome}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FaultTest, OnceTheLockIsGoneASaveFindsTheStoredChemicalAndAddsNoSecondOne) {
