@@ -513,6 +513,7 @@ TEST_F(DatabaseTest, HelpOfTheConfirmationGreysItsBandAndFillsItAfresh) {
     Button(d, "cancelButton")->click();
   });
   Button(*editor, "deleteButton")->click();
+  ASSERT_EQ(modals.Shown().size(), 2u);
   EXPECT_EQ(modals.Shown().back(), QStringLiteral("kestrin::SmallHelpViewer"));
   EXPECT_EQ(db.ChemicalNames().size(), 10);
 }

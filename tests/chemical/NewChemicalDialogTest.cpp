@@ -187,7 +187,7 @@ TEST_F(ChemicalTest, AfterTheEmptyBoxIsFilledTheNextOkReportsTheZero) {
     EXPECT_FALSE(d.isVisible());
   });
   Button(*editor, "newChemicalButton")->click();
-  EXPECT_EQ(messages.Count(), 1);
+  ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, messages::TitleSaveToDB);
 }
 

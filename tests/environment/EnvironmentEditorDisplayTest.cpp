@@ -291,7 +291,7 @@ TEST_F(EnvironmentTest, SearchIgnoresLetterCase) {
   EXPECT_EQ((*found)->Field(0)->toString(), "Tarnmoor Lake Region");
   NameCombo()->setEditText("Tarnmoor");
   found = editor_->FindNamedEnvironment();
-  EXPECT_TRUE(found);
+  ASSERT_TRUE(found);
   EXPECT_FALSE(*found);
 }
 
