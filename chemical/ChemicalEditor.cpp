@@ -128,7 +128,7 @@ void ChemicalEditor::BuildControls() {
   chemicalTypePromptLabel_ =
       AddCaption(*propertiesGroup_, QString(), QStringLiteral("Chemical Type"), 360, 255);
   chemicalTypePromptLabel_->setObjectName(QStringLiteral("chemicalTypePromptLabel"));
-  chemicalTypeLabel_ = AddCaption(*propertiesGroup_, QString(), QStringLiteral("5"), 2565, 240, 600);
+  chemicalTypeLabel_ = AddCaption(*propertiesGroup_, QString(), typeCaption_, 2565, 240, 600);
   chemicalTypeLabel_->setObjectName(QStringLiteral("chemicalTypeLabel"));
   fields_.BuildPropertyRows(*propertiesGroup_);
   fields_.BuildGroups(*this);
@@ -169,7 +169,12 @@ void ChemicalEditor::ShowName(const QString& name) {
 
 void ChemicalEditor::ShowType(ChemicalType type) {
   draft_.Type = type;
-  chemicalTypeLabel_->setText(chemicals::TypeCaption(type));
+  ShowTypeCaption(chemicals::TypeCaption(type));
+}
+
+void ChemicalEditor::ShowTypeCaption(const QString& caption) {
+  typeCaption_ = caption;
+  chemicalTypeLabel_->setText(caption);
 }
 
 void ChemicalEditor::ShowTypeGroup(ChemicalType type) {
@@ -457,14 +462,13 @@ bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
 }
 
 void ChemicalEditor::StoreSnapshot() {
-  context_.Snapshots.Chemical = {{chemicals::SnapshotTexts(draft_), flow_.ShownRow()},
-                                 chemicalTypeLabel_->text()};
+  context_.Snapshots.Chemical = {{chemicals::SnapshotTexts(draft_), flow_.ShownRow()}, typeCaption_};
 }
 
 void ChemicalEditor::RestoreSnapshot() {
   const ChemicalSnapshot& snapshot = context_.Snapshots.Chemical;
   flow_.Restore(snapshot);
-  chemicalTypeLabel_->setText(snapshot.TypeCaption);
+  ShowTypeCaption(snapshot.TypeCaption);
 }
 
 // The ticks are set before the texts: a half-life whose text changes ticks
