@@ -128,7 +128,7 @@ void ChemicalEditor::BuildControls() {
   chemicalTypePromptLabel_ =
       AddCaption(*propertiesGroup_, QString(), QStringLiteral("Chemical Type"), 360, 255);
   chemicalTypePromptLabel_->setObjectName(QStringLiteral("chemicalTypePromptLabel"));
-  chemicalTypeLabel_ = AddCaption(*propertiesGroup_, QString(), QStringLiteral("5"), 2565, 240, 600);
+  chemicalTypeLabel_ = AddCaption(*propertiesGroup_, QString(), typeCaption_, 2565, 240, 600);
   chemicalTypeLabel_->setObjectName(QStringLiteral("chemicalTypeLabel"));
   fields_.BuildPropertyRows(*propertiesGroup_);
   fields_.BuildGroups(*this);
@@ -169,7 +169,12 @@ void ChemicalEditor::ShowName(const QString& name) {
 
 void ChemicalEditor::ShowType(ChemicalType type) {
   draft_.Type = type;
-  chemicalTypeLabel_->setText(chemicals::TypeCaption(type));
+  ShowTypeCaption(chemicals::TypeCaption(type));
+}
+
+void ChemicalEditor::ShowTypeCaption(const QString& caption) {
+  typeCaption_ = caption;
+  chemicalTypeLabel_->setText(caption);
 }
 
 void ChemicalEditor::ShowTypeGroup(ChemicalType type) {
@@ -457,15 +462,20 @@ bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
 }
 
 void ChemicalEditor::StoreSnapshot() {
-  context_.Snapshots.Chemical = {chemicals::SnapshotTexts(draft_), flow_.ShownRow()};
+  context_.Snapshots.Chemical = {{chemicals::SnapshotTexts(draft_), flow_.ShownRow()}, typeCaption_};
 }
 
-void ChemicalEditor::RestoreSnapshot() { flow_.Restore(context_.Snapshots.Chemical); }
+void ChemicalEditor::RestoreSnapshot() {
+  const ChemicalSnapshot& snapshot = context_.Snapshots.Chemical;
+  flow_.Restore(snapshot);
+  ShowTypeCaption(snapshot.TypeCaption);
+}
 
 // The ticks are set before the texts: a half-life whose text changes ticks
-// itself anew, as typing it would.
+// itself anew, as typing it would. A snapshot of no type leaves the type
+// groups and their boxes as they are.
 void ChemicalEditor::ShowRestored(const ChemicalDraft& restored) {
-  ShowType(restored.Type);
+  draft_.Type = restored.Type;
   for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
     const int medium = FieldEntry(field).Slot;
     fields_.ShowTick(medium, restored.Negligible[medium]);
@@ -473,7 +483,7 @@ void ChemicalEditor::ShowRestored(const ChemicalDraft& restored) {
   for (const ChemicalFieldEntry& column : kChemicalFields) {
     if (UsedBy(column, restored.Type)) fields_.ShowNumber(column.Id, restored.Text(column.Id));
   }
-  ShowTypeGroup(restored.Type);
+  if (restored.Type != ChemicalType::None) fields_.ShowTypeGroup(restored.Type);
 }
 
 StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> rowToShow,

@@ -88,6 +88,7 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   bool HoldsShown(const StoredRecord& record) const override { return chemicals::Matches(draft_, record); }
   void ShowTypedChemical(const ChemicalDraft& typed);
   void ShowType(ChemicalType type);
+  void ShowTypeCaption(const QString& caption);
   void ShowTypeGroup(ChemicalType type);
   void OnChemicalPicked(int index);
   bool StepsThroughClosedList(QObject* watched, QEvent* event) const;
@@ -119,7 +120,7 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   QPushButton* newChemicalButton_ = nullptr;
   QGroupBox* propertiesGroup_ = nullptr;
   QLabel* chemicalTypePromptLabel_ = nullptr;
-  QLabel* chemicalTypeLabel_ = nullptr;  // the caption of the draft's type
+  QLabel* chemicalTypeLabel_ = nullptr;
   QGroupBox* databaseGroup_ = nullptr;
   QPushButton* saveButton_ = nullptr;
   QPushButton* deleteButton_ = nullptr;
@@ -130,6 +131,9 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   // The name box's text as the user or the editor last wrote it, to put back
   // when a pick cannot be shown.
   QString nameOnShow_;
+  // The type caption on show: the draft's type, or, where none is shown,
+  // what the caption holds then ("5" before the first record).
+  QString typeCaption_ = QStringLiteral("5");
   bool opened_ = false;
 };
 

@@ -43,8 +43,12 @@ class ScriptedMessages {
 
   const std::vector<ShownMessage>& Shown() const { return shown_; }
   int Count() const { return static_cast<int>(shown_.size()); }
-  // The last box shown; only valid when Count() > 0.
-  const ShownMessage& Last() const { return shown_.back(); }
+  // The last box shown. Before any, a box of no title, text or style, so that
+  // a test that expected one fails its checks instead of ending the program.
+  const ShownMessage& Last() const {
+    static const ShownMessage kNone;
+    return shown_.empty() ? kNone : shown_.back();
+  }
   void Clear() { shown_.clear(); }
 
   // Used by ShowMessage.

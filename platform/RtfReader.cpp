@@ -547,11 +547,14 @@ bool ReadRtf(const QByteArray& rtf, QTextDocument& document) {
 
 bool ReadRtfFile(const QString& path, QTextDocument& document) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // One byte past the limit tells a file that is too large, whatever size it
+  // claims, and nothing past it is read.
+  const QByteArray rtf = file.open(QIODevice::ReadOnly) ? file.read(kRtfMaxFileBytes + 1) : QByteArray();
+  if (rtf.size() > kRtfMaxFileBytes) {
     document.clear();
     return false;
   }
-  return ReadRtf(file.readAll(), document);
+  return ReadRtf(rtf, document);
 }
 
 }  // namespace kestrin

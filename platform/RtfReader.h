@@ -8,6 +8,8 @@
 // recursion) and stops tracking groups nested deeper than kRtfMaxGroupDepth,
 // so no input can make it crash or hang.
 
+#include <QtGlobal>
+
 class QByteArray;
 class QString;
 class QTextDocument;
@@ -23,8 +25,13 @@ inline constexpr int kRtfMaxGroupDepth = 100;
 // that ends before its braces close keeps what was read.
 bool ReadRtf(const QByteArray& rtf, QTextDocument& document);
 
+// The largest file ReadRtfFile reads. Our help files are under 16 kB; a
+// larger file is no help file, and reading it would keep the program busy
+// for minutes.
+inline constexpr qint64 kRtfMaxFileBytes = 4 * 1024 * 1024;
+
 // Reads an RTF file into the document; false (document empty) when the file
-// cannot be read or is not RTF.
+// cannot be read, is larger than kRtfMaxFileBytes or is not RTF.
 bool ReadRtfFile(const QString& path, QTextDocument& document);
 
 }  // namespace kestrin

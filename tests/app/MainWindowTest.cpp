@@ -715,6 +715,7 @@ TEST_F(MainWindowTest, AboutBoxCloseFocusesHelp) {
   ModalScript script;
   script.Queue([](QDialog& d) { Child<QPushButton>(d, "closeButton")->click(); });
   Child<QPushButton>(*main, "aboutButton")->click();
+  ASSERT_EQ(script.Shown().size(), 1u);
   EXPECT_EQ(script.Shown().front(), QStringLiteral("kestrin::AboutDialog"));
   EXPECT_EQ(script.LeftOpen(), 0);
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "helpButton"));

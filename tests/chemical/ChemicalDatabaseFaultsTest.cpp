@@ -19,6 +19,7 @@
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
+#include "chemical/NewChemicalDialog.h"
 #include "common/Messages.h"
 #include "platform/TitleBand.h"
 
@@ -59,7 +60,11 @@ struct LockedRequest {
   std::function<void(FaultTest&)> Request;  // locks the table where the request reaches it
   const char* Says;                         // what the message says could not be done
   std::size_t Dialogs;                      // dialogs opened on the way
+  const char* Outcome;                      // the message's last paragraph
 };
+
+const char* const kNothingWrittenOutcome = "Nothing was written; the values on show are kept.";
+const char* const kValuesKeptOutcome = "The values on show are kept.";
 
 void PrintTo(const LockedRequest& request, std::ostream* os) { *os << request.Name; }
 
@@ -80,6 +85,8 @@ TEST_P(LockedRequestTest, IsRefusedWithTheDatabasesReasonAndLosesNothing) {
   EXPECT_TRUE(messages.Last().Text.contains(QString::fromUtf8(request.Says)))
       << messages.Last().Text.toStdString();
   EXPECT_TRUE(messages.Last().Text.contains(kLocked)) << messages.Last().Text.toStdString();
+  EXPECT_TRUE(messages.Last().Text.endsWith(QStringLiteral("\r\n\r\n") + QString::fromUtf8(request.Outcome)))
+      << messages.Last().Text.toStdString();
   EXPECT_EQ(messages.Last().Style, 48);
   EXPECT_EQ(modals.Shown().size(), request.Dialogs);
   EXPECT_EQ(modals.LeftOpen(), 0);
@@ -97,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                         t.LockTable();
                         Button(*t.editor, "saveButton")->click();
                       },
-                      "The chemical \"Benzene B\" could not be saved.", 0},
+                      "The chemical \"Benzene B\" could not be saved.", 0, kNothingWrittenOutcome},
         LockedRequest{"SaveSearchOfAStoredName",
                       [](FaultTest& t) {
                         t.TypeName(QStringLiteral("BENZENE"));
@@ -107,13 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                         t.LockTable();
                         Button(*t.editor, "saveButton")->click();
                       },
-                      "The chemical \"BENZENE\" could not be saved.", 0},
+                      "The chemical \"BENZENE\" could not be saved.", 0, kNothingWrittenOutcome},
         LockedRequest{"Addition", [](FaultTest& t) { t.TypeName(QStringLiteral("Benzene B")); },
                       [](FaultTest& t) {
                         t.ConfirmAs(QStringLiteral("Chemical Database Addition"), true);
                         Button(*t.editor, "saveButton")->click();
                       },
-                      "The chemical \"Benzene B\" could not be added to the Chemical Database.", 1},
+                      "The chemical \"Benzene B\" could not be added to the Chemical Database.", 1,
+                      kNothingWrittenOutcome},
         LockedRequest{"Change",
                       [](FaultTest& t) {
                         t.TypeName(QStringLiteral("BENZENE"));
@@ -124,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                         t.ConfirmAs(QStringLiteral("Chemical Database Change"), true);
                         Button(*t.editor, "saveButton")->click();
                       },
-                      "The chemical \"BENZENE\" could not be changed in the Chemical Database.", 2},
+                      "The chemical \"BENZENE\" could not be changed in the Chemical Database.", 2,
+                      kNothingWrittenOutcome},
         LockedRequest{
             "NewNameCheck",
             [](FaultTest& t) { ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171")); },
@@ -141,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
               });
               Button(*t.editor, "saveButton")->click();
             },
-            "The new name \"benzene\" could not be checked against the Chemical Database.", 1},
+            "The new name \"benzene\" could not be checked against the Chemical Database.", 1,
+            kNothingWrittenOutcome},
         LockedRequest{
             "Rename",
             [](FaultTest& t) { ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171")); },
@@ -150,19 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
               t.ConfirmAs(QStringLiteral("Chemical Database Addition"), true);
               Button(*t.editor, "saveButton")->click();
             },
-            "The chemical \"Benzene B\" could not be added to the Chemical Database.", 2},
+            "The chemical \"Benzene B\" could not be added to the Chemical Database.", 2,
+            kNothingWrittenOutcome},
         LockedRequest{"DeleteSearch", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
                       [](FaultTest& t) {
                         t.LockTable();
                         Button(*t.editor, "deleteButton")->click();
                       },
-                      "The chemical \"Pyrene\" could not be deleted.", 0},
+                      "The chemical \"Pyrene\" could not be deleted.", 0, kNothingWrittenOutcome},
         LockedRequest{"Deletion", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
                       [](FaultTest& t) {
                         t.ConfirmAs(QStringLiteral("Chemical Database Deletion"), true);
                         Button(*t.editor, "deleteButton")->click();
                       },
-                      "The chemical \"Pyrene\" could not be deleted from the Chemical Database.", 1},
+                      "The chemical \"Pyrene\" could not be deleted from the Chemical Database.", 1,
+                      kNothingWrittenOutcome},
         // The values are not restored, so "Changes Reversed" is not shown.
         LockedRequest{
             "DeletionFromTheSimulation",
@@ -174,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
               t.ConfirmAs(QStringLiteral("Simulation Deletion"), true);
               Button(*t.editor, "deleteButton")->click();
             },
-            "The stored values of the chemical \"Pyrene\" could not be read from the Chemical Database.", 1},
+            "The stored values of the chemical \"Pyrene\" could not be read from the Chemical Database.", 1,
+            kValuesKeptOutcome},
         LockedRequest{"Pick",
                       [](FaultTest& t) {
                         t.TypeName(QStringLiteral("My own"));
@@ -184,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                         t.LockTable();
                         t.Pick(QStringLiteral("Lead"));
                       },
-                      "The chemical \"Lead\" could not be read from the Chemical Database.", 0}),
+                      "The chemical \"Lead\" could not be read from the Chemical Database.", 0,
+                      kValuesKeptOutcome}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FaultTest, OnceTheLockIsGoneASaveFindsTheStoredChemicalAndAddsNoSecondOne) {
@@ -628,6 +642,30 @@ TEST_F(ChemicalTest, AnEditorWhoseListCouldNotBeReadReadsItWhenItNextOpens) {
   Button(*editor, "cancelButton")->click();
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
+}
+
+// A chemical typed in while the list could not be read stays on show when
+// the next opening reads the list: its name in the box and in what OK hands
+// over.
+TEST_F(ChemicalTest, AChemicalTypedWhileTheListCouldNotBeReadKeepsItsNameWhenTheListIsRead) {
+  LockTable();
+  OpenEditor();
+  ReleaseTable();
+  modals.QueueAs<NewChemicalDialog>([](NewChemicalDialog& d) {
+    Edit(d, "chemicalNameEdit")->setText(QStringLiteral("My own"));
+    Option(d, "typeOption1")->click();
+    FillEmptyBoxes(d);
+    Button(d, "okButton")->click();
+  });
+  Button(*editor, "newChemicalButton")->click();
+  Button(*editor, "okButton")->click();
+  ASSERT_TRUE(steps.StepIconVisible(2));
+
+  ReopenEditor();
+  EXPECT_EQ(ListedNames().size(), 10);
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("My own"));
+  Button(*editor, "okButton")->click();
+  EXPECT_EQ(context.State.Sim.CurrentChemName, "My own");
 }
 
 }  // namespace

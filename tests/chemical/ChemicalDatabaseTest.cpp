@@ -474,6 +474,13 @@ TEST_F(DatabaseTest, TheDialogsOfARequestShowTheWholeNameAndGrowDownward) {
       const auto& label = *test::Child<WholeTextLabel>(d, "changedChemicalLabel");
       EXPECT_TRUE(test::ShowsWholeText(label, name + QStringLiteral(" in the database.")));
       layouts.Conflict = test::LayoutAround(d, label, *Option(d, "renameOption"), *Button(d, "okButton"));
+      if (length == 7) {
+        // A name of one line keeps the label as placed and all below it in place.
+        EXPECT_EQ(label.Lines().size(), 1);
+        EXPECT_EQ(label.height(), Twips(375));
+        EXPECT_EQ(Option(d, "renameOption")->y(), Twips(1320));
+        EXPECT_EQ(Button(d, "okButton")->y(), Twips(4080));
+      }
       Option(d, "changeOption")->setChecked(true);
       Button(d, "okButton")->click();
     });
@@ -506,6 +513,7 @@ TEST_F(DatabaseTest, HelpOfTheConfirmationGreysItsBandAndFillsItAfresh) {
     Button(d, "cancelButton")->click();
   });
   Button(*editor, "deleteButton")->click();
+  ASSERT_EQ(modals.Shown().size(), 2u);
   EXPECT_EQ(modals.Shown().back(), QStringLiteral("kestrin::SmallHelpViewer"));
   EXPECT_EQ(db.ChemicalNames().size(), 10);
 }

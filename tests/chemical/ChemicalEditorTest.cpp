@@ -16,6 +16,7 @@
 #include "common/Messages.h"
 #include "model/MassBalance.h"
 #include "platform/Controls.h"
+#include "support/NameListActions.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -100,6 +101,13 @@ TEST_F(EditorTest, APickComparesExactlyWhileATypedNameLooksNothingUp) {
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("99"));
   Pick(QStringLiteral("Benzene"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
+
+  // The beginning of a stored name, typed into the box, is not completed to
+  // that name.
+  ASSERT_TRUE(test::FocusNameBox(*NameCombo(*editor)));
+  TypeName(QStringLiteral("Ben"));
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Ben"));
+  EXPECT_FALSE(NameCombo(*editor)->lineEdit()->hasSelectedText());
 
   // Typed and accepted with Enter: the name stays as typed and the values on
   // show go with it.

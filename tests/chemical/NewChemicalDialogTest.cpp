@@ -187,7 +187,7 @@ TEST_F(ChemicalTest, AfterTheEmptyBoxIsFilledTheNextOkReportsTheZero) {
     EXPECT_FALSE(d.isVisible());
   });
   Button(*editor, "newChemicalButton")->click();
-  EXPECT_EQ(messages.Count(), 1);
+  ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, messages::TitleSaveToDB);
 }
 
@@ -285,6 +285,36 @@ TEST_F(ChemicalTest, CancelOfTheNewChemicalDialogCopiesNothing) {
   EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("1"));
   EXPECT_FALSE(Title(*editor)->IsGrey());
   EXPECT_EQ(messages.Count(), 0);
+}
+
+// Over an empty table the editor shows no type, its caption "5". Cancel
+// after a chemical typed in writes that caption back; a snapshot of no type
+// changes no type group and no type's box, so the typed type-2 values stay on
+// show, and OK, seeing no type, refuses them.
+TEST_F(ChemicalTest, CancelOverAnEmptyTableWritesBackTheCaptionAndLeavesTheTypeGroups) {
+  db.Exec(QStringLiteral("DELETE FROM Chemicals"));
+  OpenEditor();
+  ASSERT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("5"));
+  modals.QueueAs<NewChemicalDialog>([](NewChemicalDialog& d) {
+    FillValid(d, 2);
+    Button(d, "okButton")->click();
+  });
+  Button(*editor, "newChemicalButton")->click();
+  ASSERT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("2"));
+  Button(*editor, "cancelButton")->click();
+  ReopenEditor();
+
+  EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("5"));
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QString());
+  EXPECT_TRUE(Group(*editor, "typeGroup2")->isVisible());
+  EXPECT_FALSE(Group(*editor, "typeGroup1")->isVisible() || Group(*editor, "typeGroup3")->isVisible());
+  QStringList typeTwo;
+  for (const QLineEdit* box : TypeEdits(*editor, 2)) typeTwo << box->text();
+  EXPECT_EQ(typeTwo, (QStringList{"0", "20", "30", "40", "50", "60"}));
+  messages.Clear();
+  Button(*editor, "okButton")->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, messages::TitleNoType);
 }
 
 // A stored chemical typed anew as another type counts as changed; the change

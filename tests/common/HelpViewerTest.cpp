@@ -250,6 +250,16 @@ TEST_F(HelpViewerTest, MissingFileKeepsTheTitleAndSaysSo) {
   EXPECT_TRUE(TextOf(viewer).contains("Print.rtf"));
 }
 
+// A file far larger than any help file is not read: the viewer says so at
+// once, instead of reading it for minutes.
+TEST_F(HelpViewerTest, AnOversizedFileIsNotReadAndSaysSo) {
+  WriteHelpFile("Print.rtf", "shown");
+  ASSERT_TRUE(QFile::resize(folder_.path() + "/HelpFile/Print.rtf", qint64{100} << 20));
+  const LargeHelpViewer viewer("PRINT");
+  EXPECT_TRUE(TextOf(viewer).contains("could not be read")) << TextOf(viewer).toStdString();
+  EXPECT_FALSE(TextOf(viewer).contains("shown"));
+}
+
 TEST_F(HelpViewerTest, CloseIsTheDefaultButtonAndTheTextIsReadOnly) {
   for (HelpViewer which : {HelpViewer::Small, HelpViewer::Large}) {
     const auto viewer = MakeViewer("", which);

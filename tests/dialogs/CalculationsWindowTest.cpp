@@ -104,6 +104,15 @@ TEST_F(CalcsTest, MissingFileIsSaid) {
   EXPECT_TRUE(Text(window)->toPlainText().contains("could not be read"));
 }
 
+// A file far larger than the calculations text is not read: the window says
+// so at once, instead of reading it for minutes.
+TEST_F(CalcsTest, OversizedFileIsNotReadAndIsSaid) {
+  ASSERT_TRUE(QFile::resize(folder_.path() + "/HelpFile/Calcs.rtf", qint64{100} << 20));
+  CalculationsWindow window(context_);
+  EXPECT_TRUE(Text(window)->toPlainText().contains("could not be read"));
+  EXPECT_FALSE(Text(window)->toPlainText().contains("FIRSTLINE"));
+}
+
 TEST_F(CalcsTest, PrintWithoutSelectionPrintsTheWholeTextAsOneJob) {
   PrintTargetOverride target(Pdf());
   CalculationsWindow window(context_);

@@ -400,6 +400,17 @@ TEST_F(DatabaseFaultTest, ListThatCouldNotBeLoadedIsLoadedAtTheNextOpening) {
   EXPECT_EQ(NameCombo()->count(), 7);
 }
 
+TEST_F(DatabaseFaultTest, ANameTypedWhileTheListCouldNotBeLoadedStaysWhenItIsLoaded) {
+  Lock();
+  OpenEditor();
+  Unlock();
+  TypeName("Hilltop");
+  editor_->hide();
+  ShowEditor();
+  EXPECT_EQ(NameCombo()->count(), 7);
+  EXPECT_EQ(Name(), "Hilltop");
+}
+
 TEST_F(DatabaseFaultTest, ReadOnlyFileMadeWritableTakesTheNextSave) {
   if (!db_.MakeReadOnly()) GTEST_SKIP() << "the file cannot be made read-only here";
   OpenEditor();

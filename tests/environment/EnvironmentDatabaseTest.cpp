@@ -366,6 +366,13 @@ TEST_F(DatabaseTest, TheDialogsOfARequestShowTheWholeNameAndGrowDownward) {
       EXPECT_TRUE(test::ShowsWholeText(label, name + QStringLiteral(" in the database.")));
       layouts.Conflict = test::LayoutAround(conflict, label, *Child<QRadioButton>(conflict, "renameOption"),
                                             *Child<QPushButton>(conflict, "okButton"));
+      if (length == 7) {
+        // A name of one line keeps the label as placed and all below it in place.
+        EXPECT_EQ(label.Lines().size(), 1);
+        EXPECT_EQ(label.height(), Twips(375));
+        EXPECT_EQ(Child<QRadioButton>(conflict, "renameOption")->y(), Twips(1320));
+        EXPECT_EQ(Child<QPushButton>(conflict, "okButton")->y(), Twips(4080));
+      }
       Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
       Child<QPushButton>(conflict, "okButton")->click();
     });

@@ -123,6 +123,12 @@ TEST_F(EnvironmentTest, TypedNameLooksNothingUp) {
   EXPECT_EQ(FocusName(), "okButton");
   EXPECT_EQ(Name(), "default 1");
   EXPECT_EQ(BoxTexts(), shown);
+  // The beginning of stored names, typed, is not completed to one of them.
+  NameCombo()->setFocus();
+  NameCombo()->lineEdit()->selectAll();
+  QTest::keyClicks(NameCombo(), "Def");
+  EXPECT_EQ(Name(), "Def");
+  EXPECT_FALSE(NameCombo()->lineEdit()->hasSelectedText());
 }
 
 TEST_F(EnvironmentTest, LeavingATypedStoredNameLooksNothingUp) {
@@ -285,7 +291,7 @@ TEST_F(EnvironmentTest, SearchIgnoresLetterCase) {
   EXPECT_EQ((*found)->Field(0)->toString(), "Tarnmoor Lake Region");
   NameCombo()->setEditText("Tarnmoor");
   found = editor_->FindNamedEnvironment();
-  EXPECT_TRUE(found);
+  ASSERT_TRUE(found);
   EXPECT_FALSE(*found);
 }
 

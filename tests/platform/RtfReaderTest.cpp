@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -196,6 +197,27 @@ TEST(RtfReader, WhatIsNotRtfLoadsNothing) {
   QTextDocument document;
   EXPECT_FALSE(ReadRtfFile("/nonexistent/help.rtf", document));
   EXPECT_TRUE(document.isEmpty());
+}
+
+// A file up to the limit is read; a larger one is not, whatever it holds
+// (here the same text, then zero bytes that the file system need not store).
+TEST(RtfReader, AFileLargerThanTheLimitIsNotRead) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("help.rtf"));
+  for (const qint64 size : {kRtfMaxFileBytes, kRtfMaxFileBytes + 1, qint64{100} << 20}) {
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write("{\\rtf1 shown}");
+      ASSERT_TRUE(file.resize(size));
+    }
+    const bool read = size <= kRtfMaxFileBytes;
+    QTextDocument document;
+    document.setPlainText("old");
+    EXPECT_EQ(ReadRtfFile(path, document), read) << size;
+    EXPECT_EQ(document.toPlainText().toStdString(), read ? "shown" : "") << size;
+  }
 }
 
 TEST(RtfReader, UnbalancedBracesKeepWhatWasRead) {

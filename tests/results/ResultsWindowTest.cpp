@@ -21,11 +21,7 @@ class ResultsCase : public ::testing::TestWithParam<std::string> {
   ResultsCase() : context_(GetParam()), window_(context_.App) {}
 
   const SimulationState& s() const { return context_.App.State; }
-  Grid& grid(const char* name) {
-    auto* g = window_.findChild<Grid*>(QLatin1String(name));
-    EXPECT_NE(g, nullptr) << name;
-    return *g;
-  }
+  Grid& grid(const char* name) { return *Child<Grid>(window_, QLatin1String(name)); }
   QString label(const char* name) {
     auto* l = window_.findChild<QLabel*>(QLatin1String(name));
     EXPECT_NE(l, nullptr) << name;
