@@ -39,13 +39,15 @@ TEST_F(RecordStoreTest, AWriteGivesItsRowAndTheReloadShowsIt) {
   EXPECT_EQ(*added, RowOf(QStringLiteral("Added")));
 
   const StoreResult<StoreReload> shown = store.Reload(*added);
-  ASSERT_TRUE(shown);
+  ASSERT_TRUE(shown && shown->Record) << shown.Failure().toStdString();
   EXPECT_EQ(shown->Names.last().Name, QStringLiteral("Added"));
   EXPECT_EQ(shown->Record->Row, *added);
 
   ASSERT_TRUE(store.Remove(*shown->Record));
   EXPECT_FALSE(store.Reload(*added)) << "a row that is gone is not shown as another";
-  EXPECT_EQ(store.Reload(std::nullopt)->Record->Row, store.Names()->first().Row);
+  const StoreResult<StoreReload> first = store.Reload(std::nullopt);
+  ASSERT_TRUE(first && first->Record) << first.Failure().toStdString();
+  EXPECT_EQ(first->Record->Row, first->Names.first().Row);
 }
 
 TEST_F(RecordStoreTest, ASearchTellsNotStoredFromUnreadable) {
@@ -66,7 +68,9 @@ TEST_F(RecordStoreTest, AFailedWriteNamesTheReasonAndWritesNothing) {
     const char* what;
     std::function<StoreResult<RowId>()> write;
   };
-  const StoredRecord benzene = *store.Read(RowOf(QStringLiteral("Benzene")));
+  const StoreResult<StoredRecord> read = store.Read(RowOf(QStringLiteral("Benzene")));
+  ASSERT_TRUE(read) << read.Failure().toStdString();
+  const StoredRecord& benzene = *read;
   StoredRecord gone = benzene;
   gone.Row = 99999;
   StoredRecord otherName = benzene;

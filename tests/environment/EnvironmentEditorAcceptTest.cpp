@@ -382,7 +382,9 @@ class SimulationTest : public EnvironmentTest {
     ASSERT_TRUE(row);
     const auto record = data.ReadRecord(*row);
     ASSERT_TRUE(record);
-    auto number = [&](const char* field) { return record->Field(QString::fromLatin1(field))->toDouble(); };
+    auto number = [&](const char* field) {
+      return record->Field(QString::fromLatin1(field)).value().toDouble();
+    };
     ChemicalInput chemical;
     chemical.Name = name.toStdString();
     chemical.ChemType = number("Type");

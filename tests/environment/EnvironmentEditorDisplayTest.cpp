@@ -288,7 +288,7 @@ TEST_F(EnvironmentTest, SearchIgnoresLetterCase) {
   NameCombo()->setEditText("tarnmoor lake region");
   SearchResult found = editor_->FindNamedEnvironment();
   ASSERT_TRUE(found && *found);
-  EXPECT_EQ((*found)->Field(0)->toString(), "Tarnmoor Lake Region");
+  EXPECT_EQ((*found)->Field(0).value().toString(), "Tarnmoor Lake Region");
   NameCombo()->setEditText("Tarnmoor");
   found = editor_->FindNamedEnvironment();
   ASSERT_TRUE(found);

@@ -60,11 +60,11 @@ TEST_F(DataConnectionTest, NamesComeInTableOrderWithTheirRowsAndARecordIsReadByI
   const auto benzene = connection.ReadRecord(RowOf(QStringLiteral("Benzene")));
   ASSERT_TRUE(benzene.has_value()) << connection.Error().toStdString();
   EXPECT_EQ(benzene->FieldNames.size(), 27);
-  EXPECT_EQ(benzene->Field(0)->toString(), QStringLiteral("Benzene"));
-  EXPECT_EQ(benzene->Field(QStringLiteral("mw"))->toDouble(), 78.11);
-  EXPECT_EQ(benzene->Field(QStringLiteral("TYPE"))->toInt(), 1);
-  EXPECT_TRUE(benzene->Field(QStringLiteral("KWat_air"))->isNull());  // not a type-1 field
-  EXPECT_EQ(benzene->Field(QStringLiteral("HLFish_h"))->toDouble(), 1E+11);
+  EXPECT_EQ(benzene->Field(0).value().toString(), QStringLiteral("Benzene"));
+  EXPECT_EQ(benzene->Field(QStringLiteral("mw")).value().toDouble(), 78.11);
+  EXPECT_EQ(benzene->Field(QStringLiteral("TYPE")).value().toInt(), 1);
+  EXPECT_TRUE(benzene->Field(QStringLiteral("KWat_air")).value().isNull());  // not a type-1 field
+  EXPECT_EQ(benzene->Field(QStringLiteral("HLFish_h")).value().toDouble(), 1E+11);
   EXPECT_FALSE(benzene->Field(QStringLiteral("NoSuchField")).has_value());
   EXPECT_FALSE(benzene->Field(27).has_value());
 
@@ -87,7 +87,7 @@ TEST_F(DataConnectionTest, AddChangeAndRemoveReachTheFileWithBoundValues) {
 
   ASSERT_TRUE(
       connection.Change(Read(*row), {{QStringLiteral("MW"), 2.25}, {QStringLiteral("Kaw"), QVariant()}}));
-  EXPECT_EQ(connection.ReadRecord(*row)->Field(QStringLiteral("MW"))->toDouble(), 2.25);
+  EXPECT_EQ(connection.ReadRecord(*row).value().Field(QStringLiteral("MW")).value().toDouble(), 2.25);
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid = 11")), QStringList{"2.25"});
 
   ASSERT_TRUE(connection.Remove(Read(RowOf(QStringLiteral("Toluene")))));
@@ -630,9 +630,9 @@ TEST(DataConnectionFiles, TwoConnectionsToOneFileKeepTheirOwnTables) {
   const auto environment = environments.ReadRecord(1);
   ASSERT_TRUE(environment.has_value());
   EXPECT_EQ(environment->FieldNames.size(), 40);
-  EXPECT_EQ(environment->Field(0)->toString(), QStringLiteral("Default 1"));
-  EXPECT_EQ(environment->Field(QStringLiteral("area_air"))->toString(), QStringLiteral("1.00E+11"));
-  EXPECT_EQ(chemicals.ReadRecord(2)->Field(0)->toString(), QStringLiteral("Toluene"));
+  EXPECT_EQ(environment->Field(0).value().toString(), QStringLiteral("Default 1"));
+  EXPECT_EQ(environment->Field(QStringLiteral("area_air")).value().toString(), QStringLiteral("1.00E+11"));
+  EXPECT_EQ(chemicals.ReadRecord(2).value().Field(0).value().toString(), QStringLiteral("Toluene"));
 }
 
 TEST(DataConnectionScript, SplitsAtSemicolonsOutsideQuotesAndComments) {
