@@ -22,6 +22,7 @@
 #include "chemical/NewChemicalDialog.h"
 #include "common/Messages.h"
 #include "platform/TitleBand.h"
+#include "support/AnotherProgram.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -292,26 +293,9 @@ TEST_F(FaultTest, CancelReturnsToTheDuplicateOnShowAtTheSnapshot) {
   EXPECT_EQ(db.Rows(kAllRows), rows);
 }
 
-// What another program does to the table between the editor's reading of
-// "Twin" (a copy of Toluene, beside its letter-case twin "twin" with molar
-// mass 999) and the write of a request on it. VACUUM renumbers the rows of
-// a table without an INTEGER PRIMARY KEY: once the first record is deleted,
-// the row that held "Twin" holds "twin".
-struct Meanwhile {
-  const char* Name;
-  std::vector<const char*> Statements;
-};
-
-const Meanwhile kMeanwhile[] = {
-    {"VacuumWithLetterCaseTwins", {"DELETE FROM Chemicals WHERE rowid = 1", "VACUUM"}},
-    {"RenameToTheTwinsSpelling", {"UPDATE Chemicals SET ChemName = 'twin' WHERE ChemName = 'Twin'"}},
-    {"OneValueChanged", {"UPDATE Chemicals SET HLSoil_h = 551 WHERE ChemName = 'Twin'"}},
-    {"Deleted", {"DELETE FROM Chemicals WHERE ChemName = 'Twin'"}},
-    {"DeletedAndStoredAgain",
-     {"DELETE FROM Chemicals WHERE ChemName = 'Twin'",
-      "INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Benzene'",
-      "UPDATE Chemicals SET ChemName = 'Twin' WHERE rowid = (SELECT MAX(rowid) FROM Chemicals)"}},
-};
+// The letter-case twins another program works on: "Twin", a copy of Toluene,
+// and "twin" with molar mass 999.
+using test::Meanwhile;
 
 // A request on "Twin" as the user makes it: what the editor is asked, the
 // title of the confirmation, and the message's operation (none when the
@@ -343,7 +327,6 @@ const TwinRequest kTwinRequests[] = {
      "The chemical \"Twin\" could not be deleted from the Chemical Database."},
 };
 
-void PrintTo(const Meanwhile& meanwhile, std::ostream* os) { *os << meanwhile.Name; }
 void PrintTo(const TwinRequest& request, std::ostream* os) { *os << request.Name; }
 
 class MeanwhileTest : public FaultTest,
@@ -359,7 +342,7 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
   QStringList afterMeanwhile;
   modals.QueueAs<ChemicalConfirmDialog>([&](ChemicalConfirmDialog& d) {
     EXPECT_EQ(Title(d)->text(), QString::fromLatin1(request.Confirmation));
-    for (const char* statement : meanwhile.Statements) db.Exec(QString::fromLatin1(statement));
+    for (const QString& statement : meanwhile.Statements) db.Exec(statement);
     afterMeanwhile = db.Rows(kAllRows);
     Button(d, "okButton")->click();
   });
@@ -388,7 +371,8 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnotherProgram, MeanwhileTest,
-                         ::testing::Combine(::testing::ValuesIn(kMeanwhile),
+                         ::testing::Combine(::testing::ValuesIn(test::MeanwhileOnTwin(
+                                                {"Chemicals", "ChemName", "HLSoil_h = 551", "Benzene"})),
                                             ::testing::ValuesIn(kTwinRequests)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).Name) + "_" +

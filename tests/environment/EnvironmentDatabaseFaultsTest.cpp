@@ -19,6 +19,7 @@
 #include "common/Messages.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentSaveConflictDialog.h"
+#include "support/AnotherProgram.h"
 #include "support/WholeTextChecks.h"
 
 namespace kestrin::testing {
@@ -219,26 +220,9 @@ INSTANTIATE_TEST_SUITE_P(Requests, LockedTableTest, ::testing::ValuesIn(kLockedC
                            return std::string(info.param.Name);
                          });
 
-// What another program does to the table between the editor's reading of
-// "Twin" (a copy of Default 1, beside its letter-case twin "twin" with
-// another lipid content) and the write of a request on it. VACUUM renumbers
-// the rows of a table without an INTEGER PRIMARY KEY: once the first record
-// is deleted, the row that held "Twin" holds "twin".
-struct Meanwhile {
-  const char* Name;
-  std::vector<const char*> Statements;
-};
-
-const Meanwhile kMeanwhile[] = {
-    {"VacuumWithLetterCaseTwins", {"DELETE FROM Environment WHERE rowid = 1", "VACUUM"}},
-    {"RenameToTheTwinsSpelling", {"UPDATE Environment SET EnvName = 'twin' WHERE EnvName = 'Twin'"}},
-    {"OneValueChanged", {"UPDATE Environment SET Lipid = '0.0700' WHERE EnvName = 'Twin'"}},
-    {"Deleted", {"DELETE FROM Environment WHERE EnvName = 'Twin'"}},
-    {"DeletedAndStoredAgain",
-     {"DELETE FROM Environment WHERE EnvName = 'Twin'",
-      "INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'Default 2'",
-      "UPDATE Environment SET EnvName = 'Twin' WHERE rowid = (SELECT MAX(rowid) FROM Environment)"}},
-};
+// The letter-case twins another program works on: "Twin", a copy of
+// Default 1, and "twin" with another lipid content.
+using test::Meanwhile;
 
 class MeanwhileTest;
 
@@ -253,7 +237,6 @@ struct TwinRequest {
   const char* Refused;
 };
 
-void PrintTo(const Meanwhile& meanwhile, std::ostream* os) { *os << meanwhile.Name; }
 void PrintTo(const TwinRequest& request, std::ostream* os) { *os << request.Name; }
 
 class MeanwhileTest : public DatabaseFaultTest,
@@ -298,7 +281,7 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
   const QString all = QStringLiteral("SELECT rowid, * FROM Environment ORDER BY rowid");
   QueueConfirm([&](EnvironmentConfirmDialog& confirm) {
     EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), QString::fromLatin1(request.Confirmation));
-    for (const char* statement : meanwhile.Statements) Exec(QString::fromLatin1(statement));
+    for (const QString& statement : meanwhile.Statements) Exec(statement);
     afterMeanwhile = db_.Rows(all);
     Child<QPushButton>(confirm, "okButton")->click();
   });
@@ -327,7 +310,8 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnotherProgram, MeanwhileTest,
-                         ::testing::Combine(::testing::ValuesIn(kMeanwhile),
+                         ::testing::Combine(::testing::ValuesIn(test::MeanwhileOnTwin(
+                                                {"Environment", "EnvName", "Lipid = '0.0700'", "Default 2"})),
                                             ::testing::ValuesIn(kTwinRequests)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).Name) + "_" +

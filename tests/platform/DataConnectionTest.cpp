@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 
 #include "platform/DataConnectionTempDb.h"
+#include "support/AnotherProgram.h"
 
 namespace kestrin {
 namespace {
@@ -451,26 +452,7 @@ TEST_F(DataConnectionTest, AFieldTheTableLacksRefusesTheWholeWrite) {
   EXPECT_EQ(db.ChemicalNames().size(), 10);
 }
 
-// What another program does to the file between the editor's reading of a
-// record and its write on it. A database browser's VACUUM renumbers the rows
-// of a table without an INTEGER PRIMARY KEY: with letter-case twins stored,
-// the row that held "Twin" then holds "twin".
-struct Meanwhile {
-  const char* Name;
-  QStringList Statements;
-};
-
-void PrintTo(const Meanwhile& meanwhile, std::ostream* os) { *os << meanwhile.Name; }
-
-const Meanwhile kMeanwhile[] = {
-    {"VacuumWithLetterCaseTwins", {"DELETE FROM Chemicals WHERE rowid = 1", "VACUUM"}},
-    {"RenameToTheTwinsSpelling", {"UPDATE Chemicals SET ChemName = 'twin' WHERE ChemName = 'Twin'"}},
-    {"OneValueChanged", {"UPDATE Chemicals SET MW = 92.15 WHERE ChemName = 'Twin'"}},
-    {"Deleted", {"DELETE FROM Chemicals WHERE ChemName = 'Twin'"}},
-    {"DeletedAndAddedAgainUnderItsRow",
-     {"DELETE FROM Chemicals WHERE ChemName = 'Twin'",
-      "INSERT INTO Chemicals (rowid, ChemName, Type, MW) SELECT 11, 'Twin', 1, 1.0"}},
-};
+using test::Meanwhile;
 
 class WriteAfterMeanwhileTest : public DataConnectionTest, public ::testing::WithParamInterface<Meanwhile> {
  protected:
@@ -505,7 +487,9 @@ TEST_P(WriteAfterMeanwhileTest, WritesNothingAndSaysAnotherProgramChangedTheReco
   EXPECT_EQ(db.Rows(all), after);
 }
 
-INSTANTIATE_TEST_SUITE_P(AnotherProgram, WriteAfterMeanwhileTest, ::testing::ValuesIn(kMeanwhile),
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, WriteAfterMeanwhileTest,
+                         ::testing::ValuesIn(test::MeanwhileOnTwin({"Chemicals", "ChemName", "MW = 92.15",
+                                                                    "Benzene"})),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(DataConnectionTest, AnAdditionRefusesANameStoredInAnyLetterCase) {
