@@ -43,7 +43,7 @@ std::string ShortExponentForm(int digits, double value) {
 
 }  // namespace
 
-int TextAreaWidth(const QLineEdit& box) {
+QRect TextArea(const QLineEdit& box) {
   // The style option that QLineEdit gives its style when it paints.
   QStyleOptionFrame option;
   option.initFrom(&box);
@@ -57,8 +57,10 @@ int TextAreaWidth(const QLineEdit& box) {
   const QRect contents = box.style()
                              ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
                              .marginsRemoved(box.textMargins());
-  return contents.width() - 2 * kLineEditInnerMargin;
+  return contents.adjusted(kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
 }
+
+int TextAreaWidth(const QLineEdit& box) { return TextArea(box).width(); }
 
 bool TextFits(const QString& text, const QFontMetrics& metrics, int width) {
   // A line edit keeps one pixel beyond the text for the cursor.
@@ -84,11 +86,15 @@ QString FittedNumberText(const QString& plainText, const QFontMetrics& metrics, 
     consider(Printf("%.*G", digits, *value));
     consider(ShortExponentForm(digits, *value));
   }
-  return narrowest;
-}
-
-void ShowNumberText(QLineEdit& box, const QString& plainText) {
-  ShowStartOfText(box, FittedNumberText(plainText, box.fontMetrics(), TextAreaWidth(box)));
+  if (TextFits(narrowest, metrics, width)) return narrowest;
+  // No exact form fits: the most digits that do, in %G's form, which takes
+  // the exponent form wherever the fixed one would be cut.
+  QString rounded;
+  for (int digits = kMaxDigits; digits >= 1; --digits) {
+    rounded = QString::fromStdString(Printf("%.*G", digits, *value));
+    if (TextFits(rounded, metrics, width)) break;
+  }
+  return rounded;
 }
 
 void ShowStartOfText(QLineEdit& box, const QString& text) {

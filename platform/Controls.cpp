@@ -9,6 +9,7 @@
 
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
+#include "platform/NumberEdit.h"
 #include "platform/Twips.h"
 #include "platform/WholeTextLabel.h"
 
@@ -54,6 +55,15 @@ QLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, i
 QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width) {
   auto* box = new QLineEdit(&parent);
   box->setObjectName(name);
+  PlaceTwips(*box, left, top, width, kBoxHeight);
+  new EntryField(*box);
+  return box;
+}
+
+NumberEdit* AddNumberBox(QWidget& parent, const QString& name, int left, int top, int width) {
+  auto* box = new NumberEdit(&parent);
+  box->setObjectName(name);
+  box->setFont(DialogFont());
   PlaceTwips(*box, left, top, width, kBoxHeight);
   new EntryField(*box);
   return box;

@@ -17,6 +17,7 @@
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "model/NumberText.h"
+#include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 #include "support/WholeTextChecks.h"
@@ -88,11 +89,12 @@ TEST_F(DatabaseTest, SaveOfANewNameAddsTheEditorsValuesAsNumbersAndReloads) {
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene B"));
   EXPECT_TRUE(ListedNames().contains(QStringLiteral("Benzene B")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("1.5"));
-  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("1E+11"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("100000000000"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 1)->ShownText(), QStringLiteral("1E+11"));
   EXPECT_EQ(NegligibleCheck(*editor, 1)->isChecked(), true);
   EXPECT_EQ(HalfLifeEdit(*editor, 2)->text(), QStringLiteral("2.5"));
   EXPECT_EQ(NegligibleCheck(*editor, 2)->isChecked(), false);
-  EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QStringLiteral("2E+11"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 3)->ShownText(), QStringLiteral("2E+11"));
   EXPECT_EQ(NegligibleCheck(*editor, 3)->isChecked(), false);  // only exactly 1E+11 ticks after a reload
   ExpectRequestCleared();
   EXPECT_EQ(messages.Count(), 0);
@@ -539,15 +541,18 @@ class WideValueTest : public DatabaseTest, public ::testing::WithParamInterface<
   }
 };
 
-TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
+// The box shows a form that fits it, the same number where one fits, and
+// holds the whole text: Save finds the record stored, OK hands over the
+// stored number, Cancel restores it, and a copy stores it.
+TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndKeepsTheStoredNumber) {
   const WideValue& c = GetParam();
+  const double stored = *DecimalNumber(c.Stored);
   const QStringList before = db.Rows(kAllRows);
-  QLineEdit* box = Edit(*editor, QLatin1String(c.Box));
-  auto expectShown = [&](const char* shown, const char* when) {
-    EXPECT_EQ(box->text(), QLatin1String(shown)) << when;
-    EXPECT_TRUE(test::ShowsWholeText(*box)) << when;
-    EXPECT_TRUE(test::ShowsStartOfText(*box)) << when;
-    EXPECT_EQ(DecimalNumber(box->text().toStdString()), DecimalNumber(c.Stored)) << when;
+  auto* box = test::Child<NumberEdit>(*editor, QLatin1String(c.Box));
+  auto expectShown = [&](const char* shown, double held, const char* when) {
+    EXPECT_EQ(box->ShownText(), QLatin1String(shown)) << when;
+    EXPECT_TRUE(test::FitsWhatItShows(*box)) << when;
+    EXPECT_EQ(DecimalNumber(box->text().toStdString()), held) << when;
   };
   auto expectSaveRefusedAsStored = [&](const char* when) {
     messages.Clear();
@@ -558,29 +563,37 @@ TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
   };
 
   // The value's plain text is too wide for its box.
-  box->setText(QString::fromStdString(PlainDouble(*DecimalNumber(c.Stored))));
-  ASSERT_FALSE(test::ShowsWholeText(*box)) << box->text().toStdString();
+  box->setText(QString::fromStdString(PlainDouble(stored)));
+  ASSERT_NE(box->ShownText(), box->text());
 
   Pick(QStringLiteral("Wide"));
-  expectShown(c.ShownOnPick, "pick");
+  expectShown(c.ShownOnPick, stored, "pick");
   expectSaveRefusedAsStored("after the pick");
 
   // Dismissed from the simulation, the stored record comes back in its plain texts.
   Type(Edit(*editor, "temperatureEdit"), QStringLiteral("20"));
   ConfirmWith(QStringLiteral("Simulation Deletion"));
   Button(*editor, "deleteButton")->click();
-  expectShown(c.Shown, "reload");
+  expectShown(c.Shown, stored, "reload");
   expectSaveRefusedAsStored("after the reload");
 
   Button(*editor, "okButton")->click();
   ASSERT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
-  EXPECT_EQ(c.HandedOver(context.State.ChemProp), static_cast<float>(*DecimalNumber(c.Stored)));
+  EXPECT_EQ(c.HandedOver(context.State.ChemProp), static_cast<float>(stored));
 
-  // Cancel of a later opening puts back what OK accepted.
+  // Cancel of a later opening puts back what OK accepted, as a single.
   ReopenEditor();
   Type(box, QStringLiteral("1"));
   Button(*editor, "cancelButton")->click();
-  expectShown(c.Shown, "restore");
+  expectShown(c.Shown, *DecimalNumber(PlainSingle(static_cast<float>(stored))), "restore");
+
+  Pick(QStringLiteral("Wide"));
+  TypeName(QStringLiteral("Wide copy"));
+  ConfirmWith(QStringLiteral("Chemical Database Addition"));
+  Button(*editor, "saveButton")->click();
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT %1 = %2 FROM Chemicals WHERE ChemName = 'Wide copy'")
+                        .arg(QLatin1String(c.Field), QLatin1String(c.Stored))),
+            QStringList{"1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -598,7 +611,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WideValue{"Cadmium", "BCF_Fish", "typeTwoEdit4", "4E+12", "4E+12", "4E+12",
                                 [](const ChemPropData& c) { return c.BCF_Fish; }},
                       WideValue{"Octamethylcyclotetrasiloxane (D4)", "Kaer_air", "typeThreeEdit5", "5.5E+10",
-                                "5.5E+10", "5.5E+10", [](const ChemPropData& c) { return c.Kaer_air; }}));
+                                "5.5E+10", "5.5E+10", [](const ChemPropData& c) { return c.Kaer_air; }},
+                      // No exact form fits: the value rounded to the digits that fit.
+                      WideValue{"Naphthalene", "MW", "molarMassEdit", "123456789012", "1.235E+11",
+                                "1.235E+11", [](const ChemPropData& c) { return c.MW; }},
+                      WideValue{"Benzene", "HLWater_h", "halfLifeEdit2", "1.2345678E-05", "1.2346E-05",
+                                "1.2346E-05", [](const ChemPropData& c) { return c.HL[2]; }},
+                      WideValue{"Toluene", "MP", "typeOneEdit3", "-9.87654321098E+20", "-9.877E+20",
+                                "-9.877E+20", [](const ChemPropData& c) { return c.MP; }}));
 
 }  // namespace
 }  // namespace kestrin::chemtest
