@@ -46,9 +46,12 @@ QLabel* AddCaption(QWidget& parent, const QString& name, const QString& text, in
   return label;
 }
 
-QLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width) {
-  QLabel* label = AddCaption(parent, name, QString(), left, top, width);
+WholeTextLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width) {
+  auto* label = new WholeTextLabel(&parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  PlaceTwips(*label, left, top, width, 225);
   return label;
 }
 

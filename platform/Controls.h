@@ -28,8 +28,9 @@ QString RowName(const char* singular, int index);
 // width is given; name may be empty.
 QLabel* AddCaption(QWidget& parent, const QString& name, const QString& text, int left, int top,
                    int width = 0, int height = 225);
-// A right-aligned label that shows a value, in the font of its window.
-QLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width);
+// A right-aligned label that shows a value whole, in the font of its
+// window, growing its window downward.
+WholeTextLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width);
 // A text box 285 twips high with its entry field, in the font of its window.
 QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width = 975);
 // A box for a number, 285 twips high with its entry field, in the dialog

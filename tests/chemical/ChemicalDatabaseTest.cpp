@@ -620,5 +620,65 @@ INSTANTIATE_TEST_SUITE_P(
                       WideValue{"Toluene", "MP", "typeOneEdit3", "-9.87654321098E+20", "-9.877E+20",
                                 "-9.877E+20", [](const ChemPropData& c) { return c.MP; }}));
 
+// A stored value too wide for its label in the deletion preview, in a copy
+// of a shipped record: the column, its value label, and the label under it.
+struct WideLabel {
+  const char* Field;
+  const char* Label;
+  const char* Below;
+};
+
+void PrintTo(const WideLabel& c, std::ostream* os) { *os << c.Field; }
+
+class WideLabelTest : public DatabaseTest, public ::testing::WithParamInterface<WideLabel> {
+ public:
+  void SetUp() override {
+    db.Exec(QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Benzene'"));
+    db.Exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'Widest', %1 = 1.7976931348623157E+308 "
+                           "WHERE rowid = (SELECT max(rowid) FROM Chemicals)")
+                .arg(QLatin1String(GetParam().Field)));
+    DatabaseTest::SetUp();
+  }
+};
+
+// The largest double shows whole on more lines; the dialog grows by as much
+// and keeps the rest of its layout.
+TEST_P(WideLabelTest, TheDeletionPreviewShowsTheWholeValueAndGrowsDownward) {
+  const WideLabel& c = GetParam();
+  struct Preview {
+    QString Text;
+    bool Whole = false;
+    qsizetype Lines = 0;
+    test::NameLayout Layout;
+  };
+  auto preview = [&](const QString& name) {
+    Preview seen;
+    Pick(name);
+    ConfirmWith(
+        QStringLiteral("Chemical Database Deletion"),
+        [&](ChemicalConfirmDialog& d) {
+          const auto& label = *test::Child<WholeTextLabel>(d, QLatin1String(c.Label));
+          seen = {label.text(), test::ShowsWholeText(label, label.text()), label.Lines().size(),
+                  test::LayoutAround(d, label, *Label(d, QLatin1String(c.Below)), *Button(d, "okButton"))};
+        },
+        false);
+    Button(*editor, "deleteButton")->click();
+    return seen;
+  };
+  const Preview shipped = preview(QStringLiteral("Benzene"));
+  const Preview widest = preview(QStringLiteral("Widest"));
+  EXPECT_EQ(shipped.Lines, 1);
+  EXPECT_EQ(widest.Text, QStringLiteral("1.7976931348623157E+308"));
+  EXPECT_TRUE(widest.Whole);
+  EXPECT_GT(widest.Lines, 1);
+  EXPECT_EQ(widest.Layout, shipped.Layout);
+  EXPECT_EQ(db.ChemicalNames().size(), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, WideLabelTest,
+                         ::testing::Values(WideLabel{"MW", "molarMassLabel", "temperatureLabel"},
+                                           WideLabel{"S", "typeOneLabel0", "typeOneLabel1"},
+                                           WideLabel{"HLWater_h", "halfLifeLabel2", "halfLifeLabel3"}));
+
 }  // namespace
 }  // namespace kestrin::chemtest

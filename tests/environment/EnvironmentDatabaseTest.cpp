@@ -611,6 +611,57 @@ INSTANTIATE_TEST_SUITE_P(
         WideText{29, "0.000123456789012", "0.0001234568", [](const EnvPropData& e) { return e.TransVel[3]; },
                  0.000123456789012}));
 
+// The deletion preview of a record holding the largest double shows it
+// whole on more lines, in every grid of the tabs; the dialog grows by as
+// much and keeps the rest of its layout.
+TEST_F(DatabaseTest, TheDeletionPreviewShowsAWideValueWholeAndGrowsDownward) {
+  struct Case {
+    int Position;
+    const char* Label;
+    const char* Below;
+  };
+  const std::vector<Case> cases = {{1, "areaLabel1", "areaLabel2"},
+                                   {4, "depthLabel2", "depthLabel3"},
+                                   {8, "volumeFractionLabel2", "volumeFractionLabel4"},
+                                   {23, "residenceTimeLabel1", "residenceTimeLabel2"}};
+  CopyRecord("Default 1", "Plain");
+  for (const Case& c : cases)
+    CopyRecord("Default 1", QStringLiteral("Widest %1").arg(c.Position), c.Position,
+               QStringLiteral("1.7976931348623157E+308"));
+  OpenEditor();
+  struct Preview {
+    QString Text;
+    bool Whole = false;
+    qsizetype Lines = 0;
+    test::NameLayout Layout;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    auto preview = [&](const QString& name) {
+      Preview seen;
+      Pick(name);
+      dialogs_.QueueAs<EnvironmentConfirmDialog>([&](EnvironmentConfirmDialog& confirm) {
+        const auto& label = *Child<WholeTextLabel>(confirm, QLatin1String(c.Label));
+        seen = {label.text(), test::ShowsWholeText(label, label.text()), label.Lines().size(),
+                test::LayoutAround(confirm, label, *Child<QLabel>(confirm, QLatin1String(c.Below)),
+                                   *Child<QPushButton>(confirm, "okButton"))};
+        Child<QPushButton>(confirm, "cancelButton")->click();
+      });
+      Button("deleteButton")->click();
+      return seen;
+    };
+    const Preview plain = preview("Plain");
+    const QString widestName = QStringLiteral("Widest %1").arg(c.Position);
+    const Preview widest = preview(widestName);
+    EXPECT_EQ(plain.Lines, 1);
+    EXPECT_EQ(widest.Text, Stored(widestName)[c.Position]);
+    EXPECT_GT(widest.Text.size(), 20);
+    EXPECT_TRUE(widest.Whole);
+    EXPECT_GT(widest.Lines, 1);
+    EXPECT_EQ(widest.Layout, plain.Layout);
+  }
+}
+
 // Water fractions of 0.5 and 0.5 add to exactly 1: Add and Change write them.
 TEST_F(DatabaseTest, WaterFractionsThatAddToExactlyOneAreWritten) {
   OpenEditor();
