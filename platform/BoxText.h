@@ -33,7 +33,8 @@ bool TextFits(const QString& text, const QFontMetrics& metrics, int width);
 // the value rounded, ties to even, to the most significant digits whose
 // printf %G form fits, as a spreadsheet's General format shows a number in a
 // narrow column ("1.235E+11"; one digit at the least, "2E+308", even when
-// that too is wider than the area).
+// that too is wider than the area). A number beyond the double range
+// ("1.79769313486232E+308") has no exact form and is rounded alike.
 QString FittedNumberText(const QString& plainText, const QFontMetrics& metrics, int width);
 
 // Fills a box with a text as it stands, its start shown.

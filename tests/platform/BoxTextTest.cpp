@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QStyleFactory>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,8 @@ TEST(BoxText, ANumberTooWideForItsBoxShowsAFormOfItThatFits) {
       {"123450000000", 900, "1.234E+11", Form::Rounded, "1.2345E+11"},
       {"123450000001", 900, "1.235E+11", Form::Rounded, "1.2345E+11"},
       {"1.0005E+300", 900, "1E+300", Form::Rounded, "1.0005E+300"},
+      // Beyond the double range: no exact form, rounded all the same.
+      {"1.79769313486232E+308", 960, "1.8E+308", Form::Rounded, "1.798E+308"},
       // Not even one digit fits: the narrowest form, cut at the edge.
       {"1.7976931348623157E+308", 360, "2E+308", Form::Rounded},
       // Texts that are no number, or none a double holds, stay as they are.
@@ -139,7 +142,9 @@ TEST(BoxText, ANumberTooWideForItsBoxShowsAFormOfItThatFits) {
     const int width = TextAreaWidth(box.edit);
     const QString shown = FittedNumberText(QString::fromLatin1(c.Plain), metrics, width);
     EXPECT_EQ(shown.toStdString(), c.Shown);
-    EXPECT_EQ(DecimalNumber(shown.toStdString()) == DecimalNumber(c.Plain), c.Is != Form::Rounded);
+    // A rounded form spells another number, an exact one the same.
+    EXPECT_EQ(std::strtold(shown.toLatin1().constData(), nullptr) == std::strtold(c.Plain, nullptr),
+              c.Is != Form::Rounded);
     if (c.More != nullptr) {
       EXPECT_TRUE(TextFits(shown, metrics, width));
       EXPECT_FALSE(TextFits(QString::fromLatin1(c.More), metrics, width));
