@@ -206,7 +206,7 @@ void ChemicalConfirmDialog::ShowDraft(const ChemicalDraft& shown) {
     const auto n = static_cast<std::size_t>(entry.Id);
     if (entry.WrittenCaption != nullptr)
       captionLabels_[n]->setText(LabelText(entry.WrittenCaption, texts.DegreeSign, texts.SuperscriptThree));
-    valueLabels_[n]->setText(shown.Text(entry.Id));
+    valueLabels_[n]->ShowWhole(shown.Text(entry.Id));
   }
 }
 

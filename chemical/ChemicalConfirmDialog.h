@@ -67,9 +67,10 @@ class ChemicalConfirmDialog : public QDialog {
   QLabel* chemicalTypeLabel_ = nullptr;
   QGroupBox* halfLifeGroup_ = nullptr;
   std::array<QGroupBox*, 4> typeGroups_{};  // 1..3
-  // The caption and the value of every field, by field.
+  // The caption and the value of every field, by field; a value wider
+  // than its label takes more lines.
   std::array<QLabel*, kChemicalFieldCount> captionLabels_{};
-  std::array<QLabel*, kChemicalFieldCount> valueLabels_{};
+  std::array<WholeTextLabel*, kChemicalFieldCount> valueLabels_{};
   QPushButton* okButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
   QPushButton* helpButton_ = nullptr;

@@ -228,7 +228,7 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
                                : LeadingNumberOrZero(text.toStdString()) == chemicals::kNegligibleHalfLife;
       if (picked && ticks[column.Slot]) text = chemicals::NegligibleText();
     }
-    fields_.ShowNumber(column.Id, text);
+    fields_.ShowText(column.Id, text);
   }
   for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
     const int medium = FieldEntry(field).Slot;
@@ -413,7 +413,7 @@ void ChemicalEditor::OnNegligibleClicked(int medium) {
   const ChemicalField field = chemicals::HalfLifeField(medium);
   if (draft_.Negligible[medium]) {
     fields_.SetUntickText(medium, draft_.Text(field));
-    fields_.ShowNumber(field, chemicals::NegligibleText());
+    fields_.ShowText(field, chemicals::NegligibleText());
     fields_.HalfLifeEdit(medium % 7 + 1)->setFocus();
   } else {
     fields_.ShowText(field, fields_.UntickText(medium));
@@ -481,7 +481,7 @@ void ChemicalEditor::ShowRestored(const ChemicalDraft& restored) {
     fields_.ShowTick(medium, restored.Negligible[medium]);
   }
   for (const ChemicalFieldEntry& column : kChemicalFields) {
-    if (UsedBy(column, restored.Type)) fields_.ShowNumber(column.Id, restored.Text(column.Id));
+    if (UsedBy(column, restored.Type)) fields_.ShowText(column.Id, restored.Text(column.Id));
   }
   if (restored.Type != ChemicalType::None) fields_.ShowTypeGroup(restored.Type);
 }

@@ -16,6 +16,7 @@
 #include "platform/Controls.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
+#include "platform/NumberEdit.h"
 #include "platform/Twips.h"
 
 namespace kestrin {
@@ -71,7 +72,7 @@ void ChemicalFields::BuildPropertyRows(QGroupBox& group) {
         AddCaption(group, WidgetName(entry, "Label"), LabelOf(field), at.PropertyLabelLeft,
                    at.PropertyLabelTops[slot], at.PropertyLabelWidths[slot]);
     edits_[static_cast<std::size_t>(field)] =
-        AddEntryBox(group, WidgetName(entry, "Edit"), at.PropertyEditLeft, at.PropertyEditTops[slot]);
+        AddNumberBox(group, WidgetName(entry, "Edit"), at.PropertyEditLeft, at.PropertyEditTops[slot]);
   }
 }
 
@@ -101,11 +102,6 @@ void ChemicalFields::WriteCaptions(ChemicalType type) {
 void ChemicalFields::ShowText(ChemicalField field, const QString& text) {
   draft_.Text(field) = text;
   ShowStartOfText(*Edit(field), text);
-}
-
-void ChemicalFields::ShowNumber(ChemicalField field, const QString& plainText) {
-  draft_.Text(field) = plainText;
-  ShowNumberText(*Edit(field), plainText);
 }
 
 void ChemicalFields::ShowTick(int medium, bool ticked) {
@@ -144,7 +140,7 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog) {
       labels_[static_cast<std::size_t>(field)] =
           AddCaption(*typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, top + 30, 2600);
       edits_[static_cast<std::size_t>(field)] =
-          AddEntryBox(*typeGroups_[type], WidgetName(entry, "Edit"), 2880, top);
+          AddNumberBox(*typeGroups_[type], WidgetName(entry, "Edit"), 2880, top);
     }
   }
   typeThreeNoteLabel_ = AddCaption(*typeGroups_[3], QStringLiteral("typeThreeNoteLabel"),
@@ -166,7 +162,7 @@ void ChemicalFields::BuildHalfLives(QDialog& dialog) {
     labels_[static_cast<std::size_t>(field)] =
         AddCaption(*halfLifeGroup_, WidgetName(entry, "Label"), LabelOf(field), 120, top + 30, 1650);
     edits_[static_cast<std::size_t>(field)] =
-        AddEntryBox(*halfLifeGroup_, WidgetName(entry, "Edit"), 1800, top, 960);
+        AddNumberBox(*halfLifeGroup_, WidgetName(entry, "Edit"), 1800, top, 960);
     negligibleChecks_[i] = new NegligibleCheckBox(halfLifeGroup_);
     negligibleChecks_[i]->setObjectName(RowName("negligibleCheck", i));
     PlaceTwips(*negligibleChecks_[i], 2880, top + 15, 255, 255);

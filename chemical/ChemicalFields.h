@@ -67,10 +67,8 @@ class ChemicalFields {
 
   // Draws a text into its field's box and the draft, the box's change
   // handling included: a half-life's text sets its tick as typing it would.
+  // The box shows a number in a form that fits it (platform/NumberEdit).
   void ShowText(ChemicalField field, const QString& text);
-  // Draws a number's plain text the same way, in a form that fits the box
-  // (platform/BoxText): a cut number would read as another.
-  void ShowNumber(ChemicalField field, const QString& plainText);
   // Sets the tick of medium 1..7 in the draft and its box, emitting no click.
   void ShowTick(int medium, bool ticked);
 

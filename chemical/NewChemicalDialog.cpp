@@ -141,7 +141,7 @@ ChemicalDraft NewChemicalDialog::TypedDraft() const {
 // Here an untick also moves the focus, to the box's own half-life.
 void NewChemicalDialog::OnNegligibleClicked(int i) {
   if (draft_.Negligible[i]) {
-    ShowNumberText(*fields_.HalfLifeEdit(i), chemicals::NegligibleText());
+    ShowStartOfText(*fields_.HalfLifeEdit(i), chemicals::NegligibleText());
     fields_.HalfLifeEdit(i % 7 + 1)->setFocus();
   } else {
     fields_.HalfLifeEdit(i)->setText(fields_.UntickText(i));

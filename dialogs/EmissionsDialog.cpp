@@ -16,6 +16,7 @@
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/MousePointer.h"
+#include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 
@@ -61,9 +62,9 @@ EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
   const int rateTops[5] = {0, 330, 825, 1365, 1905};
   const int rateLefts[5] = {0, 2685, 2685, 2685, 2686};
   for (int i = 1; i <= 4; ++i) {
-    emissionRateEdits_[i] = AddBox(*emissionRatesGroup_, QStringLiteral("emissionRateEdit%1").arg(i),
-                                   rateLefts[i], rateTops[i], 975);
-    emissionRateFields_[i] = new EntryField(*emissionRateEdits_[i]);
+    emissionRateEdits_[i] = AddNumberBox(*emissionRatesGroup_, QStringLiteral("emissionRateEdit%1").arg(i),
+                                         rateLefts[i], rateTops[i]);
+    emissionRateFields_[i] = &EntryOf(emissionRateEdits_[i]);
   }
 
   inflowConcentrationsGroup_ = new QGroupBox(QStringLiteral("Advective Inflow Concentrations "), this);
@@ -77,9 +78,9 @@ EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
   const int concentrationTops[3] = {0, 360, 795};
   for (int i = 1; i <= 2; ++i) {
     inflowConcentrationEdits_[i] =
-        AddBox(*inflowConcentrationsGroup_, QStringLiteral("inflowConcentrationEdit%1").arg(i), 2685,
-               concentrationTops[i], 975);
-    inflowConcentrationFields_[i] = new EntryField(*inflowConcentrationEdits_[i]);
+        AddNumberBox(*inflowConcentrationsGroup_, QStringLiteral("inflowConcentrationEdit%1").arg(i), 2685,
+                     concentrationTops[i]);
+    inflowConcentrationFields_[i] = &EntryOf(inflowConcentrationEdits_[i]);
   }
 
   sampleValuesButton_ = MakeButton(QStringLiteral("sampleValuesButton"), QStringLiteral("Sample &Values"),

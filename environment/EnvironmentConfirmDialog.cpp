@@ -150,9 +150,11 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
   LoadWindow();
 }
 
-QLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, EnvironmentField field,
-                                                const QString& design, int left, int top, int width) {
-  QLabel* label = AddLabel(parent, ConfirmLabelName(field), design, left, top, width, kBoxHeight, kCentred);
+WholeTextLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, EnvironmentField field,
+                                                        const QString& design, int left, int top, int width) {
+  WholeTextLabel* label =
+      AddWholeTextLabel(parent, ConfirmLabelName(field), left, top, width, kBoxHeight, kCentred);
+  label->setText(design);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   valueLabels_[static_cast<std::size_t>(field)] = label;
   return label;
@@ -280,7 +282,7 @@ void EnvironmentConfirmDialog::ShowValues(const EnvironmentDraft& texts) {
   areaHeadingLabel_->setText(QStringLiteral("Area(m") + Utf8(context_.State.Texts.SuperscriptTwo) +
                              QLatin1Char(')'));
   for (EnvironmentField field : ValueFields())
-    valueLabels_[static_cast<std::size_t>(field)]->setText(texts[field]);
+    valueLabels_[static_cast<std::size_t>(field)]->ShowWhole(texts[field]);
 }
 
 void EnvironmentConfirmDialog::ShowName(const QString& name) { environmentNameLabel_->ShowWhole(name); }

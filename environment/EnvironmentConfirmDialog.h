@@ -58,8 +58,8 @@ class EnvironmentConfirmDialog : public QDialog {
   void BuildDensities(QWidget& page);
   void BuildOrganicCarbon(QWidget& page);
   void BuildTransportVelocities(QWidget& page);
-  QLabel* AddValueLabel(QWidget& parent, EnvironmentField field, const QString& design, int left, int top,
-                        int width);
+  WholeTextLabel* AddValueLabel(QWidget& parent, EnvironmentField field, const QString& design, int left,
+                                int top, int width);
 
   void LoadWindow();
   // The captions of the request, and the values it concerns.
@@ -93,8 +93,9 @@ class EnvironmentConfirmDialog : public QDialog {
   QGroupBox* volumesGroup_;
   QGroupBox* densitiesGroup_;
   QLabel* areaHeadingLabel_;
-  // The value labels by field (none for the name).
-  std::array<QLabel*, kEnvironmentFieldCount> valueLabels_{};
+  // The value labels by field (none for the name); a value wider than its
+  // label takes more lines.
+  std::array<WholeTextLabel*, kEnvironmentFieldCount> valueLabels_{};
 
   WindowContext& context_;
   const EnvironmentRequest request_;

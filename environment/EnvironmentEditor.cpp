@@ -209,10 +209,10 @@ void EnvironmentEditor::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void EnvironmentEditor::ShowDraft(EnvironmentTabs::DraftTexts texts) {
+void EnvironmentEditor::ShowDraft() {
   ShowStartOfText(*environmentNameCombo_, draft_[EnvironmentField::Name]);
   flow_.SelectShownEntry();
-  propertyTabs_->ShowValues(draft_, texts);
+  propertyTabs_->ShowValues(draft_);
 }
 
 void EnvironmentEditor::ShowName(const QString& name) {
@@ -223,14 +223,14 @@ void EnvironmentEditor::ShowName(const QString& name) {
 
 void EnvironmentEditor::SetValue(EnvironmentField field, const QString& text) {
   draft_[field] = text;
-  ShowNumberText(*propertyTabs_->Edit(field), text);
+  ShowStartOfText(*propertyTabs_->Edit(field), text);
 }
 
 void EnvironmentEditor::ShowRecord(const StoredRecord& record, RecordDisplay display) {
   // Each box takes its field's stored text, or none: nothing of the record
   // shown before stays under this one's name.
   draft_ = EnvironmentDraftOf(record);
-  ShowDraft(EnvironmentTabs::DraftTexts::Numbers);
+  ShowDraft();
   if (display == RecordDisplay::Reloaded) return;
   EnvironmentTabs& t = *propertyTabs_;
   const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
@@ -408,7 +408,7 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
   if (const auto& typed = newEnvironment.Typed()) {
     flow_.MarkTyped();
     draft_ = *typed;
-    ShowDraft(EnvironmentTabs::DraftTexts::Typed);
+    ShowDraft();
     ShowMessage(messages::MsgAddEnvPermanently, messages::StyleInformation, messages::TitleSaveToDB);
   }
   ProtectReservedNames();
@@ -433,7 +433,7 @@ void EnvironmentEditor::RestoreSnapshot() {
 
 void EnvironmentEditor::ShowRestored(const EnvironmentDraft& restored) {
   draft_ = restored;
-  propertyTabs_->ShowValues(draft_, EnvironmentTabs::DraftTexts::Numbers);
+  propertyTabs_->ShowValues(draft_);
 }
 
 bool EnvironmentEditor::event(QEvent* event) {

@@ -91,7 +91,7 @@ class EnvironmentEditor : public QDialog, private RecordEditorView<EnvironmentDr
 
   // Draws the draft into the name box and the value boxes, the start of
   // each text shown (EnvironmentTabs::ShowValues).
-  void ShowDraft(EnvironmentTabs::DraftTexts texts);
+  void ShowDraft();
   // A value the editor itself puts in, drawn into its box.
   void SetValue(EnvironmentField field, const QString& text);
   // The editor as the flow draws it. A stored record becomes the draft, its

@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
+#include "platform/NumberEdit.h"
 #include "platform/Twips.h"
 
 namespace kestrin {
@@ -48,8 +49,8 @@ EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(
 
 QLineEdit* EnvironmentTabs::AddEdit(QWidget& page, int tab, EnvironmentField field, int left, int top,
                                     int width) {
-  QLineEdit* box = AddBox(page, EditName(field), left, top, width);
-  entries_.insert(box, new EntryField(*box));
+  QLineEdit* box = AddNumberBox(page, EditName(field), left, top, width);
+  entries_.insert(box, &EntryOf(box));
   tabs_.insert(box, tab);
   edits_[static_cast<std::size_t>(field)] = box;
   connect(box, &QLineEdit::textChanged, this,
@@ -57,13 +58,8 @@ QLineEdit* EnvironmentTabs::AddEdit(QWidget& page, int tab, EnvironmentField fie
   return box;
 }
 
-void EnvironmentTabs::ShowValues(const EnvironmentDraft& draft, DraftTexts texts) {
-  for (EnvironmentField field : ValueFields()) {
-    if (texts == DraftTexts::Numbers)
-      ShowNumberText(*Edit(field), draft[field]);
-    else
-      ShowStartOfText(*Edit(field), draft[field]);
-  }
+void EnvironmentTabs::ShowValues(const EnvironmentDraft& draft) {
+  for (EnvironmentField field : ValueFields()) ShowStartOfText(*Edit(field), draft[field]);
 }
 
 void EnvironmentTabs::BuildDimensions(Variant variant) {

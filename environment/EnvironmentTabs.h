@@ -81,14 +81,9 @@ class EnvironmentTabs : public QTabWidget {
   // The tab that holds a value box.
   int TabOf(const QLineEdit* box) const { return tabs_.value(box, -1); }
 
-  // What a draft's texts are: numbers the program fills in (a stored
-  // record, a restore), or texts the user typed (in the New Environment
-  // dialog), which are never rewritten.
-  enum class DraftTexts { Numbers, Typed };
   // Every value box shows the draft's text of its field from its start; a
-  // number wider than its box in the shortest exact form of the same value
-  // that fits.
-  void ShowValues(const EnvironmentDraft& draft, DraftTexts texts);
+  // number wider than its box in a form that fits (platform/NumberEdit).
+  void ShowValues(const EnvironmentDraft& draft);
 
  signals:
   // A value box's text changed, typed or set.

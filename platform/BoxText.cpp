@@ -6,7 +6,9 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -23,7 +25,8 @@ constexpr int kLineEditInnerMargin = 2;
 // The most significant digits any double needs to read back unchanged.
 constexpr int kMaxDigits = 17;
 
-std::string Printf(const char* format, int precision, double value) {
+template <typename Number>
+std::string Printf(const char* format, int precision, Number value) {
   char buffer[64];
   const int length = std::snprintf(buffer, sizeof buffer, format, precision, value);
   return std::string(buffer, static_cast<std::size_t>(length));
@@ -41,9 +44,42 @@ std::string ShortExponentForm(int digits, double value) {
   return text.erase(end, exponent - end);
 }
 
+// The narrowest form in printf's style that reads back as value: plainText
+// where none is narrower.
+QString NarrowestExactForm(const QString& plainText, double value, const QFontMetrics& metrics) {
+  QString narrowest = plainText;
+  int narrowestWidth = metrics.horizontalAdvance(plainText);
+  auto consider = [&](const std::string& form) {
+    if (DecimalNumber(form) != value) return;
+    const QString text = QString::fromStdString(form);
+    const int formWidth = metrics.horizontalAdvance(text);
+    if (formWidth < narrowestWidth || (formWidth == narrowestWidth && text.size() < narrowest.size())) {
+      narrowest = text;
+      narrowestWidth = formWidth;
+    }
+  };
+  for (int digits = 1; digits <= kMaxDigits; ++digits) {
+    consider(Printf("%.*G", digits, value));
+    consider(ShortExponentForm(digits, value));
+  }
+  return narrowest;
+}
+
+// The value with the most significant digits whose %G form fits, which takes
+// the exponent form wherever the fixed one would be cut; one digit at the
+// least.
+QString RoundedForm(long double value, const QFontMetrics& metrics, int width) {
+  QString rounded;
+  for (int digits = kMaxDigits; digits >= 1; --digits) {
+    rounded = QString::fromStdString(Printf("%.*LG", digits, value));
+    if (TextFits(rounded, metrics, width)) break;
+  }
+  return rounded;
+}
+
 }  // namespace
 
-int TextAreaWidth(const QLineEdit& box) {
+QRect TextArea(const QLineEdit& box) {
   // The style option that QLineEdit gives its style when it paints.
   QStyleOptionFrame option;
   option.initFrom(&box);
@@ -57,8 +93,10 @@ int TextAreaWidth(const QLineEdit& box) {
   const QRect contents = box.style()
                              ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
                              .marginsRemoved(box.textMargins());
-  return contents.width() - 2 * kLineEditInnerMargin;
+  return contents.adjusted(kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
 }
+
+int TextAreaWidth(const QLineEdit& box) { return TextArea(box).width(); }
 
 bool TextFits(const QString& text, const QFontMetrics& metrics, int width) {
   // A line edit keeps one pixel beyond the text for the cursor.
@@ -67,28 +105,18 @@ bool TextFits(const QString& text, const QFontMetrics& metrics, int width) {
 
 QString FittedNumberText(const QString& plainText, const QFontMetrics& metrics, int width) {
   if (TextFits(plainText, metrics, width)) return plainText;
-  const std::optional<double> value = DecimalNumber(plainText.toStdString());
-  if (!value) return plainText;
-  QString narrowest = plainText;
-  int narrowestWidth = metrics.horizontalAdvance(plainText);
-  auto consider = [&](const std::string& form) {
-    if (DecimalNumber(form) != value) return;
-    const QString text = QString::fromStdString(form);
-    const int formWidth = metrics.horizontalAdvance(text);
-    if (formWidth < narrowestWidth || (formWidth == narrowestWidth && text.size() < narrowest.size())) {
-      narrowest = text;
-      narrowestWidth = formWidth;
-    }
-  };
-  for (int digits = 1; digits <= kMaxDigits; ++digits) {
-    consider(Printf("%.*G", digits, *value));
-    consider(ShortExponentForm(digits, *value));
+  const std::string text = plainText.toStdString();
+  if (const std::optional<double> value = DecimalNumber(text)) {
+    const QString exact = NarrowestExactForm(plainText, *value, metrics);
+    return TextFits(exact, metrics, width) ? exact : RoundedForm(*value, metrics, width);
   }
-  return narrowest;
-}
-
-void ShowNumberText(QLineEdit& box, const QString& plainText) {
-  ShowStartOfText(box, FittedNumberText(plainText, box.fontMetrics(), TextAreaWidth(box)));
+  // A decimal text beyond the double range (another program may have stored
+  // one; the checks report it) is rounded as well, but for none that even a
+  // long double cannot tell from infinity or 0.
+  if (!IsDecimalText(text)) return plainText;
+  const long double beyond = std::strtold(text.c_str(), nullptr);
+  if (!std::isfinite(beyond) || beyond == 0) return plainText;
+  return RoundedForm(beyond, metrics, width);
 }
 
 void ShowStartOfText(QLineEdit& box, const QString& text) {

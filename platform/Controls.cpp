@@ -9,6 +9,7 @@
 
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
+#include "platform/NumberEdit.h"
 #include "platform/Twips.h"
 #include "platform/WholeTextLabel.h"
 
@@ -45,15 +46,27 @@ QLabel* AddCaption(QWidget& parent, const QString& name, const QString& text, in
   return label;
 }
 
-QLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width) {
-  QLabel* label = AddCaption(parent, name, QString(), left, top, width);
+WholeTextLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width) {
+  auto* label = new WholeTextLabel(&parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  PlaceTwips(*label, left, top, width, 225);
   return label;
 }
 
 QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width) {
   auto* box = new QLineEdit(&parent);
   box->setObjectName(name);
+  PlaceTwips(*box, left, top, width, kBoxHeight);
+  new EntryField(*box);
+  return box;
+}
+
+NumberEdit* AddNumberBox(QWidget& parent, const QString& name, int left, int top, int width) {
+  auto* box = new NumberEdit(&parent);
+  box->setObjectName(name);
+  box->setFont(DialogFont());
   PlaceTwips(*box, left, top, width, kBoxHeight);
   new EntryField(*box);
   return box;

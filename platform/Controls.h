@@ -14,6 +14,7 @@ class QWidget;
 
 namespace kestrin {
 
+class NumberEdit;
 class WholeTextLabel;
 
 inline constexpr int kLabelHeight = 255;
@@ -27,10 +28,14 @@ QString RowName(const char* singular, int index);
 // width is given; name may be empty.
 QLabel* AddCaption(QWidget& parent, const QString& name, const QString& text, int left, int top,
                    int width = 0, int height = 225);
-// A right-aligned label that shows a value, in the font of its window.
-QLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width);
+// A right-aligned label that shows a value whole, in the font of its
+// window, growing its window downward.
+WholeTextLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width);
 // A text box 285 twips high with its entry field, in the font of its window.
 QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width = 975);
+// A box for a number, 285 twips high with its entry field, in the dialog
+// font: out of focus it shows its number in a form that fits.
+NumberEdit* AddNumberBox(QWidget& parent, const QString& name, int left, int top, int width = 975);
 
 // A plain-text label in the dialog font; name may be empty.
 QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,

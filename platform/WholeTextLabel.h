@@ -1,8 +1,8 @@
 #pragma once
-// A label that shows the whole of its text, for a name that a dialog is about
-// to write: a text wider than the label is broken into as many lines as it
-// needs (at blanks, inside a word wider than a line), and the label grows
-// downward by as much. Its frames and its window grow with it, and whatever
+// A label that shows the whole of its text, for a name or a value that a
+// dialog is about to write: a text wider than the label is broken into as
+// many lines as it needs (at blanks, inside a word wider than a line), and
+// the label grows downward by as much. Its frames and its window grow with it, and whatever
 // lies below it moves down alike, so the rest of the layout stays as it was.
 // text() stays the whole text.
 

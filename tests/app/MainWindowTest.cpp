@@ -12,10 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -33,14 +37,17 @@
 #include "environment/NewEnvironmentDialog.h"
 #include "model/HandOver.h"
 #include "model/MassBalance.h"
+#include "model/NumberText.h"
 #include "platform/DataConnectionScript.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
 #include "platform/MousePointer.h"
+#include "platform/NumberEdit.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
+#include "report/ExportFile.h"
 #include "report/PrintDialog.h"
 #include "report/SaveToFile.h"
 #include "support/ExampleChemical.h"
@@ -232,26 +239,16 @@ struct ShippedDatabaseFolder {
   ProgramFolderOverride programFolder;
 };
 
-// The same session with the real chemical and environment editors over a
-// fresh copy of the shipped database: each shows its first record, whose OK
-// hands it over.
-TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
-  const ShippedDatabaseFolder folder;
-  const ScreenSizeOverride screen(QSize(1024, 768));
-  ScriptedMessages messages;
-  MainWindow main(StartState());
-
+// The four input steps through their dialogs over the shipped database: the
+// Simulation ID and the emissions (their sample values) accepted, the
+// chemical and the environment editor each as given.
+void AcceptInputSteps(MainWindow& main, const std::function<void(ChemicalEditor&)>& chemical,
+                      const std::function<void(EnvironmentEditor&)>& environment) {
   ModalScript script;
   script.QueueAs<SimulationIdDialog>(
       [](SimulationIdDialog& d) { Child<QPushButton>(d, "okButton")->click(); });
-  script.QueueAs<ChemicalEditor>([](ChemicalEditor& d) {
-    EXPECT_FALSE(test::Child<QComboBox>(d, "chemicalNameCombo")->currentText().isEmpty());
-    test::Child<QPushButton>(d, "okButton")->click();
-  });
-  script.QueueAs<EnvironmentEditor>([](EnvironmentEditor& d) {
-    EXPECT_FALSE(test::Child<QComboBox>(d, "environmentNameCombo")->currentText().isEmpty());
-    test::Child<QPushButton>(d, "okButton")->click();
-  });
+  script.QueueAs<ChemicalEditor>(chemical);
+  script.QueueAs<EnvironmentEditor>(environment);
   script.QueueAs<EmissionsDialog>([](EmissionsDialog& d) {
     Child<QPushButton>(d, "sampleValuesButton")->click();
     Child<QPushButton>(d, "okButton")->click();
@@ -263,6 +260,27 @@ TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
   }
   EXPECT_EQ(script.LeftOpen(), 0);
   EXPECT_EQ(script.Mismatched(), 0);
+}
+
+// The same session with the real chemical and environment editors over a
+// fresh copy of the shipped database: each shows its first record, whose OK
+// hands it over.
+TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
+  const ShippedDatabaseFolder folder;
+  const ScreenSizeOverride screen(QSize(1024, 768));
+  ScriptedMessages messages;
+  MainWindow main(StartState());
+
+  AcceptInputSteps(
+      main,
+      [](ChemicalEditor& d) {
+        EXPECT_FALSE(test::Child<QComboBox>(d, "chemicalNameCombo")->currentText().isEmpty());
+        test::Child<QPushButton>(d, "okButton")->click();
+      },
+      [](EnvironmentEditor& d) {
+        EXPECT_FALSE(test::Child<QComboBox>(d, "environmentNameCombo")->currentText().isEmpty());
+        test::Child<QPushButton>(d, "okButton")->click();
+      });
   for (const ShownMessage& m : messages.Shown()) ADD_FAILURE() << m.Title.toStdString();
   for (int step = 1; step <= 4; ++step) EXPECT_TRUE(main.StepIconVisible(step)) << step;
   EXPECT_FALSE(main.App().State.Sim.CurrentChemName.empty());
@@ -274,6 +292,64 @@ TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
   EXPECT_EQ(EnabledControls(main), kAfterCompute);
   EXPECT_EQ(FocusOf(main), Child<QPushButton>(main, "chemicalParametersButton"));
   for (int c = 1; c <= 3; ++c) EXPECT_GT(main.App().State.FugConcAmount.Fug[c], 0) << c;
+}
+
+// A choice in an editor's open name list, as a click on the entry does it.
+void PickName(QComboBox& names, const QString& name) {
+  const int index = names.findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  ASSERT_GE(index, 0) << name.toStdString();
+  names.showPopup();
+  names.setCurrentIndex(index);
+  names.hidePopup();
+  emit names.activated(index);
+}
+
+// Stored values too wide for their boxes, picked in both editors: the boxes
+// show them rounded to the digits that fit, and the export after Compute
+// carries them as the records hold them.
+TEST(MainWindowSession, ValuesRoundedInTheirBoxesReachTheExportWhole) {
+  const ShippedDatabaseFolder folder;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wide"));
+    db.setDatabaseName(folder.folder.filePath(QStringLiteral("DataFile/Zqdata.db")));
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    for (const char* sql :
+         {"INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Benzene'",
+          "UPDATE Chemicals SET ChemName = 'Wide', MW = 123456789012, HLWater_h = 1.2345678E-05 "
+          "WHERE rowid = (SELECT max(rowid) FROM Chemicals)",
+          "INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'Default 1'",
+          "UPDATE Environment SET EnvName = 'Wide', TransVel_3 = '0.000123456789012' "
+          "WHERE rowid = (SELECT max(rowid) FROM Environment)"})
+      ASSERT_TRUE(query.exec(QLatin1String(sql))) << query.lastError().text().toStdString();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("wide"));
+  const ScreenSizeOverride screen(QSize(1024, 768));
+  ScriptedMessages messages;
+  MainWindow main(StartState());
+
+  AcceptInputSteps(
+      main,
+      [](ChemicalEditor& d) {
+        PickName(*Child<QComboBox>(d, "chemicalNameCombo"), QStringLiteral("Wide"));
+        EXPECT_EQ(Child<NumberEdit>(d, "molarMassEdit")->ShownText(), QStringLiteral("1.235E+11"));
+        EXPECT_EQ(Child<NumberEdit>(d, "halfLifeEdit2")->ShownText(), QStringLiteral("1.2346E-05"));
+        Child<QPushButton>(d, "okButton")->click();
+      },
+      [](EnvironmentEditor& d) {
+        PickName(*Child<QComboBox>(d, "environmentNameCombo"), QStringLiteral("Wide"));
+        EXPECT_EQ(Child<NumberEdit>(d, "transportVelocityEdit3")->ShownText(),
+                  QStringLiteral("0.0001234568"));
+        Child<QPushButton>(d, "okButton")->click();
+      });
+  Child<QPushButton>(main, "computeButton")->click();
+  for (const ShownMessage& m : messages.Shown()) ADD_FAILURE() << m.Title.toStdString();
+
+  const std::string exported = ExportFileText(main.App().State, QDateTime(QDate(2024, 1, 1), QTime(12, 0)));
+  for (const std::string& line : {"\r\nMolar Mass," + PlainSingle(123456789012.0f) + ",g/mol\r\n",
+                                  "\r\nWater (no susp. part.)," + PlainSingle(1.2345678E-05f) + ",",
+                                  "\r\nRain rate," + PlainDouble(0.000123456789012) + ","})
+    EXPECT_NE(exported.find(line), std::string::npos) << line;
 }
 
 class MainWindowTest : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "model/NumberText.h"
+#include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 #include "support/WholeTextChecks.h"
@@ -88,11 +89,12 @@ TEST_F(DatabaseTest, SaveOfANewNameAddsTheEditorsValuesAsNumbersAndReloads) {
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene B"));
   EXPECT_TRUE(ListedNames().contains(QStringLiteral("Benzene B")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("1.5"));
-  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("1E+11"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("100000000000"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 1)->ShownText(), QStringLiteral("1E+11"));
   EXPECT_EQ(NegligibleCheck(*editor, 1)->isChecked(), true);
   EXPECT_EQ(HalfLifeEdit(*editor, 2)->text(), QStringLiteral("2.5"));
   EXPECT_EQ(NegligibleCheck(*editor, 2)->isChecked(), false);
-  EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QStringLiteral("2E+11"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 3)->ShownText(), QStringLiteral("2E+11"));
   EXPECT_EQ(NegligibleCheck(*editor, 3)->isChecked(), false);  // only exactly 1E+11 ticks after a reload
   ExpectRequestCleared();
   EXPECT_EQ(messages.Count(), 0);
@@ -547,15 +549,18 @@ class WideValueTest : public DatabaseTest, public ::testing::WithParamInterface<
   }
 };
 
-TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
+// The box shows a form that fits it, the same number where one fits, and
+// holds the whole text: Save finds the record stored, OK hands over the
+// stored number, Cancel restores it, and a copy stores it.
+TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndKeepsTheStoredNumber) {
   const WideValue& c = GetParam();
+  const double stored = *DecimalNumber(c.Stored);
   const QStringList before = db.Rows(kAllRows);
-  QLineEdit* box = Edit(*editor, QLatin1String(c.Box));
-  auto expectShown = [&](const char* shown, const char* when) {
-    EXPECT_EQ(box->text(), QLatin1String(shown)) << when;
-    EXPECT_TRUE(test::ShowsWholeText(*box)) << when;
-    EXPECT_TRUE(test::ShowsStartOfText(*box)) << when;
-    EXPECT_EQ(DecimalNumber(box->text().toStdString()), DecimalNumber(c.Stored)) << when;
+  auto* box = test::Child<NumberEdit>(*editor, QLatin1String(c.Box));
+  auto expectShown = [&](const char* shown, double held, const char* when) {
+    EXPECT_EQ(box->ShownText(), QLatin1String(shown)) << when;
+    EXPECT_TRUE(test::FitsWhatItShows(*box)) << when;
+    EXPECT_EQ(DecimalNumber(box->text().toStdString()), held) << when;
   };
   auto expectSaveRefusedAsStored = [&](const char* when) {
     messages.Clear();
@@ -566,29 +571,37 @@ TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
   };
 
   // The value's plain text is too wide for its box.
-  box->setText(QString::fromStdString(PlainDouble(*DecimalNumber(c.Stored))));
-  ASSERT_FALSE(test::ShowsWholeText(*box)) << box->text().toStdString();
+  box->setText(QString::fromStdString(PlainDouble(stored)));
+  ASSERT_NE(box->ShownText(), box->text());
 
   Pick(QStringLiteral("Wide"));
-  expectShown(c.ShownOnPick, "pick");
+  expectShown(c.ShownOnPick, stored, "pick");
   expectSaveRefusedAsStored("after the pick");
 
   // Dismissed from the simulation, the stored record comes back in its plain texts.
   Type(Edit(*editor, "temperatureEdit"), QStringLiteral("20"));
   ConfirmWith(QStringLiteral("Simulation Deletion"));
   Button(*editor, "deleteButton")->click();
-  expectShown(c.Shown, "reload");
+  expectShown(c.Shown, stored, "reload");
   expectSaveRefusedAsStored("after the reload");
 
   Button(*editor, "okButton")->click();
   ASSERT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
-  EXPECT_EQ(c.HandedOver(context.State.ChemProp), static_cast<float>(*DecimalNumber(c.Stored)));
+  EXPECT_EQ(c.HandedOver(context.State.ChemProp), static_cast<float>(stored));
 
-  // Cancel of a later opening puts back what OK accepted.
+  // Cancel of a later opening puts back what OK accepted, as a single.
   ReopenEditor();
   Type(box, QStringLiteral("1"));
   Button(*editor, "cancelButton")->click();
-  expectShown(c.Shown, "restore");
+  expectShown(c.Shown, *DecimalNumber(PlainSingle(static_cast<float>(stored))), "restore");
+
+  Pick(QStringLiteral("Wide"));
+  TypeName(QStringLiteral("Wide copy"));
+  ConfirmWith(QStringLiteral("Chemical Database Addition"));
+  Button(*editor, "saveButton")->click();
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT %1 = %2 FROM Chemicals WHERE ChemName = 'Wide copy'")
+                        .arg(QLatin1String(c.Field), QLatin1String(c.Stored))),
+            QStringList{"1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -606,7 +619,74 @@ INSTANTIATE_TEST_SUITE_P(
                       WideValue{"Cadmium", "BCF_Fish", "typeTwoEdit4", "4E+12", "4E+12", "4E+12",
                                 [](const ChemPropData& c) { return c.BCF_Fish; }},
                       WideValue{"Octamethylcyclotetrasiloxane (D4)", "Kaer_air", "typeThreeEdit5", "5.5E+10",
-                                "5.5E+10", "5.5E+10", [](const ChemPropData& c) { return c.Kaer_air; }}));
+                                "5.5E+10", "5.5E+10", [](const ChemPropData& c) { return c.Kaer_air; }},
+                      // No exact form fits: the value rounded to the digits that fit.
+                      WideValue{"Naphthalene", "MW", "molarMassEdit", "123456789012", "1.235E+11",
+                                "1.235E+11", [](const ChemPropData& c) { return c.MW; }},
+                      WideValue{"Benzene", "HLWater_h", "halfLifeEdit2", "1.2345678E-05", "1.2346E-05",
+                                "1.2346E-05", [](const ChemPropData& c) { return c.HL[2]; }},
+                      WideValue{"Toluene", "MP", "typeOneEdit3", "-9.87654321098E+20", "-9.877E+20",
+                                "-9.877E+20", [](const ChemPropData& c) { return c.MP; }}));
+
+// A stored value too wide for its label in the deletion preview, in a copy
+// of a shipped record: the column, its value label, and the label under it.
+struct WideLabel {
+  const char* Field;
+  const char* Label;
+  const char* Below;
+};
+
+void PrintTo(const WideLabel& c, std::ostream* os) { *os << c.Field; }
+
+class WideLabelTest : public DatabaseTest, public ::testing::WithParamInterface<WideLabel> {
+ public:
+  void SetUp() override {
+    db.Exec(QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Benzene'"));
+    db.Exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'Widest', %1 = 1.7976931348623157E+308 "
+                           "WHERE rowid = (SELECT max(rowid) FROM Chemicals)")
+                .arg(QLatin1String(GetParam().Field)));
+    DatabaseTest::SetUp();
+  }
+};
+
+// The largest double shows whole on more lines; the dialog grows by as much
+// and keeps the rest of its layout.
+TEST_P(WideLabelTest, TheDeletionPreviewShowsTheWholeValueAndGrowsDownward) {
+  const WideLabel& c = GetParam();
+  struct Preview {
+    QString Text;
+    bool Whole = false;
+    qsizetype Lines = 0;
+    test::NameLayout Layout;
+  };
+  auto preview = [&](const QString& name) {
+    Preview seen;
+    Pick(name);
+    ConfirmWith(
+        QStringLiteral("Chemical Database Deletion"),
+        [&](ChemicalConfirmDialog& d) {
+          const auto& label = *test::Child<WholeTextLabel>(d, QLatin1String(c.Label));
+          seen = {label.text(), test::ShowsWholeText(label, label.text()), label.Lines().size(),
+                  test::LayoutAround(d, label, *Label(d, QLatin1String(c.Below)), *Button(d, "okButton"))};
+        },
+        false);
+    Button(*editor, "deleteButton")->click();
+    return seen;
+  };
+  const Preview shipped = preview(QStringLiteral("Benzene"));
+  const Preview widest = preview(QStringLiteral("Widest"));
+  EXPECT_EQ(shipped.Lines, 1);
+  EXPECT_EQ(widest.Text, QStringLiteral("1.7976931348623157E+308"));
+  EXPECT_TRUE(widest.Whole);
+  EXPECT_GT(widest.Lines, 1);
+  EXPECT_EQ(widest.Layout, shipped.Layout);
+  EXPECT_EQ(db.ChemicalNames().size(), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, WideLabelTest,
+                         ::testing::Values(WideLabel{"MW", "molarMassLabel", "temperatureLabel"},
+                                           WideLabel{"S", "typeOneLabel0", "typeOneLabel1"},
+                                           WideLabel{"HLWater_h", "halfLifeLabel2", "halfLifeLabel3"}));
 
 }  // namespace
 }  // namespace kestrin::chemtest

@@ -518,9 +518,11 @@ TEST_F(EditorTest, EveryBoxShowsTheStartOfItsTextWhenTheEditorFillsIt) {
   modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) { Button(d, "okButton")->click(); });
   Button(*editor, "deleteButton")->click();
   expectStartsShown("reload");
-  for (QLineEdit* box : HalfLifeEdits(*editor)) {
-    EXPECT_EQ(box->text(), QStringLiteral("1E+11"));
-    EXPECT_TRUE(test::ShowsWholeText(*box)) << box->objectName().toStdString();
+  for (int medium = 1; medium <= 7; ++medium) {
+    const NumberEdit& box = *HalfLifeEdit(*editor, medium);
+    EXPECT_EQ(box.text(), QStringLiteral("100000000000"));
+    EXPECT_EQ(box.ShownText(), QStringLiteral("1E+11"));
+    EXPECT_TRUE(test::FitsWhatItShows(box)) << medium;
   }
 
   Type(HalfLifeEdit(*editor, 2), QStringLiteral("123456789012345"));

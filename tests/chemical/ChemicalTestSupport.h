@@ -30,6 +30,7 @@
 #include "platform/EntryField.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
+#include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
 #include "support/RecordingMainWindow.h"
 #include "support/WindowTestSupport.h"
@@ -62,8 +63,8 @@ inline QComboBox* NameCombo(const QWidget& window) {
   return test::Child<QComboBox>(window, QStringLiteral("chemicalNameCombo"));
 }
 // The half-life edit and "Negligible" box of medium i, 1..7.
-inline QLineEdit* HalfLifeEdit(const QWidget& window, int i) {
-  return Edit(window, QStringLiteral("halfLifeEdit%1").arg(i));
+inline NumberEdit* HalfLifeEdit(const QWidget& window, int i) {
+  return test::Child<NumberEdit>(window, QStringLiteral("halfLifeEdit%1").arg(i));
 }
 inline NegligibleCheckBox* NegligibleCheck(const QWidget& window, int i) {
   return test::Child<NegligibleCheckBox>(window, QStringLiteral("negligibleCheck%1").arg(i));

@@ -20,6 +20,7 @@
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentSaveConflictDialog.h"
 #include "model/NumberText.h"
+#include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 #include "support/WholeTextChecks.h"
@@ -542,17 +543,20 @@ void PrintTo(const WideText& c, std::ostream* os) { *os << c.Position << " " << 
 
 class WideTextTest : public DatabaseTest, public ::testing::WithParamInterface<WideText> {};
 
-TEST_P(WideTextTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
+// The box shows a form that fits it, the same number where one fits, and
+// holds the whole text: Save finds the record stored, OK hands over the
+// stored number, Cancel restores it, and a copy stores it.
+TEST_P(WideTextTest, ShowsAFormThatFitsItsBoxAndKeepsTheStoredNumber) {
   const WideText& c = GetParam();
+  const double stored = *DecimalNumber(c.Stored.toStdString());
   CopyRecord("Default 1", "Wide", c.Position, c.Stored);
   OpenEditor();
   const auto before = Table();
-  QLineEdit* box = Tabs().ValueEdits()[c.Position - 1];
-  auto expectShown = [&](const char* when) {
-    EXPECT_EQ(box->text(), c.Shown) << when;
-    EXPECT_TRUE(test::ShowsWholeText(*box)) << when;
-    EXPECT_TRUE(test::ShowsStartOfText(*box)) << when;
-    EXPECT_EQ(DecimalNumber(box->text().toStdString()), DecimalNumber(c.Stored.toStdString())) << when;
+  auto* box = Child<NumberEdit>(*editor_, Tabs().ValueEdits()[c.Position - 1]->objectName());
+  auto expectShown = [&](double held, const char* when) {
+    EXPECT_EQ(box->ShownText(), c.Shown) << when;
+    EXPECT_TRUE(test::FitsWhatItShows(*box)) << when;
+    EXPECT_EQ(DecimalNumber(box->text().toStdString()), held) << when;
   };
   auto expectSaveRefusedAsStored = [&](const char* when) {
     messages_.Clear();
@@ -564,10 +568,10 @@ TEST_P(WideTextTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
 
   // The stored text itself is too wide for its box.
   box->setText(c.Stored);
-  ASSERT_FALSE(test::ShowsWholeText(*box));
+  ASSERT_NE(box->ShownText(), box->text());
 
   Pick("Wide");
-  expectShown("pick");
+  expectShown(stored, "pick");
   expectSaveRefusedAsStored("after the pick");
 
   // Dismissed from the simulation, the stored record comes back.
@@ -576,18 +580,24 @@ TEST_P(WideTextTest, ShowsAFormThatFitsItsBoxAndReadsAsTheStoredNumber) {
   QueueConfirmation(seen, true);
   Button("deleteButton")->click();
   ASSERT_EQ(seen.Title, "Simulation Deletion");
-  expectShown("reload");
+  expectShown(stored, "reload");
   expectSaveRefusedAsStored("after the reload");
 
   Button("okButton")->click();
   ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
   EXPECT_EQ(c.HandedOver(context_.State.EnvProp), c.Expected);
 
-  // Cancel of a later opening puts back what OK accepted.
+  // Cancel of a later opening puts back what OK accepted, as a single.
   ShowEditor();
   SetText(box->objectName(), "1");
   Button("cancelButton")->click();
-  expectShown("restore");
+  expectShown(*DecimalNumber(PlainSingle(static_cast<float>(stored))), "restore");
+
+  Pick("Wide");
+  TypeName("Wide copy");
+  QueueConfirmation(seen, true);
+  Button("saveButton")->click();
+  EXPECT_EQ(Stored("Wide copy")[c.Position], QString::fromStdString(FormatNumber(stored)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -599,7 +609,65 @@ INSTANTIATE_TEST_SUITE_P(
         WideText{18, "2400.00000000000", "2400", [](const EnvPropData& e) { return e.Density[3][3]; },
                  2400.0f},
         WideText{29, "0.000000000005", "5E-12", [](const EnvPropData& e) { return e.TransVel[3]; }, 5E-12},
-        WideText{39, "2000000000000", "2E+12", [](const EnvPropData& e) { return e.Scavenging; }, 2E+12f}));
+        WideText{39, "2000000000000", "2E+12", [](const EnvPropData& e) { return e.Scavenging; }, 2E+12f},
+        // No exact form fits: the value rounded to the digits that fit.
+        WideText{4, "123456789012", "1.235E+11", [](const EnvPropData& e) { return e.Depth[2]; },
+                 123456789012.0f},
+        WideText{7, "1.2345678E-05", "1.2346E-05", [](const EnvPropData& e) { return e.VolFract[1][3]; },
+                 1.2345678E-05f},
+        WideText{29, "0.000123456789012", "0.0001234568", [](const EnvPropData& e) { return e.TransVel[3]; },
+                 0.000123456789012}));
+
+// The deletion preview of a record holding the largest double shows it
+// whole on more lines, in every grid of the tabs; the dialog grows by as
+// much and keeps the rest of its layout.
+TEST_F(DatabaseTest, TheDeletionPreviewShowsAWideValueWholeAndGrowsDownward) {
+  struct Case {
+    int Position;
+    const char* Label;
+    const char* Below;
+  };
+  const std::vector<Case> cases = {{1, "areaLabel1", "areaLabel2"},
+                                   {4, "depthLabel2", "depthLabel3"},
+                                   {8, "volumeFractionLabel2", "volumeFractionLabel4"},
+                                   {23, "residenceTimeLabel1", "residenceTimeLabel2"}};
+  CopyRecord("Default 1", "Plain");
+  for (const Case& c : cases)
+    CopyRecord("Default 1", QStringLiteral("Widest %1").arg(c.Position), c.Position,
+               QStringLiteral("1.7976931348623157E+308"));
+  OpenEditor();
+  struct Preview {
+    QString Text;
+    bool Whole = false;
+    qsizetype Lines = 0;
+    test::NameLayout Layout;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    auto preview = [&](const QString& name) {
+      Preview seen;
+      Pick(name);
+      dialogs_.QueueAs<EnvironmentConfirmDialog>([&](EnvironmentConfirmDialog& confirm) {
+        const auto& label = *Child<WholeTextLabel>(confirm, QLatin1String(c.Label));
+        seen = {label.text(), test::ShowsWholeText(label, label.text()), label.Lines().size(),
+                test::LayoutAround(confirm, label, *Child<QLabel>(confirm, QLatin1String(c.Below)),
+                                   *Child<QPushButton>(confirm, "okButton"))};
+        Child<QPushButton>(confirm, "cancelButton")->click();
+      });
+      Button("deleteButton")->click();
+      return seen;
+    };
+    const Preview plain = preview("Plain");
+    const QString widestName = QStringLiteral("Widest %1").arg(c.Position);
+    const Preview widest = preview(widestName);
+    EXPECT_EQ(plain.Lines, 1);
+    EXPECT_EQ(widest.Text, Stored(widestName)[c.Position]);
+    EXPECT_GT(widest.Text.size(), 20);
+    EXPECT_TRUE(widest.Whole);
+    EXPECT_GT(widest.Lines, 1);
+    EXPECT_EQ(widest.Layout, plain.Layout);
+  }
+}
 
 // Water fractions of 0.5 and 0.5 add to exactly 1: Add and Change write them.
 TEST_F(DatabaseTest, WaterFractionsThatAddToExactlyOneAreWritten) {

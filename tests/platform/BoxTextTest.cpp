@@ -1,6 +1,6 @@
-// What a box that the program fills shows: a number in a form that fits the
-// box and reads back as the same number, measured against Qt's own drawing
-// of the box.
+// What a box shows: a number in a form that fits the box, the same number
+// where one fits, else the number rounded to the digits that fit, measured
+// against Qt's own drawing of the box.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QStyleFactory>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -91,41 +92,66 @@ TEST(BoxText, TheFitAgreesWithQtAtTheExactWidthOfTheText) {
 }
 
 // The shown text is the plain text where it fits or where it is no number;
-// else the narrowest form of the same value in printf's style.
-TEST(BoxText, ANumberTooWideForItsBoxShowsItsShortestExactForm) {
+// else the narrowest form of the same value in printf's style where that
+// fits; else the value rounded to the most digits that fit, ties to even.
+TEST(BoxText, ANumberTooWideForItsBoxShowsAFormOfItThatFits) {
+  enum class Form { Plain, Exact, Rounded };
   struct Case {
     const char* Plain;
     int WidthTwips;
     const char* Shown;
-    bool Whole;  // whether the shown text fits
+    Form Is;
+    const char* More = nullptr;  // the next rounded form of more digits, which does not fit
   };
   const std::vector<Case> cases = {
-      {"100000000000", 960, "1E+11", true},
-      {"250000000000", 960, "2.5E+11", true},
-      {"-25000000000", 960, "-2.5E+10", true},
-      {"12500000000000", 960, "1.25E+13", true},
-      {"120000000", 720, "1.2E+08", true},
-      {"1E-05", 960, "1E-05", true},
-      {"78.11", 960, "78.11", true},
-      {"0", 600, "0", true},
+      {"100000000000", 960, "1E+11", Form::Exact},
+      {"250000000000", 960, "2.5E+11", Form::Exact},
+      {"-25000000000", 960, "-2.5E+10", Form::Exact},
+      {"12500000000000", 960, "1.25E+13", Form::Exact},
+      {"120000000", 720, "1.2E+08", Form::Exact},
+      {"1E-05", 960, "1E-05", Form::Plain},
+      {"78.11", 960, "78.11", Form::Plain},
+      {"0", 600, "0", Form::Plain},
       // A box wide enough keeps the plain text.
-      {"100000000000", 2400, "100000000000", true},
-      // No form of the value is narrower: the plain text stays.
-      {"123456789012", 960, "123456789012", false},
-      {"0.30000000000000004", 960, "0.30000000000000004", false},
+      {"100000000000", 2400, "100000000000", Form::Plain},
+      // No exact form fits: the most digits that do, in the exponent form
+      // where the fixed one would be cut.
+      {"123456789012", 960, "1.235E+11", Form::Rounded, "1.2346E+11"},
+      {"-123456789012", 960, "-1.235E+11", Form::Rounded, "-1.2346E+11"},
+      {"1.2345678E-05", 960, "1.2346E-05", Form::Rounded, "1.23457E-05"},
+      {"1.7976931348623157E+308", 960, "1.8E+308", Form::Rounded, "1.798E+308"},
+      {"0.30000000000000004", 960, "0.3", Form::Rounded, "0.30000000000000004"},
+      {"3.14159265358979", 720, "3.14159", Form::Rounded, "3.141593"},
+      // The value is rounded, not its decimal text: 123450000000 lies
+      // halfway and goes to the even digit, 1.0005 lies below its text.
+      {"123450000000", 900, "1.234E+11", Form::Rounded, "1.2345E+11"},
+      {"123450000001", 900, "1.235E+11", Form::Rounded, "1.2345E+11"},
+      {"1.0005E+300", 900, "1E+300", Form::Rounded, "1.0005E+300"},
+      // Beyond the double range: no exact form, rounded all the same.
+      {"1.79769313486232E+308", 960, "1.8E+308", Form::Rounded, "1.798E+308"},
+      // Not even one digit fits: the narrowest form, cut at the edge.
+      {"1.7976931348623157E+308", 360, "2E+308", Form::Rounded},
       // Texts that are no number, or none a double holds, stay as they are.
-      {"no number at all, long", 960, "no number at all, long", false},
-      {"1e400 and more digits", 960, "1e400 and more digits", false},
+      {"no number at all, long", 960, "no number at all, long", Form::Plain},
+      {"1e400 and more digits", 960, "1e400 and more digits", Form::Plain},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Plain);
     Box box(c.WidthTwips);
-    box.edit.setText(QStringLiteral("typed before"));
-    ShowNumberText(box.edit, QString::fromLatin1(c.Plain));
-    EXPECT_EQ(box.edit.text().toStdString(), c.Shown);
-    EXPECT_EQ(DecimalNumber(box.edit.text().toStdString()), DecimalNumber(c.Plain));
-    EXPECT_EQ(ShowsWholeText(box.edit), c.Whole);
-    EXPECT_TRUE(ShowsStartOfText(box.edit));
+    const QFontMetrics metrics = box.edit.fontMetrics();
+    const int width = TextAreaWidth(box.edit);
+    const QString shown = FittedNumberText(QString::fromLatin1(c.Plain), metrics, width);
+    EXPECT_EQ(shown.toStdString(), c.Shown);
+    // A rounded form spells another number, an exact one the same.
+    EXPECT_EQ(std::strtold(shown.toLatin1().constData(), nullptr) == std::strtold(c.Plain, nullptr),
+              c.Is != Form::Rounded);
+    if (c.More != nullptr) {
+      EXPECT_TRUE(TextFits(shown, metrics, width));
+      EXPECT_FALSE(TextFits(QString::fromLatin1(c.More), metrics, width));
+    }
+    // What fits is drawn whole by a line edit.
+    box.edit.setText(shown);
+    EXPECT_EQ(ShowsWholeText(box.edit), TextFits(shown, metrics, width));
   }
 }
 

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/BoxText.h"
+#include "platform/NumberEdit.h"
 #include "support/RecordingMainWindow.h"
 
 namespace kestrin::test {
@@ -60,6 +62,12 @@ inline bool ShowsWholeText(QLineEdit& box) {
   const int end = DrawnCursorX(box, static_cast<int>(box.text().size()));
   DrawnCursorX(box, position);
   return end - start == box.fontMetrics().horizontalAdvance(box.text()) && end < box.width();
+}
+
+// Whether a number box draws the whole of what it shows (the platform tests
+// hold TextFits to Qt's drawing, and the box's drawing to a line edit's).
+inline bool FitsWhatItShows(const NumberEdit& box) {
+  return TextFits(box.ShownText(), box.fontMetrics(), TextAreaWidth(box));
 }
 
 }  // namespace kestrin::test
