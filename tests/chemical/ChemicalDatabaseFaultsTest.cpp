@@ -333,7 +333,9 @@ class MeanwhileTest : public FaultTest,
                       public ::testing::WithParamInterface<std::tuple<Meanwhile, TwinRequest>> {};
 
 TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
-  const auto& [meanwhile, request] = GetParam();
+  // Named, not bound: a lambda below captures them.
+  const Meanwhile& meanwhile = std::get<0>(GetParam());
+  const TwinRequest& request = std::get<1>(GetParam());
   InsertCopy(QStringLiteral("Toluene"), QStringLiteral("Twin"));
   InsertCopy(QStringLiteral("Toluene"), QStringLiteral("twin"), {{ChemicalField::MolarMass, 999}});
   ASSERT_TRUE(editor->Reload(std::nullopt));

@@ -271,7 +271,9 @@ const TwinRequest kTwinRequests[] = {
 };
 
 TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
-  const auto& [meanwhile, request] = GetParam();
+  // Named, not bound: a lambda below captures them.
+  const Meanwhile& meanwhile = std::get<0>(GetParam());
+  const TwinRequest& request = std::get<1>(GetParam());
   CopyRecord("Default 1", "Twin");
   CopyRecord("Default 1", "twin", 26, "0.0999");
   OpenEditor();
