@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "EditorBench.h"
+#include "EditorOpening.h"
 #include "LargeDatabase.h"
 #include "chemical/ChemicalEditor.h"
 #include "common/WindowContext.h"
@@ -48,9 +49,11 @@ struct ChemicalEditorContext {
 const QString kFirstPick = QStringLiteral("Toluene 9992");
 const QString kSecondPick = QStringLiteral("Benzene 5001");
 
-BENCHMARK(BM_EditorFirstOpen<ChemicalEditor, ChemicalEditorContext>)
+BENCHMARK_CAPTURE(BM_EditorOpening, chemical, OpenedEditor::Chemical)
     ->Name("BM_ChemicalEditorFirstOpen")
-    ->Apply(OverTableSizes);
+    ->Apply(OverTableSizes)
+    ->UseManualTime()
+    ->Iterations(6);
 
 void BM_ChemicalEditorPick(benchmark::State& state) {
   ChemicalEditorContext context(static_cast<int>(state.range(0)));

@@ -1,11 +1,10 @@
 #pragma once
 // What the benchmarks of both editors share: a pick in a name list as a click
-// makes it, the first opening of an editor, and the table sizes they run at.
+// makes it, and the table sizes they run at.
 
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
@@ -20,20 +19,6 @@ inline void PickInList(QComboBox& box, const QString& name) {
   if (index < 0) throw std::runtime_error("no entry " + name.toStdString());
   box.setCurrentIndex(index);
   emit box.activated(index);
-}
-
-// The editor's first opening from the click on the main window's button: it
-// is loaded, shown and drawn, over a database of state.range(0) copies in
-// each table.
-template <typename Editor, typename Context>
-void BM_EditorFirstOpen(benchmark::State& state) {
-  Context context(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    Editor editor(context.app);
-    editor.show();
-    QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(editor);
-  }
 }
 
 // Every editor benchmark runs over the small and the large database.

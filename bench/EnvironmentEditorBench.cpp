@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "EditorBench.h"
+#include "EditorOpening.h"
 #include "LargeDatabase.h"
 #include "common/WindowContext.h"
 #include "environment/EnvironmentConfirmDialog.h"
@@ -48,9 +49,11 @@ void Pick(EnvironmentEditor& editor, const QString& name) { PickInList(NameCombo
 // A name from the end of the list, so that no search is short.
 const QString kLateName = QStringLiteral("Vrelle Environment 9994");
 
-BENCHMARK(BM_EditorFirstOpen<EnvironmentEditor, EnvironmentEditorContext>)
+BENCHMARK_CAPTURE(BM_EditorOpening, environment, OpenedEditor::Environment)
     ->Name("BM_EnvironmentEditorFirstOpen")
-    ->Apply(OverTableSizes);
+    ->Apply(OverTableSizes)
+    ->UseManualTime()
+    ->Iterations(6);
 
 void BM_EnvironmentEditorPick(benchmark::State& state) {
   EnvironmentEditorContext context(static_cast<int>(state.range(0)));

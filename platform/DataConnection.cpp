@@ -271,6 +271,9 @@ bool DataConnection::Open() {
                     .arg(file_, ReaderError(nameReader_)));
   }
   sqlite3_busy_timeout(nameReader_, kBusyTimeoutMs);
+  // The reader scans whole tables from front to back and reads no page twice:
+  // a small page cache spares it the memory, and the time, of a large one.
+  sqlite3_exec(nameReader_, "PRAGMA cache_size = 64", nullptr, nullptr, nullptr);
   if (const QString failure = SetDurability(db, nameReader_); !failure.isEmpty()) {
     return Fail(QStringLiteral("The database file \"%1\" could not be opened: %2").arg(file_, failure));
   }

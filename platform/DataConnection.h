@@ -194,3 +194,7 @@ class DataConnection {
 };
 
 }  // namespace kestrin
+
+// A list of names grows by moving its memory, as a list of QString does: the
+// list of a large table is read without a copy at each growth.
+Q_DECLARE_TYPEINFO(kestrin::StoredName, Q_RELOCATABLE_TYPE);

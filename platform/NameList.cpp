@@ -4,12 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,133 +63,119 @@ const std::array<char, 128>& AsciiFolded() {
   return folded;
 }
 
-// A listed name with its place in table order. A name of ASCII only also
-// carries its folded letters: for ASCII, folding is one byte for one byte, and
-// QString::compare orders by the first folded letter that differs, then by
-// length, as the folded bytes do.
-struct ListEntry {
-  const QString* Name = nullptr;
-  qsizetype Position = 0;
-  const char* Folded = nullptr;  // nullptr: not ASCII only
-  qsizetype FoldedLength = 0;
-};
+// Whether every letter of name is ASCII. For ASCII, folding is one letter for
+// one letter, and QString::compare orders by the first folded letter that
+// differs, then by length: such names sort by their folded letters.
+bool IsAscii(const QString& name) {
+  return std::all_of(name.begin(), name.end(), [](QChar letter) { return letter.unicode() < 128; });
+}
 
 // The order of the list: QString::compare with letter case ignored, and table
 // order among names it finds equal; the order a stable sort of the names in
-// table order gives.
-bool ListedBefore(const ListEntry& a, const ListEntry& b) {
-  int order = 0;
-  if (a.Folded == nullptr || b.Folded == nullptr) {
-    order = a.Name->compare(*b.Name, Qt::CaseInsensitive);
-  } else {
-    order =
-        std::memcmp(a.Folded, b.Folded, static_cast<std::size_t>(std::min(a.FoldedLength, b.FoldedLength)));
-    if (order == 0) order = a.FoldedLength < b.FoldedLength ? -1 : (a.FoldedLength > b.FoldedLength ? 1 : 0);
-  }
-  return order != 0 ? order < 0 : a.Position < b.Position;
+// table order gives. a and b are places in names.
+bool ListedBefore(const QList<StoredName>& names, qsizetype a, qsizetype b) {
+  const int order = names[a].Name->compare(*names[b].Name, Qt::CaseInsensitive);
+  return order != 0 ? order < 0 : a < b;
 }
 
-// Seven folded bytes from depth on, the first in the highest byte, and in the
-// lowest byte how many of them the name has (7 when it goes on): a name sorts
-// before the longer names it begins, as in ListedBefore.
-quint64 FoldedAt(const ListEntry& entry, qsizetype depth) {
-  const qsizetype left = entry.FoldedLength - depth;
-  if (left >= 8) {
-    quint64 bytes = 0;
-    std::memcpy(&bytes, entry.Folded + depth, sizeof bytes);
-    return (qFromBigEndian(bytes) & ~quint64{0xFF}) | 7;
-  }
-  const qsizetype count = std::clamp<qsizetype>(left, 0, 7);
-  quint64 bytes = 0;
-  for (qsizetype i = 0; i < count; ++i)
-    bytes |= quint64{static_cast<unsigned char>(entry.Folded[depth + i])} << (56 - 8 * i);
-  return bytes | static_cast<quint64>(count);
-}
-
-// A name of ASCII only while it sorts: the folded bytes it sorts by at the
-// depth reached, and its entry, whose index is its place in table order among
-// those names.
+// A name of ASCII only while it sorts: fifteen of its folded letters from the
+// depth reached on, the first in the highest byte of High, and in the lowest
+// byte of Low how many of them the name has (15 when it goes on), so that a
+// name sorts before the longer names it begins; and its place in names.
 struct SortKey {
-  quint64 Bytes = 0;
-  std::size_t Entry = 0;
+  quint64 High = 0;
+  quint64 Low = 0;
+  qsizetype Position = 0;
+
+  static constexpr qsizetype kLetters = 15;
+
+  bool SameLetters(const SortKey& other) const { return High == other.High && Low == other.Low; }
+  bool GoesOn() const { return (Low & 0xFF) == kLetters; }
 };
 
-// Sorts the keys of names of ASCII only, whose first depth folded bytes are
-// the same, in ListedBefore's order: by the next seven folded bytes, then each
-// run that shares them by the seven after. So the bytes that many names share
-// (a library of "Benzene 0001" to "Benzene 9999") are read once rather than at
-// each comparison. Past a few hundred shared bytes the names are compared whole.
-void SortAsciiKeys(const std::vector<ListEntry>& entries, SortKey* first, SortKey* last, qsizetype depth) {
-  constexpr qsizetype kDeepest = 7 * 64;
+// Reads the key's letters of name from depth on.
+void ReadLetters(SortKey& key, const std::array<char, 128>& folded, const QString& name, qsizetype depth) {
+  const qsizetype count = std::clamp<qsizetype>(name.size() - depth, 0, SortKey::kLetters);
+  const QChar* letters = name.constData() + depth;
+  quint64 high = 0;
+  quint64 low = 0;
+  for (qsizetype i = 0; i < count; ++i) {
+    const quint64 letter = static_cast<unsigned char>(folded[letters[i].unicode()]);
+    if (i < 8)
+      high |= letter << (56 - 8 * i);
+    else
+      low |= letter << (56 - 8 * (i - 8));
+  }
+  key.High = high;
+  key.Low = low | static_cast<quint64>(count);
+}
+
+// Sorts the keys of names of ASCII only, whose first depth folded letters are
+// the same, in ListedBefore's order: by the next fifteen folded letters and
+// table order, then each run that shares those letters by the fifteen after.
+// So the letters that many names share (a library of "Benzene 0001" to
+// "Benzene 9999") are read once rather than at each comparison, and a run, in
+// table order, reads its names in the order they lie in memory. Past a few
+// hundred shared letters the names are compared whole.
+void SortAsciiKeys(const QList<StoredName>& names, SortKey* first, SortKey* last, qsizetype depth) {
+  constexpr qsizetype kDeepest = SortKey::kLetters * 30;
   if (last - first < 2) return;
   if (depth > kDeepest) {
     std::sort(first, last, [&](const SortKey& a, const SortKey& b) {
-      return ListedBefore(entries[a.Entry], entries[b.Entry]);
+      return ListedBefore(names, a.Position, b.Position);
     });
     return;
   }
-  for (SortKey* key = first; key != last; ++key) key->Bytes = FoldedAt(entries[key->Entry], depth);
-  std::sort(first, last, [](const SortKey& a, const SortKey& b) { return a.Bytes < b.Bytes; });
+  const std::array<char, 128>& folded = AsciiFolded();
+  for (SortKey* key = first; key != last; ++key) ReadLetters(*key, folded, *names[key->Position].Name, depth);
+  const auto before = [](const SortKey& a, const SortKey& b) {
+    if (a.High != b.High) return a.High < b.High;
+    return a.Low != b.Low ? a.Low < b.Low : a.Position < b.Position;
+  };
+  // Names that share every letter read so far are often listed in order already.
+  if (!std::is_sorted(first, last, before)) std::sort(first, last, before);
   for (SortKey* run = first; run != last;) {
     SortKey* end = run + 1;
-    while (end != last && end->Bytes == run->Bytes) ++end;
-    if ((run->Bytes & 0xFF) == 7) {
-      SortAsciiKeys(entries, run, end, depth + 7);
-    } else {
-      // Names that end here, equal in every folded byte, keep their table order.
-      std::sort(run, end, [](const SortKey& a, const SortKey& b) { return a.Entry < b.Entry; });
-    }
+    while (end != last && end->SameLetters(*run)) ++end;
+    // Names that end here, equal in every folded letter, are in table order already.
+    if (run->GoesOn()) SortAsciiKeys(names, run, end, depth + SortKey::kLetters);
     run = end;
   }
 }
 
 }  // namespace
 
+// The names of ASCII only, nearly always all of them, sort by their folded
+// letters; the others by QString::compare. Only the keys, the order and the
+// rows are allocated: every fresh page of memory costs time too.
 QList<RowId> FillNameList(QComboBox& box, const QList<StoredName>& names) {
-  const std::array<char, 128>& asciiFolded = AsciiFolded();
-  qsizetype letters = 0;
-  for (const StoredName& name : names) letters += name.Name ? name.Name->size() : 0;
-  std::string folded(static_cast<std::size_t>(letters), '\0');
-  std::vector<ListEntry> ascii;
-  std::vector<ListEntry> other;
+  std::vector<SortKey> ascii;
+  std::vector<qsizetype> other;
   ascii.reserve(static_cast<std::size_t>(names.size()));
-  qsizetype used = 0;
   for (qsizetype i = 0; i < names.size(); ++i) {
     if (!names[i].Name) continue;
-    const QString& name = *names[i].Name;
-    char* const start = folded.data() + used;
-    bool isAscii = true;
-    for (qsizetype j = 0; j < name.size() && isAscii; ++j) {
-      const char16_t letter = name[j].unicode();
-      isAscii = letter < 128;
-      if (isAscii) start[j] = asciiFolded[letter];
-    }
-    if (isAscii) {
-      ascii.push_back({&name, i, start, name.size()});
-      used += name.size();
-    } else {
-      other.push_back({&name, i, nullptr, 0});
-    }
+    if (IsAscii(*names[i].Name))
+      ascii.push_back({.Position = i});
+    else
+      other.push_back(i);
   }
-  std::vector<SortKey> keys(ascii.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) keys[i].Entry = i;
-  SortAsciiKeys(ascii, keys.data(), keys.data() + keys.size(), 0);
-  std::vector<ListEntry> asciiSorted;
-  asciiSorted.reserve(ascii.size());
-  for (const SortKey& key : keys) asciiSorted.push_back(ascii[key.Entry]);
-  std::sort(other.begin(), other.end(), ListedBefore);
-  // Both runs are in the one total order (the entries are unique by position),
-  // so their merge is the sequence a stable sort of all names gave.
-  std::vector<ListEntry> listed(ascii.size() + other.size());
-  std::merge(asciiSorted.begin(), asciiSorted.end(), other.begin(), other.end(), listed.begin(),
-             ListedBefore);
+  SortAsciiKeys(names, ascii.data(), ascii.data() + ascii.size(), 0);
+  std::sort(other.begin(), other.end(), [&](qsizetype a, qsizetype b) { return ListedBefore(names, a, b); });
+  // Both runs are in the one total order (the places are unique), so their
+  // merge is the sequence a stable sort of all names gave.
   std::vector<qsizetype> order;
   QList<RowId> rows;
-  order.reserve(listed.size());
-  rows.reserve(static_cast<qsizetype>(listed.size()));
-  for (const ListEntry& entry : listed) {
-    order.push_back(entry.Position);
-    rows << names[entry.Position].Row;
+  order.reserve(ascii.size() + other.size());
+  rows.reserve(static_cast<qsizetype>(ascii.size() + other.size()));
+  auto nextAscii = ascii.cbegin();
+  auto nextOther = other.cbegin();
+  while (nextAscii != ascii.cend() || nextOther != other.cend()) {
+    const bool asciiFirst =
+        nextOther == other.cend() ||
+        (nextAscii != ascii.cend() && !ListedBefore(names, *nextOther, nextAscii->Position));
+    const qsizetype position = asciiFirst ? (nextAscii++)->Position : *nextOther++;
+    order.push_back(position);
+    rows << names[position].Row;
   }
   ListModel(box).Show(names, std::move(order));
   return rows;
