@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QProcess>
 #include <QPushButton>
 #include <QStringList>
@@ -63,9 +64,9 @@ class FirstPaint final : public QObject {
 // Lets a window come up and everything it started settle, as it has by the
 // time a person clicks in it.
 void Settle() {
-  QElapsedTimer settling;
-  settling.start();
-  while (settling.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QEventLoop settling;
+  QTimer::singleShot(500, &settling, &QEventLoop::quit);
+  settling.exec();
 }
 
 int OpenEditor(OpenedEditor editor, const QString& databasePath) {
