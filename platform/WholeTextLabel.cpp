@@ -28,7 +28,7 @@ void WholeTextLabel::ShowWhole(const QString& text) {
 }
 
 // One line is drawn as any label draws it; more stand one under the other,
-// each aligned as the label is.
+// each aligned as the label is, inside the label's frame.
 void WholeTextLabel::paintEvent(QPaintEvent* event) {
   const QStringList lines = Lines();
   if (lines.size() <= 1) {
@@ -36,6 +36,7 @@ void WholeTextLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter painter(this);
+  drawFrame(&painter);
   const int flags = static_cast<int>((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
   style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(),
                         lines.join(QLatin1Char('\n')), foregroundRole());

@@ -5,10 +5,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 
 #include "platform/Fonts.h"
 #include "platform/TextWrap.h"
+#include "platform/WholeTextLabel.h"
 
 namespace kestrin {
 namespace {
@@ -65,6 +67,29 @@ TEST(ShowWrapped, FillsTheLabelsBoxAndNoMore) {
   for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), 120) << line.toStdString();
   EXPECT_EQ(ShowWrapped(label, QString()), 0);
   EXPECT_EQ(label.text(), QString());
+}
+
+// A value shown whole on more lines keeps the sunken frame of its label, as
+// a value of one line does.
+TEST(WholeTextLabel, TextOfMoreLinesKeepsTheLabelsFrame) {
+  const auto framed = [](QLabel& label) {
+    label.setFont(VbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label.resize(60, 15);
+  };
+  WholeTextLabel wrapped;
+  framed(wrapped);
+  wrapped.ShowWhole(QStringLiteral("1.7976931348623157E+308"));
+  ASSERT_GT(wrapped.Lines().size(), 1);
+  QLabel empty;
+  framed(empty);
+  empty.resize(wrapped.size());
+  const QImage shown = wrapped.grab().toImage();
+  const QImage frame = empty.grab().toImage();
+  for (int y = 0; y < shown.height(); ++y) {
+    EXPECT_EQ(shown.pixel(0, y), frame.pixel(0, y)) << "left edge, y " << y;
+    EXPECT_EQ(shown.pixel(shown.width() - 1, y), frame.pixel(frame.width() - 1, y)) << "right edge, y " << y;
+  }
 }
 
 }  // namespace
