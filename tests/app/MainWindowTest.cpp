@@ -52,6 +52,7 @@
 #include "report/SaveToFile.h"
 #include "support/ExampleChemical.h"
 #include "support/ExampleEnvironment.h"
+#include "support/NameListActions.h"
 #include "support/WindowTestSupport.h"
 
 namespace kestrin {
@@ -298,10 +299,7 @@ TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
 void PickName(QComboBox& names, const QString& name) {
   const int index = names.findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
   ASSERT_GE(index, 0) << name.toStdString();
-  names.showPopup();
-  names.setCurrentIndex(index);
-  names.hidePopup();
-  emit names.activated(index);
+  test::ChooseEntry(names, index);
 }
 
 // Stored values too wide for their boxes, picked in both editors: the boxes

@@ -29,6 +29,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
 #include "platform/TitleBand.h"
+#include "support/NameListActions.h"
 #include "support/RecordingMainWindow.h"
 #include "support/WindowTestSupport.h"
 
@@ -95,13 +96,7 @@ class EnvironmentTest : public ::testing::Test {
     ASSERT_GE(index, 0) << name.toStdString();
     PickAt(index);
   }
-  void PickAt(int index) const {
-    QComboBox& names = *NameCombo();
-    names.showPopup();
-    names.setCurrentIndex(index);
-    names.hidePopup();
-    emit names.activated(index);
-  }
+  void PickAt(int index) const { test::ChooseEntry(*NameCombo(), index); }
   // The next save-conflict dialog answered with Change.
   void ChooseChange() {
     dialogs_.QueueAs<EnvironmentSaveConflictDialog>([](EnvironmentSaveConflictDialog& conflict) {

@@ -46,6 +46,15 @@ std::string PathAndClosingName(const ::testing::TestParamInfo<Param>& info) {
   return std::string(std::get<0>(info.param).Path) + "_" + ClosingName(std::get<1>(info.param));
 }
 
+// A choice in the open list, as a click on the entry at index does it: the
+// list opened on it, closed, and the entry activated.
+inline void ChooseEntry(QComboBox& box, int index) {
+  box.showPopup();
+  box.setCurrentIndex(index);
+  box.hidePopup();
+  emit box.activated(index);
+}
+
 inline QPoint ArrowCentre(QComboBox& box) {
   QStyleOptionComboBox option;
   option.initFrom(&box);
