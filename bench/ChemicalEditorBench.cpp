@@ -1,19 +1,25 @@
 // The chemical editor over 10,000 and over 100,000 chemicals: the first opening, a pick, the
-// Save search on an unchanged record and the reload after a change.
+// Save search on an unchanged record and a change carried out through the dialogs with the
+// reload after it.
 
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <memory>
 
 #include "EditorBench.h"
 #include "EditorOpening.h"
 #include "LargeDatabase.h"
+#include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalEditor.h"
+#include "chemical/ChemicalSaveConflictDialog.h"
 #include "common/WindowContext.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
 #include "support/RecordingMainWindow.h"
 #include "support/WindowTestSupport.h"
 
@@ -42,6 +48,7 @@ struct ChemicalEditorContext {
   WindowContext app;
   test::RecordingMainWindow steps;
   ScriptedMessages messages;
+  ModalScript dialogs;
   std::unique_ptr<ChemicalEditor> editor;
 };
 
@@ -80,15 +87,34 @@ void BM_ChemicalEditorSaveUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_ChemicalEditorSaveUnchanged)->Apply(OverTableSizes);
 
-// The reload that follows a change of a stored record.
-void BM_ChemicalEditorReloadAfterChange(benchmark::State& state) {
+// Save of an edited record, CHANGE in the save-conflict dialog and the
+// confirmation's OK: the write and the reload of the list and the record.
+void BM_ChemicalEditorChangeAndReload(benchmark::State& state) {
   ChemicalEditorContext context(static_cast<int>(state.range(0)));
   context.OpenEditor();
   context.Pick(kFirstPick);
-  const auto changed = context.editor->ShownRow();
-  for (auto _ : state) context.editor->Reload(changed);
+  // Each round stores a molar mass other than the one before, also across
+  // the runs of the benchmark.
+  static int round = 0;
+  QLineEdit& molarMass = *test::Child<QLineEdit>(*context.editor, QStringLiteral("molarMassEdit"));
+  QPushButton& save = *test::Child<QPushButton>(*context.editor, QStringLiteral("saveButton"));
+  for (auto _ : state) {
+    molarMass.setText(QString::number(90 + 0.01 * (++round % 500), 'f', 2));
+    context.dialogs.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& conflict) {
+      test::Child<QRadioButton>(conflict, QStringLiteral("changeOption"))->setChecked(true);
+      test::Child<QPushButton>(conflict, QStringLiteral("okButton"))->click();
+    });
+    context.dialogs.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& confirm) {
+      test::Child<QPushButton>(confirm, QStringLiteral("okButton"))->click();
+    });
+    save.click();
+  }
+  const QString shown =
+      test::Child<QComboBox>(*context.editor, QStringLiteral("chemicalNameCombo"))->currentText();
+  if (context.dialogs.Pending() != 0 || context.messages.Count() != 0 || shown != kFirstPick)
+    state.SkipWithError("the change did not go through");
 }
-BENCHMARK(BM_ChemicalEditorReloadAfterChange)->Apply(OverTableSizes);
+BENCHMARK(BM_ChemicalEditorChangeAndReload)->Apply(OverTableSizes);
 
 }  // namespace
 }  // namespace kestrin::bench

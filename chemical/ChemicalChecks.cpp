@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "chemical/ChemicalFields.h"
-#include "chemical/ChemicalsTable.h"
+#include "chemical/ChemicalRecord.h"
 #include "common/FieldChecks.h"
 #include "common/Messages.h"
 #include "model/NumberText.h"

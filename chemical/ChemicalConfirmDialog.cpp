@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "chemical/ChemicalsTable.h"
+#include "chemical/ChemicalRecord.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "platform/Controls.h"

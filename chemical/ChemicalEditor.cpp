@@ -1,6 +1,5 @@
 #include "chemical/ChemicalEditor.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,8 +10,8 @@
 
 #include "chemical/ChemicalChecks.h"
 #include "chemical/ChemicalConfirmDialog.h"
+#include "chemical/ChemicalRecord.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
-#include "chemical/ChemicalsTable.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/DatabaseFaults.h"
@@ -110,13 +109,7 @@ void ChemicalEditor::BuildControls() {
   PlaceTwips(*chemicalNameCombo_, 1800, 360, 3255, 315);
   new EntryField(*chemicalNameCombo_);
   connect(chemicalNameCombo_, &QComboBox::activated, this, &ChemicalEditor::OnChemicalPicked);
-  connect(chemicalNameCombo_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    nameOnShow_ = text;
-    flow_.SelectShownEntry();
-  });
-  // Keys and the wheel that step through the closed list are stopped here.
-  chemicalNameCombo_->installEventFilter(this);
-  chemicalNameCombo_->lineEdit()->installEventFilter(this);
+  connect(chemicalNameCombo_->lineEdit(), &QLineEdit::textEdited, this, [this] { flow_.SelectShownEntry(); });
 
   newChemicalButton_ = AddButton(*this, QStringLiteral("newChemicalButton"), QStringLiteral("&New Chemical"),
                                  7320, 360, 1455, kButtonHeight, false);
@@ -162,10 +155,7 @@ void ChemicalEditor::BuildControls() {
   for (QLineEdit* edit : fields_.EditsInBoxOrder()) edit->installEventFilter(this);
 }
 
-void ChemicalEditor::ShowName(const QString& name) {
-  ShowStartOfText(*chemicalNameCombo_, name);
-  nameOnShow_ = name;
-}
+void ChemicalEditor::ShowName(const QString& name) { ShowStartOfText(*chemicalNameCombo_, name); }
 
 void ChemicalEditor::ShowType(ChemicalType type) {
   draft_.Type = type;
@@ -368,11 +358,7 @@ void ChemicalEditor::SaveShownChemical() {
     titleBand_->SetNormal();
     return;
   }
-  ChemicalRequest request{
-      choice->Request, draft_,
-      choice->Request == DatabaseRequest::Change ? found->Stored : std::optional<StoredRecord>()};
-  if (choice->Request == DatabaseRequest::Rename) request.Values.Name = choice->NewName;
-  Confirm(std::move(request));
+  Confirm(flow_.ChosenRequest(*choice, draft_, *found->Stored));
 }
 
 // Without a chemical type nothing is shown: there is nothing to delete. A
@@ -420,30 +406,7 @@ void ChemicalEditor::OnNegligibleClicked(int medium) {
   }
 }
 
-// The closed name list steps to another entry on Up, Down, PageUp, PageDown
-// and on the wheel; each would show another record in place of what was
-// typed. Alt+Down and F4 still open the list; Home and End move within the
-// typed name.
-bool ChemicalEditor::StepsThroughClosedList(QObject* watched, QEvent* event) const {
-  if (watched != chemicalNameCombo_ && watched != chemicalNameCombo_->lineEdit()) return false;
-  if (chemicalNameCombo_->view()->isVisible()) return false;
-  if (event->type() == QEvent::Wheel) return true;
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto* keyEvent = static_cast<const QKeyEvent*>(event);
-  if (keyEvent->modifiers() & Qt::AltModifier) return false;
-  switch (keyEvent->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool ChemicalEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (StepsThroughClosedList(watched, event)) return true;
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && MoveFocusByKey(watched, key)) return true;
@@ -462,7 +425,7 @@ bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
 }
 
 void ChemicalEditor::StoreSnapshot() {
-  context_.Snapshots.Chemical = {{chemicals::SnapshotTexts(draft_), flow_.ShownRow()}, typeCaption_};
+  context_.Snapshots.Chemical = {{chemicals::SnapshotOf(draft_), flow_.ShownRow()}, typeCaption_};
 }
 
 void ChemicalEditor::RestoreSnapshot() {
@@ -484,11 +447,6 @@ void ChemicalEditor::ShowRestored(const ChemicalDraft& restored) {
     if (UsedBy(column, restored.Type)) fields_.ShowText(column.Id, restored.Text(column.Id));
   }
   if (restored.Type != ChemicalType::None) fields_.ShowTypeGroup(restored.Type);
-}
-
-StoreResult<std::optional<RowId>> ChemicalEditor::Reload(std::optional<RowId> rowToShow,
-                                                         const std::function<void()>& beforeShowing) {
-  return flow_.ShowReload(flow_.Store().Reload(rowToShow), beforeShowing);
 }
 
 }  // namespace kestrin

@@ -17,12 +17,11 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <optional>
 
 #include "chemical/ChemicalFields.h"
+#include "chemical/ChemicalRecord.h"
 #include "chemical/ChemicalStore.h"
-#include "chemical/ChemicalsTable.h"
 #include "common/ChemicalSnapshot.h"
 #include "common/RecordEditorFlow.h"
 #include "common/RecordStore.h"
@@ -52,17 +51,6 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   void StoreSnapshot();
   void RestoreSnapshot();
 
-  // Refills the editor from the table after a database request: the name
-  // list, then the record in rowToShow (the record added or changed, or the
-  // one a deletion from the simulation returns to), else the first record,
-  // then the "Negligible" ticks. The table is read first: beforeShowing runs
-  // only when it could be read, and the editor changes only then. Gives the
-  // row of the record now on show (none for an empty table), or the reason the
-  // table could not be read; the editor then keeps its list and values and
-  // reads the table again when it next opens.
-  StoreResult<std::optional<RowId>> Reload(std::optional<RowId> rowToShow,
-                                           const std::function<void()>& beforeShowing = {});
-
   // The row of the stored record on show; nullopt when the editor shows none
   // (nothing was ever shown, or a new chemical was typed in).
   std::optional<RowId> ShownRow() const { return flow_.ShownRow(); }
@@ -84,14 +72,12 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   void ShowRecord(const StoredRecord& record, RecordDisplay display) override;
   void ShowNoRecord() override;
   void ShowRestored(const ChemicalDraft& restored) override;
-  QString NameBeforePick() const override { return nameOnShow_; }
-  bool HoldsShown(const StoredRecord& record) const override { return chemicals::Matches(draft_, record); }
+  bool HoldsShown(const StoredRecord& record) const override { return chemicals::HoldsDraft(record, draft_); }
   void ShowTypedChemical(const ChemicalDraft& typed);
   void ShowType(ChemicalType type);
   void ShowTypeCaption(const QString& caption);
   void ShowTypeGroup(ChemicalType type);
   void OnChemicalPicked(int index);
-  bool StepsThroughClosedList(QObject* watched, QEvent* event) const;
   void OnOkClicked();
   void OnCancelClicked();
   void OnHelpClicked();
@@ -128,9 +114,6 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   QPushButton* cancelButton_ = nullptr;
   QPushButton* helpButton_ = nullptr;
 
-  // The name box's text as the user or the editor last wrote it, to put back
-  // when a pick cannot be shown.
-  QString nameOnShow_;
   // The type caption on show: the draft's type, or, where none is shown,
   // what the caption holds then ("5" before the first record).
   QString typeCaption_ = QStringLiteral("5");

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "chemical/ChemicalsTable.h"
+#include "chemical/ChemicalRecord.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "common/FocusWalk.h"
 #include "model/NumberText.h"

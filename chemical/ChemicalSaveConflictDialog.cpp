@@ -8,11 +8,11 @@
 
 #include "chemical/ChemicalStore.h"
 #include "common/DatabaseFaults.h"
+#include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
-#include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
@@ -79,15 +79,6 @@ ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(ChemicalStore& store, con
   okButton_->setFocus();
 }
 
-void ChemicalSaveConflictDialog::RefuseNewName(const QString& text, const QString& title) {
-  // The box has no change handling: it stays highlighted while the dialog is up.
-  QPalette palette = newNameEdit_->palette();
-  palette.setColor(QPalette::Base, VbColor(kErrorBackColor));
-  newNameEdit_->setPalette(palette);
-  ShowMessage(text, messages::StyleExclamation, title);
-  newNameEdit_->setFocus();
-}
-
 void ChemicalSaveConflictDialog::OnOkClicked() {
   if (changeOption_->isChecked()) {
     choice_ = SaveChoice{DatabaseRequest::Change, QString()};
@@ -95,26 +86,26 @@ void ChemicalSaveConflictDialog::OnOkClicked() {
   } else if (renameOption_->isChecked()) {
     const QString newName = newNameEdit_->text();
     if (newName.isEmpty()) {
-      RefuseNewName(QStringLiteral("Please enter a new name for the chemical."),
-                    QStringLiteral("New Name Missing"));
+      RefuseNewName(*newNameEdit_, QStringLiteral("New Name Missing"),
+                    QStringLiteral("Please enter a new name for the chemical."));
       return;
     }
-    // A table that cannot be read answers nothing: the name is not taken
+    // A table that cannot be searched answers nothing: the name is not taken
     // for new, and the dialog stays open for another try.
-    const StoreResult<QList<StoredName>> names = store_.Names();
-    if (!names) {
+    const SearchResult found = store_.Search(newName, Qt::CaseInsensitive);
+    if (!found) {
       ReportDatabaseFault(
           kChemicalDatabaseTitle,
           QStringLiteral("The new name \"%1\" could not be checked against the Chemical Database.")
               .arg(newName),
-          names.Failure(), kNothingWritten);
+          found.Failure(), kNothingWritten);
       newNameEdit_->setFocus();
       return;
     }
-    if (FirstRowNamed(*names, newName, Qt::CaseInsensitive)) {
-      RefuseNewName(QStringLiteral("A chemical of this name is already in the Chemical Database.\r\n"
-                                   "Please enter another name."),
-                    QStringLiteral("Name Already Stored"));
+    if (found->has_value()) {
+      RefuseNewName(*newNameEdit_, QStringLiteral("Name Already Stored"),
+                    QStringLiteral("A chemical of this name is already in the Chemical Database.\r\n"
+                                   "Please enter another name."));
       return;
     }
     choice_ = SaveChoice{DatabaseRequest::Rename, newName};

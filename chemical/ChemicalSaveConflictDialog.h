@@ -2,8 +2,8 @@
 // The save-conflict dialog: the chemical being saved is stored, but with other
 // values. The user chooses to change the stored record, or to add the
 // chemical under a new name that no stored chemical has (letter case
-// ignored); the window that opened it then asks for the confirmation of that
-// choice.
+// ignored); the dialog returns that choice, and the editor asks for its
+// confirmation.
 
 #include <QDialog>
 
@@ -23,13 +23,6 @@ namespace kestrin {
 class TitleBand;
 class WholeTextLabel;
 
-// The user's choice: DatabaseRequest::Change, or DatabaseRequest::Rename
-// under NewName.
-struct SaveChoice {
-  DatabaseRequest Request = DatabaseRequest::Change;
-  QString NewName;
-};
-
 class ChemicalSaveConflictDialog : public QDialog {
   Q_OBJECT
 
@@ -45,7 +38,6 @@ class ChemicalSaveConflictDialog : public QDialog {
   void OnOkClicked();
   void OnCancelClicked();
   void OnHelpClicked();
-  void RefuseNewName(const QString& text, const QString& title);
 
   ChemicalStore& store_;
   std::optional<SaveChoice> choice_;

@@ -1,6 +1,6 @@
 #include "chemical/ChemicalStore.h"
 
-#include "chemical/ChemicalsTable.h"
+#include "chemical/ChemicalRecord.h"
 #include "common/Messages.h"
 
 namespace kestrin {

@@ -23,6 +23,7 @@ struct ChemicalRecords {
   static QString NameColumn();
   static QString NameStored();
   static QString NameOf(const ChemicalDraft& draft) { return draft.Name; }
+  static void SetName(ChemicalDraft& draft, const QString& name) { draft.Name = name; }
   static QList<FieldValue> BoundValues(const ChemicalDraft& draft);
 };
 

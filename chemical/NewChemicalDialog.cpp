@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "chemical/ChemicalChecks.h"
-#include "chemical/ChemicalsTable.h"
+#include "chemical/ChemicalRecord.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"

@@ -30,6 +30,14 @@ struct RecordRequest {
   std::optional<StoredRecord> Stored;
 };
 
+// The user's choice in a save-conflict dialog, for a name stored with other
+// values: DatabaseRequest::Change of the stored record, or
+// DatabaseRequest::Rename, the values on show added under NewName.
+struct SaveChoice {
+  DatabaseRequest Request = DatabaseRequest::Change;
+  QString NewName;
+};
+
 // How the messages word a request's write: "added to", "changed in",
 // "deleted from"; empty for a request that writes nothing.
 QString RequestVerb(DatabaseRequest request);

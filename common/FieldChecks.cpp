@@ -1,11 +1,15 @@
 #include "common/FieldChecks.h"
 
+#include <QLineEdit>
+#include <QPalette>
+
 #include <cmath>
 #include <string>
 
 #include "common/Messages.h"
 #include "model/NumberText.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Twips.h"
 
 namespace kestrin {
 namespace {
@@ -54,6 +58,14 @@ void ShowGroupError(const std::vector<EntryField*>& group, const QString& title,
   if (showPage) showPage();
   ShowMessage(message, messages::StyleExclamation, title);
   if (focus != nullptr) focus->SetFocus();
+}
+
+void RefuseNewName(QLineEdit& box, const QString& title, const QString& message) {
+  QPalette palette = box.palette();
+  palette.setColor(QPalette::Base, VbColor(kErrorBackColor));
+  box.setPalette(palette);
+  ShowMessage(message, messages::StyleExclamation, title);
+  box.setFocus();
 }
 
 }  // namespace kestrin

@@ -12,6 +12,8 @@
 
 #include "platform/EntryField.h"
 
+class QLineEdit;
+
 namespace kestrin {
 
 // Brings the tab page that holds a field to the front; empty where the
@@ -41,5 +43,10 @@ void ShowFieldError(EntryField& field, const QString& title, const QString& mess
 // (none when null).
 void ShowGroupError(const std::vector<EntryField*>& group, const QString& title, const QString& message,
                     EntryField* focus, const ShowPage& showPage = {});
+
+// The refusal of the new name typed in a save-conflict dialog: the box
+// highlighted (it has no change handling, so the highlight stays while the
+// dialog is up), the message shown, the focus given to the box.
+void RefuseNewName(QLineEdit& box, const QString& title, const QString& message);
 
 }  // namespace kestrin

@@ -1,8 +1,9 @@
 #pragma once
 // The steps both record editors take the same way, written once: the load of
-// the table, a pick from the name list, a confirmed request carried out with
-// the reload it asks for, the search for the record on show and the restore
-// of the Cancel snapshot. What an editor does apart comes in through its view
+// the table, a pick from the name list, the search for the record on show,
+// the request a save-conflict dialog's choice makes, a confirmed request
+// carried out with the reload it asks for and the restore of the Cancel
+// snapshot. What an editor does apart comes in through its view
 // (how it draws a name, a stored record, a restore) and its words (the texts
 // of its messages); the order of the steps and what a failure leaves on show
 // are the flow's.
@@ -55,9 +56,6 @@ class RecordEditorView {
   virtual void ShowRestored(const Draft& draft) = 0;
   // Whether a stored record holds the values on show.
   virtual bool HoldsShown(const StoredRecord& record) const = 0;
-  // The name box's text before the pick, which a pick that cannot be shown
-  // puts back.
-  virtual QString NameBeforePick() const = 0;
 
  protected:
   ~RecordEditorView() = default;
@@ -169,7 +167,7 @@ class RecordEditorFlow {
         return;
       }
     }
-    view_.ShowName(view_.NameBeforePick());
+    view_.ShowName(list_.NameBeforePick());
     list_.SelectShownEntry();
     if (!pick) {
       ReportDatabaseFault(words_.Title, FilledIn(words_.PickUnreadable, name), pick.Failure(),
@@ -179,11 +177,14 @@ class RecordEditorFlow {
     ShowMessage(FilledIn(words_.PickGone, name), messages::StyleExclamation, words_.Title);
   }
 
-  // The stored record of the name on show, letter case ignored, the record
-  // on show and then the name as typed coming first (RowForName).
-  SearchResult SearchShown(const Draft& shown) {
-    const BusyPointer busy;
-    return store_.Search(Record::NameOf(shown), Qt::CaseInsensitive, list_.ShownRow());
+  // The request that a save-conflict dialog's choice makes of the values on
+  // show: a change acts on the stored record that Save found, a rename adds
+  // the values under the new name.
+  static Request ChosenRequest(const SaveChoice& choice, const Draft& shown, const StoredRecord& stored) {
+    if (choice.Request != DatabaseRequest::Rename) return {DatabaseRequest::Change, shown, stored};
+    Request renamed{DatabaseRequest::Rename, shown, std::nullopt};
+    Record::SetName(renamed.Values, choice.NewName);
+    return renamed;
   }
 
   // The search of Save and Delete. A table that cannot be searched gives no
@@ -274,6 +275,13 @@ class RecordEditorFlow {
   }
 
  private:
+  // The stored record of the name on show, letter case ignored, the record
+  // on show and then the name as typed coming first (RowForName).
+  SearchResult SearchShown(const Draft& shown) {
+    const BusyPointer busy;
+    return store_.Search(Record::NameOf(shown), Qt::CaseInsensitive, list_.ShownRow());
+  }
+
   StoreResult<StoreReload> NamesOnly() {
     StoreResult<QList<StoredName>> names = store_.Names();
     if (!names) return StoreResult<StoreReload>::Failed(names.Failure());

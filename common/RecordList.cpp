@@ -17,6 +17,8 @@ void RecordList::Fill(const QList<StoredName>& names) {
 
 void RecordList::SelectShownEntry() const { kestrin::SelectShownEntry(*box_, rows_, shownRow_); }
 
+QString RecordList::NameBeforePick() const { return TextBeforeListOpened(*box_); }
+
 std::optional<RowId> RecordList::RowAt(int index) const {
   if (index < 0 || index >= rows_.size()) return std::nullopt;
   return rows_[index];

@@ -3,9 +3,12 @@
 // the row of the record on show, and whether the list is stale (its last
 // reading failed, and the next opening reads it again). The name box keeps
 // its text through a refill, and its list opens on the entry of the record on
-// show, or on none.
+// show, or on none. A pick that cannot be shown puts back the name box's text
+// from before the pick: its text when the list opened, the only way to a
+// pick (platform/NameList.h).
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -31,6 +34,9 @@ class RecordList {
 
   // The row of the list's entry at index; none for no entry.
   std::optional<RowId> RowAt(int index) const;
+  // The name box's text before the pick: its text when the list opened.
+  QString NameBeforePick() const;
+
   std::optional<RowId> ShownRow() const { return shownRow_; }
   void SetShownRow(std::optional<RowId> row) { shownRow_ = row; }
 

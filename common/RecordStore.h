@@ -130,10 +130,11 @@ class RecordStore {
   QString nameStored_;
 };
 
-// What a store needs of its record (ChemicalRecord, EnvironmentRecord):
+// What a store needs of its record (ChemicalRecords, EnvironmentRecords):
 //   using Draft = ...;                                  what a window holds
 //   static QString Table(), NameColumn();
 //   static QString NameOf(const Draft&);
+//   static void SetName(Draft&, const QString&);         a rename's new name
 //   static QList<FieldValue> BoundValues(const Draft&);  what a write binds
 //   static QString NameStored();   an addition's refusal of a stored name
 template <class Record>

@@ -185,7 +185,7 @@ bool EnvironmentChecks::CheckAreas() {
 }
 
 bool EnvironmentChecks::CheckAllTabs() {
-  const auto& order = EntryOrder();
+  const auto& order = environments::EntryOrder();
   for (std::size_t n = 0; n < order.size(); ++n) {
     const EnvironmentRow row = FieldEntry(order[n]).InRow;
     const bool lastOfRow = n + 1 == order.size() || FieldEntry(order[n + 1]).InRow != row;

@@ -37,6 +37,13 @@ using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
 using environmentlayout::PlaceOfRow;
 using environmentlayout::Utf8;
+using environments::ConfirmLabelName;
+using environments::DraftOf;
+using environments::FieldAt;
+using environments::IsReservedEnvironmentInAnyCase;
+using environments::StoredFieldText;
+using environments::TextsToStore;
+using environments::ValueFields;
 
 namespace {
 
@@ -272,7 +279,7 @@ void EnvironmentConfirmDialog::ShowRequest() {
   // A deletion from the table shows the record found, under its name as
   // stored; every other request what the editor shows, as it will be stored.
   if (request_.Kind == DatabaseRequest::DeleteFromDatabase)
-    ShowValues(request_.Stored ? EnvironmentDraftOf(*request_.Stored) : EnvironmentDraft());
+    ShowValues(request_.Stored ? DraftOf(*request_.Stored) : EnvironmentDraft());
   else
     ShowValues(TextsToStore(request_.Values));
 }

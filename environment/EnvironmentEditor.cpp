@@ -1,10 +1,8 @@
 #include "environment/EnvironmentEditor.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +39,12 @@
 namespace kestrin {
 
 using environmentlayout::Utf8;
+using environments::ComparedWithStoredOnOk;
+using environments::DraftOf;
+using environments::HoldsDraft;
+using environments::InputOf;
+using environments::IsReservedEnvironment;
+using environments::SnapshotOf;
 
 namespace {
 
@@ -115,7 +119,6 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
           [this](const QString& text) { draft_[EnvironmentField::Name] = text; });
   connect(environmentNameCombo_->lineEdit(), &QLineEdit::textEdited, this,
           [this] { flow_.SelectShownEntry(); });
-  environmentNameCombo_->view()->installEventFilter(this);
 
   newEnvironmentButton_ = AddButton(*this, QStringLiteral("newEnvironmentButton"),
                                     QStringLiteral("&New Environment"), 5520, 330, 1695, 375, false);
@@ -229,7 +232,7 @@ void EnvironmentEditor::SetValue(EnvironmentField field, const QString& text) {
 void EnvironmentEditor::ShowRecord(const StoredRecord& record, RecordDisplay display) {
   // Each box takes its field's stored text, or none: nothing of the record
   // shown before stays under this one's name.
-  draft_ = EnvironmentDraftOf(record);
+  draft_ = DraftOf(record);
   ShowDraft();
   if (display == RecordDisplay::Reloaded) return;
   EnvironmentTabs& t = *propertyTabs_;
@@ -269,20 +272,6 @@ void EnvironmentEditor::OnAreaEditLeft() {
   }
 }
 
-SearchResult EnvironmentEditor::FindNamedEnvironment() { return flow_.SearchShown(draft_); }
-
-bool EnvironmentEditor::BoxesMatch(const StoredRecord& record) const {
-  for (EnvironmentField field : ValueFields()) {
-    const auto stored = record.Field(EnvironmentColumn(field));
-    // A field without a value never counts as a difference.
-    if (!stored || stored->isNull()) continue;
-    if (LeadingNumberOrZero(draft_[field].toStdString()) !=
-        LeadingNumberOrZero(stored->toString().toStdString()))
-      return false;
-  }
-  return true;
-}
-
 bool EnvironmentEditor::RefuseReservedName() {
   ProtectReservedNames();
   return IsReservedEnvironment(draft_[EnvironmentField::Name]);
@@ -301,7 +290,7 @@ void EnvironmentEditor::OnOkClicked() {
   const BusyPointer busy;
   context_.CheckRecord.Clear();
   const QString name = draft_[EnvironmentField::Name];
-  if (name == QStringLiteral("KVZ - standard environment") || name == QStringLiteral("Vrelle Environment")) {
+  if (ComparedWithStoredOnOk(name)) {
     const SearchResult found = flow_.Store().Search(name, Qt::CaseSensitive, flow_.ShownRow());
     if (!found) {
       context_.CheckRecord.ReportFault();
@@ -311,7 +300,7 @@ void EnvironmentEditor::OnOkClicked() {
           found.Failure());
       return;
     }
-    if (!*found || !BoxesMatch(**found)) ShowName(QStringLiteral("User defined - ") + name);
+    if (!*found || !HoldsDraft(**found, draft_)) ShowName(QStringLiteral("User defined - ") + name);
   }
   if (!CheckName()) return;
   if (!checks_->CheckAllTabs()) {
@@ -356,18 +345,16 @@ void EnvironmentEditor::OnSaveClicked() {
       ShowMessage(messages::MsgEnvExists, messages::StyleExclamation, messages::TitleCannotSaveEnv);
     } else {
       titleBand_->SetGrey();
-      EnvironmentSaveConflictDialog conflict(context_, flow_.Store(), draft_, *found->Stored, this);
+      EnvironmentSaveConflictDialog conflict(flow_.Store(), draft_[EnvironmentField::Name], this);
       RunModal(conflict);
-      CarryOut(conflict.Confirmed());
-      FocusRefusedFraction(conflict.RefusedFraction());
+      if (const std::optional<SaveChoice>& choice = conflict.Choice())
+        Confirm(flow_.ChosenRequest(*choice, draft_, *found->Stored));
+      else
+        titleBand_->SetNormal();
     }
   } else {
     titleBand_->SetGrey();
-    const EnvironmentRequest request{DatabaseRequest::Add, draft_, std::nullopt};
-    EnvironmentConfirmDialog confirm(context_, request, this);
-    RunModal(confirm);
-    CarryOut(confirm.Confirmed() ? std::optional<EnvironmentRequest>(request) : std::nullopt);
-    FocusRefusedFraction(confirm.RefusedFraction());
+    Confirm({DatabaseRequest::Add, draft_, std::nullopt});
   }
   ProtectReservedNames();
 }
@@ -381,16 +368,16 @@ void EnvironmentEditor::OnDeleteClicked() {
   const DatabaseRequest kind =
       found->HoldsShown ? DatabaseRequest::DeleteFromDatabase : DatabaseRequest::DeleteFromSimulation;
   titleBand_->SetGrey();
-  const EnvironmentRequest request{kind, draft_, found->Stored};
-  EnvironmentConfirmDialog confirm(context_, request, this);
-  RunModal(confirm);
-  CarryOut(confirm.Confirmed() ? std::optional<EnvironmentRequest>(request) : std::nullopt);
+  Confirm({kind, draft_, found->Stored});
   ProtectReservedNames();
 }
 
-void EnvironmentEditor::CarryOut(const std::optional<EnvironmentRequest>& confirmed) {
-  if (confirmed) flow_.CarryOut(*confirmed);
+void EnvironmentEditor::Confirm(const EnvironmentRequest& request) {
+  EnvironmentConfirmDialog confirm(context_, request, this);
+  RunModal(confirm);
+  if (confirm.Confirmed()) flow_.CarryOut(request);
   titleBand_->SetNormal();
+  FocusRefusedFraction(confirm.RefusedFraction());
 }
 
 void EnvironmentEditor::FocusRefusedFraction(const std::optional<EnvironmentField>& fraction) {
@@ -415,20 +402,18 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
 }
 
 void EnvironmentEditor::StoreSnapshot() {
-  EnvironmentSnapshot& p = context_.Snapshots.Environment;
-  // Numbers are kept as singles: a restore shows each one's plain text.
-  p.Draft = draft_;
-  p.Row = flow_.ShownRow();
-  for (EnvironmentField field : ValueFields()) p.Draft[field] = SnapshotText(SnapshotSingle(draft_[field]));
-  p.AirDensity = SnapshotSingle(propertyTabs_->AirDensityLabel()->text());
-  p.WaterDensity = SnapshotSingle(propertyTabs_->WaterDensityLabel()->text());
+  EnvironmentSnapshot& snapshot = context_.Snapshots.Environment;
+  snapshot.Draft = SnapshotOf(draft_);
+  snapshot.Row = flow_.ShownRow();
+  snapshot.AirDensity = SnapshotSingle(propertyTabs_->AirDensityLabel()->text());
+  snapshot.WaterDensity = SnapshotSingle(propertyTabs_->WaterDensityLabel()->text());
 }
 
 void EnvironmentEditor::RestoreSnapshot() {
-  const EnvironmentSnapshot& p = context_.Snapshots.Environment;
-  flow_.Restore(p);
-  propertyTabs_->AirDensityLabel()->setText(SnapshotText(p.AirDensity));
-  propertyTabs_->WaterDensityLabel()->setText(SnapshotText(p.WaterDensity));
+  const EnvironmentSnapshot& snapshot = context_.Snapshots.Environment;
+  flow_.Restore(snapshot);
+  propertyTabs_->AirDensityLabel()->setText(SnapshotText(snapshot.AirDensity));
+  propertyTabs_->WaterDensityLabel()->setText(SnapshotText(snapshot.WaterDensity));
 }
 
 void EnvironmentEditor::ShowRestored(const EnvironmentDraft& restored) {
@@ -442,38 +427,12 @@ bool EnvironmentEditor::event(QEvent* event) {
 }
 
 bool EnvironmentEditor::eventFilter(QObject* watched, QEvent* event) {
-  const bool nameBox = watched == environmentNameCombo_ || watched == environmentNameCombo_->lineEdit();
-  switch (event->type()) {
-    case QEvent::FocusOut:
-      if (!UserLeftBox(event)) break;
-      if (nameBox) ProtectReservedNames();
-      if (watched == propertyTabs_->Edit(EnvironmentField::AirArea) ||
-          watched == propertyTabs_->Edit(EnvironmentField::WaterArea))
-        OnAreaEditLeft();
-      break;
-    case QEvent::Show:
-      if (watched == environmentNameCombo_->view()) nameBeforePick_ = environmentNameCombo_->currentText();
-      break;
-    case QEvent::KeyPress:
-      if (nameBox) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        // Stepping through the closed list would replace every value shown;
-        // only a pick from the open list changes the record.
-        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) return true;
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-          // Enter answers the default button; it never picks a list item
-          // that the typed text happens to match.
-          okButton_->click();
-          return true;
-        }
-      }
-      break;
-    case QEvent::Wheel:
-      // The wheel over a closed name list would replace every value shown.
-      if (nameBox) return true;
-      break;
-    default:
-      break;
+  if (event->type() == QEvent::FocusOut && UserLeftBox(event)) {
+    if (watched == environmentNameCombo_ || watched == environmentNameCombo_->lineEdit())
+      ProtectReservedNames();
+    if (watched == propertyTabs_->Edit(EnvironmentField::AirArea) ||
+        watched == propertyTabs_->Edit(EnvironmentField::WaterArea))
+      OnAreaEditLeft();
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -11,10 +11,12 @@
 // The editor holds what it shows as a draft, the texts by field: showing a
 // record, a restore or a typed environment draws the draft into the boxes,
 // and every box keeps its field of the draft as the user types. Showing a
-// record changes nothing in the simulation. A request confirmed in its
-// dialogs is carried out here, through the editor's store, and the editor
-// shows the table as the request left it: the load, the pick, the requests
-// and the restore are the record editors' flow (common/RecordEditorFlow.h).
+// record changes nothing in the simulation. The save-conflict dialog returns
+// the user's choice, which the flow makes a request; the editor asks for its
+// confirmation, and a request confirmed there is carried out through the
+// editor's store, the editor showing the table as the request left it: the
+// load, the pick, the requests and the restore are the record editors' flow
+// (common/RecordEditorFlow.h).
 // What the environment does apart is its shipped names, its comparison with
 // a shipped record on OK, the density labels and the volume fractions.
 
@@ -60,12 +62,6 @@ class EnvironmentEditor : public QDialog, private RecordEditorView<EnvironmentDr
   void StoreSnapshot();
   void RestoreSnapshot();
 
-  // The record the name box's text stands for, letter case ignored: the
-  // record shown when it has that name, else the first of that name.
-  SearchResult FindNamedEnvironment();
-  // Whether the boxes hold the numbers of the stored record.
-  bool BoxesMatch(const StoredRecord& record) const;
-
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -102,16 +98,16 @@ class EnvironmentEditor : public QDialog, private RecordEditorView<EnvironmentDr
   void ShowRecord(const StoredRecord& record, RecordDisplay display) override;
   void ShowNoRecord() override {}
   void ShowRestored(const EnvironmentDraft& restored) override;
-  QString NameBeforePick() const override { return nameBeforePick_; }
-  bool HoldsShown(const StoredRecord& record) const override { return BoxesMatch(record); }
+  bool HoldsShown(const StoredRecord& record) const override {
+    return environments::HoldsDraft(record, draft_);
+  }
   // Save and Delete on unless the name box holds a shipped name exactly.
   void ProtectReservedNames();
-  // Carries out the request confirmed in the database dialogs, if any, then
-  // turns the title band back to normal.
-  void CarryOut(const std::optional<EnvironmentRequest>& confirmed);
-  // After the confirmation refused fractions whose stored texts would not
-  // add up, the first fraction of that compartment in front with the focus;
-  // the boxes keep what was typed.
+  // The confirmation of a request; a confirmed one is carried out. Then the
+  // title band is normal again and, after the confirmation refused fractions
+  // whose stored texts would not add up, the first fraction of that
+  // compartment is in front with the focus; the boxes keep what was typed.
+  void Confirm(const EnvironmentRequest& request);
   void FocusRefusedFraction(const std::optional<EnvironmentField>& fraction);
 
   // The name test of OK and Save: an empty name box is a fault.
@@ -141,9 +137,6 @@ class EnvironmentEditor : public QDialog, private RecordEditorView<EnvironmentDr
   EntryField* nameField_;
   std::unique_ptr<EnvironmentChecks> checks_;
   EnvironmentFocusChain* focusChain_;
-  // The name box's text when the name list last opened: a pick that cannot
-  // be shown puts it back.
-  QString nameBeforePick_;
   bool shownBefore_ = false;
 };
 

@@ -11,7 +11,7 @@ namespace kestrin {
 EnvironmentFocusChain::EnvironmentFocusChain(EnvironmentTabs& tabs, QWidget& nameBox, QWidget& okButton)
     : QObject(&tabs), tabs_(tabs), okButton_(okButton) {
   chain_.push_back(&nameBox);
-  for (EnvironmentField field : EntryOrder()) chain_.push_back(tabs.Edit(field));
+  for (EnvironmentField field : environments::EntryOrder()) chain_.push_back(tabs.Edit(field));
 
   for (QWidget* widget : chain_) widget->installEventFilter(this);
   // An editable combo box hands its keys to its line edit.

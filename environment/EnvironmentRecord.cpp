@@ -4,24 +4,10 @@
 #include <cstddef>
 #include <string>
 
+#include "common/SnapshotValues.h"
 #include "model/NumberText.h"
 
-namespace kestrin {
-namespace {
-
-const std::array<QString, 6>& ReservedNames() {
-  static const std::array<QString, 6> names = {
-      QStringLiteral("Default 1"),
-      QStringLiteral("Default 2"),
-      QStringLiteral("Default 3"),
-      QStringLiteral("Vrelle Environment"),
-      QStringLiteral("KVZ - standard environment"),
-      QStringLiteral("Tarnmoor Lake Region"),
-  };
-  return names;
-}
-
-}  // namespace
+namespace kestrin::environments {
 
 EnvironmentField FieldAt(EnvironmentRow row, int slot) {
   return FieldAtIn(kEnvironmentFields, row, slot).value_or(EnvironmentField::Name);
@@ -53,44 +39,36 @@ QString EditName(EnvironmentField field) { return WidgetName(FieldEntry(field), 
 
 QString ConfirmLabelName(EnvironmentField field) { return WidgetName(FieldEntry(field), "Label"); }
 
-EnvironmentInput InputOf(const EnvironmentDraft& draft) {
-  EnvironmentInput input;
-  input.Name = draft[EnvironmentField::Name].toStdString();
-  FillInput(kEnvironmentFields, input, [&draft](const EnvironmentFieldEntry& entry) -> std::optional<double> {
-    return HandOverNumber(entry.Id, draft[entry.Id]);
-  });
-  return input;
-}
-
-double HandOverNumber(EnvironmentField field, const QString& text) {
-  if (FieldEntry(field).Rule == EnvironmentCheck::Density)
-    return DecimalNumber(text.toStdString()).value_or(0.0);
-  return LeadingNumberOrZero(text.toStdString());
-}
-
 QString EnvironmentTable() { return QStringLiteral("Environment"); }
 
 QString EnvironmentColumn(EnvironmentField field) { return QString::fromLatin1(FieldEntry(field).Column); }
-
-const std::array<QString, kEnvironmentFieldCount>& EnvironmentColumns() {
-  static const std::array<QString, kEnvironmentFieldCount> columns = [] {
-    std::array<QString, kEnvironmentFieldCount> list;
-    for (int n = 0; n < kEnvironmentFieldCount; ++n)
-      list[n] = QString::fromLatin1(kEnvironmentFields[n].Column);
-    return list;
-  }();
-  return columns;
-}
 
 QString StoredFieldText(const StoredRecord& record, EnvironmentField field) {
   return record.Field(EnvironmentColumn(field)).value_or(QVariant()).toString();
 }
 
-EnvironmentDraft EnvironmentDraftOf(const StoredRecord& record) {
+EnvironmentDraft DraftOf(const StoredRecord& record) {
   EnvironmentDraft texts;
   for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
     texts[entry.Id] = StoredFieldText(record, entry.Id);
   return texts;
+}
+
+bool HoldsDraft(const StoredRecord& stored, const EnvironmentDraft& draft) {
+  for (EnvironmentField field : ValueFields()) {
+    const auto value = stored.Field(EnvironmentColumn(field));
+    if (!value || value->isNull()) continue;
+    if (LeadingNumberOrZero(draft[field].toStdString()) !=
+        LeadingNumberOrZero(value->toString().toStdString()))
+      return false;
+  }
+  return true;
+}
+
+EnvironmentDraft SnapshotOf(const EnvironmentDraft& draft) {
+  EnvironmentDraft snapshot = draft;
+  for (EnvironmentField field : ValueFields()) snapshot[field] = SnapshotText(SnapshotSingle(draft[field]));
+  return snapshot;
 }
 
 EnvironmentDraft TextsToStore(const EnvironmentDraft& shown) {
@@ -108,18 +86,59 @@ EnvironmentDraft TextsToStore(const EnvironmentDraft& shown) {
   return stored;
 }
 
+QList<FieldValue> BoundValues(const EnvironmentDraft& shown) {
+  const EnvironmentDraft stored = TextsToStore(shown);
+  QList<FieldValue> values;
+  for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
+    values.append({EnvironmentColumn(entry.Id), stored[entry.Id]});
+  return values;
+}
+
+EnvironmentInput InputOf(const EnvironmentDraft& draft) {
+  EnvironmentInput input;
+  input.Name = draft[EnvironmentField::Name].toStdString();
+  FillInput(kEnvironmentFields, input, [&draft](const EnvironmentFieldEntry& entry) -> std::optional<double> {
+    return HandOverNumber(entry.Id, draft[entry.Id]);
+  });
+  return input;
+}
+
+double HandOverNumber(EnvironmentField field, const QString& text) {
+  if (FieldEntry(field).Rule == EnvironmentCheck::Density)
+    return DecimalNumber(text.toStdString()).value_or(0.0);
+  return LeadingNumberOrZero(text.toStdString());
+}
+
+const std::array<ShippedEnvironment, 6>& ShippedEnvironments() {
+  static const std::array<ShippedEnvironment, 6> shipped = {{
+      {QStringLiteral("Default 1"), OnOk::Nothing},
+      {QStringLiteral("Default 2"), OnOk::Nothing},
+      {QStringLiteral("Default 3"), OnOk::Nothing},
+      {QStringLiteral("Vrelle Environment"), OnOk::CompareWithStored},
+      {QStringLiteral("KVZ - standard environment"), OnOk::CompareWithStored},
+      {QStringLiteral("Tarnmoor Lake Region"), OnOk::Nothing},
+  }};
+  return shipped;
+}
+
 bool IsReservedEnvironment(const QString& name) {
-  for (const QString& reserved : ReservedNames())
-    if (name == reserved) return true;
+  for (const ShippedEnvironment& shipped : ShippedEnvironments())
+    if (name == shipped.Name) return true;
   return false;
 }
 
 bool IsReservedEnvironmentInAnyCase(const QString& name) {
-  for (const QString& reserved : ReservedNames())
-    if (SameEnvironmentName(name, reserved)) return true;
+  for (const ShippedEnvironment& shipped : ShippedEnvironments())
+    if (SameEnvironmentName(name, shipped.Name)) return true;
+  return false;
+}
+
+bool ComparedWithStoredOnOk(const QString& name) {
+  for (const ShippedEnvironment& shipped : ShippedEnvironments())
+    if (name == shipped.Name) return shipped.AtOk == OnOk::CompareWithStored;
   return false;
 }
 
 bool SameEnvironmentName(const QString& a, const QString& b) { return a.toLower() == b.toLower(); }
 
-}  // namespace kestrin
+}  // namespace kestrin::environments

@@ -1,20 +1,22 @@
 #pragma once
 // The record of the "Environment" table as the environment windows use it,
 // through its field table (common/EnvironmentFieldTable.h): the boxes' and
-// the confirmation's labels' names, the model's input of each field, the
-// columns, a stored record as a draft and the texts a write stores. Every
-// window maps its widgets, the snapshot, the hand-over and the writes
-// through it. Also the six names the program ships and protects.
+// the confirmation's labels' names, the columns, and every conversion of an
+// environment (a stored record to a draft, whether a stored record holds a
+// draft, the Cancel snapshot, the texts and values a write stores, the
+// model's input), each a loop over that table. chemical/ChemicalRecord.h
+// holds the same for the chemical. Also the names the program ships its own
+// records under.
 
+#include <QList>
 #include <QString>
 #include <array>
-#include <vector>
 
 #include "common/EnvironmentSnapshot.h"
 #include "model/HandOver.h"
 #include "platform/DataConnection.h"
 
-namespace kestrin {
+namespace kestrin::environments {
 
 // The field of the box at a slot of a row.
 EnvironmentField FieldAt(EnvironmentRow row, int slot = 0);
@@ -28,6 +30,34 @@ const std::array<EnvironmentField, kEnvironmentValueCount>& EntryOrder();
 // confirmation's label of it ("areaLabel1", "lipidLabel").
 QString EditName(EnvironmentField field);
 QString ConfirmLabelName(EnvironmentField field);
+
+// "Environment".
+QString EnvironmentTable();
+// The column of a field.
+QString EnvironmentColumn(EnvironmentField field);
+
+// A stored field's text; empty for a field without a value, or one the
+// table does not have.
+QString StoredFieldText(const StoredRecord& record, EnvironmentField field);
+// A stored record as a draft: its texts, by field.
+EnvironmentDraft DraftOf(const StoredRecord& record);
+
+// Whether the stored record holds the draft: every value field the same
+// number as the record's (by its leading number). A field without a value
+// never counts as a difference; the name is not compared.
+bool HoldsDraft(const StoredRecord& stored, const EnvironmentDraft& draft);
+
+// The draft as the Cancel snapshot keeps it: the name as it is, each value
+// as the single it reads as, written back in its plain text
+// (SnapshotValues), so that a restore shows each one's plain text.
+EnvironmentDraft SnapshotOf(const EnvironmentDraft& draft);
+
+// The texts a write stores of what a window shows: the name as it is, each
+// value as the number formatter writes it (three significant digits).
+EnvironmentDraft TextsToStore(const EnvironmentDraft& shown);
+// The values a write binds: every field's column and its text to store.
+QList<FieldValue> BoundValues(const EnvironmentDraft& shown);
+
 // What the editor's OK hands the model: the name and the number of every
 // field that fills a member of the input.
 EnvironmentInput InputOf(const EnvironmentDraft& draft);
@@ -36,27 +66,28 @@ EnvironmentInput InputOf(const EnvironmentDraft& draft);
 // number.
 double HandOverNumber(EnvironmentField field, const QString& text);
 
-// "Environment".
-QString EnvironmentTable();
-// The column of a field, and the columns in table order.
-QString EnvironmentColumn(EnvironmentField field);
-const std::array<QString, kEnvironmentFieldCount>& EnvironmentColumns();
+// What the editor's OK does with a shipped environment shown under its name:
+// nothing, or compare it with its stored record (one that differs is
+// renamed "User defined - " and its name).
+enum class OnOk { Nothing, CompareWithStored };
 
-// A stored record as a draft: its texts, by field; a field without a value,
-// or one the table does not have, as an empty text.
-EnvironmentDraft EnvironmentDraftOf(const StoredRecord& record);
-QString StoredFieldText(const StoredRecord& record, EnvironmentField field);
-// The texts a write stores of what a window shows: the name as it is, each
-// value as the number formatter writes it (three significant digits).
-EnvironmentDraft TextsToStore(const EnvironmentDraft& shown);
+// A name the program ships its own record under.
+struct ShippedEnvironment {
+  QString Name;
+  OnOk AtOk = OnOk::Nothing;
+};
+const std::array<ShippedEnvironment, 6>& ShippedEnvironments();
 
-// One of the six shipped names, compared exactly (letter case included).
+// One of the shipped names, compared exactly (letter case included).
 bool IsReservedEnvironment(const QString& name);
-// One of the six shipped names in any letter case: a record the program
+// One of the shipped names in any letter case: a record the program
 // never changes or deletes.
 bool IsReservedEnvironmentInAnyCase(const QString& name);
+// Whether OK compares what is shown under name with its stored record: a
+// shipped name, exactly, whose entry says so.
+bool ComparedWithStoredOnOk(const QString& name);
 
 // Names compared as the table's searches compare them: letter case ignored.
 bool SameEnvironmentName(const QString& a, const QString& b);
 
-}  // namespace kestrin
+}  // namespace kestrin::environments

@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -14,8 +13,6 @@
 #include "environment/EnvironmentLayout.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ModalRunner.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
@@ -23,14 +20,9 @@
 
 namespace kestrin {
 
-EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& context, EnvironmentStore& store,
-                                                             EnvironmentDraft shown, StoredRecord stored,
+EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(EnvironmentStore& store, const QString& name,
                                                              QWidget* parent)
-    : QDialog(parent),
-      context_(context),
-      store_(store),
-      shown_(std::move(shown)),
-      stored_(std::move(stored)) {
+    : QDialog(parent), store_(store) {
   setObjectName(QStringLiteral("EnvironmentSaveConflictDialog"));
 
   titleBand_ = new TitleBand(QStringLiteral("Environment Database Message"), this);
@@ -68,28 +60,29 @@ EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& cont
 
   // No default and no cancel button: Enter and Esc answer nothing.
   ApplyDialogChrome(*this, {.WidthTwips = 5595, .HeightTwips = 4680});
-  LoadWindow();
+  LoadWindow(name);
 }
 
-void EnvironmentSaveConflictDialog::LoadWindow() {
+void EnvironmentSaveConflictDialog::LoadWindow(const QString& name) {
   const BusyPointer busy;
   explanationLabel_->setText(
       QStringLiteral("The Environment you have selected to save is in the\n"
                      "Environment Database, however one or more of the \n"
                      "Environment properties differ from those in the Database."));
   changeOption_->setText(QStringLiteral("CHANGE the properties of "));
-  changedNameLabel_->ShowWhole(shown_[EnvironmentField::Name] + QStringLiteral(" in the database."));
+  changedNameLabel_->ShowWhole(name + QStringLiteral(" in the database."));
   renameOption_->setText(QStringLiteral("RENAME this environment and add to the database."));
 }
 
 void EnvironmentSaveConflictDialog::OnOkClicked() {
   if (changeOption_->isChecked()) {
-    Confirm({DatabaseRequest::Change, shown_, stored_});
+    choice_ = SaveChoice{DatabaseRequest::Change, QString()};
+    accept();
     return;
   }
   if (renameOption_->isChecked()) {
     if (newNameEdit_->text().isEmpty()) {
-      RefuseNewName(messages::TitleIncomplete, messages::MsgIncomplete);
+      RefuseNewName(*newNameEdit_, messages::TitleIncomplete, messages::MsgIncomplete);
       return;
     }
     const SearchResult found = store_.Search(newNameEdit_->text(), Qt::CaseInsensitive);
@@ -105,33 +98,14 @@ void EnvironmentSaveConflictDialog::OnOkClicked() {
       return;
     }
     if (found->has_value()) {
-      RefuseNewName(messages::TitleCannotSaveEnv, messages::MsgEnvExists);
+      RefuseNewName(*newNameEdit_, messages::TitleCannotSaveEnv, messages::MsgEnvExists);
       return;
     }
-    // The values on show are stored under the new name.
-    EnvironmentDraft renamed = shown_;
-    renamed[EnvironmentField::Name] = newNameEdit_->text();
-    Confirm({DatabaseRequest::Rename, std::move(renamed), std::nullopt});
+    choice_ = SaveChoice{DatabaseRequest::Rename, newNameEdit_->text()};
+    accept();
     return;
   }
   done(QDialog::Rejected);
-}
-
-void EnvironmentSaveConflictDialog::Confirm(EnvironmentRequest request) {
-  EnvironmentConfirmDialog confirm(context_, request, this);
-  const int result = RunModal(confirm);
-  if (confirm.Confirmed()) confirmed_ = std::move(request);
-  refusedFraction_ = confirm.RefusedFraction();
-  done(result);
-}
-
-void EnvironmentSaveConflictDialog::RefuseNewName(const QString& title, const QString& message) {
-  // The box has no change handling: the highlight stays until the dialog closes.
-  QPalette palette = newNameEdit_->palette();
-  palette.setColor(QPalette::Base, VbColor(kErrorBackColor));
-  newNameEdit_->setPalette(palette);
-  ShowMessage(message, messages::StyleExclamation, title);
-  newNameEdit_->setFocus();
 }
 
 void EnvironmentSaveConflictDialog::OnCancelClicked() { done(QDialog::Rejected); }

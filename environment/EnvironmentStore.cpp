@@ -5,19 +5,14 @@
 
 namespace kestrin {
 
-QString EnvironmentRecords::Table() { return EnvironmentTable(); }
+QString EnvironmentRecords::Table() { return environments::EnvironmentTable(); }
 
-QString EnvironmentRecords::NameColumn() { return EnvironmentColumn(EnvironmentField::Name); }
+QString EnvironmentRecords::NameColumn() { return environments::EnvironmentColumn(EnvironmentField::Name); }
 
 QString EnvironmentRecords::NameStored() { return messages::MsgEnvExists; }
 
-// Every field's column and the text stored of it.
 QList<FieldValue> EnvironmentRecords::BoundValues(const EnvironmentDraft& shown) {
-  const EnvironmentDraft stored = TextsToStore(shown);
-  QList<FieldValue> values;
-  for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
-    values.append({EnvironmentColumn(entry.Id), stored[entry.Id]});
-  return values;
+  return environments::BoundValues(shown);
 }
 
 }  // namespace kestrin

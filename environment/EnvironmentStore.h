@@ -15,13 +15,14 @@
 namespace kestrin {
 
 // The "Environment" table as its store sees it: a write stores the texts of
-// TextsToStore.
+// environments::TextsToStore.
 struct EnvironmentRecords {
   using Draft = EnvironmentDraft;
   static QString Table();
   static QString NameColumn();
   static QString NameStored();
   static QString NameOf(const EnvironmentDraft& draft) { return draft[EnvironmentField::Name]; }
+  static void SetName(EnvironmentDraft& draft, const QString& name) { draft[EnvironmentField::Name] = name; }
   static QList<FieldValue> BoundValues(const EnvironmentDraft& shown);
 };
 

@@ -26,6 +26,8 @@ using environmentlayout::kCentred;
 using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
 using environmentlayout::PlaceOfRow;
+using environments::EditName;
+using environments::ValueFields;
 
 EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(parent) {
   setObjectName(QStringLiteral("propertyTabs"));

@@ -60,7 +60,9 @@ class EnvironmentTabs : public QTabWidget {
   // The box of a value field (every field but the name), and the box at an
   // index of a row of boxes.
   QLineEdit* Edit(EnvironmentField field) const { return edits_[static_cast<std::size_t>(field)]; }
-  QLineEdit* Edit(EnvironmentRow group, int index = 0) const { return Edit(FieldAt(group, index)); }
+  QLineEdit* Edit(EnvironmentRow group, int index = 0) const {
+    return Edit(environments::FieldAt(group, index));
+  }
 
   // The density labels: the air vapour's and the soil air's; the water's,
   // the sediment water's and the soil water's.

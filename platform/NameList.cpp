@@ -1,7 +1,9 @@
 #include "platform/NameList.h"
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -143,6 +145,58 @@ void SortAsciiKeys(const QList<StoredName>& names, SortKey* first, SortKey* last
   }
 }
 
+// Whether an event on the closed box would step through its list, and with
+// that show another record in place of what was typed.
+bool StepsThroughList(const QEvent& event) {
+  if (event.type() == QEvent::Wheel) return true;
+  if (event.type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  switch (key.key()) {
+    case Qt::Key_Down:
+      return !(key.modifiers() & Qt::AltModifier);
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The watch of a name box over its list: the keys and the wheel that would
+// step through the closed list are stopped, and the box's text is kept when
+// the list opens.
+class NameBoxWatch final : public QObject {
+ public:
+  explicit NameBoxWatch(QComboBox& box) : QObject(&box), box_(box) {
+    box.installEventFilter(this);
+    box.lineEdit()->installEventFilter(this);
+    box.view()->installEventFilter(this);
+  }
+
+  const QString& TextBeforeOpening() const { return textBeforeOpening_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == box_.view()) {
+      if (event->type() == QEvent::Show) textBeforeOpening_ = box_.currentText();
+      return false;
+    }
+    return !box_.view()->isVisible() && StepsThroughList(*event);
+  }
+
+ private:
+  QComboBox& box_;
+  QString textBeforeOpening_;
+};
+
+const NameBoxWatch* WatchOf(const QComboBox& box) {
+  for (const QObject* child : box.children()) {
+    if (const auto* watch = dynamic_cast<const NameBoxWatch*>(child)) return watch;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // The names of ASCII only, nearly always all of them, sort by their folded
@@ -189,6 +243,12 @@ void SetUpNameBox(QComboBox& box) {
   ListModel(box);
   QObject::disconnect(box.lineEdit(), SIGNAL(editingFinished()), &box, nullptr);
   QObject::disconnect(box.lineEdit(), SIGNAL(returnPressed()), &box, nullptr);
+  if (WatchOf(box) == nullptr) new NameBoxWatch(box);
+}
+
+QString TextBeforeListOpened(const QComboBox& box) {
+  const NameBoxWatch* watch = WatchOf(box);
+  return watch != nullptr ? watch->TextBeforeOpening() : QString();
 }
 
 void SelectShownEntry(QComboBox& box, const QList<RowId>& rows, std::optional<RowId> row) {

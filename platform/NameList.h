@@ -6,6 +6,7 @@
 // list picks a record; the list's current entry is the record on show, or none.
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -26,8 +27,16 @@ QList<RowId> FillNameList(QComboBox& box, const QList<StoredName>& names);
 // no insertion into the list. Neither Enter nor leaving the box chooses the
 // entry whose text the typed name matches, as the combo box would by itself
 // (it takes the loss of focus to the opening list for leaving the box): only
-// a choice from the open list is a pick.
+// a choice from the open list is a pick. While the list is closed, the keys
+// that would step through it (Up, Down, PageUp and PageDown with any
+// modifier but Alt+Down, which opens it, as F4 does) and the wheel are
+// stopped; Home and End move in the typed name. An editor's own Up/Down walk,
+// installed on the box after this, takes those two keys first.
 void SetUpNameBox(QComboBox& box);
+
+// The name box's text when its list last opened, which a choice from the
+// list then replaced; empty before the first opening.
+QString TextBeforeListOpened(const QComboBox& box);
 
 // Makes the list's current entry that of the record on show: the entry of
 // row (rows as FillNameList returned them) when its text is the name box's

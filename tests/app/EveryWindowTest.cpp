@@ -152,10 +152,7 @@ const Window kWindows[] = {
     {"NewEnvironmentDialog", Frame::Thin,
      [](Program& p) { return std::make_unique<NewEnvironmentDialog>(p.App()); }},
     {"EnvironmentSaveConflictDialog", Frame::Thin,
-     [](Program& p) {
-       return std::make_unique<EnvironmentSaveConflictDialog>(p.App(), p.environments, EnvironmentDraft{},
-                                                              FirstRecord(p, QStringLiteral("Environment")));
-     }},
+     [](Program& p) { return std::make_unique<EnvironmentSaveConflictDialog>(p.environments, QString()); }},
     {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Add)},
     {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Rename)},
     {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Change)},

@@ -338,7 +338,7 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
   const TwinRequest& request = std::get<1>(GetParam());
   InsertCopy(QStringLiteral("Toluene"), QStringLiteral("Twin"));
   InsertCopy(QStringLiteral("Toluene"), QStringLiteral("twin"), {{ChemicalField::MolarMass, 999}});
-  ASSERT_TRUE(editor->Reload(std::nullopt));
+  OpenEditor();  // the editor opened anew lists the copies
   Pick(QStringLiteral("Twin"));
   request.Ask(*this);
   QStringList afterMeanwhile;

@@ -32,6 +32,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
+#include "support/NameListActions.h"
 #include "support/RecordingMainWindow.h"
 #include "support/WindowTestSupport.h"
 
@@ -146,18 +147,14 @@ class ChemicalTest : public ::testing::Test {
     editor->show();
   }
 
-  // A pick in the name list, as a click on the entry does: the first entry
-  // of that name, or the entry at index.
+  // A pick in the open name list, as a click on the entry does: the first
+  // entry of that name, or the entry at index.
   void Pick(const QString& name) {
     const int index = NameCombo(*editor)->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << name.toStdString();
     PickAt(index);
   }
-  void PickAt(int index) {
-    QComboBox* box = NameCombo(*editor);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
+  void PickAt(int index) { test::ChooseEntry(*NameCombo(*editor), index); }
 
   // The next save-conflict dialog answered with Change.
   void ChooseChange() {

@@ -429,11 +429,16 @@ TEST_F(SimulationTest, RunsWithATypedEnvironment) {
   AcceptStoredChemical("Naphthalene");
   OpenEditor();
   TypeName("Lakeside");
-  const char* values[39] = {"5e9",  "5e8",  "800",  "4",    "0.15",  "0.02", "3e-11", "1e-5", "2e-6",  "0.25",
-                            "0.25", "0.5",  "0.75", "0.25", "1800",  "2000", "1000",  "2500", "2500",  "0.03",
-                            "0.05", "0.15", "48",   "2400", "60000", "0.04", "4",     "0.04", "8e-5",  "9",
-                            "0.03", "2e-5", "4",    "2e-4", "4e-7",  "1e-7", "4e-5",  "2e-8", "150000"};
-  for (int n = 0; n < 39; ++n) Tabs().ValueEdits()[n]->setText(QString::fromLatin1(values[n]));
+  // In table order; a field that joins the table after these gets a plain 1.
+  const char* const values[] = {"5e9",   "5e8",  "800",  "4",    "0.15", "0.02", "3e-11", "1e-5",
+                                "2e-6",  "0.25", "0.25", "0.5",  "0.75", "0.25", "1800",  "2000",
+                                "1000",  "2500", "2500", "0.03", "0.05", "0.15", "48",    "2400",
+                                "60000", "0.04", "4",    "0.04", "8e-5", "9",    "0.03",  "2e-5",
+                                "4",     "2e-4", "4e-7", "1e-7", "4e-5", "2e-8", "150000"};
+  for (int n = 0; n < kEnvironmentValueCount; ++n) {
+    Tabs().ValueEdits()[n]->setText(n < static_cast<int>(std::size(values)) ? QString::fromLatin1(values[n])
+                                                                            : QStringLiteral("1"));
+  }
   Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 0);
   EXPECT_EQ(context_.State.EnvProp.Area[1], 5e9f);

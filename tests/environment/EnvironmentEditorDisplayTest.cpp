@@ -244,10 +244,7 @@ TEST_F(EnvironmentTest, FieldWithoutAValueShowsAnEmptyBoxThatOkReports) {
 
   // A field without a value is no difference in the comparison.
   SetText("densityEdit3", "1");
-  NameCombo()->setEditText("Default 3");
-  const SearchResult found = editor_->FindNamedEnvironment();
-  ASSERT_TRUE(found && *found);
-  EXPECT_TRUE(editor_->BoxesMatch(**found));
+  EXPECT_TRUE(environments::HoldsDraft(StoredRecordOf("Default 3"), ShownTexts()));
 }
 
 TEST_F(EnvironmentTest, MissingFieldShowsAnEmptyBox) {
@@ -269,30 +266,35 @@ TEST_F(EnvironmentTest, PickOfAnUnknownTextKeepsTheBoxes) {
 TEST_F(EnvironmentTest, CompareFieldsGoesByNumbers) {
   OpenEditor();
   Pick("Default 1");
-  const SearchResult found = editor_->FindNamedEnvironment();
-  ASSERT_TRUE(found && *found);
-  const StoredRecord& record = **found;
-  EXPECT_TRUE(editor_->BoxesMatch(record));
+  const StoredRecord record = StoredRecordOf("Default 1");
+  EXPECT_TRUE(environments::HoldsDraft(record, ShownTexts()));
   SetText("areaEdit1", "100000000000");
   SetText("densityEdit1", "2000.0");
-  EXPECT_TRUE(editor_->BoxesMatch(record));
+  EXPECT_TRUE(environments::HoldsDraft(record, ShownTexts()));
   SetText("transportVelocityEdit3", "1.1E-04");
-  EXPECT_FALSE(editor_->BoxesMatch(record));
+  EXPECT_FALSE(environments::HoldsDraft(record, ShownTexts()));
   SetText("transportVelocityEdit3", "1.00E-04");
   SetText("scavengingRatioEdit", "3E+05");
-  EXPECT_FALSE(editor_->BoxesMatch(record));
+  EXPECT_FALSE(environments::HoldsDraft(record, ShownTexts()));
 }
 
-TEST_F(EnvironmentTest, SearchIgnoresLetterCase) {
+TEST_F(EnvironmentTest, SaveFindsTheStoredNameInAnyLetterCase) {
+  CopyRecord("Tarnmoor Lake Region", "Lakeside");
   OpenEditor();
-  NameCombo()->setEditText("tarnmoor lake region");
-  SearchResult found = editor_->FindNamedEnvironment();
-  ASSERT_TRUE(found && *found);
-  EXPECT_EQ((*found)->Field(0).value().toString(), "Tarnmoor Lake Region");
-  NameCombo()->setEditText("Tarnmoor");
-  found = editor_->FindNamedEnvironment();
-  ASSERT_TRUE(found);
-  EXPECT_FALSE(*found);
+  Pick("Lakeside");
+  TypeName("LAKESIDE");
+  messages_.Clear();
+  Button("saveButton")->click();
+  // Found stored with the values on show: nothing to save.
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Title, messages::TitleCannotSaveEnv);
+  EXPECT_TRUE(dialogs_.Shown().empty());
+  // The beginning of a stored name is not stored: Save asks to add it.
+  TypeName("Lake");
+  dialogs_.QueueAs<EnvironmentConfirmDialog>(
+      [](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "cancelButton")->click(); });
+  Button("saveButton")->click();
+  EXPECT_EQ(dialogs_.Shown(), std::vector<QString>{"kestrin::EnvironmentConfirmDialog"});
 }
 
 }  // namespace

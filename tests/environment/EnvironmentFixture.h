@@ -128,7 +128,7 @@ class EnvironmentTest : public ::testing::Test {
   EnvironmentDraft ShownTexts() const {
     EnvironmentDraft shown;
     shown[EnvironmentField::Name] = Name();
-    for (EnvironmentField field : ValueFields()) shown[field] = Tabs().Edit(field)->text();
+    for (EnvironmentField field : environments::ValueFields()) shown[field] = Tabs().Edit(field)->text();
     return shown;
   }
   QStringList BoxTexts() const {
@@ -140,7 +140,7 @@ class EnvironmentTest : public ::testing::Test {
   // Every record in table order, read by a connection of the test's own.
   std::vector<StoredTexts> Table() const {
     DataConnection data(DataConnection::UniqueName(QStringLiteral("test")));
-    data.Bind(dbFile_, EnvironmentTable());
+    data.Bind(dbFile_, environments::EnvironmentTable());
     const auto names = data.ReadNames(QStringLiteral("EnvName"));
     EXPECT_TRUE(names) << data.Error().toStdString();
     std::vector<StoredTexts> records;
@@ -153,6 +153,21 @@ class EnvironmentTest : public ::testing::Test {
       records.push_back(texts);
     }
     return records;
+  }
+  // The stored record of a name, as the editor's comparison takes it.
+  StoredRecord StoredRecordOf(const QString& name) const {
+    DataConnection data(DataConnection::UniqueName(QStringLiteral("test")));
+    data.Bind(dbFile_, environments::EnvironmentTable());
+    const auto names = data.ReadNames(QStringLiteral("EnvName"));
+    EXPECT_TRUE(names) << data.Error().toStdString();
+    for (const StoredName& stored : names.value_or(QList<StoredName>())) {
+      if (stored.Name != name) continue;
+      const auto record = data.ReadRecord(stored.Row);
+      EXPECT_TRUE(record) << data.Error().toStdString();
+      return record.value_or(StoredRecord{});
+    }
+    ADD_FAILURE() << "no record " << name.toStdString();
+    return {};
   }
   StoredTexts Stored(const QString& name) const {
     for (const StoredTexts& record : Table())
@@ -169,13 +184,14 @@ class EnvironmentTest : public ::testing::Test {
   // Runs one statement on the database copy behind the program's back.
   void Exec(const QString& sql) { db_.Exec(sql); }
 
-  // Stores a copy of a record under another name, one value changed
-  // (position 1 to 39) when text is given.
+  // Stores a copy of a record under another name, one value changed (its
+  // position in the field table, past the name) when text is given.
   void CopyRecord(const QString& from, const QString& to, int position = 0, const QString& text = QString()) {
     QStringList columns, values;
     for (int i = 1; i < kEnvironmentFieldCount; ++i) {
-      columns << EnvironmentColumns()[i];
-      values << (i == position ? QStringLiteral("'%1'").arg(text) : EnvironmentColumns()[i]);
+      const QString column = environments::EnvironmentColumn(kEnvironmentFields[i].Id);
+      columns << column;
+      values << (i == position ? QStringLiteral("'%1'").arg(text) : column);
     }
     Exec(QStringLiteral(
              "INSERT INTO Environment (EnvName, %1) SELECT '%2', %3 FROM Environment WHERE EnvName = '%4'")

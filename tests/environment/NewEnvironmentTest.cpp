@@ -140,7 +140,7 @@ TEST_F(NewEnvironmentTest, OkCopiesTheTextsAsTypedAndRunsASimulation) {
   EXPECT_FALSE(Band()->IsGrey());
   EXPECT_EQ(Name(), "Typed Valley");
   QStringList typed;
-  for (const char* text : kTyped) typed << QString::fromLatin1(text);
+  for (int n = 0; n < kEnvironmentValueCount; ++n) typed << TypedText(n);
   EXPECT_EQ(BoxTexts(), typed);
   EXPECT_FALSE(Highlighted("volumeFractionEdit4"));
   EXPECT_EQ(NameCombo()->findText("Typed Valley"), -1);

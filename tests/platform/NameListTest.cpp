@@ -1,15 +1,21 @@
 // The name box's list: its order (letter case ignored as QString::compare
 // folds it, names it finds equal in table order, records without a name left
 // out), the same order a stable sort of the names in table order always gave,
-// and a fill that replaces the whole list in one reset of the box's model.
+// a fill that replaces the whole list in one reset of the box's model, and
+// the closed list that no key and no wheel steps through.
 
 #include "platform/NameList.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <optional>
@@ -169,6 +175,53 @@ TEST(NameList, AFillReplacesTheWholeListInOneResetOfTheBoxsOwnModel) {
   FillNameList(box, {});
   EXPECT_EQ(box.count(), 0);
   EXPECT_EQ(resets, 2);
+}
+
+// A key on the closed box that would step through its list.
+struct SteppingKey {
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+};
+
+TEST(NameList, NoKeyAndNoWheelStepsThroughTheClosedList) {
+  QComboBox box;
+  SetUpNameBox(box);
+  FillNameList(box, InTableOrder({"Benzene", "Lead", "Toluene"}));
+  box.setCurrentIndex(1);
+  box.show();
+  int picks = 0;
+  QObject::connect(&box, &QComboBox::activated, [&] { ++picks; });
+  const SteppingKey keys[] = {{Qt::Key_Up, Qt::NoModifier},        {Qt::Key_Down, Qt::NoModifier},
+                              {Qt::Key_PageUp, Qt::NoModifier},    {Qt::Key_PageDown, Qt::NoModifier},
+                              {Qt::Key_Up, Qt::AltModifier},       {Qt::Key_PageUp, Qt::AltModifier},
+                              {Qt::Key_PageDown, Qt::AltModifier}, {Qt::Key_Down, Qt::ControlModifier}};
+  for (QWidget* target : {static_cast<QWidget*>(box.lineEdit()), static_cast<QWidget*>(&box)}) {
+    for (const SteppingKey& key : keys) {
+      QTest::keyClick(target, key.Key, key.Modifiers);
+      EXPECT_EQ(box.currentIndex(), 1) << key.Key << " " << key.Modifiers;
+    }
+    QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    EXPECT_EQ(box.currentIndex(), 1);
+  }
+  EXPECT_EQ(picks, 0);
+  EXPECT_EQ(box.currentText(), QStringLiteral("Lead"));
+}
+
+TEST(NameList, AltDownOpensTheListAndItsOpeningKeepsTheTextBeforeIt) {
+  QComboBox box;
+  SetUpNameBox(box);
+  FillNameList(box, InTableOrder({"Benzene", "Lead"}));
+  box.show();
+  EXPECT_EQ(TextBeforeListOpened(box), QString());
+  box.setEditText(QStringLiteral("My own"));
+  QTest::keyClick(box.lineEdit(), Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(box.view()->isVisible());
+  box.hidePopup();
+  // A choice from the list writes its entry's text over the one typed.
+  box.setCurrentIndex(0);
+  EXPECT_EQ(TextBeforeListOpened(box), QStringLiteral("My own"));
 }
 
 }  // namespace

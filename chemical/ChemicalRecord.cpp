@@ -1,4 +1,4 @@
-#include "chemical/ChemicalsTable.h"
+#include "chemical/ChemicalRecord.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,7 +68,7 @@ ChemicalDraft DraftOf(const StoredRecord& record) {
   return draft;
 }
 
-bool Matches(const ChemicalDraft& draft, const StoredRecord& stored) {
+bool HoldsDraft(const StoredRecord& stored, const ChemicalDraft& draft) {
   const std::optional<double> storedType = StoredValueNumber(stored.Field(kTypeField));
   if (draft.Type == ChemicalType::None || storedType != static_cast<double>(draft.Type)) return false;
   return std::none_of(kChemicalFields.begin(), kChemicalFields.end(), [&](const ChemicalFieldEntry& column) {
@@ -102,9 +102,10 @@ ChemicalInput InputOf(const ChemicalDraft& draft) {
   return input;
 }
 
-ChemicalDraft SnapshotTexts(ChemicalDraft draft) {
-  for (QString& text : draft.Texts) text = SnapshotText(SnapshotSingle(text));
-  return draft;
+ChemicalDraft SnapshotOf(const ChemicalDraft& draft) {
+  ChemicalDraft snapshot = draft;
+  for (QString& text : snapshot.Texts) text = SnapshotText(SnapshotSingle(text));
+  return snapshot;
 }
 
 }  // namespace kestrin::chemicals

@@ -1,10 +1,11 @@
 #pragma once
-// The "Chemicals" table as the chemical windows use it: its name and type
-// columns beside the number fields of the field table
+// The record of the "Chemicals" table as the chemical windows use it: its
+// name and type columns beside the number fields of the field table
 // (common/ChemicalFieldTable.h), and every conversion of a chemical (a stored
-// record to a draft, a draft to the values a write binds, to the model's
-// input and to the Cancel snapshot, the comparison with a stored record), each
-// a loop over that table.
+// record to a draft, whether a stored record holds a draft, the Cancel
+// snapshot, the values a write binds, the model's input), each a loop over
+// that table. environment/EnvironmentRecord.h holds the same for the
+// environment.
 
 #include <QList>
 #include <QString>
@@ -57,11 +58,11 @@ ChemicalType TypeOf(const StoredRecord& record);
 // number field (empty where it holds no value); no tick is set.
 ChemicalDraft DraftOf(const StoredRecord& record);
 
-// Whether the draft's type and every number field its type uses equal the
-// stored record's, as numbers. A stored field without a value equals only an
-// empty text, so that a value typed into it counts as a change; a text whose
-// number does not fit a double differs.
-bool Matches(const ChemicalDraft& draft, const StoredRecord& stored);
+// Whether the stored record holds the draft: the draft's type and every
+// number field its type uses equal the record's, as numbers. A stored field
+// without a value equals only an empty text, so that a value typed into it
+// counts as a change; a text whose number does not fit a double differs.
+bool HoldsDraft(const StoredRecord& stored, const ChemicalDraft& draft);
 
 // The values a write binds: the name, the type and each number field the
 // type uses, by the program's number reading, in the table's order.
@@ -73,6 +74,6 @@ ChemicalInput InputOf(const ChemicalDraft& draft);
 
 // The draft as the Cancel snapshot keeps it: each number text as the single
 // it reads as, written back in its plain text (SnapshotValues).
-ChemicalDraft SnapshotTexts(ChemicalDraft draft);
+ChemicalDraft SnapshotOf(const ChemicalDraft& draft);
 
 }  // namespace kestrin::chemicals
