@@ -165,7 +165,7 @@ class DraftStore {
   QString NameOf(const StoredRecord& record) const { return records_.NameOf(record); }
 
   CarriedOut CarryOut(const RecordRequest<Draft>& request) {
-    const auto missing = QStringLiteral("The record is no longer in the table.");
+    const QString& missing = kRecordNoLongerInTable;
     std::optional<RowId> rowToShow =
         request.Stored ? std::optional<RowId>(request.Stored->Row) : std::nullopt;
     std::optional<StoreResult<RowId>> written;

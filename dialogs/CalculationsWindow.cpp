@@ -20,6 +20,9 @@
 namespace kestrin {
 namespace {
 
+// The window's title, which names its print job as well.
+const QString kCalculationsTitle = QStringLiteral("Kestrin Model Calculations");
+
 // The layout scales frame margins from 96 dots to the inch to the printer's resolution.
 constexpr double kPageMarginInches = 0.75;
 constexpr double kLayoutDotsPerInch = 96;
@@ -53,7 +56,7 @@ CalculationsWindow::CalculationsWindow(WindowContext&, QWidget* parent) : QDialo
   const BusyPointer busy;
   setObjectName(QStringLiteral("CalculationsWindow"));
 
-  titleBand_ = new TitleBand(QStringLiteral("Kestrin Model Calculations"), this);
+  titleBand_ = new TitleBand(kCalculationsTitle, this);
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 9525, 255);
 
@@ -93,7 +96,7 @@ void CalculationsWindow::OnPrintClicked() {
     printed.reset(calculationsText_->document()->clone());
   }
 
-  PrintJob job(QStringLiteral("Kestrin Model Calculations"), QStringLiteral("Calcs"));
+  PrintJob job(kCalculationsTitle, QStringLiteral("Calcs"));
   job.Printer().setFullPage(true);  // the document keeps its own margins
   if (!job.Begin(this)) return;
   {

@@ -1,7 +1,7 @@
 #include "environment/EnvironmentChecks.h"
 
 #include <QLineEdit>
-#include <vector>
+#include <algorithm>
 
 #include "common/FieldChecks.h"
 #include "common/Messages.h"
@@ -13,19 +13,42 @@
 
 namespace kestrin {
 
-FractionSums SumFractions(const std::array<double, 9>& v) {
-  FractionSums sums;
-  sums.Water = NarrowToFloat(v[2] + v[3]);
-  sums.Soil = NarrowToFloat((v[4] + v[5]) + v[6]);
-  sums.Sediment = NarrowToFloat(v[7] + v[8]);
-  return sums;
+FractionValues FractionsOf(const std::function<QString(EnvironmentField)>& textOf) {
+  FractionValues fractions{};
+  for (const EnvironmentField fraction : FieldsOfRow(EnvironmentRow::VolumeFraction))
+    fractions[FieldEntry(fraction).Slot] = LeadingNumberOrZero(textOf(fraction).toStdString());
+  return fractions;
 }
 
-int FailingFractionCompartment(const FractionSums& sums) {
-  if (sums.Water > 1.0f) return Compartment::Water;
-  if (sums.Soil != 1.0f) return Compartment::Soil;
-  if (sums.Sediment != 1.0f) return Compartment::Sediment;
-  return 0;
+std::vector<int> FractionSlots(const FractionGroup& group) {
+  std::vector<int> groupSlots;
+  for (int slot = 1; slot < static_cast<int>(kEnteredVolFract.size()); ++slot)
+    if (kEnteredVolFract[slot].compartment == group.compartment) groupSlots.push_back(slot);
+  return groupSlots;
+}
+
+double FractionSum(const FractionGroup& group, const FractionValues& fractions) {
+  double sum = 0;
+  for (const int slot : FractionSlots(group)) sum += fractions[slot];
+  return sum;
+}
+
+std::optional<FractionGroup> FailingFractionGroup(const FractionValues& fractions) {
+  for (const FractionGroup& group : kFractionGroups) {
+    const float sum = NarrowToFloat(FractionSum(group, fractions));
+    const bool fails = group.rule == FractionSumRule::AtMostOne ? sum > 1.0f : sum != 1.0f;
+    if (fails) return group;
+  }
+  return std::nullopt;
+}
+
+int SumFaultFocus(const FractionGroup& group, const FractionValues& fractions) {
+  const std::vector<int> groupSlots = FractionSlots(group);
+  for (const int slot : groupSlots) {
+    const auto larger = [&](int other) { return other == slot || fractions[slot] > fractions[other]; };
+    if (std::all_of(groupSlots.begin(), groupSlots.end(), larger)) return slot;
+  }
+  return groupSlots.size() == 2 ? groupSlots.back() : 0;
 }
 
 EnvironmentChecks::EnvironmentChecks(SimulationState& state, EnvironmentTabs& tabs, Rules rules)
@@ -49,10 +72,10 @@ void EnvironmentChecks::ReportFault(QLineEdit* box, const QString& title, const 
   ShowFieldError(Entry(box), title, message, messages::StyleExclamation, FaultText::Cleared, showPage);
 }
 
-void EnvironmentChecks::ReportSumFault(std::initializer_list<int> group, int focus) {
-  auto fraction = [this](int i) { return tabs_.Edit(EnvironmentRow::VolumeFraction, i); };
+void EnvironmentChecks::ReportSumFault(const std::vector<int>& groupSlots, int focus) {
+  auto fraction = [this](int slot) { return tabs_.Edit(EnvironmentRow::VolumeFraction, slot); };
   std::vector<EntryField*> fields;
-  for (int i : group) fields.push_back(&Entry(fraction(i)));
+  for (const int slot : groupSlots) fields.push_back(&Entry(fraction(slot)));
   ShowGroupError(fields, messages::TitleBounds, messages::MsgVolFract,
                  focus > 0 ? &Entry(fraction(focus)) : nullptr,
                  [this] { tabs_.setCurrentIndex(kTabDimensions); });
@@ -151,30 +174,12 @@ bool EnvironmentChecks::CheckWaterArea() {
 }
 
 bool EnvironmentChecks::CheckFractionSums() {
-  std::array<double, 9> v{};
-  for (const EnvironmentField fraction : FieldsOfRow(EnvironmentRow::VolumeFraction))
-    v[FieldEntry(fraction).Slot] = ValueOf(tabs_.Edit(fraction));
-  const FractionSums sums = SumFractions(v);
-  if (sums.Water > 1.0f) {
-    ReportSumFault({2, 3}, v[2] > v[3] ? 2 : 3);
-    return false;
-  }
-  if (sums.Soil != 1.0f) {
-    int largest = 0;
-    if (v[4] > v[5] && v[4] > v[6])
-      largest = 4;
-    else if (v[5] > v[4] && v[5] > v[6])
-      largest = 5;
-    else if (v[6] > v[4] && v[6] > v[5])
-      largest = 6;
-    ReportSumFault({4, 5, 6}, largest);
-    return false;
-  }
-  if (sums.Sediment != 1.0f) {
-    ReportSumFault({7, 8}, v[7] > v[8] ? 7 : 8);
-    return false;
-  }
-  return true;
+  const FractionValues fractions =
+      FractionsOf([this](EnvironmentField fraction) { return tabs_.Edit(fraction)->text(); });
+  const std::optional<FractionGroup> failing = FailingFractionGroup(fractions);
+  if (!failing) return true;
+  ReportSumFault(FractionSlots(*failing), SumFaultFocus(*failing, fractions));
+  return false;
 }
 
 bool EnvironmentChecks::CheckAreas() {

@@ -7,10 +7,13 @@
 // Save To File reads.
 
 #include <array>
-#include <initializer_list>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "common/EnvironmentFieldTable.h"
+#include "model/Compartments.h"
+#include "model/HandOver.h"
 #include "model/SimulationState.h"
 
 class QLineEdit;
@@ -21,19 +24,41 @@ namespace kestrin {
 class EntryField;
 class EnvironmentTabs;
 
-// The three sums of volume fractions as the checks compare them: each added
-// in double in box order and rounded to single. v holds the eight fractions
-// at 1..8.
-struct FractionSums {
-  float Water = 0;
-  float Soil = 0;
-  float Sediment = 0;
+// The rule each compartment's volume fractions keep together, in single
+// precision: water's add to at most 1 (its water phase takes the rest),
+// soil's and sediment's to exactly 1 (each of their phases is entered). The
+// air's one entered fraction has no sum of its own.
+enum class FractionSumRule { AtMostOne, ExactlyOne };
+
+struct FractionGroup {
+  int compartment;
+  FractionSumRule rule;
 };
-FractionSums SumFractions(const std::array<double, 9>& v);
-// The first compartment whose fractions fail the sum rules, in the order
-// the checks test them: water above 1, then soil, then sediment other than
-// exactly 1 (in single precision); 0 when every sum passes.
-int FailingFractionCompartment(const FractionSums& sums);
+
+// The groups in the order the checks and the confirmation test them.
+inline constexpr std::array kFractionGroups = {
+    FractionGroup{Compartment::Water, FractionSumRule::AtMostOne},
+    FractionGroup{Compartment::Soil, FractionSumRule::ExactlyOne},
+    FractionGroup{Compartment::Sediment, FractionSumRule::ExactlyOne},
+};
+
+// The volume fractions at their slots 1..8 of the row, each the number that
+// its text begins with. A fraction's slot is its index in kEnteredVolFract
+// (the table's entry at slot n fills EnvironmentInput::VolFract[n]).
+using FractionValues = std::array<double, kEnteredVolFract.size()>;
+FractionValues FractionsOf(const std::function<QString(EnvironmentField)>& textOf);
+
+// The slots of a group's fractions, in box order.
+std::vector<int> FractionSlots(const FractionGroup& group);
+// A group's sum, added in double in box order.
+double FractionSum(const FractionGroup& group, const FractionValues& fractions);
+// The first group whose sum, rounded to single, breaks its rule; none when
+// every sum passes.
+std::optional<FractionGroup> FailingFractionGroup(const FractionValues& fractions);
+// The slot a group's sum fault puts the focus on: the fraction larger than
+// every other of the group; where none is, the second of a pair, and no
+// slot (0) of a larger group.
+int SumFaultFocus(const FractionGroup& group, const FractionValues& fractions);
 
 class EnvironmentChecks {
  public:
@@ -67,7 +92,7 @@ class EnvironmentChecks {
   std::optional<double> TestNumber(QLineEdit* box, int tab);
   // A field rule's fault: text cleared, highlight, tab, message, focus.
   void ReportFault(QLineEdit* box, const QString& title, const QString& message, int tab);
-  void ReportSumFault(std::initializer_list<int> group, int focus);
+  void ReportSumFault(const std::vector<int>& groupSlots, int focus);
   double ValueOf(const QLineEdit* box) const;
   EntryField& Entry(const QLineEdit* box) const;
 

@@ -333,34 +333,24 @@ bool EnvironmentConfirmDialog::RefuseReserved(const QString& verb) {
 
 bool EnvironmentConfirmDialog::RefuseFractions() {
   const EnvironmentDraft stored = TextsToStore(request_.Values);
-  std::array<double, 9> fractions{};
-  for (const EnvironmentField fraction : FieldsOfRow(EnvironmentRow::VolumeFraction))
-    fractions[FieldEntry(fraction).Slot] = LeadingNumberOrZero(stored[fraction].toStdString());
-  const int compartment = FailingFractionCompartment(SumFractions(fractions));
-  if (compartment == 0) return false;
+  const FractionValues fractions =
+      FractionsOf([&stored](EnvironmentField fraction) { return stored[fraction]; });
+  const std::optional<FractionGroup> failing = FailingFractionGroup(fractions);
+  if (!failing) return false;
   // The stored texts keep three significant digits; fractions that add up
   // only before that rounding would fail their own check when shown again.
   // The editor shows the typed values, so the message names the texts that
   // would be stored and what they add to.
-  struct Indices {
-    int First, Last;
-  };
-  const Indices indices = compartment == Compartment::Water  ? Indices{2, 3}
-                          : compartment == Compartment::Soil ? Indices{4, 6}
-                                                             : Indices{7, 8};
+  const std::vector<int> groupSlots = FractionSlots(*failing);
   QStringList terms;
-  double sum = 0;
-  for (int i = indices.First; i <= indices.Last; ++i) {
-    terms << stored[FieldAt(EnvironmentRow::VolumeFraction, i)];
-    sum += fractions[i];
-  }
+  for (const int slot : groupSlots) terms << stored[FieldAt(EnvironmentRow::VolumeFraction, slot)];
   const QString reason =
       QStringLiteral("\r\n\r\nThe values are stored as shown: the %1 fractions %2 add to %3%4.")
-          .arg(QString::fromLatin1(kCompartmentNames[compartment]).toLower(),
-               terms.join(QStringLiteral(" + ")), Utf8(PlainDouble(sum)),
-               compartment == Compartment::Water ? QStringLiteral(", more than 1") : QString());
+          .arg(QString::fromLatin1(kCompartmentNames[failing->compartment]).toLower(),
+               terms.join(QStringLiteral(" + ")), Utf8(PlainDouble(FractionSum(*failing, fractions))),
+               failing->rule == FractionSumRule::AtMostOne ? QStringLiteral(", more than 1") : QString());
   ShowMessage(messages::MsgVolFract + reason, messages::StyleExclamation, messages::TitleBounds);
-  refusedFraction_ = FieldAt(EnvironmentRow::VolumeFraction, indices.First);
+  refusedFraction_ = FieldAt(EnvironmentRow::VolumeFraction, groupSlots.front());
   return true;
 }
 

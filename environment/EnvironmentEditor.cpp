@@ -236,13 +236,9 @@ void EnvironmentEditor::ShowRecord(const StoredRecord& record, RecordDisplay dis
   ShowDraft();
   if (display == RecordDisplay::Reloaded) return;
   EnvironmentTabs& t = *propertyTabs_;
-  const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
   const QString air = Utf8(model::AirDensityLabel(context_.State));
   const QString water = Utf8(PlainSingle(kWaterDensity));
-  t.NoteLabel()->setText(QStringLiteral("Note that 'air vapour' is ") +
-                         QStringLiteral("assumed to have a density of ") + air + QStringLiteral(" kg/m") +
-                         cubed + QStringLiteral(" and ") + QStringLiteral("'pure' water has a density of ") +
-                         water + QStringLiteral(" kg/m") + cubed);
+  t.NoteLabel()->setText(DensityNote(context_.State));
   for (QLabel* label : t.AirDensityLabels()) label->setText(air);
   for (QLabel* label : t.WaterDensityLabels()) label->setText(water);
   ProtectReservedNames();

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 #include "environment/EnvironmentLayout.h"
+#include "model/HandOver.h"
+#include "model/NumberText.h"
 #include "platform/BoxText.h"
 #include "platform/Controls.h"
 #include "platform/EntryField.h"
@@ -172,6 +174,14 @@ void EnvironmentTabs::BuildTransportVelocities() {
               [&](EnvironmentField field, int left, int top) {
                 AddEdit(*page, kTabTransportVelocities, field, left, top, 1200);
               });
+}
+
+QString DensityNote(const SimulationState& state) {
+  const QString cubed = QString::fromStdString(state.Texts.SuperscriptThree);
+  return QStringLiteral("Note that 'air vapour' is assumed to have a density of ") +
+         QString::fromStdString(model::AirDensityLabel(state)) + QStringLiteral(" kg/m") + cubed +
+         QStringLiteral(" and 'pure' water has a density of ") +
+         QString::fromStdString(PlainSingle(kWaterDensity)) + QStringLiteral(" kg/m") + cubed;
 }
 
 }  // namespace kestrin

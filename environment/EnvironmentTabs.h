@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "environment/EnvironmentRecord.h"
+#include "model/SimulationState.h"
 
 class QGroupBox;
 class QLabel;
@@ -114,5 +115,10 @@ class EnvironmentTabs : public QTabWidget {
   QHash<const QLineEdit*, EntryField*> entries_;
   QHash<const QLineEdit*, int> tabs_;
 };
+
+// The note under the densities that the editor and the New Environment
+// dialog show: the density of air vapour as their labels show it, and that
+// of pure water.
+QString DensityNote(const SimulationState& state);
 
 }  // namespace kestrin

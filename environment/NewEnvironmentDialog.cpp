@@ -80,13 +80,8 @@ NewEnvironmentDialog::~NewEnvironmentDialog() = default;
 void NewEnvironmentDialog::LoadWindow() {
   const QString squared = Utf8(context_.State.Texts.SuperscriptTwo);
   const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
-  const auto& density = context_.State.EnvProp.Density;
   propertyTabs_->AreaHeadingLabel()->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
-  propertyTabs_->NoteLabel()->setText(
-      QStringLiteral("Note that 'air vapour' is ") + QStringLiteral("assumed to have a density of ") +
-      Utf8(FormatHashThreeDecimals(density[Compartment::Air][Phase::Air])) + QStringLiteral(" kg/m") + cubed +
-      QStringLiteral(" and ") + QStringLiteral("'pure' water has a density of ") +
-      Utf8(PlainSingle(kWaterDensity)) + QStringLiteral(" kg/m") + cubed);
+  propertyTabs_->NoteLabel()->setText(DensityNote(context_.State));
   for (QLabel* label : propertyTabs_->AirDensityLabels()) label->setText(QStringLiteral("-"));
   for (QLabel* label : propertyTabs_->WaterDensityLabels()) label->setText(QStringLiteral("-"));
   propertyTabs_->DensitiesGroup()->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed +

@@ -46,23 +46,21 @@ float ShownAirDensity(const SimulationState& s) {
 void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in, float air, float water) {
   auto& e = s.EnvProp;
   s.Sim.CurrentEnvName = in.Name;
-  e.Area[Compartment::Air] = NarrowToFloat(in.Area[Compartment::Air]);
-  e.Area[Compartment::Water] = NarrowToFloat(in.Area[Compartment::Water]);
-  for (int c = 1; c <= 4; ++c) e.Depth[c] = NarrowToFloat(in.Depth[c]);
-  for (int n = 1; n <= 8; ++n)
+  for (std::size_t c = 1; c < in.Area.size(); ++c) e.Area[c] = NarrowToFloat(in.Area[c]);
+  for (std::size_t c = 1; c < in.Depth.size(); ++c) e.Depth[c] = NarrowToFloat(in.Depth[c]);
+  for (std::size_t n = 1; n < in.VolFract.size(); ++n)
     e.VolFract[kEnteredVolFract[n].compartment][kEnteredVolFract[n].phase] = NarrowToFloat(in.VolFract[n]);
   e.Density[Compartment::Air][Phase::Air] = air;
   e.Density[Compartment::Soil][Phase::Air] = air;
   e.Density[Compartment::Water][Phase::Water] = water;
   e.Density[Compartment::Soil][Phase::Water] = water;
   e.Density[Compartment::Sediment][Phase::Water] = water;
-  for (int n = 1; n <= 5; ++n)
+  for (std::size_t n = 1; n < in.Density.size(); ++n)
     e.Density[kEnteredDensity[n].compartment][kEnteredDensity[n].phase] = NarrowToFloat(in.Density[n]);
-  for (int k = Medium::Soil; k <= Medium::Particles; ++k) e.OrgCarb[k] = NarrowToFloat(in.OrgCarb[k]);
+  for (std::size_t k = 1; k < in.OrgCarb.size(); ++k) e.OrgCarb[k] = NarrowToFloat(in.OrgCarb[k]);
   e.Lipid = NarrowToFloat(in.Lipid);
-  for (int c : {Compartment::Air, Compartment::Water, Compartment::Sediment})
-    e.AdvResTime[c] = NarrowToFloat(in.AdvResTime[c]);
-  for (int n = 1; n <= 12; ++n) e.TransVel[n] = in.TransVel[n];
+  for (std::size_t c = 1; c < in.AdvResTime.size(); ++c) e.AdvResTime[c] = NarrowToFloat(in.AdvResTime[c]);
+  for (std::size_t n = 1; n < in.TransVel.size(); ++n) e.TransVel[n] = in.TransVel[n];
   e.Scavenging = NarrowToFloat(in.Scavenging);
 }
 

@@ -24,21 +24,6 @@ struct ChemicalInput {
   double KWat_air = 0, Ksoil_air = 0, Ksed_air = 0, Kpart_air = 0, KFish_air = 0, Kaer_air = 0;
 };
 
-struct EnvironmentInput {
-  std::string Name;
-  std::array<double, 3> Area{};   // 1 air, 2 water
-  std::array<double, 5> Depth{};  // 1..4
-  // The eight entered volume fractions: (1,3), (2,3), (2,4), (3,1), (3,2), (3,3), (4,2), (4,3).
-  std::array<double, 9> VolFract{};
-  // The five entered densities: (1,3), (2,3), (2,4), (3,3), (4,3).
-  std::array<double, 6> Density{};
-  std::array<double, 6> OrgCarb{};  // 3 soil, 4 sediment, 5 particles
-  double Lipid = 0;
-  std::array<double, 5> AdvResTime{};  // 1, 2, 4
-  std::array<double, 13> TransVel{};   // 1..12
-  double Scavenging = 0;
-};
-
 // The density of every water phase, kg/m³: no environment record stores it.
 inline constexpr float kWaterDensity = 1000.0f;
 
@@ -46,6 +31,26 @@ inline constexpr float kWaterDensity = 1000.0f;
 // 1..5: the editor's boxes follow the order of the compartment table.
 inline constexpr auto kEnteredVolFract = PhasesWhere<8>(&CompartmentRow::enteredFraction);
 inline constexpr auto kEnteredDensity = PhasesWhere<5>(&CompartmentRow::enteredDensity);
+
+// The environment's inputs, as the field table fills them
+// (common/EnvironmentFieldTable.h; the case files fill them alike). The
+// hand-over takes every element from 1 up, so a field added to the table
+// reaches the model without a change here; an element that no field fills
+// stays 0, as the state's element does, which nothing else writes.
+struct EnvironmentInput {
+  std::string Name;
+  std::array<double, 3> Area{};   // by compartment, air and water
+  std::array<double, 5> Depth{};  // by compartment
+  // The entered volume fractions 1..8 and densities 1..5, at the phases of
+  // kEnteredVolFract and kEnteredDensity.
+  std::array<double, kEnteredVolFract.size()> VolFract{};
+  std::array<double, kEnteredDensity.size()> Density{};
+  std::array<double, 6> OrgCarb{};  // by medium, up to the particles
+  double Lipid = 0;
+  std::array<double, 5> AdvResTime{};  // by compartment
+  std::array<double, 13> TransVel{};   // 1..12
+  double Scavenging = 0;
+};
 
 namespace model {
 
@@ -60,8 +65,8 @@ void AcceptChemical(SimulationState& s, const ChemicalInput& chemical);
 std::string AirDensityLabel(const SimulationState& s);
 float ShownAirDensity(const SimulationState& s);
 
-// The environment OK: every environment input, the density of air (and of
-// soil air) and of every water phase.
+// The environment OK: every element of every environment input, the density
+// of air (and of soil air) and of every water phase.
 void AcceptEnvironment(SimulationState& s, const EnvironmentInput& environment, float airDensity,
                        float waterDensity);
 

@@ -32,6 +32,12 @@ bool IsPlainIdentifier(const QString& name) {
   return identifier.match(name).hasMatch();
 }
 
+QString NotAFieldName(const QString& name) { return QStringLiteral("\"%1\" is not a field name.").arg(name); }
+
+QString OpenFailure(const QString& file, const QString& reason) {
+  return QStringLiteral("The database file \"%1\" could not be opened: %2").arg(file, reason);
+}
+
 // The device and inode of a file: a file replaced on disk (a restored backup,
 // a copy saved over it) has another, though its name stays.
 std::optional<std::pair<quint64, quint64>> FileIdentity(const QString& file) {
@@ -259,23 +265,21 @@ bool DataConnection::Open() {
   db.setDatabaseName(uri);
   db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
   if (!db.open()) {
-    return Fail(QStringLiteral("The database file \"%1\" could not be opened: %2")
-                    .arg(file_, ErrorText(db.lastError())));
+    return Fail(OpenFailure(file_, ErrorText(db.lastError())));
   }
   // Opened as the Qt connection is, so that it finds and treats the file
   // alike. Only the thread that uses this connection uses it, so it goes
   // without SQLite's mutex.
   if (sqlite3_open_v2(uri.toUtf8().constData(), &nameReader_,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-    return Fail(QStringLiteral("The database file \"%1\" could not be opened: %2")
-                    .arg(file_, ReaderError(nameReader_)));
+    return Fail(OpenFailure(file_, ReaderError(nameReader_)));
   }
   sqlite3_busy_timeout(nameReader_, kBusyTimeoutMs);
   // The reader scans whole tables from front to back and reads no page twice:
   // a small page cache spares it the memory, and the time, of a large one.
   sqlite3_exec(nameReader_, "PRAGMA cache_size = 64", nullptr, nullptr, nullptr);
   if (const QString failure = SetDurability(db, nameReader_); !failure.isEmpty()) {
-    return Fail(QStringLiteral("The database file \"%1\" could not be opened: %2").arg(file_, failure));
+    return Fail(OpenFailure(file_, failure));
   }
   openFile_ = file_;
   openIdentity_ = *identity;
@@ -344,8 +348,7 @@ std::optional<QList<StoredName>> DataConnection::ReadNameRows(const NameQuery& r
 
 std::optional<QString> DataConnection::QuotedNameField(const QString& nameField) {
   if (!CheckTable()) return std::nullopt;
-  if (!IsPlainIdentifier(nameField))
-    return Fail(QStringLiteral("\"%1\" is not a field name.").arg(nameField)), std::nullopt;
+  if (!IsPlainIdentifier(nameField)) return Fail(NotAFieldName(nameField)), std::nullopt;
   return QSqlDatabase::database(connectionName_, false)
       .driver()
       ->escapeIdentifier(nameField, QSqlDriver::FieldName);
@@ -403,7 +406,7 @@ std::optional<StoredRecord> DataConnection::ReadRecord(RowId row) {
   if (!CheckTable()) return std::nullopt;
   RecordQuery found = QueryRecord(row);
   if (!found.Failure.isEmpty()) return Fail(found.Failure), std::nullopt;
-  if (!found.Record) return Fail(QStringLiteral("The record is no longer in the table.")), std::nullopt;
+  if (!found.Record) return Fail(kRecordNoLongerInTable), std::nullopt;
   return std::move(found.Record);
 }
 
@@ -415,7 +418,7 @@ std::optional<QString> DataConnection::RecordChanged(const StoredRecord& read) {
 }
 
 std::optional<QString> DataConnection::NameTaken(const NewName& name) {
-  if (!IsPlainIdentifier(name.Field)) return QStringLiteral("\"%1\" is not a field name.").arg(name.Field);
+  if (!IsPlainIdentifier(name.Field)) return NotAFieldName(name.Field);
   const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   const NameQuery candidates = NamesLike(db.driver()->escapeIdentifier(name.Field, QSqlDriver::FieldName),
                                          name.Name, Qt::CaseInsensitive);

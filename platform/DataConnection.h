@@ -70,6 +70,9 @@ struct NewName {
   QString Refusal;
 };
 
+// Why a record could not be read again: its row is gone.
+inline const QString kRecordNoLongerInTable = QStringLiteral("The record is no longer in the table.");
+
 // Why a change or removal wrote nothing when the row no longer holds the
 // record that was read.
 inline const QString kRecordChangedMeanwhile =
@@ -118,7 +121,7 @@ class DataConnection {
                                                  Qt::CaseSensitivity sensitivity);
 
   // The record in row; nullopt, with Error() set, when it cannot be read or is
-  // no longer in the table.
+  // no longer in the table (kRecordNoLongerInTable).
   std::optional<StoredRecord> ReadRecord(RowId row);
 
   // Writes, each in one transaction; on failure nothing is written and Error()

@@ -79,15 +79,11 @@ void ChartsPrintPage::ShowSimulation(bool printDate) {
                                        Utf8(s.Sim.CurrentEnvName));
   versionLabel_->setText(Utf8(s.Texts.VersionText));
   versionLabel_->adjustSize();
-  simulationIdLabel_->setText(QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
-  commentsLabel_->setText(s.Sim.SimComments.empty()
-                              ? QString()
-                              : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
+  simulationIdLabel_->setText(SimulationIdLine(s.Sim.SimID));
+  commentsLabel_->setText(CommentsLine(s.Sim.SimComments));
   dateLabel_->setVisible(printDate);
   if (printDate) {
-    const QDateTime now = QDateTime::currentDateTime();
-    dateLabel_->setText(QStringLiteral("Date: ") + DateText(now) + QStringLiteral(",  Time: ") +
-                        TimeText(now));
+    dateLabel_->setText(PrintedDateLine(QDateTime::currentDateTime()));
   }
   MakeRoomForLongTexts();
   static constexpr ChartOption kOptions[] = {ChartOption::Fugacity, ChartOption::Concentration,

@@ -43,17 +43,13 @@ void DiagramPrintPage::ShowSimulation(bool printDate) {
   ShowTexts(MakeDiagramTexts(s), s);
   // A long identifier or comment wraps within its box, cut with "…" where
   // the box is full.
-  ShowWrapped(*simulationIdLabel_, QStringLiteral("Simulation Identifier:  ") + Utf8(s.Sim.SimID));
-  ShowWrapped(*commentsLabel_, s.Sim.SimComments.empty()
-                                   ? QString()
-                                   : QStringLiteral("Additional Information:  ") + Utf8(s.Sim.SimComments));
+  ShowWrapped(*simulationIdLabel_, SimulationIdLine(s.Sim.SimID));
+  ShowWrapped(*commentsLabel_, CommentsLine(s.Sim.SimComments));
   picture_.load(PicturePath(QStringLiteral("\\Images\\Zodozo.wmf")));
 
   dateLabel_->setVisible(printDate);
   if (printDate) {
-    const QDateTime now = QDateTime::currentDateTime();
-    dateLabel_->setText(QStringLiteral("Date: ") + DateText(now) + QStringLiteral(",  Time: ") +
-                        TimeText(now));
+    dateLabel_->setText(PrintedDateLine(QDateTime::currentDateTime()));
   }
 
   // The page's block of residence times and totals is tighter than the

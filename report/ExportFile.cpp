@@ -389,35 +389,11 @@ class ExportWriter {
     WriteLine();
     WriteLine(IsTypeTwo() ? ",m" + SuperscriptThree() + "/h" : std::string(",mol/Pa.h"));
     WriteLine();
-    const auto writeRow = [&](const char* label, float value) { WriteLine(label + Raw(value)); };
-    writeRow("Air-water diffusion (air-side),", dv.DAirWat_AirSide);
-    writeRow("Air-water diffusion (water-side),", dv.DAirWat_WatSide);
-    writeRow("Air-water diffusion (overall),", dv.DAirWat_Overall);
-    WriteLine();
-    writeRow("Rain dissolution to water,", dv.DRainWat);
-    writeRow("Rain dissolution to soil,", dv.DRainSoil);
-    WriteLine();
-    writeRow("Aerosol deposition to water (dry),", dv.DAerWat_Dry);
-    writeRow("Aerosol deposition to water (wet),", dv.DAerWat_Wet);
-    writeRow("Aerosol deposition to water (total),", dv.DAerWat_Total);
-    WriteLine();
-    writeRow("Aerosol deposition to soil (dry),", dv.DAerSoil_Dry);
-    writeRow("Aerosol deposition to soil (wet),", dv.DAerSoil_Wet);
-    writeRow("Aerosol deposition to soil (total),", dv.DAerSoil_Total);
-    WriteLine();
-    writeRow("Soil to water runoff (water),", dv.DRunoff_Water);
-    writeRow("Soil to water runoff (solids),", dv.DRunoff_Solids);
-    WriteLine();
-    writeRow("Soil-air diffusion (air-phase),", dv.DSoilAir_AirPhase);
-    writeRow("Soil-air diffusion (water-phase),", dv.DSoilAir_WatPhase);
-    writeRow("Soil-air diffusion (boundary layer),", dv.DSoilAir_Boundary);
-    writeRow("Soil-air diffusion(overall),", dv.DSoilAir_Overall);
-    WriteLine();
-    writeRow("Water-sediment diffusion,", dv.DWatSed_Diff);
-    WriteLine();
-    writeRow("Water to sediment deposition,", dv.DWatSed_Depos);
-    writeRow("Sediment to water resuspension,", dv.DSedWat_Resusp);
-    WriteLine();
+    for (std::size_t n = 0; n < kProcessDValues.size(); ++n) {
+      const ProcessDValue& process = kProcessDValues[n];
+      WriteLine(process.Caption + ("," + Raw(dv.*process.Member)));
+      if (EndsGroup(n)) WriteLine();
+    }
   }
 
   const SimulationState& state_;

@@ -678,34 +678,10 @@ void SimulationReport::PrintProcessDValues() {
   ReportTable t;
   t.TabRow({{50, unit}});
 
-  struct Process {
-    const char* Label;
-    float Value;
-    bool EndsGroup = false;
-  };
-  const Process processes[] = {{"Air-water diffusion (air-side)", dv.DAirWat_AirSide},
-                               {"Air-water diffusion (water-side)", dv.DAirWat_WatSide},
-                               {"Air-water diffusion (overall)", dv.DAirWat_Overall, true},
-                               {"Rain dissolution to water", dv.DRainWat},
-                               {"Rain dissolution to soil", dv.DRainSoil, true},
-                               {"Aerosol deposition to water (dry)", dv.DAerWat_Dry},
-                               {"Aerosol deposition to water (wet)", dv.DAerWat_Wet},
-                               {"Aerosol deposition to water (total)", dv.DAerWat_Total, true},
-                               {"Aerosol deposition to soil (dry)", dv.DAerSoil_Dry},
-                               {"Aerosol deposition to soil (wet)", dv.DAerSoil_Wet},
-                               {"Aerosol deposition to soil (total)", dv.DAerSoil_Total, true},
-                               {"Soil to water runoff (water)", dv.DRunoff_Water},
-                               {"Soil to water runoff (solids)", dv.DRunoff_Solids, true},
-                               {"Soil-air diffusion (air-phase)", dv.DSoilAir_AirPhase},
-                               {"Soil-air diffusion (water-phase)", dv.DSoilAir_WatPhase},
-                               {"Soil-air diffusion (boundary layer)", dv.DSoilAir_Boundary},
-                               {"Soil-air diffusion(overall)", dv.DSoilAir_Overall, true},
-                               {"Water-sediment diffusion", dv.DWatSed_Diff, true},
-                               {"Water to sediment deposition", dv.DWatSed_Depos},
-                               {"Sediment to water resuspension", dv.DSedWat_Resusp, true}};
-  for (const Process& process : processes) {
-    t.Row(QString::fromLatin1(process.Label), {{50, Formatted(process.Value)}});
-    if (process.EndsGroup) t.EmptyLine();
+  for (std::size_t n = 0; n < kProcessDValues.size(); ++n) {
+    const ProcessDValue& process = kProcessDValues[n];
+    t.Row(QString::fromLatin1(process.Caption), {{50, Formatted(dv.*process.Member)}});
+    if (EndsGroup(n)) t.EmptyLine();
   }
   PrintTable(t);
 }

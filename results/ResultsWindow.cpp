@@ -3,10 +3,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <tuple>
 #include <vector>
 
 #include "model/Compartments.h"
 #include "output/NumberForms.h"
+#include "output/OutputCaptions.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -266,44 +268,26 @@ void ResultsWindow::LoadPhaseProperties() {
 
 void ResultsWindow::LoadDValues() {
   const SimulationState& s = context_.State;
-  const auto& d = s.DValue;
-  struct Row {
-    int row;
-    const char* label;
-    float value;
-  };
-  const Row left[] = {{0, "Air-water  diffusion (air-side)", d.DAirWat_AirSide},
-                      {1, "Air-water  diffusion (water-side)", d.DAirWat_WatSide},
-                      {2, "Air-water  diffusion (overall)", d.DAirWat_Overall},
-                      {4, "Rain dissolution to water", d.DRainWat},
-                      {5, "Rain dissolution to soil", d.DRainSoil},
-                      {7, "Aerosol deposition to water (dry)", d.DAerWat_Dry},
-                      {8, "Aerosol deposition to water (wet)", d.DAerWat_Wet},
-                      {9, "Aerosol deposition to water (total)", d.DAerWat_Total},
-                      {11, "Aerosol deposition to soil (dry)", d.DAerSoil_Dry},
-                      {12, "Aerosol deposition to soil (wet)", d.DAerSoil_Wet},
-                      {13, "Aerosol deposition to soil (total)", d.DAerSoil_Total}};
-  const Row right[] = {{1, "Soil to water runoff (water)", d.DRunoff_Water},
-                       {2, "Soil to water runoff (solids)", d.DRunoff_Solids},
-                       {4, "Soil-air diffusion (air-phase)", d.DSoilAir_AirPhase},
-                       {5, "Soil-air diffusion (water-phase)", d.DSoilAir_WatPhase},
-                       {6, "Soil-air diffusion (boundary layer)", d.DSoilAir_Boundary},
-                       {7, "Soil-air diffusion (overall)", d.DSoilAir_Overall},
-                       {9, "Water-sediment diffusion", d.DWatSed_Diff},
-                       {11, "Water to sediment deposition", d.DWatSed_Depos},
-                       {12, "Sediment to water resuspension", d.DSedWat_Resusp}};
-
-  auto fill = [](Grid& g, int rows, int cols, const auto& table) {
-    SetUpGrid(g, rows, cols, {2400, 1000});
-    SizeGrid(g, g.ColWidth(1) + g.ColWidth(0));
-    AlignColumns(g, 1, 1);
-    for (const Row& r : table) {
-      g.SetText(r.row, 0, QLatin1String(r.label));
-      g.SetText(r.row, 1, Formatted(r.value));
+  for (auto [grid, rows, cols] : {std::tuple{dValueGrids_[0], 14, 5}, std::tuple{dValueGrids_[1], 13, 3}}) {
+    SetUpGrid(*grid, rows, cols, {2400, 1000});
+    SizeGrid(*grid, grid->ColWidth(1) + grid->ColWidth(0));
+    AlignColumns(*grid, 1, 1);
+  }
+  // The left grid lists the processes from its first row, the right one
+  // from the runoff on and from its second row; an empty row parts two
+  // groups.
+  Grid* grid = dValueGrids_[0];
+  int row = 0;
+  for (std::size_t n = 0; n < kProcessDValues.size(); ++n) {
+    const ProcessDValue& process = kProcessDValues[n];
+    if (process.Group == ProcessGroup::Runoff && grid == dValueGrids_[0]) {
+      grid = dValueGrids_[1];
+      row = 1;
     }
-  };
-  fill(*dValueGrids_[0], 14, 5, left);
-  fill(*dValueGrids_[1], 13, 3, right);
+    grid->SetText(row, 0, QLatin1String(WindowCaption(process)));
+    grid->SetText(row, 1, Formatted(s.DValue.*process.Member));
+    row += EndsGroup(n) ? 2 : 1;
+  }
 
   dValueUnitsLabel_->setText(ShowsAquivalence(s)
                                  ? "D Values are in units of m" + Utf8(s.Texts.SuperscriptThree) + "/h"

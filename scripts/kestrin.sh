@@ -2,7 +2,8 @@
 # Set-up, build and start or test Kestrin on Debian 12.
 #   scripts/kestrin.sh run    install what is missing, build, start the program
 #   scripts/kestrin.sh test   install what is missing, check the layout of every
-#                             source, build, run every test headless;
+#                             source and its includes against the layers of
+#                             ARCHITECTURE.md, build, run every test headless;
 #                             then again built with clang under AddressSanitizer,
 #                             LeakSanitizer and UndefinedBehaviorSanitizer, and the
 #                             RTF reader's fuzz target for 60 seconds
@@ -132,6 +133,8 @@ case "${1:-}" in
     install_missing "${packages[@]}" "${test_packages[@]}"
     step "the layout check (clang-format names each file it would change, above)"
     check_format
+    step "the layer check (each include against ARCHITECTURE.md's table is named above)"
+    bash "$here/scripts/check-layers.sh" "$here"
     step "the build" "the compiler's messages above"
     build_all -DKESTRIN_WERROR=ON
     step "the tests" "$build/ctest.log"

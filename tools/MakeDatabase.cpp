@@ -1,16 +1,17 @@
-// make-database SCRIPT DATABASE: builds the database file from the SQL script
-// when no file of that name exists yet. An existing file is the user's and is
-// left exactly as it is.
+// make-database SCRIPT DATABASE: makes the database file from the SQL script
+// where there is none, and again when the script has changed while the file
+// is still exactly as this tool made it (platform/BuiltDatabase.h). A file
+// written to since is the user's and is left exactly as it is: the tool then
+// says so, and what to do to get the new one.
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 
-#include "platform/DataConnectionScript.h"
+#include "platform/BuiltDatabase.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  QTextStream out(stdout);
   QTextStream err(stderr);
   const QStringList args = app.arguments();
   if (args.size() != 3) {
@@ -19,15 +20,24 @@ int main(int argc, char** argv) {
   }
   const QString script = args[1];
   const QString database = args[2];
-  if (QFileInfo::exists(database)) return 0;
-  if (!QDir().mkpath(QFileInfo(database).absolutePath())) {
-    err << "make-database: cannot make the folder of " << database << "\n";
-    return 1;
-  }
   QString error;
-  if (!kestrin::CreateDatabaseFromScript(script, database, &error)) {
-    err << "make-database: " << error << "\n";
-    return 1;
+  switch (kestrin::UpdateBuiltDatabase(script, database, error)) {
+    case kestrin::BuiltDatabaseOutcome::Made:
+    case kestrin::BuiltDatabaseOutcome::UpToDate:
+      return 0;
+    case kestrin::BuiltDatabaseOutcome::MadeAgain:
+      out << "make-database: " << database << " made again from the changed " << script << "\n";
+      return 0;
+    case kestrin::BuiltDatabaseOutcome::KeptWritten:
+      out << "make-database: " << script << " has changed, but " << database
+          << " is kept as it is: it has been written to since the build made it (or the build did not make "
+             "it), so it holds records of its own. It may lack what the script adds, and a write to a field "
+             "it lacks fails. To have the new database, delete "
+          << database << " (its records go with it) and build again.\n";
+      return 0;
+    case kestrin::BuiltDatabaseOutcome::Failed:
+      err << "make-database: " << error << "\n";
+      return 1;
   }
-  return 0;
+  return 1;
 }

@@ -70,7 +70,7 @@ TEST_F(DataConnectionTest, NamesComeInTableOrderWithTheirRowsAndARecordIsReadByI
   EXPECT_FALSE(benzene->Field(27).has_value());
 
   EXPECT_FALSE(connection.ReadRecord(9999).has_value());
-  EXPECT_EQ(connection.Error(), QStringLiteral("The record is no longer in the table."));
+  EXPECT_EQ(connection.Error(), kRecordNoLongerInTable);
   EXPECT_FALSE(connection.ReadNames(QStringLiteral("ChemName; DROP TABLE Chemicals")).has_value());
   EXPECT_EQ(db.ChemicalNames().size(), 11);
 }
