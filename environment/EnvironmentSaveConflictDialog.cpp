@@ -37,8 +37,8 @@ EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& cont
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 5655, 255);
 
-  explanationLabel_ = AddLabel(*this, QStringLiteral("explanationLabel"), QString(), 480, 480, 4455, 615,
-                               Qt::AlignHCenter | Qt::AlignTop);
+  explanationLabel_ = AddLabel(*this, QStringLiteral("explanationLabel"), QString(), 480, 480, 4455,
+                               {.Height = 615, .Alignment = Qt::AlignHCenter | Qt::AlignTop});
 
   QGroupBox* choiceGroup = AddFrame(*this, QStringLiteral("choiceGroup"), QString(), 240, 1320, 5055, 2535);
   auto option = [&](const QString& name, int top) {
@@ -50,18 +50,17 @@ EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(WindowContext& cont
   };
   changeOption_ = option(QStringLiteral("changeOption"), 480);
   renameOption_ = option(QStringLiteral("renameOption"), 1320);
-  changedNameLabel_ = AddWholeTextLabel(*choiceGroup, QStringLiteral("changedNameLabel"), 840, 720, 3735, 375,
-                                        Qt::AlignLeft | Qt::AlignTop);
+  changedNameLabel_ = AddWholeTextLabel(*choiceGroup, QStringLiteral("changedNameLabel"), 840, 720, 3735,
+                                        {.Height = 375, .Alignment = Qt::AlignLeft | Qt::AlignTop});
   AddLabel(*choiceGroup, QStringLiteral("newNamePromptLabel"), QStringLiteral("New Name"), 720, 1815, 915,
-           255, Qt::AlignRight | Qt::AlignVCenter);
-  newNameEdit_ = AddBox(*choiceGroup, QStringLiteral("newNameEdit"), 1800, 1800, 2775);
+           {.Alignment = Qt::AlignRight | Qt::AlignVCenter});
+  newNameEdit_ =
+      AddEntryBox(*choiceGroup, QStringLiteral("newNameEdit"), 1800, 1800, 2775, FaultMark::KeptOnChange);
 
-  okButton_ =
-      AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095, 375, true);
-  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080,
-                            1095, 375, true);
-  helpButton_ =
-      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 4200, 4080, 1095, 375, true);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095);
+  cancelButton_ =
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080, 1095);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 4200, 4080, 1095);
   connect(okButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnHelpClicked);
@@ -126,7 +125,7 @@ void EnvironmentSaveConflictDialog::Confirm(EnvironmentRequest request) {
 }
 
 void EnvironmentSaveConflictDialog::RefuseNewName(const QString& title, const QString& message) {
-  // The box has no change handling: the highlight stays until the dialog closes.
+  // The box keeps its mark as the user types: the highlight stays until the dialog closes.
   QPalette palette = newNameEdit_->palette();
   palette.setColor(QPalette::Base, VbColor(kErrorBackColor));
   newNameEdit_->setPalette(palette);
