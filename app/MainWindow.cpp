@@ -37,20 +37,26 @@
 namespace kestrin {
 namespace {
 
+// The two model groups' captions are large and bold, the tool groups' in the
+// dialog font.
+enum class GroupCaption { Large, Dialog };
+
 QGroupBox* MakeGroup(const QString& name, const QString& caption, QWidget* parent, int left, int top,
-                     int width, int height, bool largeCaption) {
+                     int width, int height, GroupCaption captionFont) {
   auto* group = new QGroupBox(caption, parent);
   group->setObjectName(name);
-  group->setFont(largeCaption ? VbFont(QStringLiteral("MS Sans Serif"), 12, true) : DialogFont());
+  group->setFont(captionFont == GroupCaption::Large
+                     ? VbFont(QStringLiteral("MS Sans Serif"), 12, FontWeight::Bold)
+                     : DialogFont());
   PlaceTwips(*group, left, top, width, height);
   return group;
 }
 
 QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left, int top,
-                        int width, int height, bool bold) {
+                        int width, int height, FontWeight weight) {
   auto* button = new CommandButton(caption, parent);
   button->setObjectName(name);
-  button->setFont(DialogFont(bold));
+  button->setFont(DialogFont(weight));
   PlaceTwips(*button, left, top, width, height);
   return button;
 }
@@ -128,16 +134,16 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildControls() {
   inputStepsGroup_ = MakeGroup(QStringLiteral("inputStepsGroup"), QStringLiteral("MODEL INPUT"), this, 105,
-                               315, 3015, 5895, true);
+                               315, 3015, 5895, GroupCaption::Large);
   simulationIdButton_ = MakeButton(QStringLiteral("simulationIdButton"), QStringLiteral("Simulation ID"),
-                                   inputStepsGroup_, 720, 783, 1935, 495, true);
+                                   inputStepsGroup_, 720, 783, 1935, 495, FontWeight::Bold);
   chemicalButton_ = MakeButton(QStringLiteral("chemicalButton"), QStringLiteral("Chemical Properties"),
-                               inputStepsGroup_, 720, 2070, 1935, 495, true);
+                               inputStepsGroup_, 720, 2070, 1935, 495, FontWeight::Bold);
   environmentButton_ =
       MakeButton(QStringLiteral("environmentButton"), QStringLiteral("Environmental Properties"),
-                 inputStepsGroup_, 720, 3339, 1935, 495, true);
+                 inputStepsGroup_, 720, 3339, 1935, 495, FontWeight::Bold);
   emissionsButton_ = MakeButton(QStringLiteral("emissionsButton"), QStringLiteral("Emissions and Inflows"),
-                                inputStepsGroup_, 720, 4617, 1935, 495, true);
+                                inputStepsGroup_, 720, 4617, 1935, 495, FontWeight::Bold);
   const int pictureLefts[5] = {0, 120, 150, 150, 105};
   const int pictureTops[5] = {0, 783, 2070, 3339, 4617};
   for (int step = 1; step <= 4; ++step)
@@ -149,45 +155,46 @@ void MainWindow::BuildControls() {
   pointIconPicture_->setVisible(false);
 
   computeButton_ = MakeButton(QStringLiteral("computeButton"), QStringLiteral("Compute       -->"), this,
-                              3375, 3045, 975, 615, true);
+                              3375, 3045, 975, 615, FontWeight::Bold);
 
   outputsGroup_ = MakeGroup(QStringLiteral("outputsGroup"), QStringLiteral("MODEL OUTPUT"), this, 4620, 315,
-                            2655, 5895, true);
+                            2655, 5895, GroupCaption::Large);
   chemicalParametersButton_ =
       MakeButton(QStringLiteral("chemicalParametersButton"), QStringLiteral("Chemical Parameters"),
-                 outputsGroup_, 360, 780, 1935, 495, true);
+                 outputsGroup_, 360, 780, 1935, 495, FontWeight::Bold);
   environmentParametersButton_ =
       MakeButton(QStringLiteral("environmentParametersButton"), QStringLiteral("Environment Parameters"),
-                 outputsGroup_, 360, 1800, 1935, 495, true);
+                 outputsGroup_, 360, 1800, 1935, 495, FontWeight::Bold);
   resultsButton_ = MakeButton(QStringLiteral("resultsButton"), QStringLiteral("Results"), outputsGroup_, 360,
-                              2880, 1935, 495, true);
+                              2880, 1935, 495, FontWeight::Bold);
   diagramButton_ = MakeButton(QStringLiteral("diagramButton"), QStringLiteral("Diagram"), outputsGroup_, 360,
-                              3960, 1935, 495, true);
+                              3960, 1935, 495, FontWeight::Bold);
   chartsButton_ = MakeButton(QStringLiteral("chartsButton"), QStringLiteral("Charts"), outputsGroup_, 360,
-                             4920, 1935, 495, true);
+                             4920, 1935, 495, FontWeight::Bold);
 
   calculationsGroup_ = MakeGroup(QStringLiteral("calculationsGroup"), QStringLiteral("Calculations"), this,
-                                 7455, 370, 2055, 1005, false);
+                                 7455, 370, 2055, 1005, GroupCaption::Dialog);
   calculationsButton_ = MakeButton(QStringLiteral("calculationsButton"), QStringLiteral("Display"),
-                                   calculationsGroup_, 360, 360, 1335, 375, false);
+                                   calculationsGroup_, 360, 360, 1335, 375, FontWeight::Plain);
 
-  simulationToolsGroup_ = MakeGroup(QStringLiteral("simulationToolsGroup"),
-                                    QStringLiteral("Simulation Tools"), this, 7455, 1800, 2055, 1935, false);
+  simulationToolsGroup_ =
+      MakeGroup(QStringLiteral("simulationToolsGroup"), QStringLiteral("Simulation Tools"), this, 7455, 1800,
+                2055, 1935, GroupCaption::Dialog);
   newSimulationButton_ = MakeButton(QStringLiteral("newSimulationButton"), QStringLiteral("New Simulation"),
-                                    simulationToolsGroup_, 360, 360, 1335, 375, false);
+                                    simulationToolsGroup_, 360, 360, 1335, 375, FontWeight::Plain);
   printButton_ = MakeButton(QStringLiteral("printButton"), QStringLiteral("Print Simulation"),
-                            simulationToolsGroup_, 360, 840, 1335, 375, false);
+                            simulationToolsGroup_, 360, 840, 1335, 375, FontWeight::Plain);
   saveToFileButton_ = MakeButton(QStringLiteral("saveToFileButton"), QStringLiteral("Save To File"),
-                                 simulationToolsGroup_, 360, 1320, 1335, 375, false);
+                                 simulationToolsGroup_, 360, 1320, 1335, 375, FontWeight::Plain);
 
   programToolsGroup_ = MakeGroup(QStringLiteral("programToolsGroup"), QStringLiteral("Program Tools"), this,
-                                 7455, 4275, 2055, 1935, false);
+                                 7455, 4275, 2055, 1935, GroupCaption::Dialog);
   aboutButton_ = MakeButton(QStringLiteral("aboutButton"), QStringLiteral("About ..."), programToolsGroup_,
-                            360, 375, 1335, 375, false);
+                            360, 375, 1335, 375, FontWeight::Plain);
   helpButton_ = MakeButton(QStringLiteral("helpButton"), QStringLiteral("&Help"), programToolsGroup_, 360,
-                           855, 1335, 375, false);
+                           855, 1335, 375, FontWeight::Plain);
   quitButton_ = MakeButton(QStringLiteral("quitButton"), QStringLiteral("&Quit"), programToolsGroup_, 360,
-                           1320, 1335, 375, false);
+                           1320, 1335, 375, FontWeight::Plain);
 
   connect(simulationIdButton_, &QPushButton::clicked, this, &MainWindow::OnSimulationIdClicked);
   connect(chemicalButton_, &QPushButton::clicked, this, &MainWindow::OnChemicalClicked);

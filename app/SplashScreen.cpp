@@ -24,7 +24,7 @@ SplashScreen::SplashScreen(ShowMain showMain, QWidget* parent)
 
   programNameLabel_ = new QLabel(QStringLiteral("Kestrin"), splashGroup_);
   programNameLabel_->setObjectName(QStringLiteral("programNameLabel"));
-  programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 24, true));
+  programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 24, FontWeight::Bold));
   PlaceTwips(*programNameLabel_, 2040, 360, 1935, 495);
 
   programIconPicture_ = new QLabel(splashGroup_);
@@ -34,7 +34,7 @@ SplashScreen::SplashScreen(ShowMain showMain, QWidget* parent)
   descriptionLabel_ =
       new QLabel(QStringLiteral("Steady-State Fugacity-Based\nMultimedia Environmental Model"), splashGroup_);
   descriptionLabel_->setObjectName(QStringLiteral("descriptionLabel"));
-  descriptionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  descriptionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
   descriptionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   PlaceTwips(*descriptionLabel_, 360, 1080, 4095, 735);
 

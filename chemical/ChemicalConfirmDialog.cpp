@@ -21,6 +21,11 @@ namespace kestrin {
 
 namespace {
 
+// A value at the right of its row, in the font of its group.
+constexpr LabelOptions kValueLabel = {.Font = LabelFont::Inherited,
+                                      .Height = kShortLabelHeight,
+                                      .Alignment = Qt::AlignRight | Qt::AlignVCenter};
+
 struct Wording {
   DatabaseRequest Request;
   const char* Title;
@@ -62,8 +67,9 @@ const Wording* WordingOf(DatabaseRequest request) {
 // A caption at the left of a group's row and its value label at the right.
 QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueName, int top, int valueLeft,
                 int valueWidth) {
-  AddCaption(*group, QString(), caption, 120, top, valueLeft - 120);
-  return AddValueLabel(*group, valueName, valueLeft, top, valueWidth);
+  AddLabel(*group, QString(), caption, 120, top, valueLeft - 120,
+           {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+  return AddWholeTextLabel(*group, valueName, valueLeft, top, valueWidth, kValueLabel);
 }
 
 }  // namespace
@@ -86,26 +92,24 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
   PlaceTwips(*infoPicture_, 360, 450, 480, 480);
   infoPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\W95Info.ico")));
 
-  operationLabel_ = AddCaption(*this, QString(), QString(), 960, 360, 3615, 975);
-  operationLabel_->setObjectName(QStringLiteral("operationLabel"));
+  operationLabel_ =
+      AddLabel(*this, QStringLiteral("operationLabel"), QString(), 960, 360, 3615,
+               {.Font = LabelFont::Inherited, .Height = 975, .Alignment = Qt::AlignLeft | Qt::AlignTop});
   operationLabel_->setWordWrap(true);
-  operationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  instructionLabel_ = AddCaption(*this, QString(), QString(), 4800, 360, 3825, 1260);
-  instructionLabel_->setObjectName(QStringLiteral("instructionLabel"));
+  instructionLabel_ =
+      AddLabel(*this, QStringLiteral("instructionLabel"), QString(), 4800, 360, 3825,
+               {.Font = LabelFont::Inherited, .Height = 1260, .Alignment = Qt::AlignLeft | Qt::AlignTop});
   instructionLabel_->setWordWrap(true);
-  instructionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   nameGroup_ = AddFrame(*this, QStringLiteral("nameGroup"), QString(), 360, 1200, 4200, 465);
-  namePromptLabel_ = AddCaption(*nameGroup_, QString(), QStringLiteral("Chemical Name"), 120, 150);
-  namePromptLabel_->setObjectName(QStringLiteral("namePromptLabel"));
-  namePromptLabel_->setFont(DialogFont(true));
-  namePromptLabel_->adjustSize();
+  namePromptLabel_ = AddLabel(*nameGroup_, QStringLiteral("namePromptLabel"), QStringLiteral("Chemical Name"),
+                              120, 150, kFitText, {.Font = LabelFont::DialogBold});
   // The name stands right of its prompt however wide the prompt is drawn.
   chemicalNameLabel_ = new WholeTextLabel(nameGroup_);
   chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
   chemicalNameLabel_->setTextFormat(Qt::PlainText);
   chemicalNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  chemicalNameLabel_->setFont(DialogFont(true));
+  chemicalNameLabel_->setFont(DialogFont(FontWeight::Bold));
   PlaceTwips(*chemicalNameLabel_, 1560, 150, 2520, 225);
   const int nameLeft =
       std::max(chemicalNameLabel_->x(), namePromptLabel_->geometry().right() + 1 + Twips(120));
@@ -143,11 +147,11 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
       const int top = place.Top + place.Step * entry.Slot;
       // The data temperature's caption stops short of its value.
       const int captionWidth = field == ChemicalField::Temperature ? 2100 : place.ValueLeft - 120;
-      captionLabels_[static_cast<std::size_t>(field)] =
-          AddCaption(*place.Group, WidgetName(entry, "CaptionLabel"),
-                     QString::fromUtf8(entry.Labels.Confirmation), 120, top, captionWidth);
-      valueLabels_[static_cast<std::size_t>(field)] =
-          AddValueLabel(*place.Group, WidgetName(entry, "Label"), place.ValueLeft, top, place.ValueWidth);
+      captionLabels_[static_cast<std::size_t>(field)] = AddLabel(
+          *place.Group, WidgetName(entry, "CaptionLabel"), QString::fromUtf8(entry.Labels.Confirmation), 120,
+          top, captionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+      valueLabels_[static_cast<std::size_t>(field)] = AddWholeTextLabel(
+          *place.Group, WidgetName(entry, "Label"), place.ValueLeft, top, place.ValueWidth, kValueLabel);
     }
   }
   // The groups' titles are bold, their rows in the dialog font.
@@ -155,11 +159,10 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
     for (QLabel* label : group->findChildren<QLabel*>()) label->setFont(DialogFont());
   for (int type = 1; type <= 3; ++type) typeGroups_[type]->hide();
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QString(), 5160, 5760, 975, kButtonHeight, true);
-  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, 5760, 975,
-                            kButtonHeight, true);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7560, 5760, 975,
-                          kButtonHeight, true);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QString(), 5160, 5760, 975);
+  cancelButton_ =
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, 5760, 975);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7560, 5760, 975);
   connect(okButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnHelpClicked);

@@ -93,10 +93,8 @@ void ChemicalEditor::BuildControls() {
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, -15, 0, 9045, 255);
 
-  chemicalNameLabel_ = AddCaption(*this, QString(), QStringLiteral("Chemical Name"), 315, 345);
-  chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
-  chemicalNameLabel_->setFont(DialogFont(true));
-  chemicalNameLabel_->adjustSize();
+  chemicalNameLabel_ = AddLabel(*this, QStringLiteral("chemicalNameLabel"), QStringLiteral("Chemical Name"),
+                                315, 345, kFitText, {.Font = LabelFont::DialogBold});
 
   chemicalNameCombo_ = new QComboBox(this);
   flow_.SetNameBox(*chemicalNameCombo_);
@@ -112,17 +110,17 @@ void ChemicalEditor::BuildControls() {
   connect(chemicalNameCombo_->lineEdit(), &QLineEdit::textEdited, this, [this] { flow_.SelectShownEntry(); });
 
   newChemicalButton_ = AddButton(*this, QStringLiteral("newChemicalButton"), QStringLiteral("&New Chemical"),
-                                 7320, 360, 1455, kButtonHeight, false);
+                                 7320, 360, 1455, FontWeight::Plain);
   connect(newChemicalButton_, &QPushButton::clicked, this, &ChemicalEditor::OnNewChemicalClicked);
 
   propertiesGroup_ = new QGroupBox(this);
   propertiesGroup_->setObjectName(QStringLiteral("propertiesGroup"));
   PlaceTwips(*propertiesGroup_, 240, 840, 4215, 1695);
   chemicalTypePromptLabel_ =
-      AddCaption(*propertiesGroup_, QString(), QStringLiteral("Chemical Type"), 360, 255);
-  chemicalTypePromptLabel_->setObjectName(QStringLiteral("chemicalTypePromptLabel"));
-  chemicalTypeLabel_ = AddCaption(*propertiesGroup_, QString(), typeCaption_, 2565, 240, 600);
-  chemicalTypeLabel_->setObjectName(QStringLiteral("chemicalTypeLabel"));
+      AddLabel(*propertiesGroup_, QStringLiteral("chemicalTypePromptLabel"), QStringLiteral("Chemical Type"),
+               360, 255, kFitText, {.Font = LabelFont::Inherited});
+  chemicalTypeLabel_ = AddLabel(*propertiesGroup_, QStringLiteral("chemicalTypeLabel"), typeCaption_, 2565,
+                                240, 600, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
   fields_.BuildPropertyRows(*propertiesGroup_);
   fields_.BuildGroups(*this);
   for (int medium = 1; medium <= 7; ++medium) {
@@ -134,18 +132,16 @@ void ChemicalEditor::BuildControls() {
   databaseGroup_->setObjectName(QStringLiteral("databaseGroup"));
   PlaceTwips(*databaseGroup_, 4680, 4800, 4080, 1050);
   saveButton_ = AddButton(*databaseGroup_, QStringLiteral("saveButton"), QStringLiteral("&Save"), 840, 405,
-                          1095, kButtonHeight, false);
+                          1095, FontWeight::Plain);
   deleteButton_ = AddButton(*databaseGroup_, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 2160,
-                            405, 1095, kButtonHeight, false);
+                            405, 1095, FontWeight::Plain);
   connect(saveButton_, &QPushButton::clicked, this, &ChemicalEditor::OnSaveClicked);
   connect(deleteButton_, &QPushButton::clicked, this, &ChemicalEditor::OnDeleteClicked);
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5040, 6000, 1095,
-                        kButtonHeight, true);
-  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, 6000,
-                            1095, kButtonHeight, true);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7635, 6000, 1095,
-                          kButtonHeight, true);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5040, 6000, 1095);
+  cancelButton_ =
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, 6000, 1095);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7635, 6000, 1095);
   connect(okButton_, &QPushButton::clicked, this, &ChemicalEditor::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &ChemicalEditor::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &ChemicalEditor::OnHelpClicked);

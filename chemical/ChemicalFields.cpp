@@ -68,9 +68,9 @@ void ChemicalFields::BuildPropertyRows(QGroupBox& group) {
   for (const ChemicalField field : FieldsOfRow(ChemicalRow::Properties)) {
     const ChemicalFieldEntry& entry = FieldEntry(field);
     const int slot = entry.Slot;
-    labels_[static_cast<std::size_t>(field)] =
-        AddCaption(group, WidgetName(entry, "Label"), LabelOf(field), at.PropertyLabelLeft,
-                   at.PropertyLabelTops[slot], at.PropertyLabelWidths[slot]);
+    labels_[static_cast<std::size_t>(field)] = AddLabel(
+        group, WidgetName(entry, "Label"), LabelOf(field), at.PropertyLabelLeft, at.PropertyLabelTops[slot],
+        at.PropertyLabelWidths[slot], {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     edits_[static_cast<std::size_t>(field)] =
         AddNumberBox(group, WidgetName(entry, "Edit"), at.PropertyEditLeft, at.PropertyEditTops[slot]);
   }
@@ -138,14 +138,17 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog) {
       const ChemicalFieldEntry& entry = FieldEntry(field);
       const int top = row == ChemicalRow::TypeOne ? at.TypeOneEditTops[entry.Slot] : 480 + 480 * entry.Slot;
       labels_[static_cast<std::size_t>(field)] =
-          AddCaption(*typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, top + 30, 2600);
+          AddLabel(*typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, top + 30, 2600,
+                   {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
       edits_[static_cast<std::size_t>(field)] =
           AddNumberBox(*typeGroups_[type], WidgetName(entry, "Edit"), 2880, top);
     }
   }
-  typeThreeNoteLabel_ = AddCaption(*typeGroups_[3], QStringLiteral("typeThreeNoteLabel"),
-                                   QStringLiteral("Note that all values are dimensionless"), 120, 3360, 3975);
-  typeThreeNoteLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  typeThreeNoteLabel_ = AddLabel(*typeGroups_[3], QStringLiteral("typeThreeNoteLabel"),
+                                 QStringLiteral("Note that all values are dimensionless"), 120, 3360, 3975,
+                                 {.Font = LabelFont::Inherited,
+                                  .Height = kShortLabelHeight,
+                                  .Alignment = Qt::AlignHCenter | Qt::AlignTop});
   for (int type = 1; type <= 3; ++type) {
     for (QWidget* child : typeGroups_[type]->findChildren<QWidget*>()) child->setFont(DialogFont());
     typeGroups_[type]->hide();
@@ -160,14 +163,16 @@ void ChemicalFields::BuildHalfLives(QDialog& dialog) {
     const int i = entry.Slot;
     const int top = 360 + 480 * (i - 1);
     labels_[static_cast<std::size_t>(field)] =
-        AddCaption(*halfLifeGroup_, WidgetName(entry, "Label"), LabelOf(field), 120, top + 30, 1650);
+        AddLabel(*halfLifeGroup_, WidgetName(entry, "Label"), LabelOf(field), 120, top + 30, 1650,
+                 {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     edits_[static_cast<std::size_t>(field)] =
         AddNumberBox(*halfLifeGroup_, WidgetName(entry, "Edit"), 1800, top, 960);
     negligibleChecks_[i] = new NegligibleCheckBox(halfLifeGroup_);
     negligibleChecks_[i]->setObjectName(RowName("negligibleCheck", i));
     PlaceTwips(*negligibleChecks_[i], 2880, top + 15, 255, 255);
-    negligibleLabels_[i] = AddCaption(*halfLifeGroup_, RowName("negligibleLabel", i),
-                                      QStringLiteral("Negligible"), 3120, top + 30, 900);
+    negligibleLabels_[i] =
+        AddLabel(*halfLifeGroup_, RowName("negligibleLabel", i), QStringLiteral("Negligible"), 3120, top + 30,
+                 900, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     QObject::connect(&EntryOf(Edit(field)), &EntryField::Changed, &dialog,
                      [this, i] { OnHalfLifeChanged(i); });
     // A click toggles the box; the draft follows before the dialog hears of it.

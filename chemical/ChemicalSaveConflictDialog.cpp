@@ -13,6 +13,7 @@
 #include "common/Messages.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
+#include "platform/EntryField.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
@@ -29,13 +30,13 @@ ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(ChemicalStore& store, con
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 5655, 255);
 
-  explanationLabel_ = AddCaption(*this, QString(),
-                                 QStringLiteral("The Chemical you have selected to save is in the\n\r"
-                                                "Chemical Database, however one or more of the \n\r"
-                                                "Chemical properties differ from those in the Database."),
-                                 480, 480, 4455, 615);
-  explanationLabel_->setObjectName(QStringLiteral("explanationLabel"));
-  explanationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  explanationLabel_ =
+      AddLabel(*this, QStringLiteral("explanationLabel"),
+               QStringLiteral("The Chemical you have selected to save is in the\n\r"
+                              "Chemical Database, however one or more of the \n\r"
+                              "Chemical properties differ from those in the Database."),
+               480, 480, 4455,
+               {.Font = LabelFont::Inherited, .Height = 615, .Alignment = Qt::AlignHCenter | Qt::AlignTop});
 
   choiceGroup_ = new QGroupBox(this);
   choiceGroup_->setObjectName(QStringLiteral("choiceGroup"));
@@ -52,18 +53,15 @@ ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(ChemicalStore& store, con
       new QRadioButton(QStringLiteral("RENAME this chemical and add to the database."), choiceGroup_);
   renameOption_->setObjectName(QStringLiteral("renameOption"));
   PlaceTwips(*renameOption_, 480, 1320, 4095, 255);
-  newNameLabel_ = AddCaption(*choiceGroup_, QString(), QStringLiteral("New Name"), 840, 1830);
-  newNameLabel_->setObjectName(QStringLiteral("newNameLabel"));
-  newNameEdit_ = new QLineEdit(choiceGroup_);
-  newNameEdit_->setObjectName(QStringLiteral("newNameEdit"));
-  PlaceTwips(*newNameEdit_, 1800, 1800, 2775, 285);
+  newNameLabel_ = AddLabel(*choiceGroup_, QStringLiteral("newNameLabel"), QStringLiteral("New Name"), 840,
+                           1830, kFitText, {.Font = LabelFont::Inherited});
+  newNameEdit_ =
+      AddEntryBox(*choiceGroup_, QStringLiteral("newNameEdit"), 1800, 1800, 2775, FaultMark::KeptOnChange);
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095,
-                        kButtonHeight, true);
-  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080,
-                            1095, kButtonHeight, true);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 4200, 4080, 1095,
-                          kButtonHeight, true);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095);
+  cancelButton_ =
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080, 1095);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 4200, 4080, 1095);
   connect(okButton_, &QPushButton::clicked, this, &ChemicalSaveConflictDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &ChemicalSaveConflictDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &ChemicalSaveConflictDialog::OnHelpClicked);
@@ -86,7 +84,7 @@ void ChemicalSaveConflictDialog::OnOkClicked() {
   } else if (renameOption_->isChecked()) {
     const QString newName = newNameEdit_->text();
     if (newName.isEmpty()) {
-      RefuseNewName(*newNameEdit_, QStringLiteral("New Name Missing"),
+      RefuseNewName(EntryOf(newNameEdit_), QStringLiteral("New Name Missing"),
                     QStringLiteral("Please enter a new name for the chemical."));
       return;
     }
@@ -103,7 +101,7 @@ void ChemicalSaveConflictDialog::OnOkClicked() {
       return;
     }
     if (found->has_value()) {
-      RefuseNewName(*newNameEdit_, QStringLiteral("Name Already Stored"),
+      RefuseNewName(EntryOf(newNameEdit_), QStringLiteral("Name Already Stored"),
                     QStringLiteral("A chemical of this name is already in the Chemical Database.\r\n"
                                    "Please enter another name."));
       return;

@@ -36,17 +36,16 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 9360, 255);
 
-  chemicalNameLabel_ = AddCaption(*this, QString(), QStringLiteral("Chemical Name"), 240, 390);
-  chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
-  chemicalNameLabel_->setFont(DialogFont(true));
-  chemicalNameLabel_->adjustSize();
+  chemicalNameLabel_ = AddLabel(*this, QStringLiteral("chemicalNameLabel"), QStringLiteral("Chemical Name"),
+                                240, 390, kFitText, {.Font = LabelFont::DialogBold});
   chemicalNameEdit_ = AddEntryBox(*this, QStringLiteral("chemicalNameEdit"), 1680, 360, 2700);
   connect(&EntryOf(chemicalNameEdit_), &EntryField::Changed, this,
           [this] { draft_.Name = chemicalNameEdit_->text(); });
 
   propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 240, 825, 4215, 1695);
-  chemicalTypePromptLabel_ = AddCaption(*propertiesGroup_, QString(), QStringLiteral("Chemical "), 240, 270);
-  chemicalTypePromptLabel_->setObjectName(QStringLiteral("chemicalTypePromptLabel"));
+  chemicalTypePromptLabel_ =
+      AddLabel(*propertiesGroup_, QStringLiteral("chemicalTypePromptLabel"), QStringLiteral("Chemical "), 240,
+               270, kFitText, {.Font = LabelFont::Inherited});
   const std::array<const char*, 4> typeCaptions = {nullptr, "Type &1", "Type &2", "Type &3"};
   for (int type = 1; type <= 3; ++type)
     typeOptions_[type] = new QRadioButton(QLatin1String(typeCaptions[type]), propertiesGroup_);
@@ -66,13 +65,11 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   }
   for (QWidget* child : propertiesGroup_->findChildren<QWidget*>()) child->setFont(DialogFont());
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5520, 6000, 975,
-                        kButtonHeight, true);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5520, 6000, 975);
   okButton_->setEnabled(false);
-  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6720, 6000, 975,
-                            kButtonHeight, true);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7890, 6000, 975,
-                          kButtonHeight, true);
+  cancelButton_ =
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6720, 6000, 975);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7890, 6000, 975);
   connect(okButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnHelpClicked);

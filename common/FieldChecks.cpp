@@ -1,15 +1,11 @@
 #include "common/FieldChecks.h"
 
-#include <QLineEdit>
-#include <QPalette>
-
 #include <cmath>
 #include <string>
 
 #include "common/Messages.h"
 #include "model/NumberText.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Twips.h"
 
 namespace kestrin {
 namespace {
@@ -60,12 +56,10 @@ void ShowGroupError(const std::vector<EntryField*>& group, const QString& title,
   if (focus != nullptr) focus->SetFocus();
 }
 
-void RefuseNewName(QLineEdit& box, const QString& title, const QString& message) {
-  QPalette palette = box.palette();
-  palette.setColor(QPalette::Base, VbColor(kErrorBackColor));
-  box.setPalette(palette);
+void RefuseNewName(EntryField& box, const QString& title, const QString& message) {
+  box.SetFault();
   ShowMessage(message, messages::StyleExclamation, title);
-  box.setFocus();
+  box.SetFocus();
 }
 
 }  // namespace kestrin

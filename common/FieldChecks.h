@@ -12,8 +12,6 @@
 
 #include "platform/EntryField.h"
 
-class QLineEdit;
-
 namespace kestrin {
 
 // Brings the tab page that holds a field to the front; empty where the
@@ -45,8 +43,8 @@ void ShowGroupError(const std::vector<EntryField*>& group, const QString& title,
                     EntryField* focus, const ShowPage& showPage = {});
 
 // The refusal of the new name typed in a save-conflict dialog: the box
-// highlighted (it has no change handling, so the highlight stays while the
-// dialog is up), the message shown, the focus given to the box.
-void RefuseNewName(QLineEdit& box, const QString& title, const QString& message);
+// highlighted (its field keeps the mark as the user types, so the highlight
+// stays while the dialog is up), the message shown, the focus given to the box.
+void RefuseNewName(EntryField& box, const QString& title, const QString& message);
 
 }  // namespace kestrin

@@ -75,7 +75,7 @@ SmallHelpViewer::SmallHelpViewer(const QString& topic, QWidget* parent)
                         .CloseLeft = 2865,
                         .CloseTop = 4320,
                         .WindowFont = DialogFont(),
-                        .CloseFont = VbFont("MS Sans Serif", 9.75, true)},
+                        .CloseFont = VbFont("MS Sans Serif", 9.75, FontWeight::Bold)},
                        parent) {}
 
 LargeHelpViewer::LargeHelpViewer(const QString& topic, QWidget* parent)
@@ -88,8 +88,8 @@ LargeHelpViewer::LargeHelpViewer(const QString& topic, QWidget* parent)
                         .TextWidth = 9000,
                         .CloseLeft = 4170,
                         .CloseTop = 5910,
-                        .WindowFont = VbFont("MS Sans Serif", 9.75, true),
-                        .CloseFont = VbFont("MS Sans Serif", 9.75, true)},
+                        .WindowFont = VbFont("MS Sans Serif", 9.75, FontWeight::Bold),
+                        .CloseFont = VbFont("MS Sans Serif", 9.75, FontWeight::Bold)},
                        parent) {}
 
 }  // namespace kestrin

@@ -28,13 +28,13 @@ AboutDialog::AboutDialog(WindowContext& context, QWidget* parent) : QDialog(pare
 
   programNameLabel_ = new QLabel(QStringLiteral("Kestrin"), aboutGroup_);
   programNameLabel_->setObjectName(QStringLiteral("programNameLabel"));
-  programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 24, true));
+  programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 24, FontWeight::Bold));
   PlaceTwips(*programNameLabel_, 2520, 360, 1815, 495);
 
   descriptionLabel_ =
       new QLabel(QStringLiteral("Fugacity-Based\nMultimedia Environmental Model"), aboutGroup_);
   descriptionLabel_->setObjectName(QStringLiteral("descriptionLabel"));
-  descriptionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  descriptionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
   descriptionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   PlaceTwips(*descriptionLabel_, 360, 960, 5175, 735);
 
@@ -50,7 +50,7 @@ AboutDialog::AboutDialog(WindowContext& context, QWidget* parent) : QDialog(pare
 
   closeButton_ = new CommandButton(QStringLiteral("&Close"), this);
   closeButton_->setObjectName(QStringLiteral("closeButton"));
-  closeButton_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  closeButton_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
   PlaceTwips(*closeButton_, 3000, 6120, 855, 375);
   connect(closeButton_, &QPushButton::clicked, this, &AboutDialog::OnCloseClicked);
 

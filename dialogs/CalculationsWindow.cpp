@@ -64,13 +64,13 @@ CalculationsWindow::CalculationsWindow(WindowContext&, QWidget* parent) : QDialo
 
   closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
   closeButton_->setObjectName(QStringLiteral("closeButton"));
-  closeButton_->setFont(DialogFont(true));
+  closeButton_->setFont(DialogFont(FontWeight::Bold));
   PlaceTwips(*closeButton_, 3600, 5280, 975, 375);
   connect(closeButton_, &QPushButton::clicked, this, &CalculationsWindow::OnCloseClicked);
 
   printButton_ = new QPushButton(QStringLiteral("&Print"), this);
   printButton_->setObjectName(QStringLiteral("printButton"));
-  printButton_->setFont(DialogFont(true));
+  printButton_->setFont(DialogFont(FontWeight::Bold));
   PlaceTwips(*printButton_, 4920, 5280, 975, 375);
   connect(printButton_, &QPushButton::clicked, this, &CalculationsWindow::OnPrintClicked);
 

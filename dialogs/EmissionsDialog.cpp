@@ -23,15 +23,6 @@
 namespace kestrin {
 namespace {
 
-QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent, int left, int top,
-                  int width) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setFont(DialogFont());
-  PlaceTwips(*label, left, top, width, 255);
-  return label;
-}
-
 QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left, int top,
                         int width) {
   auto* button = new CommandButton(caption, parent);
@@ -57,8 +48,8 @@ EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
   const QString rateCaptions[5] = {QString(), QStringLiteral("Into Air"), QStringLiteral("Into Water"),
                                    QStringLiteral("Into Soil"), QStringLiteral("Into Sediment")};
   for (int i = 1; i <= 4; ++i)
-    emissionRateLabels_[i] = MakeLabel(QStringLiteral("emissionRateLabel%1").arg(i), rateCaptions[i],
-                                       emissionRatesGroup_, 330, 360 + 510 * (i - 1), 2235);
+    emissionRateLabels_[i] = AddLabel(*emissionRatesGroup_, QStringLiteral("emissionRateLabel%1").arg(i),
+                                      rateCaptions[i], 330, 360 + 510 * (i - 1), 2235);
   const int rateTops[5] = {0, 330, 825, 1365, 1905};
   const int rateLefts[5] = {0, 2685, 2685, 2685, 2686};
   for (int i = 1; i <= 4; ++i) {
@@ -70,11 +61,11 @@ EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
   inflowConcentrationsGroup_ = new QGroupBox(QStringLiteral("Advective Inflow Concentrations "), this);
   inflowConcentrationsGroup_->setObjectName(QStringLiteral("inflowConcentrationsGroup"));
   PlaceTwips(*inflowConcentrationsGroup_, 285, 3120, 4095, 1515);
-  inflowConcentrationLabels_[1] = MakeLabel(QStringLiteral("inflowConcentrationLabel1"), QString(),
-                                            inflowConcentrationsGroup_, 375, 360, 2280);
+  inflowConcentrationLabels_[1] = AddLabel(
+      *inflowConcentrationsGroup_, QStringLiteral("inflowConcentrationLabel1"), QString(), 375, 360, 2280);
   inflowConcentrationLabels_[2] =
-      MakeLabel(QStringLiteral("inflowConcentrationLabel2"), QStringLiteral("Concentration in Water (ng/L)"),
-                inflowConcentrationsGroup_, 360, 885, 2295);
+      AddLabel(*inflowConcentrationsGroup_, QStringLiteral("inflowConcentrationLabel2"),
+               QStringLiteral("Concentration in Water (ng/L)"), 360, 885, 2295);
   const int concentrationTops[3] = {0, 360, 795};
   for (int i = 1; i <= 2; ++i) {
     inflowConcentrationEdits_[i] =
@@ -102,7 +93,7 @@ EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
                             .HeightTwips = 5910,
                             .DefaultButton = okButton_,
                             .Cancel = [this] { OnCancelClicked(); },
-                            .Font = DialogFont(true)});
+                            .Font = DialogFont(FontWeight::Bold)});
 
   inflowConcentrationLabels_[1]->setText(QStringLiteral("Concentration in Air (ng/m") +
                                          QString::fromStdString(context_.State.Texts.SuperscriptThree) +

@@ -40,13 +40,13 @@ SimulationIdDialog::SimulationIdDialog(WindowContext& context, QWidget* parent)
 
   okButton_ = new QPushButton(QStringLiteral("O&K"), this);
   okButton_->setObjectName(QStringLiteral("okButton"));
-  okButton_->setFont(DialogFont(true));
+  okButton_->setFont(DialogFont(FontWeight::Bold));
   PlaceTwips(*okButton_, 2520, 2280, 975, 375);
   connect(okButton_, &QPushButton::clicked, this, &SimulationIdDialog::OnOkClicked);
 
   helpButton_ = new QPushButton(QStringLiteral("&Help"), this);
   helpButton_->setObjectName(QStringLiteral("helpButton"));
-  helpButton_->setFont(DialogFont(true));
+  helpButton_->setFont(DialogFont(FontWeight::Bold));
   PlaceTwips(*helpButton_, 3720, 2280, 975, 375);
   connect(helpButton_, &QPushButton::clicked, this, &SimulationIdDialog::OnHelpClicked);
 

@@ -119,7 +119,7 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
   environmentNamePromptLabel_ = AddLabel(*nameGroup, QStringLiteral("environmentNamePromptLabel"),
                                          QStringLiteral("Environment Name"), 135, 165, 1575);
   environmentNameLabel_ = AddWholeTextLabel(*nameGroup, QStringLiteral("environmentNameLabel"), 1560, 165,
-                                            2415, 255, Qt::AlignRight | Qt::AlignVCenter);
+                                            2415, {.Alignment = Qt::AlignRight | Qt::AlignVCenter});
   // The name is right-aligned and keeps a blank's width clear of the
   // prompt's text, however wide the prompt is drawn.
   const QFontMetrics prompt(environmentNamePromptLabel_->font());
@@ -143,11 +143,10 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
   BuildOrganicCarbon(*AddPage(*propertyTabs_, QStringLiteral("Org. Carb. && Advection")));
   BuildTransportVelocities(*AddPage(*propertyTabs_, QStringLiteral("Transport Velocities")));
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QString(), 5520, 6240, 975, 375, true);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QString(), 5520, 6240, 975);
   cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6735, 6240, 975, 375, true);
-  helpButton_ =
-      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7935, 6240, 975, 375, true);
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6735, 6240, 975);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7935, 6240, 975);
   connect(okButton_, &QPushButton::clicked, this, &EnvironmentConfirmDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentConfirmDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentConfirmDialog::OnHelpClicked);
@@ -159,8 +158,8 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
 
 WholeTextLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, EnvironmentField field,
                                                         const QString& design, int left, int top, int width) {
-  WholeTextLabel* label =
-      AddWholeTextLabel(parent, ConfirmLabelName(field), left, top, width, kBoxHeight, kCentred);
+  WholeTextLabel* label = AddWholeTextLabel(parent, ConfirmLabelName(field), left, top, width,
+                                            {.Height = kBoxHeight, .Alignment = kCentred});
   label->setText(design);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   valueLabels_[static_cast<std::size_t>(field)] = label;
@@ -170,9 +169,9 @@ WholeTextLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, Environ
 void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
   volumesGroup_ = AddFrame(page, QStringLiteral("volumesGroup"), QString(), 120, 120, 3720, 2640);
   areaHeadingLabel_ = AddLabel(*volumesGroup_, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"),
-                               1020, 300, 1440, 255, kCentred);
+                               1020, 300, 1440, {.Alignment = kCentred});
   AddLabel(*volumesGroup_, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 300, 960,
-           255, kCentred);
+           {.Alignment = kCentred});
   environmentlayout::AddAreaDepthGrid(*volumesGroup_, 660, QStringLiteral("-"), QStringLiteral("-"),
                                       [&](EnvironmentField field, int left, int top, int width) {
                                         AddValueLabel(*volumesGroup_, field,
@@ -204,7 +203,7 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
   auto dash = [&](const char* name, const GridCell& cell) {
     environmentlayout::AddGridHeading(*densitiesGroup_, place, cell);
     AddLabel(*densitiesGroup_, QString::fromLatin1(name), QStringLiteral("-"), place.Left(cell.Column),
-             kGridValueTop[cell.Line] + 15, 1200, 255, kCentred);
+             kGridValueTop[cell.Line] + 15, 1200, {.Alignment = kCentred});
   };
   dash("waterDensityLabel", {1, 0, "Water"});
   dash("soilAirDensityLabel", {2, 0, "Air"});

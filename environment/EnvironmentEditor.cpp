@@ -102,9 +102,8 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 8880, 255);
 
-  QLabel* nameLabel = AddLabel(*this, QStringLiteral("environmentNameLabel"),
-                               QStringLiteral("Environment Name"), 240, 405, 1560);
-  nameLabel->setFont(DialogFont(true));
+  AddLabel(*this, QStringLiteral("environmentNameLabel"), QStringLiteral("Environment Name"), 240, 405, 1560,
+           {.Font = LabelFont::DialogBold});
 
   environmentNameCombo_ = new QComboBox(this);
   flow_.SetNameBox(*environmentNameCombo_);
@@ -121,7 +120,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
           [this] { flow_.SelectShownEntry(); });
 
   newEnvironmentButton_ = AddButton(*this, QStringLiteral("newEnvironmentButton"),
-                                    QStringLiteral("&New Environment"), 5520, 330, 1695, 375, false);
+                                    QStringLiteral("&New Environment"), 5520, 330, 1695, FontWeight::Plain);
   connect(newEnvironmentButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnNewEnvironmentClicked);
 
   propertyTabs_ = new EnvironmentTabs(EnvironmentTabs::Variant::Editor, this);
@@ -132,17 +131,16 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   QGroupBox* databaseGroup = AddFrame(*this, QStringLiteral("databaseGroup"),
                                       QStringLiteral("Database Operations"), 90, 5610, 2775, 810);
   saveButton_ = AddButton(*databaseGroup, QStringLiteral("saveButton"), QStringLiteral("&Save"), 165, 330,
-                          1095, 375, false);
+                          1095, FontWeight::Plain);
   deleteButton_ = AddButton(*databaseGroup, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 1485,
-                            330, 1095, 375, false);
+                            330, 1095, FontWeight::Plain);
   connect(saveButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnSaveClicked);
   connect(deleteButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnDeleteClicked);
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5400, 5880, 975);
   cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6600, 5880, 975, 375, true);
-  helpButton_ =
-      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975, 375, true);
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6600, 5880, 975);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975);
   connect(okButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnHelpClicked);

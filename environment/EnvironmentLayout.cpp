@@ -63,7 +63,7 @@ void AddGridLineNames(QWidget& frame, const std::array<const char*, 4>& names, i
 
 void AddGridHeading(QWidget& frame, const GridPlace& place, const GridCell& cell) {
   AddLabel(frame, QString(), QString::fromLatin1(cell.Heading), place.Left(cell.Column) - 60,
-           kGridValueTop[cell.Line] - kGridHeadingAbove, place.HeadingWidth, 255, kCentred);
+           kGridValueTop[cell.Line] - kGridHeadingAbove, place.HeadingWidth, {.Alignment = kCentred});
 }
 
 void AddGridRow(QWidget& frame, EnvironmentRow row, const GridPlace& place,
@@ -86,9 +86,10 @@ void AddAreaDepthGrid(
              lineTop(compartment) + 15, 840);
   for (const EnvironmentField area : FieldsOfRow(EnvironmentRow::Area))
     addValue(area, 1020, lineTop(FieldEntry(area).Slot), 1440);
-  AddLabel(frame, QStringLiteral("soilAreaLabel"), soilArea, 1020, lineTop(3) + 15, 1440, 255, kCentred);
-  AddLabel(frame, QStringLiteral("sedimentAreaLabel"), sedimentArea, 1020, lineTop(4) + 15, 1440, 255,
-           kCentred);
+  AddLabel(frame, QStringLiteral("soilAreaLabel"), soilArea, 1020, lineTop(3) + 15, 1440,
+           {.Alignment = kCentred});
+  AddLabel(frame, QStringLiteral("sedimentAreaLabel"), sedimentArea, 1020, lineTop(4) + 15, 1440,
+           {.Alignment = kCentred});
   for (const EnvironmentField depth : FieldsOfRow(EnvironmentRow::Depth))
     addValue(depth, 2580, lineTop(FieldEntry(depth).Slot), 960);
 }
@@ -111,7 +112,8 @@ void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
 
 QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
                 int height) {
-  QLabel* label = AddLabel(parent, name, text, left, top, width, height, Qt::AlignLeft | Qt::AlignTop);
+  QLabel* label = AddLabel(parent, name, text, left, top, width,
+                           {.Height = height, .Alignment = Qt::AlignLeft | Qt::AlignTop});
   label->setWordWrap(true);
   return label;
 }

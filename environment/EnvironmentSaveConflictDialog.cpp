@@ -12,6 +12,7 @@
 #include "common/Messages.h"
 #include "environment/EnvironmentLayout.h"
 #include "platform/DialogChrome.h"
+#include "platform/EntryField.h"
 #include "platform/Fonts.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
@@ -29,8 +30,8 @@ EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(EnvironmentStore& s
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 5655, 255);
 
-  explanationLabel_ = AddLabel(*this, QStringLiteral("explanationLabel"), QString(), 480, 480, 4455, 615,
-                               Qt::AlignHCenter | Qt::AlignTop);
+  explanationLabel_ = AddLabel(*this, QStringLiteral("explanationLabel"), QString(), 480, 480, 4455,
+                               {.Height = 615, .Alignment = Qt::AlignHCenter | Qt::AlignTop});
 
   QGroupBox* choiceGroup = AddFrame(*this, QStringLiteral("choiceGroup"), QString(), 240, 1320, 5055, 2535);
   auto option = [&](const QString& name, int top) {
@@ -42,18 +43,17 @@ EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(EnvironmentStore& s
   };
   changeOption_ = option(QStringLiteral("changeOption"), 480);
   renameOption_ = option(QStringLiteral("renameOption"), 1320);
-  changedNameLabel_ = AddWholeTextLabel(*choiceGroup, QStringLiteral("changedNameLabel"), 840, 720, 3735, 375,
-                                        Qt::AlignLeft | Qt::AlignTop);
+  changedNameLabel_ = AddWholeTextLabel(*choiceGroup, QStringLiteral("changedNameLabel"), 840, 720, 3735,
+                                        {.Height = 375, .Alignment = Qt::AlignLeft | Qt::AlignTop});
   AddLabel(*choiceGroup, QStringLiteral("newNamePromptLabel"), QStringLiteral("New Name"), 720, 1815, 915,
-           255, Qt::AlignRight | Qt::AlignVCenter);
-  newNameEdit_ = AddBox(*choiceGroup, QStringLiteral("newNameEdit"), 1800, 1800, 2775);
+           {.Alignment = Qt::AlignRight | Qt::AlignVCenter});
+  newNameEdit_ =
+      AddEntryBox(*choiceGroup, QStringLiteral("newNameEdit"), 1800, 1800, 2775, FaultMark::KeptOnChange);
 
-  okButton_ =
-      AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095, 375, true);
-  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080,
-                            1095, 375, true);
-  helpButton_ =
-      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 4200, 4080, 1095, 375, true);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095);
+  cancelButton_ =
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080, 1095);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 4200, 4080, 1095);
   connect(okButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentSaveConflictDialog::OnHelpClicked);
@@ -82,7 +82,7 @@ void EnvironmentSaveConflictDialog::OnOkClicked() {
   }
   if (renameOption_->isChecked()) {
     if (newNameEdit_->text().isEmpty()) {
-      RefuseNewName(*newNameEdit_, messages::TitleIncomplete, messages::MsgIncomplete);
+      RefuseNewName(EntryOf(newNameEdit_), messages::TitleIncomplete, messages::MsgIncomplete);
       return;
     }
     const SearchResult found = store_.Search(newNameEdit_->text(), Qt::CaseInsensitive);
@@ -98,7 +98,7 @@ void EnvironmentSaveConflictDialog::OnOkClicked() {
       return;
     }
     if (found->has_value()) {
-      RefuseNewName(*newNameEdit_, messages::TitleCannotSaveEnv, messages::MsgEnvExists);
+      RefuseNewName(EntryOf(newNameEdit_), messages::TitleCannotSaveEnv, messages::MsgEnvExists);
       return;
     }
     choice_ = SaveChoice{DatabaseRequest::Rename, newNameEdit_->text()};

@@ -73,9 +73,9 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
   QGroupBox* areaDepthGroup =
       AddFrame(*page, QStringLiteral("areaDepthGroup"), QString(), 120, 120, 3720, 2640);
   areaHeadingLabel_ = AddLabel(*areaDepthGroup, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"),
-                               1020, 240, 1440, 255, kCentred);
+                               1020, 240, 1440, {.Alignment = kCentred});
   AddLabel(*areaDepthGroup, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 240, 960,
-           255, kCentred);
+           {.Alignment = kCentred});
   // The soil and sediment areas follow from the two typed ones.
   environmentlayout::AddAreaDepthGrid(*areaDepthGroup, 600, QStringLiteral("= Air - Water"),
                                       QStringLiteral("= Water"),
@@ -109,7 +109,7 @@ void EnvironmentTabs::BuildDensities() {
   auto valueLabel = [&](const QString& name, const QString& design, const GridCell& cell) {
     AddGridHeading(*densitiesGroup_, place, cell);
     QLabel* label = AddLabel(*densitiesGroup_, name, design, place.Left(cell.Column),
-                             kGridValueTop[cell.Line], 1200, kBoxHeight, kCentred);
+                             kGridValueTop[cell.Line], 1200, {.Height = kBoxHeight, .Alignment = kCentred});
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;
   };

@@ -36,11 +36,10 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& context, QWidget* pare
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, 0, 0, 8940, 255);
 
-  QLabel* nameLabel = AddLabel(*this, QStringLiteral("environmentNameLabel"),
-                               QStringLiteral("Environment Name"), 240, 375, 1560);
-  nameLabel->setFont(DialogFont(true));
-  environmentNameEdit_ = AddBox(*this, QStringLiteral("environmentNameEdit"), 1890, 360, 3165);
-  nameField_ = new EntryField(*environmentNameEdit_);
+  AddLabel(*this, QStringLiteral("environmentNameLabel"), QStringLiteral("Environment Name"), 240, 375, 1560,
+           {.Font = LabelFont::DialogBold});
+  environmentNameEdit_ = AddEntryBox(*this, QStringLiteral("environmentNameEdit"), 1890, 360, 3165);
+  nameField_ = &EntryOf(environmentNameEdit_);
   connect(environmentNameEdit_, &QLineEdit::textChanged, this,
           [this](const QString& text) { draft_[EnvironmentField::Name] = text; });
 
@@ -49,11 +48,10 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& context, QWidget* pare
   connect(propertyTabs_, &EnvironmentTabs::ValueChanged, this,
           [this](EnvironmentField field, const QString& text) { draft_[field] = text; });
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5400, 5880, 975, 375, true);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5400, 5880, 975);
   cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6600, 5880, 975, 375, true);
-  helpButton_ =
-      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975, 375, true);
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6600, 5880, 975);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975);
   connect(okButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnHelpClicked);

@@ -61,10 +61,10 @@ DiagramValuePlaces ValuePlacesOnPicture() {
 
 void DiagramLabels::BuildTitleLabels(QWidget& page, const DiagramTitlePlaces& places) {
   programNameLabel_ = NewDiagramLabel(page, QStringLiteral("programNameLabel"), places.ProgramName);
-  programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 13.5, true));
+  programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 13.5, FontWeight::Bold));
   programNameLabel_->setWordWrap(false);
   versionLabel_ = NewDiagramLabel(page, QStringLiteral("versionLabel"), places.Version);
-  versionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  versionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
   versionLabel_->setWordWrap(false);
   chemicalInEnvironmentLabel_ =
       NewDiagramLabel(page, QStringLiteral("chemicalInEnvironmentLabel"), places.ChemicalInEnvironment);

@@ -7,8 +7,6 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "platform/EntryField.h"
-#include "platform/Fonts.h"
 #include "platform/NumberEdit.h"
 #include "platform/Twips.h"
 #include "platform/WholeTextLabel.h"
@@ -20,73 +18,51 @@ QString RowName(const char* singular, int index) { return QLatin1String(singular
 namespace {
 
 template <typename Label>
-Label* PlaceLabel(Label* label, const QString& name, int left, int top, int width, int height,
-                  Qt::Alignment alignment) {
+Label* PlaceLabel(Label* label, const QString& name, int left, int top, int width,
+                  const LabelOptions& options) {
   if (!name.isEmpty()) label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
-  label->setFont(DialogFont());
-  label->setAlignment(alignment);
-  PlaceTwips(*label, left, top, width, height);
-  return label;
-}
-
-}  // namespace
-
-QLabel* AddCaption(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
-                   int height) {
-  auto* label = new QLabel(text, &parent);
-  if (!name.isEmpty()) label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  if (width > 0) {
-    PlaceTwips(*label, left, top, width, height);
-  } else {
+  if (options.Font != LabelFont::Inherited)
+    label->setFont(DialogFont(options.Font == LabelFont::DialogBold ? FontWeight::Bold : FontWeight::Plain));
+  label->setAlignment(options.Alignment);
+  if (width == kFitText) {
     MoveTwips(*label, left, top);
     label->adjustSize();
+  } else {
+    PlaceTwips(*label, left, top, width, options.Height);
   }
   return label;
 }
 
-WholeTextLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width) {
-  auto* label = new WholeTextLabel(&parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  PlaceTwips(*label, left, top, width, 225);
-  return label;
+template <typename Box>
+Box* PlaceBox(Box* box, const QString& name, int left, int top, int width) {
+  box->setObjectName(name);
+  box->setFont(DialogFont());
+  PlaceTwips(*box, left, top, width, kBoxHeight);
+  return box;
 }
 
-QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width) {
-  auto* box = new QLineEdit(&parent);
-  box->setObjectName(name);
-  PlaceTwips(*box, left, top, width, kBoxHeight);
-  new EntryField(*box);
+}  // namespace
+
+QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
+                 const LabelOptions& options) {
+  return PlaceLabel(new QLabel(text, &parent), name, left, top, width, options);
+}
+
+WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, int left, int top, int width,
+                                  const LabelOptions& options) {
+  return PlaceLabel(new WholeTextLabel(&parent), name, left, top, width, options);
+}
+
+QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width, FaultMark mark) {
+  QLineEdit* box = PlaceBox(new QLineEdit(&parent), name, left, top, width);
+  new EntryField(*box, mark);
   return box;
 }
 
 NumberEdit* AddNumberBox(QWidget& parent, const QString& name, int left, int top, int width) {
-  auto* box = new NumberEdit(&parent);
-  box->setObjectName(name);
-  box->setFont(DialogFont());
-  PlaceTwips(*box, left, top, width, kBoxHeight);
+  NumberEdit* box = PlaceBox(new NumberEdit(&parent), name, left, top, width);
   new EntryField(*box);
-  return box;
-}
-
-QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
-                 int height, Qt::Alignment alignment) {
-  return PlaceLabel(new QLabel(text, &parent), name, left, top, width, height, alignment);
-}
-
-WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, int left, int top, int width,
-                                  int height, Qt::Alignment alignment) {
-  return PlaceLabel(new WholeTextLabel(&parent), name, left, top, width, height, alignment);
-}
-
-QLineEdit* AddBox(QWidget& parent, const QString& name, int left, int top, int width, int height) {
-  auto* box = new QLineEdit(&parent);
-  box->setObjectName(name);
-  box->setFont(DialogFont());
-  PlaceTwips(*box, left, top, width, height);
   return box;
 }
 
@@ -94,17 +70,17 @@ QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption
                     int width, int height) {
   auto* frame = new QGroupBox(caption, &parent);
   if (!name.isEmpty()) frame->setObjectName(name);
-  frame->setFont(DialogFont(true));
+  frame->setFont(DialogFont(FontWeight::Bold));
   PlaceTwips(*frame, left, top, width, height);
   return frame;
 }
 
 QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
-                       int width, int height, bool bold) {
+                       int width, FontWeight weight) {
   auto* button = new QPushButton(caption, &parent);
   button->setObjectName(name);
-  button->setFont(DialogFont(bold));
-  PlaceTwips(*button, left, top, width, height);
+  button->setFont(DialogFont(weight));
+  PlaceTwips(*button, left, top, width, kButtonHeight);
   return button;
 }
 

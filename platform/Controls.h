@@ -1,9 +1,13 @@
 #pragma once
 // The common controls of the dialogs, placed in twips, named so that the
-// windows and their tests find them, in the dialog font.
+// windows and their tests find them, in the dialog font unless told
+// otherwise.
 
 #include <QString>
 #include <Qt>
+
+#include "platform/EntryField.h"
+#include "platform/Fonts.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -18,38 +22,53 @@ class NumberEdit;
 class WholeTextLabel;
 
 inline constexpr int kLabelHeight = 255;
+// The height of the chemical dialogs' captions and values.
+inline constexpr int kShortLabelHeight = 225;
 inline constexpr int kBoxHeight = 285;
 inline constexpr int kButtonHeight = 375;
 
 // The object name of element index of a row of widgets: "halfLifeEdit3".
 QString RowName(const char* singular, int index);
 
-// A plain-text label in the font of its window, sized to its text when no
-// width is given; name may be empty.
-QLabel* AddCaption(QWidget& parent, const QString& name, const QString& text, int left, int top,
-                   int width = 0, int height = 225);
-// A right-aligned label that shows a value whole, in the font of its
-// window, growing its window downward.
-WholeTextLabel* AddValueLabel(QWidget& parent, const QString& name, int left, int top, int width);
-// A text box 285 twips high with its entry field, in the font of its window.
-QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width = 975);
-// A box for a number, 285 twips high with its entry field, in the dialog
-// font: out of focus it shows its number in a form that fits.
-NumberEdit* AddNumberBox(QWidget& parent, const QString& name, int left, int top, int width = 975);
+// The font a label is drawn in.
+enum class LabelFont {
+  Dialog,
+  DialogBold,
+  // The font of the widget it is placed on, which it follows when that
+  // widget's font is set later.
+  Inherited,
+};
 
-// A plain-text label in the dialog font; name may be empty.
+// The width of a label sized to its text, in the font it has when it is
+// made.
+inline constexpr int kFitText = 0;
+
+struct LabelOptions {
+  LabelFont Font = LabelFont::Dialog;
+  int Height = kLabelHeight;  // of a label given a width
+  Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// A plain-text label; name may be empty.
 QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
-                 int height = kLabelHeight, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-// A plain-text label that shows a name whole, growing its window downward.
+                 const LabelOptions& options = {});
+// A plain-text label that shows a text whole, growing its window downward.
 WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, int left, int top, int width,
-                                  int height, Qt::Alignment alignment);
-QLineEdit* AddBox(QWidget& parent, const QString& name, int left, int top, int width,
-                  int height = kBoxHeight);
-// A frame whose caption is bold; what it holds keeps the plain dialog font.
+                                  const LabelOptions& options = {});
+// A text box 285 twips high in the dialog font, with its entry field.
+QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width = 975,
+                       FaultMark mark = FaultMark::ClearedByChange);
+// A box for a number, 285 twips high in the dialog font, with its entry
+// field: out of focus it shows its number in a form that fits.
+NumberEdit* AddNumberBox(QWidget& parent, const QString& name, int left, int top, int width = 975);
+// A frame whose caption is bold in the dialog font; what it holds is drawn in
+// the plain dialog font but for a label that inherits its font.
 QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption, int left, int top,
                     int width, int height);
+// A button 375 twips high in the dialog font, bold as the dialogs' OK,
+// Cancel and Help are unless told otherwise.
 QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
-                       int width, int height, bool bold);
+                       int width, FontWeight weight = FontWeight::Bold);
 QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left, int top,
                        int width, int height);
 

@@ -9,7 +9,8 @@
 
 namespace kestrin {
 
-EntryField::EntryField(QLineEdit& edit) : QObject(&edit), widget_(&edit), edit_(&edit), combo_(nullptr) {
+EntryField::EntryField(QLineEdit& edit, FaultMark mark)
+    : QObject(&edit), widget_(&edit), edit_(&edit), combo_(nullptr), mark_(mark) {
   connect(&edit, &QLineEdit::textChanged, this, &EntryField::OnTextChanged);
 }
 
@@ -38,7 +39,7 @@ QColor EntryField::BackColor() const { return widget_->palette().color(QPalette:
 void EntryField::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 void EntryField::OnTextChanged() {
-  SetNormal();
+  if (mark_ == FaultMark::ClearedByChange) SetNormal();
   emit Changed();
 }
 

@@ -2,7 +2,8 @@
 // An entry field as the input checks see it: a line edit or an editable
 // combo box with its text, its background (normal or the fault colour
 // &HC0C000) and the focus. Every change of the text, typed or set by code,
-// gives the field its normal background back and emits Changed.
+// emits Changed and, unless the field keeps its mark, gives the field its
+// normal background back.
 
 #include <QColor>
 #include <QObject>
@@ -14,12 +15,16 @@ class QWidget;
 
 namespace kestrin {
 
+// What a change of the text does to the fault colour: an input field loses
+// it; a new name the save-conflict dialogs refused keeps it while they are up.
+enum class FaultMark { ClearedByChange, KeptOnChange };
+
 class EntryField : public QObject {
   Q_OBJECT
 
  public:
   // The field lives as long as its widget (it is the widget's child).
-  explicit EntryField(QLineEdit& edit);
+  explicit EntryField(QLineEdit& edit, FaultMark mark = FaultMark::ClearedByChange);
   explicit EntryField(QComboBox& editableCombo);
 
   QString Text() const;
@@ -43,6 +48,7 @@ class EntryField : public QObject {
   QWidget* widget_;
   QLineEdit* edit_;
   QComboBox* combo_;
+  FaultMark mark_ = FaultMark::ClearedByChange;
 };
 
 // The entry field of a box or an editable combo box given one.

@@ -29,15 +29,17 @@ QString FontFamily(const QString& windowsName) {
   return windowsName;
 }
 
-QFont VbFont(const QString& windowsName, double points, bool bold, bool italic, bool underline) {
+// The weight, slant and underline are set rather than left to the window's
+// font, so that a widget given this font is drawn alike in every window.
+QFont VbFont(const QString& windowsName, double points, FontWeight weight) {
   QFont font(FontFamily(windowsName));
   font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
-  font.setBold(bold);
-  font.setItalic(italic);
-  font.setUnderline(underline);
+  font.setBold(weight == FontWeight::Bold);
+  font.setItalic(false);
+  font.setUnderline(false);
   return font;
 }
 
-QFont DialogFont(bool bold) { return VbFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
+QFont DialogFont(FontWeight weight) { return VbFont(QStringLiteral("MS Sans Serif"), 8.25, weight); }
 
 }  // namespace kestrin

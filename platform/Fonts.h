@@ -17,11 +17,12 @@ void InstallFontSubstitutions();
 // The stand-in family of a Windows font name; other names are kept.
 QString FontFamily(const QString& windowsName);
 
-// A font by Windows name and point size.
-QFont VbFont(const QString& windowsName, double points, bool bold = false, bool italic = false,
-             bool underline = false);
+enum class FontWeight { Plain, Bold };
+
+// A font by Windows name and point size, upright and not underlined.
+QFont VbFont(const QString& windowsName, double points, FontWeight weight = FontWeight::Plain);
 
 // The dialogs' font: "MS Sans Serif" 8.25 point.
-QFont DialogFont(bool bold = false);
+QFont DialogFont(FontWeight weight = FontWeight::Plain);
 
 }  // namespace kestrin

@@ -10,7 +10,7 @@ namespace kestrin {
 TitleBand::TitleBand(const QString& caption, QWidget* parent, double points) : QLabel(caption, parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignCenter);
-  setFont(VbFont(QStringLiteral("MS Sans Serif"), points, true));
+  setFont(VbFont(QStringLiteral("MS Sans Serif"), points, FontWeight::Bold));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::WindowText, Qt::white);

@@ -33,18 +33,18 @@ QLabel* NewLabel(QWidget* parent, const QString& name, int left, int top, int wi
 
 }  // namespace
 
-ChartsPrintPage::ChartsPrintPage(WindowContext& context, bool printDate, QWidget* parent)
+ChartsPrintPage::ChartsPrintPage(WindowContext& context, DateStamp dateStamp, QWidget* parent)
     : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("ChartsPrintPage"));
   UseWhitePage(*this);
   setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
 
   programNameLabel_ = NewLabel(this, QStringLiteral("programNameLabel"), 240, 0, 1080, 360);
-  programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 13.5, true));
+  programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 13.5, FontWeight::Bold));
   programNameLabel_->setText(QStringLiteral("Kestrin"));
   programNameLabel_->adjustSize();
   versionLabel_ = NewLabel(this, QStringLiteral("versionLabel"), 240, 360, 780, 240);
-  versionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  versionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
   simulationIdLabel_ = NewLabel(this, QStringLiteral("simulationIdLabel"), 240, 720, 9285, 255);
   simulationIdLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
   commentsLabel_ = NewLabel(this, QStringLiteral("commentsLabel"), 240, 960, 9285, 255);
@@ -66,14 +66,14 @@ ChartsPrintPage::ChartsPrintPage(WindowContext& context, bool printDate, QWidget
   amountChart_ = newChart(QStringLiteral("amountChart"), 360, 6480);
   relativeAmountChart_ = newChart(QStringLiteral("relativeAmountChart"), 5040, 6480);
 
-  ShowSimulation(printDate);
+  ShowSimulation(dateStamp);
 }
 
 std::array<QChartView*, 4> ChartsPrintPage::Charts() const {
   return {fugacityChart_, concentrationChart_, amountChart_, relativeAmountChart_};
 }
 
-void ChartsPrintPage::ShowSimulation(bool printDate) {
+void ChartsPrintPage::ShowSimulation(DateStamp dateStamp) {
   const SimulationState& s = context_.State;
   chemicalInEnvironmentLabel_->setText(Utf8(s.Sim.CurrentChemName) + QStringLiteral("  in  ") +
                                        Utf8(s.Sim.CurrentEnvName));
@@ -81,8 +81,8 @@ void ChartsPrintPage::ShowSimulation(bool printDate) {
   versionLabel_->adjustSize();
   simulationIdLabel_->setText(SimulationIdLine(s.Sim.SimID));
   commentsLabel_->setText(CommentsLine(s.Sim.SimComments));
-  dateLabel_->setVisible(printDate);
-  if (printDate) {
+  dateLabel_->setVisible(dateStamp == DateStamp::Printed);
+  if (dateStamp == DateStamp::Printed) {
     dateLabel_->setText(PrintedDateLine(QDateTime::currentDateTime()));
   }
   MakeRoomForLongTexts();

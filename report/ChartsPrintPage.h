@@ -10,6 +10,7 @@
 #include <array>
 
 #include "common/WindowContext.h"
+#include "report/StampText.h"
 
 class QChartView;
 class QLabel;
@@ -20,11 +21,10 @@ class ChartsPrintPage : public QDialog {
   Q_OBJECT
 
  public:
-  // printDate: the print dialog's date-and-time tick.
-  ChartsPrintPage(WindowContext& context, bool printDate, QWidget* parent = nullptr);
+  ChartsPrintPage(WindowContext& context, DateStamp dateStamp, QWidget* parent = nullptr);
 
  private:
-  void ShowSimulation(bool printDate);
+  void ShowSimulation(DateStamp dateStamp);
   void MakeRoomForLongTexts();
   // The four charts in the order they are built and moved.
   std::array<QChartView*, 4> Charts() const;

@@ -13,7 +13,7 @@
 
 namespace kestrin {
 
-DiagramPrintPage::DiagramPrintPage(WindowContext& context, bool printDate, QWidget* parent)
+DiagramPrintPage::DiagramPrintPage(WindowContext& context, DateStamp dateStamp, QWidget* parent)
     : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("DiagramPrintPage"));
   UseWhitePage(*this);
@@ -35,10 +35,10 @@ DiagramPrintPage::DiagramPrintPage(WindowContext& context, bool printDate, QWidg
   places.ResidenceTime = {1440, 4200, 2805, 2055, left};
   BuildValueLabels(*this, places);
 
-  ShowSimulation(printDate);
+  ShowSimulation(dateStamp);
 }
 
-void DiagramPrintPage::ShowSimulation(bool printDate) {
+void DiagramPrintPage::ShowSimulation(DateStamp dateStamp) {
   const SimulationState& s = context_.State;
   ShowTexts(MakeDiagramTexts(s), s);
   // A long identifier or comment wraps within its box, cut with "…" where
@@ -47,8 +47,8 @@ void DiagramPrintPage::ShowSimulation(bool printDate) {
   ShowWrapped(*commentsLabel_, CommentsLine(s.Sim.SimComments));
   picture_.load(PicturePath(QStringLiteral("\\Images\\Zodozo.wmf")));
 
-  dateLabel_->setVisible(printDate);
-  if (printDate) {
+  dateLabel_->setVisible(dateStamp == DateStamp::Printed);
+  if (dateStamp == DateStamp::Printed) {
     dateLabel_->setText(PrintedDateLine(QDateTime::currentDateTime()));
   }
 

@@ -9,6 +9,7 @@
 
 #include "common/WindowContext.h"
 #include "output/DiagramLabels.h"
+#include "report/StampText.h"
 
 class QLabel;
 
@@ -18,8 +19,7 @@ class DiagramPrintPage : public QDialog, public DiagramLabels {
   Q_OBJECT
 
  public:
-  // printDate: the print dialog's date-and-time tick.
-  DiagramPrintPage(WindowContext& context, bool printDate, QWidget* parent = nullptr);
+  DiagramPrintPage(WindowContext& context, DateStamp dateStamp, QWidget* parent = nullptr);
 
   bool HasPicture() const { return picture_.isValid(); }
 
@@ -27,7 +27,7 @@ class DiagramPrintPage : public QDialog, public DiagramLabels {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void ShowSimulation(bool printDate);
+  void ShowSimulation(DateStamp dateStamp);
 
   QLabel* simulationIdLabel_;
   QLabel* commentsLabel_;

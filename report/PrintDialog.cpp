@@ -48,8 +48,8 @@ PrintDialog::PrintDialog(WindowContext& context, QWidget* parent) : QDialog(pare
   // The accepted chemical's name over the environment's.
   const auto addName = [this](const QString& name, int top) {
     QLabel* label =
-        AddLabel(*this, name, QString(), 360, top, 5655, kLabelHeight, Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+        AddLabel(*this, name, QString(), 360, top, 5655, {.Alignment = Qt::AlignHCenter | Qt::AlignTop});
+    label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
     return label;
   };
   chemicalNameLabel_ = addName(QStringLiteral("chemicalNameLabel"), 480);
@@ -58,10 +58,10 @@ PrintDialog::PrintDialog(WindowContext& context, QWidget* parent) : QDialog(pare
   headingGroup_ = AddFrame(*this, QStringLiteral("headingGroup"), QString(), 360, 1440, 5655, 2415);
   simulationIdLabel_ = AddLabel(*headingGroup_, QStringLiteral("simulationIdLabel"),
                                 QStringLiteral("Simulation Identifier"), 360, 240, 2895);
-  simulationIdEdit_ = AddBox(*headingGroup_, QStringLiteral("simulationIdEdit"), 360, 600, 5055);
+  simulationIdEdit_ = AddEntryBox(*headingGroup_, QStringLiteral("simulationIdEdit"), 360, 600, 5055);
   commentsLabel_ = AddLabel(*headingGroup_, QStringLiteral("commentsLabel"),
                             QStringLiteral("Additional Comments"), 360, 960, 2895);
-  commentsEdit_ = AddBox(*headingGroup_, QStringLiteral("commentsEdit"), 360, 1200, 5055);
+  commentsEdit_ = AddEntryBox(*headingGroup_, QStringLiteral("commentsEdit"), 360, 1200, 5055);
   dateStampCheck_ = AddCheckBox(*headingGroup_, QStringLiteral("dateStampCheck"),
                                 QStringLiteral("Print  Date and Time "), 360, 1800, 5055, kLabelHeight);
   dateStampCheck_->setChecked(true);
@@ -75,12 +75,10 @@ PrintDialog::PrintDialog(WindowContext& context, QWidget* parent) : QDialog(pare
   printoutChecks_[2] = AddCheckBox(*printoutsGroup_, QStringLiteral("printoutCheck2"),
                                    QStringLiteral("Charts"), 4080, 360, 1215, kLabelHeight);
 
-  printButton_ = AddButton(*this, QStringLiteral("printButton"), QStringLiteral("&Print"), 2640, 5040, 975,
-                           kButtonHeight, true);
-  cancelButton_ = AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 3840, 5040, 975,
-                            kButtonHeight, true);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 5040, 5040, 975,
-                          kButtonHeight, true);
+  printButton_ = AddButton(*this, QStringLiteral("printButton"), QStringLiteral("&Print"), 2640, 5040, 975);
+  cancelButton_ =
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 3840, 5040, 975);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 5040, 5040, 975);
   connect(printButton_, &QPushButton::clicked, this, &PrintDialog::OnPrintClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &PrintDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &PrintDialog::OnHelpClicked);
@@ -112,18 +110,20 @@ void PrintDialog::ShowCurrentSimulation() {
       QStringLiteral("Print   Date (%1) and Time (%2) Stamp").arg(DateText(now), TimeText(now)));
 }
 
-bool PrintDialog::DateTicked() const { return dateStampCheck_->isChecked(); }
+DateStamp PrintDialog::ChosenDateStamp() const {
+  return dateStampCheck_->isChecked() ? DateStamp::Printed : DateStamp::Omitted;
+}
 
 bool PrintDialog::PrintTables() {
   PrintJob job(QStringLiteral("Kestrin Simulation Report"), QStringLiteral("Report"));
   if (!job.Begin(this)) return false;
   PrinterSurface printer(job);
-  SimulationReport report(printer, context_.State, DateTicked(), QDateTime::currentDateTime());
+  SimulationReport report(printer, context_.State, ChosenDateStamp(), QDateTime::currentDateTime());
   return report.PrintReport() && job.Finish();
 }
 
 bool PrintDialog::PrintDiagram() {
-  DiagramPrintPage page(context_, DateTicked());
+  DiagramPrintPage page(context_, ChosenDateStamp());
   PrintJob job(QStringLiteral("Kestrin Diagram"), QStringLiteral("Diagram"));
   if (!job.Begin(this)) return false;
   PrinterSurface(job).PrintWidget(page, 0, 0);
@@ -131,7 +131,7 @@ bool PrintDialog::PrintDiagram() {
 }
 
 bool PrintDialog::PrintCharts() {
-  ChartsPrintPage page(context_, DateTicked());
+  ChartsPrintPage page(context_, ChosenDateStamp());
   PrintJob job(QStringLiteral("Kestrin Charts"), QStringLiteral("Charts"));
   if (!job.Begin(this)) return false;
   PrinterSurface(job).PrintWidget(page, 0, 0);

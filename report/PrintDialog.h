@@ -14,6 +14,7 @@
 #include <array>
 
 #include "common/WindowContext.h"
+#include "report/StampText.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -45,7 +46,7 @@ class PrintDialog : public QDialog {
   void OnPrintClicked();
   void OnCancelClicked();
   void OnHelpClicked();
-  bool DateTicked() const;
+  DateStamp ChosenDateStamp() const;
 
   TitleBand* titleBand_;
   QLabel* chemicalNameLabel_;

@@ -28,9 +28,9 @@ QString Caption(const CompartmentRow& row, const RowCaptionStyle& style) {
 
 }  // namespace
 
-SimulationReport::SimulationReport(PrinterSurface& printer, const SimulationState& state, bool printDate,
+SimulationReport::SimulationReport(PrinterSurface& printer, const SimulationState& state, DateStamp dateStamp,
                                    const QDateTime& stamp)
-    : printer_(printer), state_(state), printDate_(printDate), stamp_(stamp) {}
+    : printer_(printer), state_(state), dateStamp_(dateStamp), stamp_(stamp) {}
 
 bool SimulationReport::PrintReport() {
   PrintHeader();
@@ -129,7 +129,7 @@ void SimulationReport::PrintHeader() {
   PrintEmptyLines(1);
 
   PrintLabelledInput(QStringLiteral("Simulation ID:  "), 0, Utf8(sim.SimID));
-  if (printDate_) {
+  if (dateStamp_ == DateStamp::Printed) {
     ReportTable stamp;
     stamp.Row(QStringLiteral("Date:  ") + DateText(stamp_),
               {{45, QStringLiteral("Time:  ") + TimeText(stamp_)}});

@@ -15,6 +15,7 @@
 
 #include "model/SimulationState.h"
 #include "report/ReportTable.h"
+#include "report/StampText.h"
 
 namespace kestrin {
 
@@ -22,8 +23,8 @@ class PrinterSurface;
 
 class SimulationReport {
  public:
-  // printDate: whether page 1 carries the date and time of stamp.
-  SimulationReport(PrinterSurface& printer, const SimulationState& state, bool printDate,
+  // dateStamp: whether page 1 carries the date and time of stamp.
+  SimulationReport(PrinterSurface& printer, const SimulationState& state, DateStamp dateStamp,
                    const QDateTime& stamp);
 
   // Prints the five pages; false when the printer failed at a page break.
@@ -66,7 +67,7 @@ class SimulationReport {
 
   PrinterSurface& printer_;
   const SimulationState& state_;
-  bool printDate_;
+  DateStamp dateStamp_;
   QDateTime stamp_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The date and time texts that the export file, the print dialog and the
-// printed pages carry: 2026-12-16 and 14:05:09; and the lines of the
-// simulation and the moment that the diagram and chart pages print.
+// printed pages carry (2026-12-16 and 14:05:09), whether a printout
+// carries them, and the lines of the simulation and the moment that the
+// diagram and chart pages print.
 
 #include <QDateTime>
 #include <QString>
@@ -9,6 +10,10 @@
 #include <string>
 
 namespace kestrin {
+
+// Whether a printout carries the date and time it was printed: the print
+// dialog's date-and-time tick.
+enum class DateStamp { Printed, Omitted };
 
 inline QString DateText(const QDateTime& moment) { return moment.toString(QStringLiteral("yyyy-MM-dd")); }
 

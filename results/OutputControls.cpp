@@ -29,7 +29,7 @@ Grid* NewGrid(QWidget* parent, const QString& name) {
 }
 
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
-  return AddButton(*parent, name, caption, left, top, 975, kButtonHeight, true);
+  return AddButton(*parent, name, caption, left, top, 975);
 }
 
 TitleBand* NewTitleBand(QWidget* parent, const QString& caption, int top, int width) {
@@ -48,7 +48,7 @@ QGroupBox* NewNameGroup(QWidget* parent, const QString& name, int left, int top,
 
 QLabel* NewNameLabel(QGroupBox* group, const QString& name, int left, int top, int width) {
   QLabel* label = NewLabel(group, name, Qt::AlignHCenter);
-  label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+  label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
   PlaceTwips(*label, left, top, width, 255);
   return label;
 }

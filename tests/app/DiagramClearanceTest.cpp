@@ -113,7 +113,7 @@ TEST_P(DiagramClearance, EveryTextOfTheWindowStandsClear) {
 }
 
 TEST_P(DiagramClearance, EveryTextOfThePrintedPageStandsClear) {
-  DiagramPrintPage page(context_, true);
+  DiagramPrintPage page(context_, DateStamp::Printed);
   ASSERT_TRUE(page.HasPicture());
   EXPECT_EQ(TouchingTexts(page), std::vector<std::string>{});
 }

@@ -127,7 +127,7 @@ TEST_P(PieLabels, TheChartsWindowShowsEveryShareClearOfTheOthers) {
 }
 
 TEST_P(PieLabels, TheChartPageShowsEveryShareClearOfTheOthers) {
-  ChartsPrintPage page(context_, true);
+  ChartsPrintPage page(context_, DateStamp::Printed);
   ExpectEveryShareWholeAndClear(Draw(page));
 }
 

@@ -21,12 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
 #include "platform/FileDialog.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
+#include "platform/NumberEdit.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Screen.h"
@@ -68,6 +70,28 @@ TEST(EntryField, EveryChangeOfTheTextRestoresTheNormalBackground) {
   EXPECT_FALSE(field.IsFault());
   EXPECT_EQ(field.Text(), QStringLiteral("123"));
   EXPECT_EQ(changes, 2);
+}
+
+// Every entry box of the helpers has its field; only a box made to keep its
+// mark (a new name a save-conflict dialog refused) stays marked as it is typed in.
+TEST(EntryField, EveryEntryBoxHasItsFieldThatClearsItsMarkUnlessToldToKeepIt) {
+  QWidget form;
+  const struct {
+    QLineEdit* Box;
+    bool MarkedAfterTyping;
+  } cases[] = {
+      {AddEntryBox(form, QStringLiteral("nameEdit"), 0, 0), false},
+      {AddEntryBox(form, QStringLiteral("newNameEdit"), 0, 400, 975, FaultMark::KeptOnChange), true},
+      {AddNumberBox(form, QStringLiteral("numberEdit"), 0, 800), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Box->objectName().toStdString());
+    EntryField& field = EntryOf(c.Box);
+    field.SetFault();
+    QTest::keyClicks(c.Box, QStringLiteral("7"));
+    EXPECT_EQ(field.Text(), QStringLiteral("7"));
+    EXPECT_EQ(field.IsFault(), c.MarkedAfterTyping);
+  }
 }
 
 TEST(EntryField, EditableComboBoxBehavesAsABox) {

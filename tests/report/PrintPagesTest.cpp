@@ -63,7 +63,7 @@ bool Inked(const QImage& page, const PdfItem& item) {
 }
 
 TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
-  DiagramPrintPage page(context_, true);
+  DiagramPrintPage page(context_, DateStamp::Printed);
   EXPECT_TRUE(page.HasPicture());
   EXPECT_EQ(Child<QLabel>(page, "chemicalInEnvironmentLabel")->text(),
             "Phenol, 2°C µ-grade  in  Lake, 5 km²");
@@ -98,7 +98,7 @@ TEST_F(PrintPages, TheDiagramPageCarriesTheIdentificationAndItsOwnTotalsBlock) {
 TEST_F(PrintPages, TheDiagramPageLeavesOutEmptyCommentsAndAnUntickedDate) {
   context_.State.Sim.SimComments.clear();
   context_.State.Sim.SimID.clear();
-  DiagramPrintPage page(context_, false);
+  DiagramPrintPage page(context_, DateStamp::Omitted);
   EXPECT_EQ(Child<QLabel>(page, "simulationIdLabel")->text(), "Simulation Identifier:  ");
   EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(), "");
   EXPECT_TRUE(Child<QLabel>(page, "dateLabel")->isHidden());
@@ -109,7 +109,7 @@ TEST_F(PrintPages, TheDiagramPageLeavesOutEmptyCommentsAndAnUntickedDate) {
 }
 
 TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
-  ChartsPrintPage page(context_, true);
+  ChartsPrintPage page(context_, DateStamp::Printed);
   EXPECT_EQ(Child<QLabel>(page, "programNameLabel")->text(), "Kestrin");
   EXPECT_EQ(Child<QLabel>(page, "versionLabel")->text(), "Version 2.80.1");
   EXPECT_EQ(Child<QLabel>(page, "simulationIdLabel")->text(), "Simulation Identifier:  Phenol, run 2");
@@ -153,7 +153,7 @@ TEST_F(PrintPages, TheChartPageDrawsTheFourChartsAtOnce) {
 // begins its entry in the pie's legend, and each one is seen on the paper,
 // not only held in the PDF's text.
 TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
-  ChartsPrintPage page(context_, true);
+  ChartsPrintPage page(context_, DateStamp::Printed);
   const auto pages = PrintPage(page);
   ASSERT_EQ(pages.size(), 1u);
   const QImage image = DrawPdfPage(lastPdf_, 1);
@@ -172,7 +172,7 @@ TEST_F(PrintPages, TheChartPageShowsEveryCategoryAndLegendName) {
 
 TEST_F(PrintPages, TheChartPageLeavesOutEmptyCommentsAndAnUntickedDate) {
   context_.State.Sim.SimComments.clear();
-  ChartsPrintPage page(context_, false);
+  ChartsPrintPage page(context_, DateStamp::Omitted);
   EXPECT_EQ(Child<QLabel>(page, "commentsLabel")->text(), "");
   EXPECT_TRUE(Child<QLabel>(page, "dateLabel")->isHidden());
   const auto pages = PrintPage(page);
@@ -209,7 +209,7 @@ const char* const kLongComment =
 TEST_F(PrintPages, TheDiagramPageWrapsALongIdentifierWithinItsBox) {
   context_.State.Sim.SimID = kLongIdentifier;
   context_.State.Sim.SimComments = kLongComment;
-  DiagramPrintPage page(context_, true);
+  DiagramPrintPage page(context_, DateStamp::Printed);
   for (const QLabel* label : HeadingLabels(page)) {
     EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
     EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
@@ -223,7 +223,7 @@ TEST_F(PrintPages, TheDiagramPageWrapsALongIdentifierWithinItsBox) {
 TEST_F(PrintPages, TheChartPageWrapsALongIdentifierAndMakesRoomForIt) {
   context_.State.Sim.SimID = kLongIdentifier;
   context_.State.Sim.SimComments = kLongComment;
-  ChartsPrintPage page(context_, true);
+  ChartsPrintPage page(context_, DateStamp::Printed);
   for (const QLabel* label : HeadingLabels(page))
     EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
   EXPECT_EQ(Unwrapped(*Child<QLabel>(page, "simulationIdLabel")),
@@ -280,8 +280,8 @@ TEST_F(PrintPages, NoTwoTextsOfTheDiagramOrChartPageTouch) {
     if (wide) context_.State = WideNumbersState("type2-comments", 123456.0);
     context_.State.Sim.SimID = kLongIdentifier;
     context_.State.Sim.SimComments = kLongComment;
-    DiagramPrintPage diagram(context_, true);
-    ChartsPrintPage charts(context_, true);
+    DiagramPrintPage diagram(context_, DateStamp::Printed);
+    ChartsPrintPage charts(context_, DateStamp::Printed);
     for (QWidget* page : {static_cast<QWidget*>(&diagram), static_cast<QWidget*>(&charts)}) {
       const std::string where = page->objectName().toStdString() + (wide ? " wide" : "");
       PrintPage(*page);
@@ -302,8 +302,8 @@ TEST_F(PrintPages, NoTwoTextsOfTheDiagramOrChartPageTouch) {
 // Both pages print at their size on the screen, 15 twips a pixel, from the
 // corner of the printable area: they fit on A4 and on Letter.
 TEST_F(PrintPages, ThePagesFitThePrintableArea) {
-  DiagramPrintPage diagram(context_, true);
-  ChartsPrintPage charts(context_, true);
+  DiagramPrintPage diagram(context_, DateStamp::Printed);
+  ChartsPrintPage charts(context_, DateStamp::Printed);
   for (QWidget* page : {static_cast<QWidget*>(&diagram), static_cast<QWidget*>(&charts)}) {
     const auto pages = PrintPage(*page);
     ASSERT_EQ(pages.size(), 1u);

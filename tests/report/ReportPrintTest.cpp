@@ -36,13 +36,13 @@ const char* const kLongIdentifier =
 
 class ReportPrint : public testing::Test {
  protected:
-  std::vector<PdfPage> Print(const SimulationState& s, bool printDate = true) {
+  std::vector<PdfPage> Print(const SimulationState& s, DateStamp dateStamp = DateStamp::Printed) {
     const QString pdf = dir_.filePath(QStringLiteral("report-%1.pdf").arg(++jobs_));
     PrintTargetOverride target(pdf);
     PrintJob job(QStringLiteral("Kestrin Simulation Report"), QStringLiteral("Report"));
     EXPECT_TRUE(job.Begin());
     PrinterSurface printer(job);
-    SimulationReport report(printer, s, printDate, kStamp);
+    SimulationReport report(printer, s, dateStamp, kStamp);
     EXPECT_TRUE(report.PrintReport());
     EXPECT_TRUE(job.Finish());
     return ReadPdf(pdf);
@@ -375,7 +375,7 @@ TEST_F(ReportPrint, WithoutWaterTheFractionsOfItsPhasesAreZero) {
 TEST_F(ReportPrint, TheHeaderLeavesOutTheDateWhenUntickedAndEmptyComments) {
   SimulationState s = LoadReportState("type2-comments");
   s.Sim.SimComments.clear();
-  const auto pages = Print(s, /*printDate=*/false);
+  const auto pages = Print(s, DateStamp::Omitted);
   ASSERT_FALSE(pages.empty());
   const QStringList expected = {"Kestrin MODEL",
                                 "Version 2.80.1 Released July 2004.",
