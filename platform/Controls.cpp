@@ -51,7 +51,7 @@ WholeTextLabel* AddValueLabel(QWidget& parent, const QString& name, int left, in
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  PlaceTwips(*label, left, top, width, 225);
+  PlaceTwips(*label, left, top, width, kValueLabelHeight);
   return label;
 }
 

@@ -20,6 +20,8 @@ class WholeTextLabel;
 inline constexpr int kLabelHeight = 255;
 inline constexpr int kBoxHeight = 285;
 inline constexpr int kButtonHeight = 375;
+// The height of a value label (AddValueLabel).
+inline constexpr int kValueLabelHeight = 225;
 
 // The object name of element index of a row of widgets: "halfLifeEdit3".
 QString RowName(const char* singular, int index);
