@@ -19,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -173,13 +174,16 @@ struct DialogWalk {
   std::function<void(Program&, const Check&)> Walk;
 };
 
-// The first stored record of a chemical type, or of a table's first row.
+// The first stored chemical of the type.
 std::optional<StoredRecord> StoredChemicalOfType(Program& p, ChemicalType type) {
   DataConnection data(DataConnection::UniqueName(QStringLiteral("DialogLayout")));
   data.Bind(QString::fromStdString(p.App().DatabasePath), QStringLiteral("Chemicals"));
   for (RowId row = 1;; ++row) {
     const std::optional<StoredRecord> record = data.ReadRecord(row);
-    if (!record) return std::nullopt;
+    if (!record) {
+      ADD_FAILURE() << "no stored chemical of type " << static_cast<int>(type);
+      return std::nullopt;
+    }
     if (record->Field(QStringLiteral("Type")).value_or(QVariant()).toInt() == static_cast<int>(type))
       return record;
   }
