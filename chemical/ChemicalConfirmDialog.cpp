@@ -5,6 +5,9 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <vector>
 
 #include "chemical/ChemicalRecord.h"
 #include "common/HelpViewer.h"
@@ -64,6 +67,32 @@ const Wording* WordingOf(DatabaseRequest request) {
   return nullptr;
 }
 
+// Each row of values in its group: the caption at the left, the value at
+// the right, from Top down by Step; the group ends BottomMargin below the
+// last value.
+struct RowPlace {
+  ChemicalRow Row;
+  int Top, Step, ValueLeft, ValueWidth, BottomMargin;
+};
+constexpr RowPlace kRowPlaces[] = {{ChemicalRow::Properties, 720, 420, 2280, 1800, 210},
+                                   {ChemicalRow::HalfLives, 360, 360, 2040, 1680, 270},
+                                   {ChemicalRow::TypeOne, 360, 420, 2880, 1200, 330},
+                                   {ChemicalRow::TypeTwo, 360, 390, 2880, 1200, 240},
+                                   {ChemicalRow::TypeThree, 360, 390, 2880, 1200, 240}};
+
+const RowPlace& PlaceOfRow(ChemicalRow row) {
+  return *std::find_if(std::begin(kRowPlaces), std::end(kRowPlaces),
+                       [row](const RowPlace& place) { return place.Row == row; });
+}
+
+int ValueTop(const RowPlace& place, int placeInRow) { return place.Top + place.Step * placeInRow; }
+
+// The height of the group of a row, in twips.
+int GroupHeight(ChemicalRow row) {
+  const RowPlace& place = PlaceOfRow(row);
+  return ValueTop(place, RowLengthIn(kChemicalFields, row) - 1) + kValueLabel.Height + place.BottomMargin;
+}
+
 // A caption at the left of a group's row and its value label at the right.
 QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueName, int top, int valueLeft,
                 int valueWidth) {
@@ -117,41 +146,48 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
                                   chemicalNameLabel_->geometry().right() + 1 - nameLeft,
                                   chemicalNameLabel_->height());
 
-  propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 360, 1680, 4215, 1575);
+  // The groups follow from their rows: the type groups stand below the
+  // properties group, and the buttons end level with the lowest of them.
+  constexpr int kGroupsTop = 1680;
+  const int propertiesHeight = GroupHeight(ChemicalRow::Properties);
+  propertiesGroup_ =
+      AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 360, kGroupsTop, 4215, propertiesHeight);
   chemicalTypeLabel_ =
       MakeRow(propertiesGroup_, QStringLiteral("Type"), QStringLiteral("chemicalTypeLabel"), 300, 2280, 1800);
 
+  const int halfLifeHeight = GroupHeight(ChemicalRow::HalfLives);
   halfLifeGroup_ = AddFrame(*this, QStringLiteral("halfLifeGroup"), QStringLiteral("Reaction Half-lives (h)"),
-                            4800, 1680, 3855, 3015);
-  typeGroups_[1] = AddFrame(*this, RowName("typeGroup", 1), QStringLiteral("Partitioning Data for Type 1"),
-                            360, 3360, 4185, 2175);
-  typeGroups_[2] = AddFrame(*this, RowName("typeGroup", 2),
-                            QStringLiteral("Partition Coefficients for Type 2"), 360, 3360, 4185, 2775);
-  typeGroups_[3] = AddFrame(*this, RowName("typeGroup", 3),
-                            QStringLiteral("Partition Coefficients for Type 3"), 360, 3360, 4185, 2775);
-  // Each row of values in its group: the caption at the left, the value at
-  // the right.
-  struct RowPlace {
-    ChemicalRow Row;
-    QGroupBox* Group;
-    int Top, Step, ValueLeft, ValueWidth;
+                            4800, kGroupsTop, 3855, halfLifeHeight);
+  const int typeGroupsTop = kGroupsTop + propertiesHeight + 105;
+  const std::array<const char*, 4> groupCaptions = {nullptr, "Partitioning Data for Type 1",
+                                                    "Partition Coefficients for Type 2",
+                                                    "Partition Coefficients for Type 3"};
+  int typeGroupsBottom = typeGroupsTop;
+  for (int type = 1; type <= 3; ++type) {
+    const int height = GroupHeight(*RowOfType(static_cast<ChemicalType>(type)));
+    typeGroups_[type] = AddFrame(*this, RowName("typeGroup", type), QLatin1String(groupCaptions[type]), 360,
+                                 typeGroupsTop, 4185, height);
+    typeGroupsBottom = std::max(typeGroupsBottom, typeGroupsTop + height);
+  }
+  const auto groupOf = [this](ChemicalRow row) {
+    const ChemicalType type = TypeOfRow(row);
+    if (type != ChemicalType::None) return typeGroups_[static_cast<int>(type)];
+    return row == ChemicalRow::HalfLives ? halfLifeGroup_ : propertiesGroup_;
   };
-  const RowPlace places[] = {{ChemicalRow::Properties, propertiesGroup_, 720, 420, 2280, 1800},
-                             {ChemicalRow::HalfLives, halfLifeGroup_, 0, 360, 2040, 1680},
-                             {ChemicalRow::TypeOne, typeGroups_[1], 360, 420, 2880, 1200},
-                             {ChemicalRow::TypeTwo, typeGroups_[2], 360, 390, 2880, 1200},
-                             {ChemicalRow::TypeThree, typeGroups_[3], 360, 390, 2880, 1200}};
-  for (const RowPlace& place : places) {
-    for (const ChemicalField field : FieldsOfRow(place.Row)) {
+  for (const RowPlace& place : kRowPlaces) {
+    QGroupBox* group = groupOf(place.Row);
+    const std::vector<ChemicalField> fields = FieldsOfRow(place.Row);
+    for (int placeInRow = 0; placeInRow < static_cast<int>(fields.size()); ++placeInRow) {
+      const ChemicalField field = fields[static_cast<std::size_t>(placeInRow)];
       const ChemicalFieldEntry& entry = FieldEntry(field);
-      const int top = place.Top + place.Step * entry.Slot;
+      const int top = ValueTop(place, placeInRow);
       // The data temperature's caption stops short of its value.
       const int captionWidth = field == ChemicalField::Temperature ? 2100 : place.ValueLeft - 120;
-      captionLabels_[static_cast<std::size_t>(field)] = AddLabel(
-          *place.Group, WidgetName(entry, "CaptionLabel"), QString::fromUtf8(entry.Labels.Confirmation), 120,
-          top, captionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+      captionLabels_[static_cast<std::size_t>(field)] =
+          AddLabel(*group, WidgetName(entry, "CaptionLabel"), QString::fromUtf8(entry.Labels.Confirmation),
+                   120, top, captionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
       valueLabels_[static_cast<std::size_t>(field)] = AddWholeTextLabel(
-          *place.Group, WidgetName(entry, "Label"), place.ValueLeft, top, place.ValueWidth, kValueLabel);
+          *group, WidgetName(entry, "Label"), place.ValueLeft, top, place.ValueWidth, kValueLabel);
     }
   }
   // The groups' titles are bold, their rows in the dialog font.
@@ -159,16 +195,19 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
     for (QLabel* label : group->findChildren<QLabel*>()) label->setFont(DialogFont());
   for (int type = 1; type <= 3; ++type) typeGroups_[type]->hide();
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QString(), 5160, 5760, 975);
+  const int buttonsTop = std::max(typeGroupsBottom - kButtonHeight, kGroupsTop + halfLifeHeight + 150);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QString(), 5160, buttonsTop, 975);
   cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, 5760, 975);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7560, 5760, 975);
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, buttonsTop, 975);
+  helpButton_ =
+      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7560, buttonsTop, 975);
   connect(okButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnHelpClicked);
 
-  ApplyDialogChrome(*this,
-                    {.WidthTwips = 9030, .HeightTwips = 6585, .Cancel = [this] { OnCancelClicked(); }});
+  ApplyDialogChrome(*this, {.WidthTwips = 9030,
+                            .HeightTwips = buttonsTop + kButtonHeight + 450,
+                            .Cancel = [this] { OnCancelClicked(); }});
   ShowRequest();
 }
 

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "chemical/ChemicalChecks.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalRecord.h"
@@ -75,11 +77,11 @@ ChemicalEditor::ChemicalEditor(WindowContext& context, QWidget* parent)
       fields_(ChemicalFields::Variant::Editor, context.State.Texts, draft_) {
   setObjectName(QStringLiteral("ChemicalEditor"));
   context_.CheckRecord.Clear();
-  BuildControls();
-  ApplyDialogChrome(*this,
-                    {.WidthTwips = 9030, .HeightTwips = 6585, .DefaultButton = okButton_, .Cancel = [this] {
-                       OnCancelClicked();
-                     }});
+  const int heightTwips = BuildControls();
+  ApplyDialogChrome(
+      *this, {.WidthTwips = 9030, .HeightTwips = heightTwips, .DefaultButton = okButton_, .Cancel = [this] {
+                OnCancelClicked();
+              }});
   {
     const BusyPointer busy;
     if (!flow_.Load(LoadedRecord::First)) ShowName(QString());
@@ -88,7 +90,10 @@ ChemicalEditor::ChemicalEditor(WindowContext& context, QWidget* parent)
   KeepUntickTexts();
 }
 
-void ChemicalEditor::BuildControls() {
+// The groups follow from their rows: the type groups stand below the
+// properties group, the database group below the half-lives, and the
+// buttons below both columns. Gives the editor's height in twips.
+int ChemicalEditor::BuildControls() {
   titleBand_ = new TitleBand(QStringLiteral("Chemical Properties"), this);
   titleBand_->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*titleBand_, -15, 0, 9045, 255);
@@ -113,24 +118,28 @@ void ChemicalEditor::BuildControls() {
                                  7320, 360, 1455, FontWeight::Plain);
   connect(newChemicalButton_, &QPushButton::clicked, this, &ChemicalEditor::OnNewChemicalClicked);
 
+  constexpr int kPropertiesTop = 840;
+  const int propertiesHeight = fields_.PropertiesGroupHeight();
   propertiesGroup_ = new QGroupBox(this);
   propertiesGroup_->setObjectName(QStringLiteral("propertiesGroup"));
-  PlaceTwips(*propertiesGroup_, 240, 840, 4215, 1695);
+  PlaceTwips(*propertiesGroup_, 240, kPropertiesTop, 4215, propertiesHeight);
   chemicalTypePromptLabel_ =
       AddLabel(*propertiesGroup_, QStringLiteral("chemicalTypePromptLabel"), QStringLiteral("Chemical Type"),
                360, 255, kFitText, {.Font = LabelFont::Inherited});
   chemicalTypeLabel_ = AddLabel(*propertiesGroup_, QStringLiteral("chemicalTypeLabel"), typeCaption_, 2565,
                                 240, 600, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
   fields_.BuildPropertyRows(*propertiesGroup_);
-  fields_.BuildGroups(*this);
-  for (int medium = 1; medium <= 7; ++medium) {
+  fields_.BuildGroups(*this, kPropertiesTop + propertiesHeight + 105);
+  for (int medium = 1; medium <= kHalfLifeCount; ++medium) {
     connect(fields_.NegligibleCheck(medium), &NegligibleCheckBox::clicked, this,
             [this, medium] { OnNegligibleClicked(medium); });
   }
 
   databaseGroup_ = new QGroupBox(QStringLiteral("Database Operations"), this);
   databaseGroup_->setObjectName(QStringLiteral("databaseGroup"));
-  PlaceTwips(*databaseGroup_, 4680, 4800, 4080, 1050);
+  const int databaseTop = fields_.HalfLifeGroupBottom() + 120;
+  constexpr int kDatabaseHeight = 1050;
+  PlaceTwips(*databaseGroup_, 4680, databaseTop, 4080, kDatabaseHeight);
   saveButton_ = AddButton(*databaseGroup_, QStringLiteral("saveButton"), QStringLiteral("&Save"), 840, 405,
                           1095, FontWeight::Plain);
   deleteButton_ = AddButton(*databaseGroup_, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 2160,
@@ -138,10 +147,15 @@ void ChemicalEditor::BuildControls() {
   connect(saveButton_, &QPushButton::clicked, this, &ChemicalEditor::OnSaveClicked);
   connect(deleteButton_, &QPushButton::clicked, this, &ChemicalEditor::OnDeleteClicked);
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5040, 6000, 1095);
+  // The buttons end level with the lowest type group, and below the
+  // database group.
+  const int buttonsTop =
+      std::max(fields_.TypeGroupsBottom() - kButtonHeight, databaseTop + kDatabaseHeight + 150);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5040, buttonsTop, 1095);
   cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, 6000, 1095);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7635, 6000, 1095);
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, buttonsTop, 1095);
+  helpButton_ =
+      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7635, buttonsTop, 1095);
   connect(okButton_, &QPushButton::clicked, this, &ChemicalEditor::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &ChemicalEditor::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &ChemicalEditor::OnHelpClicked);
@@ -149,6 +163,7 @@ void ChemicalEditor::BuildControls() {
   // The arrow keys walk the entry fields; the type-1 edits also lose a fault
   // highlight when they lose the focus.
   for (QLineEdit* edit : fields_.EditsInBoxOrder()) edit->installEventFilter(this);
+  return buttonsTop + kButtonHeight + 210;
 }
 
 void ChemicalEditor::ShowName(const QString& name) { ShowStartOfText(*chemicalNameCombo_, name); }
@@ -203,7 +218,7 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
   // A pick shows a stored 1E+11 through the formatter, ticked; every other
   // half-life unticked. After a reload only exactly 1E+11 is ticked, although
   // the change handling ticked every value from 1E+11 up.
-  std::array<bool, 8> ticks{};
+  decltype(ChemicalDraft::Negligible) ticks{};
   for (const ChemicalFieldEntry& column : kChemicalFields) {
     if (!UsedBy(column, stored.Type)) continue;
     QString text = stored.Text(column.Id);
@@ -396,7 +411,7 @@ void ChemicalEditor::OnNegligibleClicked(int medium) {
   if (draft_.Negligible[medium]) {
     fields_.SetUntickText(medium, draft_.Text(field));
     fields_.ShowText(field, chemicals::NegligibleText());
-    fields_.HalfLifeEdit(medium % 7 + 1)->setFocus();
+    fields_.NextHalfLifeEdit(medium)->setFocus();
   } else {
     fields_.ShowText(field, fields_.UntickText(medium));
   }

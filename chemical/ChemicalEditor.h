@@ -55,7 +55,8 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   // (nothing was ever shown, or a new chemical was typed in).
   std::optional<RowId> ShownRow() const { return flow_.ShownRow(); }
 
-  // The half-life text that unticking "Negligible" box i writes back, 1..7.
+  // The half-life text that unticking the "Negligible" box of medium i
+  // writes back.
   const QString& UntickText(int i) const { return fields_.UntickText(i); }
 
  protected:
@@ -63,7 +64,7 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildControls();
+  int BuildControls();
   void LoadAgainOnOpening();
   // The editor as the flow draws it. A pick or a load shows a record with
   // the captions of its type and its stored negligible half-lives ticked;

@@ -23,33 +23,81 @@ namespace kestrin {
 
 namespace {
 
-// Where the two dialogs place their fields apart, and the tops of the
-// boxes of each row by slot.
+// The tops of a row's boxes by their place in the row, counted from 0 at
+// the top: the first at First, the second at Second, and each further one
+// Step below the one before.
+struct Tops {
+  int First;
+  int Second;
+  int Step;
+
+  constexpr int Of(int place) const { return place == 0 ? First : Second + (place - 1) * Step; }
+};
+
+// Tops Step apart from the first on.
+constexpr Tops EvenTops(int first, int step) { return {first, first + step, step}; }
+
+// A row of boxes in its group: the tops of its boxes and the space below the
+// last box to the group's bottom.
+struct RowPlace {
+  Tops EditTops;
+  int BottomMargin;
+};
+
+// The height of the group that holds the row, in twips.
+int GroupHeight(const RowPlace& place, ChemicalRow row) {
+  return place.EditTops.Of(RowLengthIn(kChemicalFields, row) - 1) + kBoxHeight + place.BottomMargin;
+}
+
+// Where the two dialogs place their fields apart.
 struct Layout {
   int PropertyLabelLeft;
-  std::array<int, 2> PropertyLabelTops;
-  std::array<int, 2> PropertyLabelWidths;  // 0: sized to its caption
+  Tops PropertyLabelTops;
+  // The width of the label of a field whose caption the dialog writes when
+  // it shows a record; 0 where it writes none: the label is sized to its
+  // caption, as every other label of the properties is.
+  int WrittenCaptionWidth;
   int PropertyEditLeft;
-  std::array<int, 2> PropertyEditTops;
-  std::array<int, 4> TypeOneEditTops;
+  RowPlace Properties;
+  RowPlace TypeOne;
 };
 
 constexpr Layout kEditorLayout = {.PropertyLabelLeft = 360,
-                                  .PropertyLabelTops = {750, 1125},
-                                  .PropertyLabelWidths = {0, 2100},
+                                  .PropertyLabelTops = EvenTops(750, 375),
+                                  .WrittenCaptionWidth = 2100,
                                   .PropertyEditLeft = 2505,
-                                  .PropertyEditTops = {720, 1095},
-                                  .TypeOneEditTops = {800, 1280, 1760, 2240}};
+                                  .Properties = {EvenTops(720, 375), 315},
+                                  .TypeOne = {EvenTops(800, 480), 730}};
 
 constexpr Layout kNewChemicalLayout = {.PropertyLabelLeft = 240,
-                                       .PropertyLabelTops = {720, 1110},
-                                       .PropertyLabelWidths = {0, 0},
+                                       .PropertyLabelTops = {720, 1110, 480},
+                                       .WrittenCaptionWidth = 0,
                                        .PropertyEditLeft = 2880,
-                                       .PropertyEditTops = {600, 1080},
-                                       .TypeOneEditTops = {630, 1200, 1800, 2400}};
+                                       .Properties = {{600, 1080, 480}, 330},
+                                       .TypeOne = {{630, 1200, 600}, 570}};
+
+// The rows of types 2 and 3, and the half-lives, the same in both dialogs.
+constexpr RowPlace kCoefficients = {EvenTops(480, 480), 570};
+constexpr RowPlace kHalfLives = {EvenTops(360, 480), 315};
 
 const Layout& LayoutOf(ChemicalFields::Variant variant) {
   return variant == ChemicalFields::Variant::Editor ? kEditorLayout : kNewChemicalLayout;
+}
+
+// The place of a row in the dialog's variant.
+const RowPlace& PlaceOfRow(ChemicalRow row, const Layout& at) {
+  switch (row) {
+    case ChemicalRow::Properties:
+      return at.Properties;
+    case ChemicalRow::TypeOne:
+      return at.TypeOne;
+    case ChemicalRow::TypeTwo:
+    case ChemicalRow::TypeThree:
+      return kCoefficients;
+    case ChemicalRow::HalfLives:
+      break;
+  }
+  return kHalfLives;
 }
 
 }  // namespace
@@ -63,21 +111,27 @@ QString ChemicalFields::LabelOf(ChemicalField field) const {
                    texts_.SuperscriptThree);
 }
 
+int ChemicalFields::PropertiesGroupHeight() const {
+  return GroupHeight(LayoutOf(variant_).Properties, ChemicalRow::Properties);
+}
+
 void ChemicalFields::BuildPropertyRows(QGroupBox& group) {
   const Layout& at = LayoutOf(variant_);
-  for (const ChemicalField field : FieldsOfRow(ChemicalRow::Properties)) {
+  const std::vector<ChemicalField> fields = FieldsOfRow(ChemicalRow::Properties);
+  for (int place = 0; place < static_cast<int>(fields.size()); ++place) {
+    const ChemicalField field = fields[static_cast<std::size_t>(place)];
     const ChemicalFieldEntry& entry = FieldEntry(field);
-    const int slot = entry.Slot;
     labels_[static_cast<std::size_t>(field)] = AddLabel(
-        group, WidgetName(entry, "Label"), LabelOf(field), at.PropertyLabelLeft, at.PropertyLabelTops[slot],
-        at.PropertyLabelWidths[slot], {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+        group, WidgetName(entry, "Label"), LabelOf(field), at.PropertyLabelLeft,
+        at.PropertyLabelTops.Of(place), entry.WrittenCaption != nullptr ? at.WrittenCaptionWidth : kFitText,
+        {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     edits_[static_cast<std::size_t>(field)] =
-        AddNumberBox(group, WidgetName(entry, "Edit"), at.PropertyEditLeft, at.PropertyEditTops[slot]);
+        AddNumberBox(group, WidgetName(entry, "Edit"), at.PropertyEditLeft, at.Properties.EditTops.Of(place));
   }
 }
 
-void ChemicalFields::BuildGroups(QDialog& dialog) {
-  BuildTypeGroups(dialog);
+void ChemicalFields::BuildGroups(QDialog& dialog, int typeGroupsTop) {
+  BuildTypeGroups(dialog, typeGroupsTop);
   BuildHalfLives(dialog);
   FollowEdits(dialog);
 }
@@ -123,29 +177,40 @@ void ChemicalFields::OnHalfLifeChanged(int medium) {
   }
 }
 
-void ChemicalFields::BuildTypeGroups(QDialog& dialog) {
+void ChemicalFields::BuildTypeGroups(QDialog& dialog, int top) {
   const Layout& at = LayoutOf(variant_);
   const std::array<const char*, 4> groupCaptions = {nullptr, "Partitioning Data for Type 1",
                                                     "Partition Coefficients for Type 2",
                                                     "Partition Coefficients for Type 3"};
+  typeGroupsBottom_ = top;
   for (int type = 1; type <= 3; ++type) {
+    const ChemicalRow row = *RowOfType(static_cast<ChemicalType>(type));
+    const int height = GroupHeight(PlaceOfRow(row, at), row);
     typeGroups_[type] = AddFrame(dialog, RowName("typeGroup", type), QLatin1String(groupCaptions[type]), 240,
-                                 2640, 4215, type == 1 ? 3255 : 3735);
+                                 top, 4215, height);
+    typeGroupsBottom_ = std::max(typeGroupsBottom_, top + height);
   }
   for (int type = 1; type <= 3; ++type) {
     const ChemicalRow row = *RowOfType(static_cast<ChemicalType>(type));
-    for (const ChemicalField field : FieldsOfRow(row)) {
+    const Tops& tops = PlaceOfRow(row, at).EditTops;
+    const std::vector<ChemicalField> fields = FieldsOfRow(row);
+    for (int place = 0; place < static_cast<int>(fields.size()); ++place) {
+      const ChemicalField field = fields[static_cast<std::size_t>(place)];
       const ChemicalFieldEntry& entry = FieldEntry(field);
-      const int top = row == ChemicalRow::TypeOne ? at.TypeOneEditTops[entry.Slot] : 480 + 480 * entry.Slot;
+      const int editTop = tops.Of(place);
       labels_[static_cast<std::size_t>(field)] =
-          AddLabel(*typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, top + 30, 2600,
+          AddLabel(*typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, editTop + 30, 2600,
                    {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
       edits_[static_cast<std::size_t>(field)] =
-          AddNumberBox(*typeGroups_[type], WidgetName(entry, "Edit"), 2880, top);
+          AddNumberBox(*typeGroups_[type], WidgetName(entry, "Edit"), 2880, editTop);
     }
   }
+  // The note stands where a next box of the row would.
   typeThreeNoteLabel_ = AddLabel(*typeGroups_[3], QStringLiteral("typeThreeNoteLabel"),
-                                 QStringLiteral("Note that all values are dimensionless"), 120, 3360, 3975,
+                                 QStringLiteral("Note that all values are dimensionless"), 120,
+                                 PlaceOfRow(ChemicalRow::TypeThree, at)
+                                     .EditTops.Of(RowLengthIn(kChemicalFields, ChemicalRow::TypeThree)),
+                                 3975,
                                  {.Font = LabelFont::Inherited,
                                   .Height = kShortLabelHeight,
                                   .Alignment = Qt::AlignHCenter | Qt::AlignTop});
@@ -156,12 +221,17 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog) {
 }
 
 void ChemicalFields::BuildHalfLives(QDialog& dialog) {
+  constexpr int kHalfLifeGroupTop = 840;
+  const int height = GroupHeight(kHalfLives, ChemicalRow::HalfLives);
   halfLifeGroup_ = AddFrame(dialog, QStringLiteral("halfLifeGroup"),
-                            QStringLiteral("Reaction Half-lives (h)"), 4680, 840, 4080, 3840);
-  for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
+                            QStringLiteral("Reaction Half-lives (h)"), 4680, kHalfLifeGroupTop, 4080, height);
+  halfLifeGroupBottom_ = kHalfLifeGroupTop + height;
+  const std::vector<ChemicalField> fields = FieldsOfRow(ChemicalRow::HalfLives);
+  for (int place = 0; place < static_cast<int>(fields.size()); ++place) {
+    const ChemicalField field = fields[static_cast<std::size_t>(place)];
     const ChemicalFieldEntry& entry = FieldEntry(field);
     const int i = entry.Slot;
-    const int top = 360 + 480 * (i - 1);
+    const int top = kHalfLives.EditTops.Of(place);
     labels_[static_cast<std::size_t>(field)] =
         AddLabel(*halfLifeGroup_, WidgetName(entry, "Label"), LabelOf(field), 120, top + 30, 1650,
                  {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});

@@ -36,10 +36,18 @@ class ChemicalFields {
   // The fields are built in two steps, so that each dialog keeps its own
   // order of creation (and with it its order of the Tab key): the molar mass
   // and data temperature rows into the dialog's own group, then the type
-  // groups and the half-life group onto the dialog. The type groups start
-  // hidden.
+  // groups, their top at typeGroupsTop (in twips), and the half-life group
+  // onto the dialog. The type groups start hidden.
   void BuildPropertyRows(QGroupBox& group);
-  void BuildGroups(QDialog& dialog);
+  void BuildGroups(QDialog& dialog, int typeGroupsTop);
+
+  // What the rows of the field table take, in twips: the height of the
+  // dialog's properties group (its first line, the type, is the dialog's
+  // own), and the bottoms of the lowest type group and of the half-life
+  // group once they are built.
+  int PropertiesGroupHeight() const;
+  int TypeGroupsBottom() const { return typeGroupsBottom_; }
+  int HalfLifeGroupBottom() const { return halfLifeGroupBottom_; }
 
   // Shows the group of type 1, 2 or 3 and hides the other two; no type
   // changes nothing.
@@ -69,21 +77,25 @@ class ChemicalFields {
   // handling included: a half-life's text sets its tick as typing it would.
   // The box shows a number in a form that fits it (platform/NumberEdit).
   void ShowText(ChemicalField field, const QString& text);
-  // Sets the tick of medium 1..7 in the draft and its box, emitting no click.
+  // Sets the tick of a medium's half-life in the draft and its box, emitting
+  // no click.
   void ShowTick(int medium, bool ticked);
 
   QGroupBox* HalfLifeGroup() const { return halfLifeGroup_; }
-  // The half-life box and the "Negligible" box of medium 1..7.
+  // The half-life box and the "Negligible" box of a medium, 1 to
+  // kHalfLifeCount.
   QLineEdit* HalfLifeEdit(int medium) const;
   NegligibleCheckBox* NegligibleCheck(int medium) const { return negligibleChecks_[medium]; }
+  // The half-life box below that of the medium, the first below the last.
+  QLineEdit* NextHalfLifeEdit(int medium) const { return HalfLifeEdit(medium % kHalfLifeCount + 1); }
 
-  // The half-life text that unticking box i writes back, 1..7. A half-life's
-  // change keeps here its last text below 1E+11.
+  // The half-life text that unticking the box of medium i writes back. A
+  // half-life's change keeps here its last text below 1E+11.
   const QString& UntickText(int i) const { return untickTexts_[i]; }
   void SetUntickText(int i, const QString& text) { untickTexts_[i] = text; }
 
  private:
-  void BuildTypeGroups(QDialog& dialog);
+  void BuildTypeGroups(QDialog& dialog, int top);
   void BuildHalfLives(QDialog& dialog);
   void FollowEdits(QDialog& dialog);
   void OnHalfLifeChanged(int medium);
@@ -92,15 +104,17 @@ class ChemicalFields {
   Variant variant_;
   const ProgTexts& texts_;
   ChemicalDraft& draft_;
-  std::array<QString, 9> untickTexts_;
+  std::array<QString, kHalfLifeCount + 1> untickTexts_;
 
   std::array<QLineEdit*, kChemicalFieldCount> edits_{};
   std::array<QLabel*, kChemicalFieldCount> labels_{};
   std::array<QGroupBox*, 4> typeGroups_{};  // 1..3
   QLabel* typeThreeNoteLabel_ = nullptr;
   QGroupBox* halfLifeGroup_ = nullptr;
-  std::array<NegligibleCheckBox*, 8> negligibleChecks_{};  // 1..7
-  std::array<QLabel*, 8> negligibleLabels_{};              // 1..7
+  std::array<NegligibleCheckBox*, kHalfLifeCount + 1> negligibleChecks_{};  // by medium
+  std::array<QLabel*, kHalfLifeCount + 1> negligibleLabels_{};              // by medium
+  int typeGroupsBottom_ = 0;
+  int halfLifeGroupBottom_ = 0;
 };
 
 }  // namespace kestrin

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <vector>
 
 #include "chemical/ChemicalChecks.h"
@@ -42,7 +43,12 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   connect(&EntryOf(chemicalNameEdit_), &EntryField::Changed, this,
           [this] { draft_.Name = chemicalNameEdit_->text(); });
 
-  propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 240, 825, 4215, 1695);
+  // The groups follow from their rows: the type groups stand below the
+  // properties group, and the buttons end level with the lowest of them.
+  constexpr int kPropertiesTop = 825;
+  const int propertiesHeight = fields_.PropertiesGroupHeight();
+  propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 240, kPropertiesTop, 4215,
+                              propertiesHeight);
   chemicalTypePromptLabel_ =
       AddLabel(*propertiesGroup_, QStringLiteral("chemicalTypePromptLabel"), QStringLiteral("Chemical "), 240,
                270, kFitText, {.Font = LabelFont::Inherited});
@@ -58,18 +64,21 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
     connect(typeOptions_[type], &QRadioButton::clicked, this, &NewChemicalDialog::OnTypeChosen);
   }
   fields_.BuildPropertyRows(*propertiesGroup_);
-  fields_.BuildGroups(*this);
-  for (int i = 1; i <= 7; ++i) {
+  fields_.BuildGroups(*this, kPropertiesTop + propertiesHeight + 120);
+  for (int i = 1; i <= kHalfLifeCount; ++i) {
     connect(fields_.NegligibleCheck(i), &NegligibleCheckBox::clicked, this,
             [this, i] { OnNegligibleClicked(i); });
   }
   for (QWidget* child : propertiesGroup_->findChildren<QWidget*>()) child->setFont(DialogFont());
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5520, 6000, 975);
+  const int buttonsTop =
+      std::max(fields_.TypeGroupsBottom() - kButtonHeight, fields_.HalfLifeGroupBottom() + 150);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5520, buttonsTop, 975);
   okButton_->setEnabled(false);
   cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6720, 6000, 975);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7890, 6000, 975);
+      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6720, buttonsTop, 975);
+  helpButton_ =
+      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7890, buttonsTop, 975);
   connect(okButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnHelpClicked);
@@ -78,15 +87,15 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
                                     typeOptions_[1], typeOptions_[2], typeOptions_[3]};
   const std::vector<QLineEdit*> edits = fields_.EditsInBoxOrder();
   tabOrder.insert(tabOrder.end(), edits.begin(), edits.end());
-  for (int i = 1; i <= 7; ++i) tabOrder.push_back(fields_.NegligibleCheck(i));
+  for (int i = 1; i <= kHalfLifeCount; ++i) tabOrder.push_back(fields_.NegligibleCheck(i));
   for (std::size_t n = 1; n < tabOrder.size(); ++n) setTabOrder(tabOrder[n - 1], tabOrder[n]);
   chemicalNameEdit_->installEventFilter(this);
   for (QLineEdit* edit : edits) edit->installEventFilter(this);
 
-  ApplyDialogChrome(*this,
-                    {.WidthTwips = 9030, .HeightTwips = 6585, .DefaultButton = okButton_, .Cancel = [this] {
-                       OnCancelClicked();
-                     }});
+  ApplyDialogChrome(*this, {.WidthTwips = 9030,
+                            .HeightTwips = buttonsTop + kButtonHeight + 210,
+                            .DefaultButton = okButton_,
+                            .Cancel = [this] { OnCancelClicked(); }});
   cancelButton_->setFocus();
 }
 
@@ -139,7 +148,7 @@ ChemicalDraft NewChemicalDialog::TypedDraft() const {
 void NewChemicalDialog::OnNegligibleClicked(int i) {
   if (draft_.Negligible[i]) {
     ShowStartOfText(*fields_.HalfLifeEdit(i), chemicals::NegligibleText());
-    fields_.HalfLifeEdit(i % 7 + 1)->setFocus();
+    fields_.NextHalfLifeEdit(i)->setFocus();
   } else {
     fields_.HalfLifeEdit(i)->setText(fields_.UntickText(i));
     fields_.HalfLifeEdit(i)->setFocus();

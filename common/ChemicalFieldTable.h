@@ -136,7 +136,7 @@ inline constexpr std::array kChemicalFields = {
         {"Aerosol-Air", "Aerosol-Air", "Aerosol-Air"}, nullptr,
         ChemicalCheck::Coefficient, &Filling<&ChemicalInput::Kaer_air>::Of},
 
-    // A half-life's slot is its medium, 1..7.
+    // A half-life's slot is its medium, from 1.
     ChemicalFieldEntry{ChemicalField::HalfLifeAir, "HLAir_h", "halfLife#", ChemicalRow::HalfLives, 1,
         {"Air (gaseous)", "Air (gaseous)", "Air (gaseous)"}, nullptr,
         ChemicalCheck::HalfLife, &Filling<&ChemicalInput::HL, 1>::Of},
@@ -164,6 +164,13 @@ static_assert(InFieldOrder(kChemicalFields), "every chemical field has one entry
 static_assert(SlotsDistinct(kChemicalFields), "no two chemical fields share a box");
 
 inline constexpr std::size_t kChemicalFieldCount = kChemicalFields.size();
+
+// The number of reaction half-lives. A half-life's slot is its medium, 1 to
+// kHalfLifeCount: what is kept by medium has kHalfLifeCount + 1 elements,
+// element 0 unused.
+inline constexpr int kHalfLifeCount = RowLengthIn(kChemicalFields, ChemicalRow::HalfLives);
+static_assert(SlotsRunFrom(kChemicalFields, ChemicalRow::HalfLives, 1),
+              "the half-lives' slots are their media, 1 to kHalfLifeCount");
 
 constexpr const ChemicalFieldEntry& FieldEntry(ChemicalField field) {
   return EntryIn(kChemicalFields, field);

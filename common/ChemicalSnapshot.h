@@ -22,8 +22,8 @@ struct ChemicalDraft {
   // The text of every number field, those of the other types included: a box
   // keeps its text while another type is shown.
   std::array<QString, kChemicalFieldCount> Texts;
-  // The "Negligible" ticks of the half-lives by medium, 1..7.
-  std::array<bool, 8> Negligible{};
+  // The "Negligible" ticks of the half-lives by medium, 1 to kHalfLifeCount.
+  std::array<bool, kHalfLifeCount + 1> Negligible{};
 
   const QString& Text(ChemicalField field) const { return Texts[static_cast<std::size_t>(field)]; }
   QString& Text(ChemicalField field) { return Texts[static_cast<std::size_t>(field)]; }

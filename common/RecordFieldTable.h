@@ -107,6 +107,27 @@ constexpr bool SlotsDistinct(const std::array<Entry, N>& table) {
   return true;
 }
 
+// The number of fields in a row.
+template <class Entry, std::size_t N, class Row>
+constexpr int RowLengthIn(const std::array<Entry, N>& table, Row row) {
+  int length = 0;
+  for (const Entry& entry : table) {
+    if (entry.InRow == row) ++length;
+  }
+  return length;
+}
+
+// The slots of a row are first, first + 1, ... up to one for each field:
+// with SlotsDistinct, every slot of that run holds one field.
+template <class Entry, std::size_t N, class Row>
+constexpr bool SlotsRunFrom(const std::array<Entry, N>& table, Row row, int first) {
+  for (const Entry& entry : table) {
+    if (entry.InRow == row && (entry.Slot < first || entry.Slot >= first + RowLengthIn(table, row)))
+      return false;
+  }
+  return true;
+}
+
 template <class Entry, std::size_t N, class Field>
 constexpr const Entry& EntryIn(const std::array<Entry, N>& table, Field field) {
   return table[static_cast<std::size_t>(field)];

@@ -30,12 +30,12 @@ namespace kestrin {
 
 using environmentlayout::AddFieldRow;
 using environmentlayout::AddPage;
+using environmentlayout::AddRowFrame;
 using environmentlayout::GridCell;
 using environmentlayout::GridPlace;
 using environmentlayout::kCentred;
 using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
-using environmentlayout::PlaceOfRow;
 using environmentlayout::Utf8;
 using environments::ConfirmLabelName;
 using environments::DraftOf;
@@ -221,23 +221,23 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
 
 void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
   QGroupBox* carbonGroup =
-      AddFrame(page, QStringLiteral("organicCarbonGroup"), QStringLiteral("Organic Carbon (g/g)"), 120, 120,
-               4080, PlaceOfRow(EnvironmentRow::OrganicCarbon).FrameHeight);
+      AddRowFrame(page, EnvironmentRow::OrganicCarbon, QStringLiteral("organicCarbonGroup"),
+                  QStringLiteral("Organic Carbon (g/g)"));
   AddFieldRow(*carbonGroup, EnvironmentRow::OrganicCarbon, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*carbonGroup, field, QStringLiteral("org99"), left, top, 1320);
               });
 
-  QGroupBox* lipidGroup = AddFrame(page, QStringLiteral("lipidGroup"), QStringLiteral("Lipid (g/g)"), 120,
-                                   2040, 4080, PlaceOfRow(EnvironmentRow::Lipid).FrameHeight);
+  QGroupBox* lipidGroup =
+      AddRowFrame(page, EnvironmentRow::Lipid, QStringLiteral("lipidGroup"), QStringLiteral("Lipid (g/g)"));
   AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*lipidGroup, field, QStringLiteral("L99"), left, top, 1320);
               });
 
-  QGroupBox* timesGroup = AddFrame(page, QStringLiteral("residenceTimesGroup"),
-                                   QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120, 4140,
-                                   PlaceOfRow(EnvironmentRow::ResidenceTime).FrameHeight);
+  QGroupBox* timesGroup =
+      AddRowFrame(page, EnvironmentRow::ResidenceTime, QStringLiteral("residenceTimesGroup"),
+                  QStringLiteral("Advective Flow Residence Times (h)"));
   AddFieldRow(*timesGroup, EnvironmentRow::ResidenceTime, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*timesGroup, field, QStringLiteral("R99"), left, top, 1320);
@@ -246,8 +246,8 @@ void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
 
 void EnvironmentConfirmDialog::BuildTransportVelocities(QWidget& page) {
   QGroupBox* velocitiesGroup =
-      AddFrame(page, QStringLiteral("transportVelocitiesGroup"), QStringLiteral("Transport Velocities (m/h)"),
-               120, 120, 8400, PlaceOfRow(EnvironmentRow::TransportVelocity).FrameHeight);
+      AddRowFrame(page, EnvironmentRow::TransportVelocity, QStringLiteral("transportVelocitiesGroup"),
+                  QStringLiteral("Transport Velocities (m/h)"));
   AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity, LabelsOf::Confirmation,
               [&](EnvironmentField field, int left, int top) {
                 AddValueLabel(*velocitiesGroup, field, QStringLiteral("TV999"), left, top, 1200);

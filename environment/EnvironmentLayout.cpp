@@ -9,22 +9,20 @@
 
 namespace kestrin::environmentlayout {
 
-const FieldRowPlace& PlaceOfRow(EnvironmentRow row) {
+FieldRowPlace PlaceOfRow(EnvironmentRow row) {
   static constexpr FieldRowPlace kOrganicCarbon{
-      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280, .Top = 420, .FrameHeight = 1800};
+      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280, .Top = 420, .BottomMargin = 255};
   static constexpr FieldRowPlace kLipid{
-      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280, .Top = 420, .FrameHeight = 840};
+      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280, .Top = 420, .BottomMargin = 135};
   static constexpr FieldRowPlace kResidenceTimes{
-      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2340, .Top = 420, .FrameHeight = 1800};
+      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2340, .Top = 420, .BottomMargin = 255};
   static constexpr FieldRowPlace kVelocities{.LabelLeft = 240,
                                              .LabelWidth = 2580,
                                              .ValueLeft = 2880,
                                              .Top = 420,
-                                             .PerColumn = 6,
+                                             .Columns = 2,
                                              .ColumnStep = 4020,
-                                             .FrameHeight = 3000};
-  static constexpr FieldRowPlace kScavenging{
-      .LabelLeft = 360, .LabelWidth = 2580, .ValueLeft = 3000, .Top = 3360};
+                                             .BottomMargin = 195};
   switch (row) {
     case EnvironmentRow::Lipid:
       return kLipid;
@@ -33,19 +31,52 @@ const FieldRowPlace& PlaceOfRow(EnvironmentRow row) {
     case EnvironmentRow::TransportVelocity:
       return kVelocities;
     case EnvironmentRow::ScavengingRatio:
-      return kScavenging;
+      return {.LabelLeft = 360,
+              .LabelWidth = 2580,
+              .ValueLeft = 3000,
+              .Top = FrameOfRow(EnvironmentRow::TransportVelocity).Bottom() + 240};
     default:
       return kOrganicCarbon;
   }
 }
 
+namespace {
+
+// The depth of a frame that holds the row.
+int FrameHeight(EnvironmentRow row) {
+  const FieldRowPlace place = PlaceOfRow(row);
+  const int lines = place.LinesFor(RowLengthIn(kEnvironmentFields, row));
+  return place.Top + (lines - 1) * place.Step + kBoxHeight + place.BottomMargin;
+}
+
+}  // namespace
+
+FramePlace FrameOfRow(EnvironmentRow row) {
+  switch (row) {
+    case EnvironmentRow::Lipid:
+      return {120, FrameOfRow(EnvironmentRow::OrganicCarbon).Bottom() + 120, 4080, FrameHeight(row)};
+    case EnvironmentRow::ResidenceTime:
+      return {4380, 120, 4140, FrameHeight(row)};
+    case EnvironmentRow::TransportVelocity:
+      return {120, 120, 8400, FrameHeight(row)};
+    default:
+      return {120, 120, 4080, FrameHeight(EnvironmentRow::OrganicCarbon)};
+  }
+}
+
+QGroupBox* AddRowFrame(QWidget& page, EnvironmentRow row, const QString& name, const QString& caption) {
+  const FramePlace frame = FrameOfRow(row);
+  return AddFrame(page, name, caption, frame.Left, frame.Top, frame.Width, frame.Height);
+}
+
 void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
                  const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
-  const FieldRowPlace& place = PlaceOfRow(row);
+  const FieldRowPlace place = PlaceOfRow(row);
   const std::vector<EnvironmentField> fields = FieldsOfRow(row);
+  const int lines = place.LinesFor(static_cast<int>(fields.size()));
   for (std::size_t n = 0; n < fields.size(); ++n) {
-    const int line = place.PerColumn > 0 ? static_cast<int>(n) % place.PerColumn : static_cast<int>(n);
-    const int column = place.PerColumn > 0 ? static_cast<int>(n) / place.PerColumn : 0;
+    const int line = static_cast<int>(n) % lines;
+    const int column = static_cast<int>(n) / lines;
     const int top = place.Top + line * place.Step;
     const int offset = column * place.ColumnStep;
     const FieldLabels& texts = FieldEntry(fields[n]).Labels;

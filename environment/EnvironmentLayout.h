@@ -14,6 +14,7 @@
 #include "common/EnvironmentFieldTable.h"
 #include "platform/Controls.h"
 
+class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QWidget;
@@ -72,26 +73,48 @@ void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
                            const std::function<void(EnvironmentField field, int left, int top)>& addValue);
 
 // Where a row of fields goes in its frame: each field a line with its label
-// at the left and its value at the right, from top down; a row longer than
-// perColumn goes on in a column to the right.
+// at the left and its value at the right, from top down; a row of more than
+// one column fills them one after the other, each as deep as the row needs.
 struct FieldRowPlace {
   int LabelLeft;
   int LabelWidth;
   int ValueLeft;
   int Top;
   int Step = 420;
-  int PerColumn = 0;  // 0: one column
+  int Columns = 1;
   int ColumnStep = 0;
-  int FrameHeight = 0;  // of the frame that holds the row; 0 for a row on its page
+  int BottomMargin = 0;  // below the last line's box, to the frame's bottom; 0 for a row on its page
+
+  // The lines of each column for a row of count fields.
+  int LinesFor(int count) const { return (count + Columns - 1) / Columns; }
 };
 
 // Which window's labels of the field table a row shows.
 enum class LabelsOf { Tabs, Confirmation };
 
-// Where each row of labelled fields goes in its frame, the same in the tabs
-// and in the confirmation: the organic carbon, the lipid fraction, the
-// residence times, the transport velocities and the scavenging ratio.
-const FieldRowPlace& PlaceOfRow(EnvironmentRow row);
+// Where each row of labelled fields goes, the same in the tabs and in the
+// confirmation: the organic carbon, the lipid fraction, the residence
+// times, the transport velocities in their frames, and the scavenging ratio
+// on its page under the velocities' frame.
+FieldRowPlace PlaceOfRow(EnvironmentRow row);
+
+// A frame on its page, in twips.
+struct FramePlace {
+  int Left;
+  int Top;
+  int Width;
+  int Height;
+
+  int Bottom() const { return Top + Height; }
+};
+
+// Where the frame of a row of labelled fields goes on its page, as deep as
+// its fields need: the organic carbon's with the lipid fraction's below it
+// at the left, the residence times' at the right, the transport velocities'
+// across the page.
+FramePlace FrameOfRow(EnvironmentRow row);
+// The frame of a row of labelled fields, added to its page at its place.
+QGroupBox* AddRowFrame(QWidget& page, EnvironmentRow row, const QString& name, const QString& caption);
 
 // Adds the row's fields to the frame at the row's place, each its label of
 // the field table and the value widget that addValue(field, left, top) adds.

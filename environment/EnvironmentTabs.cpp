@@ -22,12 +22,12 @@ using environmentlayout::AddGridLineNames;
 using environmentlayout::AddGridRow;
 using environmentlayout::AddNote;
 using environmentlayout::AddPage;
+using environmentlayout::AddRowFrame;
 using environmentlayout::GridCell;
 using environmentlayout::GridPlace;
 using environmentlayout::kCentred;
 using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
-using environmentlayout::PlaceOfRow;
 using environments::EditName;
 using environments::ValueFields;
 
@@ -140,22 +140,20 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
       AddEdit(frame, kTabOrganicCarbon, field, left, top, 1320);
     };
   };
-  QGroupBox* organicCarbonGroup = AddFrame(
-      *page, QStringLiteral("organicCarbonGroup"),
-      editor ? QStringLiteral("Organic Carbon Mass Fraction (g/g)") : QStringLiteral("Organic Carbon (g/g)"),
-      120, 120, 4080, PlaceOfRow(EnvironmentRow::OrganicCarbon).FrameHeight);
+  QGroupBox* organicCarbonGroup = AddRowFrame(
+      *page, EnvironmentRow::OrganicCarbon, QStringLiteral("organicCarbonGroup"),
+      editor ? QStringLiteral("Organic Carbon Mass Fraction (g/g)") : QStringLiteral("Organic Carbon (g/g)"));
   AddFieldRow(*organicCarbonGroup, EnvironmentRow::OrganicCarbon, LabelsOf::Tabs,
               addEdit(*organicCarbonGroup));
 
   QGroupBox* lipidGroup =
-      AddFrame(*page, QStringLiteral("lipidGroup"),
-               editor ? QStringLiteral("Lipid Mass Fraction (g/g)") : QStringLiteral("Lipid (g/g)"), 120,
-               2040, 4080, PlaceOfRow(EnvironmentRow::Lipid).FrameHeight);
+      AddRowFrame(*page, EnvironmentRow::Lipid, QStringLiteral("lipidGroup"),
+                  editor ? QStringLiteral("Lipid Mass Fraction (g/g)") : QStringLiteral("Lipid (g/g)"));
   AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, LabelsOf::Tabs, addEdit(*lipidGroup));
 
-  QGroupBox* residenceTimesGroup = AddFrame(*page, QStringLiteral("residenceTimesGroup"),
-                                            QStringLiteral("Advective Flow Residence Times (h)"), 4380, 120,
-                                            4140, PlaceOfRow(EnvironmentRow::ResidenceTime).FrameHeight);
+  QGroupBox* residenceTimesGroup =
+      AddRowFrame(*page, EnvironmentRow::ResidenceTime, QStringLiteral("residenceTimesGroup"),
+                  QStringLiteral("Advective Flow Residence Times (h)"));
   AddFieldRow(*residenceTimesGroup, EnvironmentRow::ResidenceTime, LabelsOf::Tabs,
               addEdit(*residenceTimesGroup));
 }
@@ -163,9 +161,9 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
 void EnvironmentTabs::BuildTransportVelocities() {
   QWidget* page = AddPage(*this, QStringLiteral("Transport &Velocities"));
 
-  QGroupBox* velocitiesGroup = AddFrame(*page, QStringLiteral("transportVelocitiesGroup"),
-                                        QStringLiteral("Transport Velocities (m/h)"), 120, 120, 8400,
-                                        PlaceOfRow(EnvironmentRow::TransportVelocity).FrameHeight);
+  QGroupBox* velocitiesGroup =
+      AddRowFrame(*page, EnvironmentRow::TransportVelocity, QStringLiteral("transportVelocitiesGroup"),
+                  QStringLiteral("Transport Velocities (m/h)"));
   AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity, LabelsOf::Tabs,
               [&](EnvironmentField field, int left, int top) {
                 AddEdit(*velocitiesGroup, kTabTransportVelocities, field, left, top, 1200);

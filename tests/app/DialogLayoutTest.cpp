@@ -1,0 +1,314 @@
+// Every dialog of the chemical and of the environment, in each state that
+// shows other widgets (a type's group, a tab page, a request): every box,
+// label and button on show lies wholly inside the group, page or window that
+// holds it and inside the window, and overlaps nothing beside it. A row that
+// grows past its group, or a group that grows into the next, fails here.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "chemical/ChemicalConfirmDialog.h"
+#include "chemical/ChemicalEditor.h"
+#include "chemical/ChemicalSaveConflictDialog.h"
+#include "chemical/ChemicalStore.h"
+#include "chemical/NegligibleCheckBox.h"
+#include "chemical/NewChemicalDialog.h"
+#include "environment/EnvironmentConfirmDialog.h"
+#include "environment/EnvironmentEditor.h"
+#include "environment/EnvironmentSaveConflictDialog.h"
+#include "environment/NewEnvironmentDialog.h"
+#include "platform/DataConnection.h"
+#include "platform/DataConnectionTempDb.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
+#include "platform/TitleBand.h"
+#include "results/ResultsSupport.h"
+#include "support/NameListActions.h"
+#include "support/WindowTestSupport.h"
+
+namespace kestrin::test {
+namespace {
+
+// The windows are built over a computed case and a fresh database, with
+// doubles for the boxes and dialogs a window may show while it loads.
+struct Program {
+  Program() : output(OutputCases().front()) { App().DatabasePath = db.Path().toStdString(); }
+  WindowContext& App() { return output.App; }
+
+  testing::TempDatabase db;
+  OutputContext output;
+  ScriptedMessages messages;
+  ModalScript modals;
+  ChemicalStore chemicals{DataConnection::UniqueName(QStringLiteral("DialogLayoutChemicals")),
+                          [this] { return QString::fromStdString(App().DatabasePath); }};
+  EnvironmentStore environments{DataConnection::UniqueName(QStringLiteral("DialogLayoutEnvironments")),
+                                [this] { return QString::fromStdString(App().DatabasePath); }};
+};
+
+// What the walk looks at: the boxes, labels and buttons, and the groups and
+// tabs that hold them. The title band runs under the window's frame from
+// edge to edge by design, and the frame's edges lie over everything.
+bool IsLaidOut(const QWidget& widget) {
+  if (qobject_cast<const TitleBand*>(&widget) != nullptr) return false;
+  return qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+         qobject_cast<const QComboBox*>(&widget) != nullptr ||
+         qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
+         qobject_cast<const QLabel*>(&widget) != nullptr ||
+         qobject_cast<const NegligibleCheckBox*>(&widget) != nullptr ||
+         qobject_cast<const QGroupBox*>(&widget) != nullptr ||
+         qobject_cast<const QTabWidget*>(&widget) != nullptr;
+}
+
+std::string Describe(const QWidget& widget, const QWidget& window) {
+  const QRect place(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+  const QString name = widget.objectName().isEmpty()
+                           ? QStringLiteral("(%1 \"%2\")")
+                                 .arg(QLatin1String(widget.metaObject()->className()),
+                                      qobject_cast<const QLabel*>(&widget) != nullptr
+                                          ? static_cast<const QLabel&>(widget).text()
+                                          : QString())
+                           : widget.objectName();
+  return QStringLiteral("%1 at %2,%3 %4x%5")
+      .arg(name)
+      .arg(place.x())
+      .arg(place.y())
+      .arg(place.width())
+      .arg(place.height())
+      .toStdString();
+}
+
+// Where a widget draws, in its parent: a label without a frame draws only
+// its text, as it aligns and wraps it; an option or a tick box its indicator
+// and its text; a "Negligible" box its square of 13 pixels at its top left,
+// the rest of it ground (its caption begins on its last column). A label
+// sized in twips is often deeper or wider than its text, and a word-wrapped
+// one is as deep as its longest text would need.
+QRect DrawnRect(const QWidget& widget) {
+  if (qobject_cast<const NegligibleCheckBox*>(&widget) != nullptr)
+    return QRect(widget.pos(), QSize(13, 13)).intersected(widget.geometry());
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    if (label->text().isEmpty() || label->frameShape() != QFrame::NoFrame) return widget.geometry();
+    int flags = static_cast<int>(label->alignment());
+    if (label->wordWrap()) flags |= Qt::TextWordWrap;
+    const QRect text = QFontMetrics(label->font()).boundingRect(label->contentsRect(), flags, label->text());
+    return text.intersected(label->rect()).translated(label->pos());
+  }
+  if (const auto* option = qobject_cast<const QAbstractButton*>(&widget);
+      option != nullptr && (qobject_cast<const QRadioButton*>(option) != nullptr ||
+                            qobject_cast<const QCheckBox*>(option) != nullptr)) {
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = option->text();
+    const bool radio = qobject_cast<const QRadioButton*>(option) != nullptr;
+    const QRect indicator = option->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &style, option);
+    const QRect contents = option->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, option);
+    const QRect text =
+        QFontMetrics(option->font()).boundingRect(contents, Qt::AlignLeft | Qt::AlignVCenter, option->text());
+    return indicator.united(text).intersected(option->rect()).translated(option->pos());
+  }
+  return widget.geometry();
+}
+
+void CollectFaults(const QWidget& holder, const QWidget& window, std::vector<std::string>& faults) {
+  std::vector<const QWidget*> parts;
+  for (const QWidget* child : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || !child->isVisibleTo(&window) || !IsLaidOut(*child)) continue;
+    parts.push_back(child);
+    if (!holder.rect().contains(child->geometry()))
+      faults.push_back(Describe(*child, window) + " reaches out of " + Describe(holder, window));
+    if (!window.rect().contains(QRect(child->mapTo(&window, QPoint(0, 0)), child->size())))
+      faults.push_back(Describe(*child, window) + " reaches out of the window");
+  }
+  for (std::size_t a = 0; a < parts.size(); ++a) {
+    for (std::size_t b = a + 1; b < parts.size(); ++b) {
+      if (DrawnRect(*parts[a]).intersects(DrawnRect(*parts[b])))
+        faults.push_back(Describe(*parts[a], window) + " overlaps " + Describe(*parts[b], window));
+    }
+  }
+  for (const QWidget* part : parts) {
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(part)) {
+      if (tabs->currentWidget() != nullptr) CollectFaults(*tabs->currentWidget(), window, faults);
+    } else if (qobject_cast<const QGroupBox*>(part) != nullptr) {
+      CollectFaults(*part, window, faults);
+    }
+  }
+}
+
+// The faults of the window as it is on show, each a line naming the widgets.
+std::vector<std::string> LayoutFaults(QWidget& window) {
+  window.show();
+  QApplication::processEvents();
+  std::vector<std::string> faults;
+  CollectFaults(window, window, faults);
+  return faults;
+}
+
+// Checks a window in one of its states.
+using Check = std::function<void(QWidget& window, const std::string& state)>;
+
+struct DialogWalk {
+  const char* Name;
+  // Builds the dialog and checks it in each state it can take.
+  std::function<void(Program&, const Check&)> Walk;
+};
+
+// The first stored chemical of the type.
+std::optional<StoredRecord> StoredChemicalOfType(Program& p, ChemicalType type) {
+  DataConnection data(DataConnection::UniqueName(QStringLiteral("DialogLayout")));
+  data.Bind(QString::fromStdString(p.App().DatabasePath), QStringLiteral("Chemicals"));
+  for (RowId row = 1;; ++row) {
+    const std::optional<StoredRecord> record = data.ReadRecord(row);
+    if (!record) {
+      ADD_FAILURE() << "no stored chemical of type " << static_cast<int>(type);
+      return std::nullopt;
+    }
+    if (record->Field(QStringLiteral("Type")).value_or(QVariant()).toInt() == static_cast<int>(type))
+      return record;
+  }
+}
+
+StoredRecord FirstEnvironment(Program& p) {
+  DataConnection data(DataConnection::UniqueName(QStringLiteral("DialogLayout")));
+  data.Bind(QString::fromStdString(p.App().DatabasePath), QStringLiteral("Environment"));
+  const std::optional<StoredRecord> record = data.ReadRecord(1);
+  EXPECT_TRUE(record.has_value()) << data.Error().toStdString();
+  return record.value_or(StoredRecord{});
+}
+
+// A chemical of the type with a long number in every box.
+ChemicalDraft LongChemical(ChemicalType type) {
+  ChemicalDraft draft;
+  draft.Name = QStringLiteral("Hexachlorobenzene");
+  draft.Type = type;
+  for (QString& text : draft.Texts) text = QStringLiteral("1.23456789E-10");
+  return draft;
+}
+
+constexpr ChemicalType kTypes[] = {ChemicalType::One, ChemicalType::Two, ChemicalType::Three};
+struct NamedRequest {
+  DatabaseRequest Request;
+  const char* Name;
+};
+constexpr NamedRequest kRequests[] = {
+    {DatabaseRequest::Add, "addition"},
+    {DatabaseRequest::Rename, "addition under a new name"},
+    {DatabaseRequest::Change, "change"},
+    {DatabaseRequest::DeleteFromDatabase, "deletion from the database"},
+    {DatabaseRequest::DeleteFromSimulation, "deletion from the simulation"}};
+
+std::string TypeName(ChemicalType type) { return "type " + std::to_string(static_cast<int>(type)); }
+
+// Each page of the window's property tabs in front.
+void EveryTab(QWidget& window, const std::string& state, const Check& check) {
+  auto* tabs = Child<QTabWidget>(window, QStringLiteral("propertyTabs"));
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    check(window, state + "tab " + tabs->tabText(page).toStdString());
+  }
+}
+
+const DialogWalk kWalks[] = {
+    {"ChemicalEditor",
+     [](Program& p, const Check& check) {
+       ChemicalEditor editor(p.App());
+       // A stored chemical of each type shows its type's group.
+       auto* names = Child<QComboBox>(editor, QStringLiteral("chemicalNameCombo"));
+       std::vector<QString> seen;
+       for (int entry = 0; entry < names->count(); ++entry) {
+         ChooseEntry(*names, entry);
+         const QString type = Child<QLabel>(editor, QStringLiteral("chemicalTypeLabel"))->text();
+         if (std::find(seen.begin(), seen.end(), type) != seen.end()) continue;
+         seen.push_back(type);
+         check(editor, names->currentText().toStdString() + " of type " + type.toStdString());
+       }
+       EXPECT_EQ(seen.size(), std::size(kTypes));
+     }},
+    {"NewChemicalDialog",
+     [](Program& p, const Check& check) {
+       NewChemicalDialog dialog(p.App());
+       check(dialog, "no type chosen");
+       for (const ChemicalType type : kTypes) {
+         Child<QRadioButton>(dialog, QStringLiteral("typeOption%1").arg(static_cast<int>(type)))->click();
+         check(dialog, TypeName(type));
+       }
+     }},
+    {"ChemicalSaveConflictDialog",
+     [](Program& p, const Check& check) {
+       ChemicalSaveConflictDialog dialog(p.chemicals, QStringLiteral("Hexachlorobenzene"));
+       check(dialog, "");
+     }},
+    {"ChemicalConfirmDialog",
+     [](Program& p, const Check& check) {
+       for (const NamedRequest& request : kRequests) {
+         for (const ChemicalType type : kTypes) {
+           ChemicalConfirmDialog dialog(
+               p.App(), {request.Request, LongChemical(type), StoredChemicalOfType(p, type)}, p.chemicals);
+           check(dialog, std::string(request.Name) + " of " + TypeName(type));
+         }
+       }
+     }},
+    {"EnvironmentEditor",
+     [](Program& p, const Check& check) {
+       EnvironmentEditor editor(p.App());
+       EveryTab(editor, "", check);
+     }},
+    {"NewEnvironmentDialog",
+     [](Program& p, const Check& check) {
+       NewEnvironmentDialog dialog(p.App());
+       EveryTab(dialog, "", check);
+     }},
+    {"EnvironmentSaveConflictDialog",
+     [](Program& p, const Check& check) {
+       EnvironmentSaveConflictDialog dialog(p.environments, QString());
+       check(dialog, "");
+     }},
+    {"EnvironmentConfirmDialog",
+     [](Program& p, const Check& check) {
+       for (const NamedRequest& request : kRequests) {
+         EnvironmentConfirmDialog dialog(p.App(), {request.Request, {}, FirstEnvironment(p)});
+         EveryTab(dialog, std::string(request.Name) + ", ", check);
+       }
+     }},
+};
+
+void PrintTo(const DialogWalk& walk, std::ostream* os) { *os << walk.Name; }
+
+class DialogLayout : public ::testing::TestWithParam<DialogWalk> {};
+
+TEST_P(DialogLayout, EveryBoxLabelAndButtonLiesInsideItsGroupAndOverlapsNone) {
+  Program program;
+  int states = 0;
+  GetParam().Walk(program, [&states](QWidget& window, const std::string& state) {
+    ++states;
+    EXPECT_EQ(LayoutFaults(window), std::vector<std::string>{}) << state;
+  });
+  EXPECT_GT(states, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout, ::testing::ValuesIn(kWalks),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace kestrin::test
