@@ -37,14 +37,11 @@ struct Wording {
   const char* Info;
 };
 
-const char* const kCheckAndAdd = "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".";
-const char* const kCheckAndDelete =
-    "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
 const Wording kWordings[] = {
     {DatabaseRequest::Add, "Chemical Database Addition", "&Add",
-     "The following addition will be made to the Chemical Database.", kCheckAndAdd},
+     "The following addition will be made to the Chemical Database.", kCheckThenAdd},
     {DatabaseRequest::Rename, "Chemical Database Addition", "&Add",
-     "The following addition will be made to the Chemical Database.", kCheckAndAdd},
+     "The following addition will be made to the Chemical Database.", kCheckThenAdd},
     {DatabaseRequest::Change, "Chemical Database Change", "Chan&ge",
      "The following chemical is currently in the Chemical Database.  Selection of the \"Change\" Button "
      "will "
@@ -53,11 +50,11 @@ const Wording kWordings[] = {
      "to "
      "proceed."},
     {DatabaseRequest::DeleteFromDatabase, "Chemical Database Deletion", "D&elete",
-     "The following chemical will be deleted from the Chemical Database.", kCheckAndDelete},
+     "The following chemical will be deleted from the Chemical Database.", kCheckThenDelete},
     {DatabaseRequest::DeleteFromSimulation, "Simulation Deletion", "D&elete",
      "The following chemical will be deleted from the current simulation. In the case of a chemical whose "
      "values you have changed, the original values are retained in the database.",
-     kCheckAndDelete},
+     kCheckThenDelete},
 };
 
 const Wording* WordingOf(DatabaseRequest request) {

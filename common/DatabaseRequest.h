@@ -19,6 +19,13 @@ enum class DatabaseRequest {
   DeleteFromSimulation,  // clear the record from this simulation only
 };
 
+// What both records' confirmations of an addition and of a deletion ask the
+// user to do.
+inline constexpr const char* kCheckThenAdd =
+    "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".";
+inline constexpr const char* kCheckThenDelete =
+    "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
+
 // A request on a record as an editor asks for it: what to do, the values it
 // writes or previews (under the name it writes, the new name of a rename),
 // and the stored record it acts on as the editor's search found it (for a

@@ -59,11 +59,9 @@ struct RequestTexts {
 
 constexpr RequestTexts kRequests[] = {
     {DatabaseRequest::Add, "Environment Database Addition",
-     "The following addition will be made to the Environment Database.",
-     "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".", "&Add"},
+     "The following addition will be made to the Environment Database.", kCheckThenAdd, "&Add"},
     {DatabaseRequest::Rename, "Environment Database Addition",
-     "The following addition will be made to the Environment Database.",
-     "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".", "&Add"},
+     "The following addition will be made to the Environment Database.", kCheckThenAdd, "&Add"},
     {DatabaseRequest::Change, "Database Change",
      "The following environment is currently in the environment Database. Selection of the \"Change\" "
      "Button will cause the existing values to be replaced.",
@@ -71,12 +69,11 @@ constexpr RequestTexts kRequests[] = {
      "\"Change\" to proceed.",
      "Change"},
     {DatabaseRequest::DeleteFromDatabase, "Database Deletion",
-     "The following environment will be deleted from the Environment Database.",
-     "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".", "D&elete"},
+     "The following environment will be deleted from the Environment Database.", kCheckThenDelete, "D&elete"},
     {DatabaseRequest::DeleteFromSimulation, "Simulation Deletion",
      "The following environment will be deleted from the current simulation. In the case of a chemical whose "
      "values you have changed, the original values are retained in the database.",
-     "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".", "D&elete"},
+     kCheckThenDelete, "D&elete"},
 };
 
 const RequestTexts* TextsOf(DatabaseRequest request) {

@@ -31,7 +31,7 @@ QStringList Texts(const auto& boxes) {
 
 QList<int> Ticks(const ChemicalEditor& editor) {
   QList<int> ticks;
-  for (int i = 1; i <= 7; ++i) ticks << (NegligibleCheck(editor, i)->isChecked() ? 1 : 0);
+  for (int i = 1; i <= kHalfLifeCount; ++i) ticks << (NegligibleCheck(editor, i)->isChecked() ? 1 : 0);
   return ticks;
 }
 
@@ -518,7 +518,7 @@ TEST_F(EditorTest, EveryBoxShowsTheStartOfItsTextWhenTheEditorFillsIt) {
   modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) { Button(d, "okButton")->click(); });
   Button(*editor, "deleteButton")->click();
   expectStartsShown("reload");
-  for (int medium = 1; medium <= 7; ++medium) {
+  for (int medium = 1; medium <= kHalfLifeCount; ++medium) {
     const NumberEdit& box = *HalfLifeEdit(*editor, medium);
     EXPECT_EQ(box.text(), QStringLiteral("100000000000"));
     EXPECT_EQ(box.ShownText(), QStringLiteral("1E+11"));

@@ -133,7 +133,7 @@ const ShownChemical kShownChemicals[] = {
          Edit(d, "molarMassEdit")->setText(QStringLiteral("5"));
          Edit(d, "temperatureEdit")->setText(QStringLiteral("20"));
          for (int k = 0; k < 4; ++k) TypeEdit(d, 1, k)->setText(QStringLiteral("1"));
-         for (int i = 1; i <= 7; ++i) HalfLifeEdit(d, i)->setText(QStringLiteral("10"));
+         for (int i = 1; i <= kHalfLifeCount; ++i) HalfLifeEdit(d, i)->setText(QStringLiteral("10"));
          FillEmptyBoxes(d);
          Button(d, "okButton")->click();
        });

@@ -77,7 +77,7 @@ inline QLineEdit* TypeEdit(const QWidget& window, int type, int k) {
 }
 inline std::vector<QLineEdit*> HalfLifeEdits(const QWidget& window) {
   std::vector<QLineEdit*> edits;
-  for (int i = 1; i <= 7; ++i) edits.push_back(HalfLifeEdit(window, i));
+  for (int i = 1; i <= kHalfLifeCount; ++i) edits.push_back(HalfLifeEdit(window, i));
   return edits;
 }
 inline std::vector<QLineEdit*> TypeEdits(const QWidget& window, int type) {
@@ -174,7 +174,7 @@ class ChemicalTest : public ::testing::Test {
     for (QLineEdit* box : editor->findChildren<QLineEdit*>()) {
       if (box->parent() != nameCombo) texts << box->objectName() + u'=' + box->text();
     }
-    for (int i = 1; i <= 7; ++i)
+    for (int i = 1; i <= kHalfLifeCount; ++i)
       texts << QStringLiteral("negligibleCheck%1=%2")
                    .arg(i)
                    .arg(NegligibleCheck(*editor, i)->isChecked() ? 1 : 0);

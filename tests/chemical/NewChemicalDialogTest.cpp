@@ -37,7 +37,7 @@ void FillValid(NewChemicalDialog& d, int type) {
     TypeEdit(d, 2, k)->setText(other[k]);
     TypeEdit(d, 3, k)->setText(other[k]);
   }
-  for (int i = 1; i <= 7; ++i) HalfLifeEdit(d, i)->setText(QString::number(10 * i));
+  for (int i = 1; i <= kHalfLifeCount; ++i) HalfLifeEdit(d, i)->setText(QString::number(10 * i));
   FillEmptyBoxes(d);
 }
 
@@ -260,7 +260,7 @@ TEST_P(NewChemCopyTest, OkCopiesTheTypedTextsIntoTheEditorAndTouchesNothingElse)
   }
   EXPECT_EQ(HalfLifeEdit(*editor, 6)->text(), QStringLiteral("60"));
   EXPECT_EQ(HalfLifeEdit(*editor, 7)->text(), QStringLiteral("1.00E+11"));
-  for (int i = 1; i <= 7; ++i) EXPECT_EQ(NegligibleCheck(*editor, i)->isChecked(), i == 7) << i;
+  for (int i = 1; i <= kHalfLifeCount; ++i) EXPECT_EQ(NegligibleCheck(*editor, i)->isChecked(), i == 7) << i;
 
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Last().Title, messages::TitleSaveToDB);
