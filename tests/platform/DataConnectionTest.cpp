@@ -460,13 +460,12 @@ class WriteAfterMeanwhileTest : public DataConnectionTest, public ::testing::Wit
   // another molar mass.
   void SetUp() override {
     DataConnectionTest::SetUp();
+    // Copied whole, so that the copies hold every column the table has.
     for (const char* twin : {"Twin", "twin"}) {
-      db.Exec(
-          QStringLiteral("INSERT INTO Chemicals SELECT '%1', Type, %2, PropertyTemp, S, VP, LogKow, MP, "
-                         "Kaw, Ksoil_wat, Ksed_wat, Kpart_wat, BCF_Fish, Kaer_wat, Kwat_air, Ksoil_air, "
-                         "Ksed_air, Kpart_air, KFish_air, Kaer_air, HLAir_h, HLWater_h, HLSoil_h, HLSed_h, "
-                         "HLSusSed_h, HLFish_h, HLAer_h FROM Chemicals WHERE ChemName = 'Toluene'")
-              .arg(QLatin1String(twin), QLatin1String(twin[0] == 'T' ? "MW" : "999")));
+      db.Exec(QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Toluene'"));
+      db.Exec(QStringLiteral("UPDATE Chemicals SET ChemName = '%1', MW = %2 WHERE rowid = (SELECT MAX(rowid) "
+                             "FROM Chemicals)")
+                  .arg(QLatin1String(twin), QLatin1String(twin[0] == 'T' ? "MW" : "999")));
     }
     ASSERT_EQ(RowOf(QStringLiteral("Twin")), 11);
   }
