@@ -54,8 +54,8 @@ struct Layout {
   int PropertyLabelLeft;
   Tops PropertyLabelTops;
   // The width of the label of a field whose caption the dialog writes when
-  // it shows a record; 0 where it writes none: the label is sized to its
-  // caption, as every other label of the properties is.
+  // it shows a record; kFitText where it writes none: the label is sized to
+  // its caption, as every other label of the properties is.
   int WrittenCaptionWidth;
   int PropertyEditLeft;
   RowPlace Properties;
@@ -71,7 +71,7 @@ constexpr Layout kEditorLayout = {.PropertyLabelLeft = 360,
 
 constexpr Layout kNewChemicalLayout = {.PropertyLabelLeft = 240,
                                        .PropertyLabelTops = {720, 1110, 480},
-                                       .WrittenCaptionWidth = 0,
+                                       .WrittenCaptionWidth = kFitText,
                                        .PropertyEditLeft = 2880,
                                        .Properties = {{600, 1080, 480}, 330},
                                        .TypeOne = {{630, 1200, 600}, 570}};
