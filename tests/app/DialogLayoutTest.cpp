@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RecordWindowsProgram.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalEditor.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
@@ -49,20 +50,9 @@
 namespace kestrin::test {
 namespace {
 
-// The windows are built over a computed case and a fresh database, with
-// doubles for the boxes and dialogs a window may show while it loads.
-struct Program {
-  Program() : output(OutputCases().front()) { App().DatabasePath = db.Path().toStdString(); }
-  WindowContext& App() { return output.App; }
-
-  testing::TempDatabase db;
-  OutputContext output;
-  ScriptedMessages messages;
-  ModalScript modals;
-  ChemicalStore chemicals{DataConnection::UniqueName(QStringLiteral("DialogLayoutChemicals")),
-                          [this] { return QString::fromStdString(App().DatabasePath); }};
-  EnvironmentStore environments{DataConnection::UniqueName(QStringLiteral("DialogLayoutEnvironments")),
-                                [this] { return QString::fromStdString(App().DatabasePath); }};
+// Built over the first output case.
+struct Program : RecordWindowsProgram {
+  Program() : RecordWindowsProgram(OutputCases().front()) {}
 };
 
 // What the walk looks at: the boxes, labels and buttons, and the groups and
@@ -189,14 +179,6 @@ std::optional<StoredRecord> StoredChemicalOfType(Program& p, ChemicalType type) 
   }
 }
 
-StoredRecord FirstEnvironment(Program& p) {
-  DataConnection data(DataConnection::UniqueName(QStringLiteral("DialogLayout")));
-  data.Bind(QString::fromStdString(p.App().DatabasePath), QStringLiteral("Environment"));
-  const std::optional<StoredRecord> record = data.ReadRecord(1);
-  EXPECT_TRUE(record.has_value()) << data.Error().toStdString();
-  return record.value_or(StoredRecord{});
-}
-
 // A chemical of the type with a long number in every box.
 ChemicalDraft LongChemical(ChemicalType type) {
   ChemicalDraft draft;
@@ -287,7 +269,8 @@ const DialogWalk kWalks[] = {
     {"EnvironmentConfirmDialog",
      [](Program& p, const Check& check) {
        for (const NamedRequest& request : kRequests) {
-         EnvironmentConfirmDialog dialog(p.App(), {request.Request, {}, FirstEnvironment(p)});
+         EnvironmentConfirmDialog dialog(p.App(),
+                                         {request.Request, {}, p.FirstRecord(QStringLiteral("Environment"))});
          EveryTab(dialog, std::string(request.Name) + ", ", check);
        }
      }},

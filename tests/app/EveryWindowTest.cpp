@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "app/RecordWindowsProgram.h"
 #include "app/SplashScreen.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalEditor.h"
@@ -57,26 +58,7 @@
 namespace kestrin::test {
 namespace {
 
-// What the windows are built over: a computed case, a fresh database, the
-// connections the database dialogs read and write through, and doubles for
-// the boxes and dialogs a window may show while it loads.
-struct Program {
-  explicit Program(const std::string& caseName) : output(caseName) {
-    App().DatabasePath = db.Path().toStdString();
-  }
-  WindowContext& App() { return output.App; }
-
-  testing::TempDatabase db;
-  OutputContext output;
-  ScriptedMessages messages;
-  ModalScript modals;
-  // The chemical editor's store, which its database dialogs read through.
-  ChemicalStore chemicals{DataConnection::UniqueName(QStringLiteral("EveryWindowChemicals")),
-                          [this] { return QString::fromStdString(App().DatabasePath); }};
-  // The environment editor's store, which its save-conflict dialog searches.
-  EnvironmentStore environments{DataConnection::UniqueName(QStringLiteral("EveryWindowEnvironments")),
-                                [this] { return QString::fromStdString(App().DatabasePath); }};
-};
+using Program = RecordWindowsProgram;
 
 enum class Frame { Thin, None, WindowManager };
 
@@ -96,21 +78,12 @@ std::unique_ptr<QWidget> Viewer(const char* key) {
   return std::make_unique<W>(QString::fromLatin1(key));
 }
 
-// The first stored record of a table, as an editor's search hands it on.
-StoredRecord FirstRecord(Program& p, const QString& table) {
-  DataConnection data(DataConnection::UniqueName(QStringLiteral("EveryWindow")));
-  data.Bind(QString::fromStdString(p.App().DatabasePath), table);
-  const std::optional<StoredRecord> record = data.ReadRecord(1);
-  EXPECT_TRUE(record.has_value()) << data.Error().toStdString();
-  return record.value_or(StoredRecord{});
-}
-
 // A chemical confirmation dialog for one database request, over the first
 // stored chemical's name and, but for an addition, its record.
 std::function<std::unique_ptr<QWidget>(Program&)> ConfirmChemical(DatabaseRequest request) {
   return [request](Program& p) -> std::unique_ptr<QWidget> {
     std::optional<StoredRecord> stored;
-    if (request != DatabaseRequest::Add) stored = FirstRecord(p, QStringLiteral("Chemicals"));
+    if (request != DatabaseRequest::Add) stored = p.FirstRecord(QStringLiteral("Chemicals"));
     ChemicalDraft values;
     values.Name = QStringLiteral("Benzene");
     return std::make_unique<ChemicalConfirmDialog>(p.App(), ChemicalRequest{request, values, stored},
@@ -122,7 +95,7 @@ std::function<std::unique_ptr<QWidget>(Program&)> ConfirmChemical(DatabaseReques
 std::function<std::unique_ptr<QWidget>(Program&)> ConfirmEnvironment(DatabaseRequest request) {
   return [request](Program& p) -> std::unique_ptr<QWidget> {
     std::optional<StoredRecord> stored;
-    if (request != DatabaseRequest::Add) stored = FirstRecord(p, QStringLiteral("Environment"));
+    if (request != DatabaseRequest::Add) stored = p.FirstRecord(QStringLiteral("Environment"));
     return std::make_unique<EnvironmentConfirmDialog>(p.App(), EnvironmentRequest{request, {}, stored});
   };
 }
