@@ -165,10 +165,13 @@ bool StepsThroughList(const QEvent& event) {
 
 // The watch of a name box over its list: the keys and the wheel that would
 // step through the closed list are stopped, and the box's text is kept when
-// the list opens.
+// the list opens. It looks at nothing but the event before it knows the
+// event is one of those: the box's children still send it events while the
+// box is being destroyed, when neither the box nor its list may be asked
+// anything.
 class NameBoxWatch final : public QObject {
  public:
-  explicit NameBoxWatch(QComboBox& box) : QObject(&box), box_(box) {
+  explicit NameBoxWatch(QComboBox& box) : QObject(&box), box_(box), view_(*box.view()) {
     box.installEventFilter(this);
     box.lineEdit()->installEventFilter(this);
     box.view()->installEventFilter(this);
@@ -178,15 +181,16 @@ class NameBoxWatch final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == box_.view()) {
-      if (event->type() == QEvent::Show) textBeforeOpening_ = box_.currentText();
+    if (event->type() == QEvent::Show) {
+      if (watched == &view_) textBeforeOpening_ = box_.currentText();
       return false;
     }
-    return !box_.view()->isVisible() && StepsThroughList(*event);
+    return StepsThroughList(*event) && watched != &view_ && !view_.isVisible();
   }
 
  private:
   QComboBox& box_;
+  const QAbstractItemView& view_;
   QString textBeforeOpening_;
 };
 
