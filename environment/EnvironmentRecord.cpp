@@ -9,6 +9,32 @@
 
 namespace kestrin::environments {
 
+namespace {
+
+// What the editor's OK does with a shipped environment shown under its name:
+// nothing, or compare it with its stored record.
+enum class OnOk { Nothing, CompareWithStored };
+
+// A name the program ships its own record under.
+struct ShippedEnvironment {
+  QString Name;
+  OnOk AtOk = OnOk::Nothing;
+};
+
+const std::array<ShippedEnvironment, 6>& ShippedEnvironments() {
+  static const std::array<ShippedEnvironment, 6> shipped = {{
+      {QStringLiteral("Default 1"), OnOk::Nothing},
+      {QStringLiteral("Default 2"), OnOk::Nothing},
+      {QStringLiteral("Default 3"), OnOk::Nothing},
+      {QStringLiteral("Vrelle Environment"), OnOk::CompareWithStored},
+      {QStringLiteral("KVZ - standard environment"), OnOk::CompareWithStored},
+      {QStringLiteral("Tarnmoor Lake Region"), OnOk::Nothing},
+  }};
+  return shipped;
+}
+
+}  // namespace
+
 EnvironmentField FieldAt(EnvironmentRow row, int slot) {
   return FieldAtIn(kEnvironmentFields, row, slot).value_or(EnvironmentField::Name);
 }
@@ -107,18 +133,6 @@ double HandOverNumber(EnvironmentField field, const QString& text) {
   if (FieldEntry(field).Rule == EnvironmentCheck::Density)
     return DecimalNumber(text.toStdString()).value_or(0.0);
   return LeadingNumberOrZero(text.toStdString());
-}
-
-const std::array<ShippedEnvironment, 6>& ShippedEnvironments() {
-  static const std::array<ShippedEnvironment, 6> shipped = {{
-      {QStringLiteral("Default 1"), OnOk::Nothing},
-      {QStringLiteral("Default 2"), OnOk::Nothing},
-      {QStringLiteral("Default 3"), OnOk::Nothing},
-      {QStringLiteral("Vrelle Environment"), OnOk::CompareWithStored},
-      {QStringLiteral("KVZ - standard environment"), OnOk::CompareWithStored},
-      {QStringLiteral("Tarnmoor Lake Region"), OnOk::Nothing},
-  }};
-  return shipped;
 }
 
 bool IsReservedEnvironment(const QString& name) {

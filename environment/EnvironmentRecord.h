@@ -66,25 +66,14 @@ EnvironmentInput InputOf(const EnvironmentDraft& draft);
 // number.
 double HandOverNumber(EnvironmentField field, const QString& text);
 
-// What the editor's OK does with a shipped environment shown under its name:
-// nothing, or compare it with its stored record (one that differs is
-// renamed "User defined - " and its name).
-enum class OnOk { Nothing, CompareWithStored };
-
-// A name the program ships its own record under.
-struct ShippedEnvironment {
-  QString Name;
-  OnOk AtOk = OnOk::Nothing;
-};
-const std::array<ShippedEnvironment, 6>& ShippedEnvironments();
-
 // One of the shipped names, compared exactly (letter case included).
 bool IsReservedEnvironment(const QString& name);
 // One of the shipped names in any letter case: a record the program
 // never changes or deletes.
 bool IsReservedEnvironmentInAnyCase(const QString& name);
-// Whether OK compares what is shown under name with its stored record: a
-// shipped name, exactly, whose entry says so.
+// Whether OK compares what is shown under name with its stored record (one
+// that differs is renamed "User defined - " and its name): two of the
+// shipped names, exactly.
 bool ComparedWithStoredOnOk(const QString& name);
 
 // Names compared as the table's searches compare them: letter case ignored.

@@ -376,10 +376,7 @@ INSTANTIATE_TEST_SUITE_P(AnotherProgram, MeanwhileTest,
                          ::testing::Combine(::testing::ValuesIn(test::MeanwhileOnTwin(
                                                 {"Chemicals", "ChemName", "HLSoil_h = 551", "Benzene"})),
                                             ::testing::ValuesIn(kTwinRequests)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).Name) + "_" +
-                                  std::get<1>(info.param).Name;
-                         });
+                         test::MeanwhileAndRequestName());
 
 // Another program, or a second copy of this one, stores the name while the
 // addition's confirmation is up: nothing is written, and the message says

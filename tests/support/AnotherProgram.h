@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace kestrin::test {
@@ -54,5 +56,14 @@ inline std::vector<Meanwhile> MeanwhileOnTwin(const TwinsTable& t) {
         statement("DROP TABLE gone")}},
   };
 }
+
+// The name of a case of what another program does and of the request the
+// editor then carries out, each named by its Name: "Deleted_Change".
+struct MeanwhileAndRequestName {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
+  }
+};
 
 }  // namespace kestrin::test
