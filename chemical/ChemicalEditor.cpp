@@ -53,6 +53,9 @@ RecordEditorWords<ChemicalDraft> ChemicalWords() {
       .SearchOutcome = kNothingWritten,
       .WriteFailed = QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database."),
       .WriteOutcome = kNothingWritten,
+      .WrittenDespiteError = QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the disk "
+                                            "reported an error as the write ended."),
+      .WrittenOutcome = QStringLiteral("The request has been carried out; it need not be made again."),
       .OriginalValuesShown = QStringLiteral("The original values for this chemical will now be displayed."),
       .OriginalValuesUnreadable = QStringLiteral("The stored values of the chemical \"%1\" could not be read "
                                                  "from the Chemical Database."),

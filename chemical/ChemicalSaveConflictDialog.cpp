@@ -90,6 +90,7 @@ void ChemicalSaveConflictDialog::OnOkClicked() {
     }
     // A table that cannot be searched answers nothing: the name is not taken
     // for new, and the dialog stays open for another try.
+    const BusyPointer busy;  // the search may wait for another program's lock
     const SearchResult found = store_.Search(newName, Qt::CaseInsensitive);
     if (!found) {
       ReportDatabaseFault(

@@ -77,6 +77,8 @@ struct RecordEditorWords {
   QString SearchOutcome;
   QString WriteFailed;  // a confirmed request's write failed
   QString WriteOutcome;
+  QString WrittenDespiteError;  // the write took place, but the disk reported an error at its end
+  QString WrittenOutcome;
   QString OriginalValuesShown;  // a deletion from the simulation, before the stored values show
   QString OriginalValuesUnreadable;
   QString ReloadFailed;  // the table could not be read after a write
@@ -206,7 +208,8 @@ class RecordEditorFlow {
 
   // A change or deletion acts on the very record the search found, by its
   // row. A write that fails is reported and nothing is reloaded: the editor
-  // keeps what the user typed. Then the table is shown as the request left
+  // keeps what the user typed. A write that took place although the disk
+  // reported an error says so, and goes on as any other. Then the table is shown as the request left
   // it: the record added or changed, the stored one after a deletion from
   // the simulation (whose message comes only once its values could be
   // read), the first record after a deletion from the table.
@@ -221,6 +224,10 @@ class RecordEditorFlow {
       return;
     }
     if (!done.Shown) return;
+    if (!done.DiskError.isEmpty()) {
+      ReportDatabaseFault(words_.RequestTitle(request.Kind), FilledIn(words_.WrittenDespiteError, name, verb),
+                          done.DiskError, words_.WrittenOutcome);
+    }
     const bool fromSimulation = request.Kind == DatabaseRequest::DeleteFromSimulation;
     std::function<void()> announce;
     if (fromSimulation) {

@@ -79,6 +79,9 @@ struct StorePick {
 struct CarriedOut {
   QString WriteFailure;
   std::optional<StoreResult<StoreReload>> Shown;  // none when the write failed
+  // The error the disk reported at the commit of a write that took place all
+  // the same; empty otherwise.
+  QString DiskError = QString();
 };
 
 // A search of a table: the record found, or none when no record bears the
@@ -119,6 +122,10 @@ class RecordStore {
 
   // The name a record holds; empty for none.
   QString NameOf(const StoredRecord& record) const;
+
+  // The error the disk reported at the commit of the last write, which took
+  // place all the same; empty otherwise.
+  const QString& DiskError() const { return connection_.Warning(); }
 
  private:
   void Bind();
@@ -189,7 +196,8 @@ class DraftStore {
     }
     if (written && !*written) return {written->Failure(), std::nullopt};
     if (written && request.Kind != DatabaseRequest::DeleteFromDatabase) rowToShow = **written;
-    return {QString(), Reload(rowToShow)};
+    const QString diskError = written ? records_.DiskError() : QString();
+    return {QString(), Reload(rowToShow), diskError};
   }
 
  private:

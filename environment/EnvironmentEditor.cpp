@@ -67,6 +67,10 @@ RecordEditorWords<EnvironmentDraft> EnvironmentWords() {
       .SearchOutcome = QString(),
       .WriteFailed = QStringLiteral("The environment \"%1\" could not be %2 the Environment Database."),
       .WriteOutcome = QString(),
+      .WrittenDespiteError =
+          QStringLiteral("The environment \"%1\" was %2 the Environment Database, but the disk reported "
+                         "an error as the write ended; the request need not be made again."),
+      .WrittenOutcome = QString(),
       .OriginalValuesShown =
           QStringLiteral("The original values for this environment will now be displayed."),
       .OriginalValuesUnreadable =

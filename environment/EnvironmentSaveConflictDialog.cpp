@@ -85,6 +85,7 @@ void EnvironmentSaveConflictDialog::OnOkClicked() {
       RefuseNewName(EntryOf(newNameEdit_), messages::TitleIncomplete, messages::MsgIncomplete);
       return;
     }
+    const BusyPointer busy;  // the search may wait for another program's lock
     const SearchResult found = store_.Search(newNameEdit_->text(), Qt::CaseInsensitive);
     if (!found) {
       // The typed name stays, and so does the dialog.

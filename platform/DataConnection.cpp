@@ -19,10 +19,17 @@ namespace kestrin {
 
 namespace {
 
-// How long a write waits for another program's lock before it gives up.
-constexpr int kBusyTimeoutMs = 1000;
+// How long a request waits for another program's lock before it gives up.
+constexpr int kBusyTimeoutMs = kLockWaitSeconds * 1000;
+
+// A request that another program's lock ended says so in the program's words
+// rather than with SQLite's bare "database is locked".
+bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY; }
 
 QString ErrorText(const QSqlError& error) {
+  bool numeric = false;
+  const int code = error.nativeErrorCode().toInt(&numeric);
+  if (numeric && IsBusy(code)) return kAnotherProgramWriting;
   const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
   return text.trimmed();
 }
@@ -122,23 +129,81 @@ QString NamePattern(const QString& name, Qt::CaseSensitivity sensitivity) {
 }
 
 QString ReaderError(sqlite3* reader) {
-  return reader == nullptr ? QStringLiteral("out of memory")
-                           : QString::fromUtf8(sqlite3_errmsg(reader)).trimmed();
+  if (reader == nullptr) return QStringLiteral("out of memory");
+  if (IsBusy(sqlite3_errcode(reader))) return kAnotherProgramWriting;
+  return QString::fromUtf8(sqlite3_errmsg(reader)).trimmed();
 }
 
-// Each connection's journal and sync settings, set on both connections of
-// one file rather than left to the library's build: the rollback journal,
-// which other programs read as before, and the folder synced after the
-// journal is deleted, so that a committed write survives a power loss
-// right after it. The reason for a failure; empty on success.
-QString SetDurability(const QSqlDatabase& db, sqlite3* reader) {
-  static const char* const kSettings[] = {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = EXTRA"};
-  for (const char* setting : kSettings) {
-    QSqlQuery query(db);
-    if (!query.exec(QLatin1String(setting))) return ErrorText(query.lastError());
-    if (sqlite3_exec(reader, setting, nullptr, nullptr, nullptr) != SQLITE_OK) return ReaderError(reader);
+// The SQLite connection under a Qt connection: the driver links the same
+// library as the program does.
+sqlite3* HandleOf(const QSqlDatabase& db) {
+  const QVariant handle = db.driver()->handle();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+  return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// The first column of the one row a statement gives, or the reason it
+// failed; a statement whose prepare failed (the schema could not be read)
+// is told apart from one whose step did.
+struct StatementResult {
+  QString Value;
+  QString Failure;
+  bool Prepared = false;
+  int Code = SQLITE_OK;
+};
+
+StatementResult RunStatement(sqlite3* connection, const char* statement) {
+  StatementResult result;
+  sqlite3_stmt* query = nullptr;
+  result.Code = sqlite3_prepare_v2(connection, statement, -1, &query, nullptr);
+  result.Prepared = result.Code == SQLITE_OK;
+  if (result.Prepared) {
+    result.Code = sqlite3_step(query);
+    if (result.Code == SQLITE_ROW)
+      result.Value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
   }
-  return QString();
+  if (result.Code != SQLITE_ROW && result.Code != SQLITE_DONE) result.Failure = ReaderError(connection);
+  sqlite3_finalize(query);
+  return result;
+}
+
+// A connection's journal and sync settings, set on each connection before
+// anything else reads the file, rather than left to the library's build.
+// The rollback journal, which other programs read as before, with the folder
+// synced after the journal is deleted, so that a committed write survives a
+// power loss right after it. A file that another program left in WAL mode
+// is switched back, which only succeeds while no other connection holds it
+// (SQLite refuses the switch at once then, without waiting); while another
+// program holds it, the connection works in WAL mode, synced at every
+// commit. The mode in force, or the reason for a failure.
+struct Durability {
+  JournalMode Mode = JournalMode::Rollback;
+  QString Failure;
+};
+
+Durability SetDurability(sqlite3* connection) {
+  if (connection == nullptr) return {JournalMode::Rollback, QStringLiteral("out of memory")};
+  StatementResult mode = RunStatement(connection, "PRAGMA journal_mode = DELETE");
+  if (mode.Prepared && IsBusy(mode.Code)) mode = RunStatement(connection, "PRAGMA journal_mode");
+  if (!mode.Failure.isEmpty()) return {JournalMode::Rollback, mode.Failure};
+  const bool writeAhead = mode.Value.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+  const StatementResult sync =
+      RunStatement(connection, writeAhead ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = EXTRA");
+  return {writeAhead ? JournalMode::WriteAhead : JournalMode::Rollback, sync.Failure};
+}
+
+// The file change counter in the database file's header, which SQLite moves
+// in every transaction it commits with the rollback journal and puts back
+// with the rest of the file when it rolls one back; nullopt when the header
+// cannot be read.
+std::optional<quint32> ChangeCounter(const QString& file) {
+  QFile database(file);
+  if (!database.open(QIODevice::ReadOnly) || !database.seek(24)) return std::nullopt;
+  const QByteArray bytes = database.read(4);
+  if (bytes.size() != 4) return std::nullopt;
+  quint32 counter = 0;
+  for (const char byte : bytes) counter = (counter << 8) | static_cast<unsigned char>(byte);
+  return counter;
 }
 
 // One stored value as another reading gave it: both empty, or of one type
@@ -225,6 +290,7 @@ bool DataConnection::ReadFailure(const QString& reason) { return Fail(ReadFailur
 
 bool DataConnection::CheckTable() {
   error_.clear();
+  warning_.clear();
   if (!IsPlainIdentifier(table_)) return Fail(QStringLiteral("\"%1\" is not a table name.").arg(table_));
   return Open();
 }
@@ -240,6 +306,7 @@ void DataConnection::Close() {
   }
   openFile_.clear();
   openIdentity_ = {0, 0};
+  journal_ = JournalMode::Rollback;
 }
 
 bool DataConnection::Open() {
@@ -267,6 +334,10 @@ bool DataConnection::Open() {
   if (!db.open()) {
     return Fail(OpenFailure(file_, ErrorText(db.lastError())));
   }
+  // The Qt connection sets its journal first, while no connection of ours
+  // holds the file: a file left in WAL mode can be switched back only then.
+  const Durability qtJournal = SetDurability(HandleOf(db));
+  if (!qtJournal.Failure.isEmpty()) return Fail(OpenFailure(file_, qtJournal.Failure));
   // Opened as the Qt connection is, so that it finds and treats the file
   // alike. Only the thread that uses this connection uses it, so it goes
   // without SQLite's mutex.
@@ -275,12 +346,12 @@ bool DataConnection::Open() {
     return Fail(OpenFailure(file_, ReaderError(nameReader_)));
   }
   sqlite3_busy_timeout(nameReader_, kBusyTimeoutMs);
+  const Durability readerJournal = SetDurability(nameReader_);
+  if (!readerJournal.Failure.isEmpty()) return Fail(OpenFailure(file_, readerJournal.Failure));
   // The reader scans whole tables from front to back and reads no page twice:
   // a small page cache spares it the memory, and the time, of a large one.
   sqlite3_exec(nameReader_, "PRAGMA cache_size = 64", nullptr, nullptr, nullptr);
-  if (const QString failure = SetDurability(db, nameReader_); !failure.isEmpty()) {
-    return Fail(OpenFailure(file_, failure));
-  }
+  journal_ = qtJournal.Mode;
   openFile_ = file_;
   openIdentity_ = *identity;
   return true;
@@ -452,6 +523,9 @@ std::optional<RowId> DataConnection::Write(const std::function<std::optional<QSt
   // the commit.
   if (const QString failure = run(QStringLiteral("BEGIN IMMEDIATE")); !failure.isEmpty())
     return Fail(failure), std::nullopt;
+  // Read under the write lock, so that no other program's commit moves it
+  // before this one's.
+  const std::optional<quint32> counterBefore = ChangeCounter(openFile_);
   QString failure = check().value_or(QString());
   RowId inserted = 0;
   if (failure.isEmpty()) {
@@ -466,12 +540,34 @@ std::optional<RowId> DataConnection::Write(const std::function<std::optional<QSt
         failure = ErrorText(query.lastError());
     }
   }
-  if (failure.isEmpty()) failure = run(QStringLiteral("COMMIT"));
+  if (failure.isEmpty()) {
+    failure = run(QStringLiteral("COMMIT"));
+    if (!failure.isEmpty() && CommittedAllTheSame(db, counterBefore)) {
+      warning_ = failure;
+      Close();
+      return inserted;
+    }
+  }
   if (!failure.isEmpty()) {
     run(QStringLiteral("ROLLBACK"));
     return Fail(failure), std::nullopt;
   }
   return inserted;
+}
+
+bool DataConnection::CommittedAllTheSame(const QSqlDatabase& db, std::optional<quint32> counterBefore) const {
+  // A transaction SQLite left open (its lock could not be had) was not
+  // committed. After most other failures SQLite has ended the transaction
+  // itself, rolled back, or committed where only the folder's sync after the
+  // journal's removal failed; the disk tells which. A WAL commit reports no
+  // failure once it has taken place.
+  sqlite3* handle = HandleOf(db);
+  if (handle == nullptr || sqlite3_get_autocommit(handle) == 0 || journal_ != JournalMode::Rollback)
+    return false;
+  // A journal left behind is rolled back by the next reader of the file.
+  const std::optional<quint32> counterNow = ChangeCounter(openFile_);
+  return counterBefore && counterNow && *counterNow != *counterBefore &&
+         !QFileInfo::exists(openFile_ + QStringLiteral("-journal"));
 }
 
 std::optional<RowId> DataConnection::Add(const QList<FieldValue>& fields, const NewName& name) {

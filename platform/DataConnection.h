@@ -16,9 +16,19 @@
 // the rows). So each write takes the file's write lock before it reads
 // anything, checks under it that the table still is as the editor saw it,
 // and only then writes: nobody can come between the check and the write.
-// Every connection keeps the rollback journal, which other programs read as
-// before, and syncs it so that a write reported as done survives a power
-// loss right after it.
+// A request waits up to kLockWaitSeconds for another program's lock, then
+// fails with kAnotherProgramWriting.
+//
+// Every connection sets its journal before anything reads the file: the
+// rollback journal, which other programs read as before, synced with its
+// folder so that a write reported as done survives a power loss right after
+// it. A file that another program left in WAL mode is switched back to the
+// rollback journal when no other connection holds it; while another program
+// holds it, the connection works in WAL mode with a sync at every commit.
+//
+// The outcome of a write is the outcome on disk: a commit that the disk
+// reported an error for (the folder's sync after the journal's removal) but
+// that took place is reported as done, with the disk's error as Warning().
 
 #include <QList>
 #include <QString>
@@ -30,6 +40,7 @@
 #include <utility>
 
 struct sqlite3;
+class QSqlDatabase;
 
 namespace kestrin {
 
@@ -72,6 +83,21 @@ struct NewName {
 
 // Why a record could not be read again: its row is gone.
 inline const QString kRecordNoLongerInTable = QStringLiteral("The record is no longer in the table.");
+
+// How long a request waits for another program's lock on the file.
+inline constexpr int kLockWaitSeconds = 5;
+
+// Why a request failed when another program held the file's lock for longer
+// than the wait.
+inline const QString kAnotherProgramWriting =
+    QStringLiteral(
+        "Another program is writing the database file and kept it locked for longer than %1 "
+        "seconds. Please try again once it has finished.")
+        .arg(kLockWaitSeconds);
+
+// The journal a connection keeps: the rollback journal, or the write-ahead
+// log of a file that another program holds in WAL mode.
+enum class JournalMode { Rollback, WriteAhead };
 
 // Why a change or removal wrote nothing when the row no longer holds the
 // record that was read.
@@ -125,16 +151,19 @@ class DataConnection {
   std::optional<StoredRecord> ReadRecord(RowId row);
 
   // Writes, each in one transaction; on failure nothing is written and Error()
-  // says why. Add returns the new record's row, and refuses when a stored
-  // record bears its name already. Change and Remove act on the row of the
-  // record read, only while that row holds exactly what was read: every
-  // field equal, the name to the letter.
+  // says why. A write that took place although the disk reported an error
+  // at its commit succeeds, with that error as Warning(). Add returns the new record's row, and refuses when
+  // a stored record bears its name already. Change and Remove act on the row of the record read, only while
+  // that row holds exactly what was read: every field equal, the name to the letter.
   std::optional<RowId> Add(const QList<FieldValue>& fields, const NewName& name);
   bool Change(const StoredRecord& read, const QList<FieldValue>& fields);
   bool Remove(const StoredRecord& read);
 
   // Why the last operation that failed did so; empty after a success.
   const QString& Error() const { return error_; }
+  // The error the disk reported at the commit of the last write, which
+  // took place all the same; empty otherwise.
+  const QString& Warning() const { return warning_; }
 
  private:
   bool Open();
@@ -152,6 +181,9 @@ class DataConnection {
   // other statements).
   std::optional<RowId> Write(const std::function<std::optional<QString>()>& check, const QString& statement,
                              const QList<QVariant>& values);
+  // Whether a transaction whose COMMIT failed was committed all the same,
+  // counterBefore being the file's change counter under its write lock.
+  bool CommittedAllTheSame(const QSqlDatabase& db, std::optional<quint32> counterBefore) const;
   // The refusal of an addition whose name is stored already, or the reason
   // the names could not be read; nullopt to go on.
   std::optional<QString> NameTaken(const NewName& name);
@@ -193,7 +225,9 @@ class DataConnection {
   // which counts for tables of many thousand records. It is opened and
   // closed with the Qt connection, and only ever reads.
   sqlite3* nameReader_ = nullptr;
+  JournalMode journal_ = JournalMode::Rollback;
   QString error_;
+  QString warning_;
 };
 
 }  // namespace kestrin

@@ -23,12 +23,13 @@
 #include "common/Messages.h"
 #include "platform/TitleBand.h"
 #include "support/AnotherProgram.h"
+#include "support/DiskFaults.h"
 
 namespace kestrin::chemtest {
 namespace {
 
 const QString kAllRows = QStringLiteral("SELECT rowid, * FROM Chemicals ORDER BY rowid");
-const QString kLocked = QStringLiteral("database is locked");
+const QString& kLocked = kAnotherProgramWriting;
 
 class FaultTest : public ChemicalTest {
  public:
@@ -591,6 +592,83 @@ TEST_F(FaultTest, KeysAndTheWheelOnTheClosedListChangeNothing) {
   EXPECT_EQ(box->currentText(), QStringLiteral("Cadmium"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("112.41"));
 }
+
+// The disk fails in the middle of an addition's commit: before the commit
+// point nothing is written and the user is told so; after it (the folder's
+// sync once the journal is removed) the chemical is stored, the user is
+// told so with the disk's error, the editor shows it as after any addition,
+// and the next Save finds it stored.
+enum class OnDisk { Written, NothingWritten };
+
+struct CommitFault {
+  const char* Name;
+  test::DiskFault Fault;
+  OnDisk Outcome;
+};
+
+void PrintTo(const CommitFault& fault, std::ostream* os) { *os << fault.Name; }
+
+class CommitFaultTest : public FaultTest, public ::testing::WithParamInterface<CommitFault> {
+ protected:
+  test::DiskFaults disk;
+};
+
+TEST_P(CommitFaultTest, AnAdditionSaysWhatTheFileHolds) {
+  const QString name = QStringLiteral("Benzene B");
+  TypeName(name);
+  const QStringList rows = db.Rows(kAllRows);
+  messages.Clear();
+  ConfirmAs(QStringLiteral("Chemical Database Addition"));
+  disk.Arm(GetParam().Fault);
+  Button(*editor, "saveButton")->click();
+  EXPECT_GE(disk.Struck(), 1);
+  disk.Arm(test::DiskFault::None);
+
+  ASSERT_EQ(messages.Count(), 1);
+  const ShownMessage said = messages.Last();
+  EXPECT_EQ(said.Style, 48);
+  EXPECT_EQ(said.Title, QStringLiteral("Chemical Database Addition"));
+  EXPECT_TRUE(said.Text.contains(QStringLiteral("\r\n\r\ndisk I/O error\r\n\r\n")))
+      << said.Text.toStdString();
+  messages.Clear();
+  if (GetParam().Outcome == OnDisk::Written) {
+    EXPECT_TRUE(
+        said.Text.startsWith(QStringLiteral("The chemical \"Benzene B\" was added to the Chemical "
+                                            "Database, but the disk reported an error")))
+        << said.Text.toStdString();
+    EXPECT_TRUE(
+        said.Text.endsWith(QStringLiteral("The request has been carried out; it need not be made again.")));
+    ASSERT_EQ(Row(name).size(), 1);
+    EXPECT_EQ(ListedNames().size(), 11);
+    EXPECT_EQ(NameCombo(*editor)->currentText(), name);
+    EXPECT_FALSE(Title(*editor)->IsGrey());
+
+    Button(*editor, "saveButton")->click();
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().Text, messages::MsgChemExists);
+    EXPECT_EQ(modals.Shown().size(), 1u);
+    EXPECT_EQ(db.Rows(kAllRows).size(), 11);
+  } else {
+    EXPECT_TRUE(said.Text.startsWith(
+        QStringLiteral("The chemical \"Benzene B\" could not be added to the Chemical Database.")))
+        << said.Text.toStdString();
+    EXPECT_TRUE(said.Text.endsWith(QString::fromUtf8(kNothingWrittenOutcome)));
+    EXPECT_EQ(db.Rows(kAllRows), rows);
+    EXPECT_EQ(NameCombo(*editor)->currentText(), name);
+
+    ConfirmAs(QStringLiteral("Chemical Database Addition"));
+    Button(*editor, "saveButton")->click();
+    EXPECT_EQ(messages.Count(), 0) << messages.Last().Text.toStdString();
+    EXPECT_EQ(Row(name).size(), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disk, CommitFaultTest,
+    ::testing::Values(CommitFault{"JournalSync", test::DiskFault::JournalSync, OnDisk::NothingWritten},
+                      CommitFault{"FolderSyncAfterJournalRemoval",
+                                  test::DiskFault::FolderSyncAfterJournalRemoval, OnDisk::Written}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ChemicalTest, DeleteWithNothingShownSaysSoAndOpensNothing) {
   context.DatabasePath = (db.Folder() + QStringLiteral("/nowhere/Zqdata.db")).toStdString();

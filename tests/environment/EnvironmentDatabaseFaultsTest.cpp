@@ -101,7 +101,7 @@ TEST_P(LockedTableTest, RequestIsRefusedWithTheDatabaseReasonAndNothingChanges) 
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains(QString::fromUtf8(GetParam().Operation)))
       << messages_.Last().Text.toStdString();
-  EXPECT_TRUE(messages_.Last().Text.contains("database is locked")) << messages_.Last().Text.toStdString();
+  EXPECT_TRUE(messages_.Last().Text.contains(kAnotherProgramWriting)) << messages_.Last().Text.toStdString();
   EXPECT_EQ(Name(), name);
   EXPECT_EQ(BoxTexts(), boxes);
   EXPECT_EQ(ListItems(*NameCombo()), list);
@@ -367,7 +367,7 @@ TEST_F(DatabaseFaultTest, ListThatCouldNotBeLoadedIsLoadedAtTheNextOpening) {
   Lock();
   OpenEditor();
   ASSERT_EQ(messages_.Count(), 1);
-  EXPECT_TRUE(messages_.Last().Text.contains("database is locked"));
+  EXPECT_TRUE(messages_.Last().Text.contains(kAnotherProgramWriting));
   EXPECT_EQ(NameCombo()->count(), 0);
   Unlock();
   editor_->hide();

@@ -13,18 +13,71 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
 #include "platform/DataConnectionTempDb.h"
 #include "support/AnotherProgram.h"
+#include "support/DiskFaults.h"
 
 namespace kestrin {
 namespace {
 
 using testing::TempDatabase;
 
+// The last of names; a text no name holds when a failed read left none, so
+// that the check fails and the test goes on.
+QString LastOf(const QStringList& names) {
+  return names.isEmpty() ? QStringLiteral("<no names>") : names.last();
+}
+
 // A new chemical's name for an addition.
 NewName Chemical(const QString& name) {
   return {QStringLiteral("ChemName"), name, QStringLiteral("The name is stored already.")};
 }
+
+// Another program on the file, straight through SQLite as a database
+// browser is.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const QString& file) {
+    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    sqlite3_busy_timeout(db_, 20000);
+  }
+  ~OtherProgram() { sqlite3_close(db_); }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+
+  sqlite3* Handle() const { return db_; }
+  void Exec(const char* statements) {
+    EXPECT_EQ(sqlite3_exec(db_, statements, nullptr, nullptr, nullptr), SQLITE_OK)
+        << statements << ": " << sqlite3_errmsg(db_);
+  }
+  // The first value of the first row of a query; empty for none.
+  QString Value(const char* query) {
+    sqlite3_stmt* statement = nullptr;
+    QString value;
+    EXPECT_EQ(sqlite3_prepare_v2(db_, query, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    if (sqlite3_step(statement) == SQLITE_ROW)
+      value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return value;
+  }
+  // Commits the transaction the program holds open after delay, from a
+  // thread of its own, while the test's own thread waits on its lock.
+  std::jthread CommitAfter(std::chrono::milliseconds delay) {
+    return std::jthread([this, delay] {
+      std::this_thread::sleep_for(delay);
+      Exec("COMMIT");
+    });
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
 
 class DataConnectionTest : public ::testing::Test {
  protected:
@@ -48,15 +101,22 @@ class DataConnectionTest : public ::testing::Test {
     EXPECT_TRUE(record.has_value()) << connection.Error().toStdString();
     return record.value_or(StoredRecord{row, {}, {}});
   }
+  // A setting of the connection's own, as the Qt connection has it.
+  QString Setting(const char* pragma) {
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (!query.exec(QLatin1String(pragma)) || !query.next()) return QStringLiteral("<unread>");
+    return query.value(0).toString();
+  }
 
   TempDatabase db;
-  DataConnection connection{DataConnection::UniqueName(QStringLiteral("test"))};
+  const QString connectionName = DataConnection::UniqueName(QStringLiteral("test"));
+  DataConnection connection{connectionName};
 };
 
 TEST_F(DataConnectionTest, NamesComeInTableOrderWithTheirRowsAndARecordIsReadByItsRow) {
   EXPECT_EQ(Names(), db.ChemicalNames());
   db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName, Type) VALUES (NULL, 1)"));
-  EXPECT_EQ(Names().last(), QStringLiteral("<null>"));
+  EXPECT_EQ(LastOf(Names()), QStringLiteral("<null>"));
 
   const auto benzene = connection.ReadRecord(RowOf(QStringLiteral("Benzene")));
   ASSERT_TRUE(benzene.has_value()) << connection.Error().toStdString();
@@ -84,7 +144,7 @@ TEST_F(DataConnectionTest, AddChangeAndRemoveReachTheFileWithBoundValues) {
   EXPECT_EQ(*row, 11);
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, Type, MW, Kaw FROM Chemicals WHERE rowid = 11")),
             QStringList{awkward + QStringLiteral("|2|1.5|NULL")});
-  EXPECT_EQ(Names().last(), awkward);
+  EXPECT_EQ(LastOf(Names()), awkward);
 
   ASSERT_TRUE(
       connection.Change(Read(*row), {{QStringLiteral("MW"), 2.25}, {QStringLiteral("Kaw"), QVariant()}}));
@@ -111,9 +171,9 @@ TEST_F(DataConnectionTest, LetterCaseTwinsAreEachReachedByTheirOwnRow) {
   EXPECT_FALSE(FirstRowNamed(*names, QStringLiteral("TOLUENE"), Qt::CaseSensitive).has_value());
   // Letter case folded beyond ASCII, as the program compares names.
   db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName) VALUES ('ÄTHER')"));
-  EXPECT_TRUE(FirstRowNamed(*connection.ReadNames(QStringLiteral("ChemName")), QStringLiteral("äther"),
-                            Qt::CaseInsensitive)
-                  .has_value());
+  const auto withAether = connection.ReadNames(QStringLiteral("ChemName"));
+  ASSERT_TRUE(withAether.has_value()) << connection.Error().toStdString();
+  EXPECT_TRUE(FirstRowNamed(*withAether, QStringLiteral("äther"), Qt::CaseInsensitive).has_value());
 
   const QStringList upperBefore = db.Rows(QStringLiteral("SELECT * FROM Chemicals WHERE rowid = ?"), {upper});
   ASSERT_TRUE(connection.Change(Read(lower), {{QStringLiteral("MW"), 2.5}}))
@@ -411,7 +471,7 @@ TEST_F(DataConnectionTest, AWriteTheTableRefusesIsReportedAndChangesNothing) {
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT * FROM Chemicals")), before);
 }
 
-TEST_F(DataConnectionTest, ALockedTableRefusesEveryRequestWithTheDatabasesReasonAndAShortWait) {
+TEST_F(DataConnectionTest, ALockedFileRefusesEveryRequestAfterTheWaitSayingAnotherProgramIsWriting) {
   ASSERT_TRUE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
   const QStringList before = db.Rows(QStringLiteral("SELECT rowid, * FROM Chemicals"));
   const StoredRecord first = Read(1);
@@ -419,19 +479,23 @@ TEST_F(DataConnectionTest, ALockedTableRefusesEveryRequestWithTheDatabasesReason
   QElapsedTimer timer;
   timer.start();
   EXPECT_FALSE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
-  EXPECT_LT(timer.elapsed(), 5000);
-  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")))
-      << connection.Error().toStdString();
+  EXPECT_GE(timer.elapsed(), kLockWaitSeconds * 1000 - 100);
+  EXPECT_LT(timer.elapsed(), kLockWaitSeconds * 1000 + 3000);
+  const auto saysAnotherProgramIsWriting = [this] {
+    EXPECT_TRUE(connection.Error().contains(kAnotherProgramWriting)) << connection.Error().toStdString();
+    EXPECT_FALSE(connection.Error().contains(QStringLiteral("database is locked")));
+  };
+  saysAnotherProgramIsWriting();
   EXPECT_FALSE(connection.ReadRecord(1).has_value());
-  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
+  saysAnotherProgramIsWriting();
   EXPECT_FALSE(
       connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
           .has_value());
-  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
+  saysAnotherProgramIsWriting();
   EXPECT_FALSE(connection.Change(first, {{QStringLiteral("MW"), 1.0}}));
-  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
+  saysAnotherProgramIsWriting();
   EXPECT_FALSE(connection.Remove(first));
-  EXPECT_TRUE(connection.Error().contains(QStringLiteral("database is locked")));
+  saysAnotherProgramIsWriting();
   db.Exec(QStringLiteral("ROLLBACK"));
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT rowid, * FROM Chemicals")), before);
 
@@ -441,6 +505,144 @@ TEST_F(DataConnectionTest, ALockedTableRefusesEveryRequestWithTheDatabasesReason
       << connection.Error().toStdString();
   EXPECT_EQ(db.ChemicalNames().size(), 11);
 }
+
+// Another program in the middle of a write for a second, then committing:
+// a change waits for it and only then checks its record, so that it writes
+// over nobody's change and fails only where the record was changed.
+struct HeldWrite {
+  const char* Name;
+  const char* Statements;  // the other program's open transaction
+  bool ChangesBenzene;
+};
+
+void PrintTo(const HeldWrite& held, std::ostream* os) { *os << held.Name; }
+
+class HeldWriteTest : public DataConnectionTest, public ::testing::WithParamInterface<HeldWrite> {};
+
+TEST_P(HeldWriteTest, AChangeWaitsForItAndThenChecksItsRecord) {
+  const StoredRecord benzene = Read(RowOf(QStringLiteral("Benzene")));
+  OtherProgram other(db.Path());
+  other.Exec(GetParam().Statements);
+  QElapsedTimer timer;
+  timer.start();
+  std::jthread commit = other.CommitAfter(std::chrono::milliseconds(1000));
+  const bool changed = connection.Change(benzene, {{QStringLiteral("MW"), 1.5}});
+  EXPECT_GE(timer.elapsed(), 900);
+  commit.join();
+
+  if (GetParam().ChangesBenzene) {
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(connection.Error(), kRecordChangedMeanwhile);
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Benzene'")),
+              QStringList{"7.5"});
+  } else {
+    EXPECT_TRUE(changed) << connection.Error().toStdString();
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Benzene'")),
+              QStringList{"1.5"});
+  }
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Toluene'")),
+            QStringList{GetParam().ChangesBenzene ? "92.14" : "9.5"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnotherProgram, HeldWriteTest,
+    ::testing::Values(
+        HeldWrite{"AnotherRecord",
+                  "BEGIN IMMEDIATE; UPDATE Chemicals SET MW = 9.5 WHERE ChemName = 'Toluene'", false},
+        HeldWrite{"TheSameRecord",
+                  "BEGIN IMMEDIATE; UPDATE Chemicals SET MW = 7.5 WHERE ChemName = 'Benzene'", true},
+        HeldWrite{"TheWholeFile", "BEGIN EXCLUSIVE; UPDATE Chemicals SET MW = 9.5 WHERE ChemName = 'Toluene'",
+                  false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DataConnectionTest, AReadWaitsForALockReleasedWithinTheWait) {
+  ASSERT_EQ(Names().value(0), QStringLiteral("Benzene"));
+  OtherProgram other(db.Path());
+  other.Exec("BEGIN EXCLUSIVE; UPDATE Chemicals SET ChemName = 'Benzene (other)' WHERE rowid = 1");
+  std::jthread commit = other.CommitAfter(std::chrono::milliseconds(1000));
+  EXPECT_EQ(Names().value(0), QStringLiteral("Benzene (other)"));
+  const auto record = connection.ReadRecord(1);
+  ASSERT_TRUE(record.has_value()) << connection.Error().toStdString();
+  EXPECT_EQ(record->Field(0).value_or(QVariant()).toString(), QStringLiteral("Benzene (other)"));
+}
+
+// The disk fails in the middle of a commit. Before the commit point SQLite
+// rolls the write back; after it (the folder's sync once the journal is
+// removed) the write is on disk. Either way the write says what the file
+// holds, and the disk's error is named.
+enum class OnDisk { Written, NothingWritten };
+
+struct CommitFault {
+  const char* Name;
+  test::DiskFault Fault;
+  OnDisk Outcome;
+};
+
+void PrintTo(const CommitFault& fault, std::ostream* os) { *os << fault.Name; }
+
+class CommitFaultTest : public DataConnectionTest, public ::testing::WithParamInterface<CommitFault> {
+ protected:
+  test::DiskFaults disk;
+};
+
+TEST_P(CommitFaultTest, EachWriteSaysWhatTheFileHolds) {
+  const QString all = QStringLiteral("SELECT rowid, * FROM Chemicals ORDER BY rowid");
+  const StoredRecord benzene = Read(RowOf(QStringLiteral("Benzene")));
+  const StoredRecord toluene = Read(RowOf(QStringLiteral("Toluene")));
+  const QStringList before = db.Rows(all);
+
+  struct Outcome {
+    bool Done;
+    QString Error;
+    QString Warning;
+  };
+  std::vector<Outcome> outcomes;
+  const auto keep = [&](bool done) { outcomes.push_back({done, connection.Error(), connection.Warning()}); };
+  disk.Arm(GetParam().Fault);
+  keep(connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
+           .has_value());
+  keep(connection.Change(benzene, {{QStringLiteral("MW"), 1.5}}));
+  keep(connection.Remove(toluene));
+  const int struck = disk.Struck();
+  disk.Arm(test::DiskFault::None);
+  EXPECT_GE(struck, 3);
+
+  const QString diskError = QStringLiteral("disk I/O error");
+  if (GetParam().Outcome == OnDisk::Written) {
+    for (const Outcome& outcome : outcomes) {
+      EXPECT_TRUE(outcome.Done) << outcome.Error.toStdString();
+      EXPECT_TRUE(outcome.Error.isEmpty());
+      EXPECT_EQ(outcome.Warning, diskError);
+    }
+    EXPECT_EQ(LastOf(db.ChemicalNames()), QStringLiteral("New"));
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Benzene'")),
+              QStringList{"1.5"});
+    EXPECT_FALSE(db.ChemicalNames().contains(QStringLiteral("Toluene")));
+    // The next write finds the file as the writes left it.
+    EXPECT_FALSE(
+        connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
+            .has_value());
+    EXPECT_EQ(connection.Error(), Chemical(QStringLiteral("New")).Refusal);
+  } else {
+    for (const Outcome& outcome : outcomes) {
+      EXPECT_FALSE(outcome.Done);
+      EXPECT_TRUE(outcome.Error.contains(diskError)) << outcome.Error.toStdString();
+      EXPECT_TRUE(outcome.Warning.isEmpty());
+    }
+    EXPECT_EQ(db.Rows(all), before);
+    EXPECT_TRUE(connection.Change(benzene, {{QStringLiteral("MW"), 1.5}}))
+        << connection.Error().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disk, CommitFaultTest,
+    ::testing::Values(CommitFault{"JournalSync", test::DiskFault::JournalSync, OnDisk::NothingWritten},
+                      CommitFault{"DatabaseSync", test::DiskFault::DatabaseSync, OnDisk::NothingWritten},
+                      CommitFault{"JournalRemoval", test::DiskFault::JournalRemoval, OnDisk::NothingWritten},
+                      CommitFault{"FolderSyncAfterJournalRemoval",
+                                  test::DiskFault::FolderSyncAfterJournalRemoval, OnDisk::Written}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(DataConnectionTest, AFieldTheTableLacksRefusesTheWholeWrite) {
   EXPECT_FALSE(connection
@@ -508,7 +710,7 @@ TEST_F(DataConnectionTest, AnAdditionRefusesANameStoredInAnyLetterCase) {
                        Chemical(QStringLiteral("Benzene ")))
                   .has_value())
       << connection.Error().toStdString();
-  EXPECT_EQ(db.ChemicalNames().last(), QStringLiteral("Benzene "));
+  EXPECT_EQ(LastOf(db.ChemicalNames()), QStringLiteral("Benzene "));
 }
 
 // The settings a power loss depends on are each connection's own, not the
@@ -527,6 +729,55 @@ TEST(DataConnectionFiles, EveryConnectionKeepsTheRollbackJournalAndSyncsTheFolde
   EXPECT_EQ(query.value(0).toInt(), 3) << "EXTRA";
 }
 
+// A database browser that set WAL mode, wrote, and closed without copying
+// its log into the file: the file opens, shows the browser's change, and is
+// switched back to the rollback journal.
+TEST_F(DataConnectionTest, AFileLeftInWalModeOpensAndIsSwitchedBackToTheRollbackJournal) {
+  {
+    OtherProgram browser(db.Path());
+    EXPECT_EQ(browser.Value("PRAGMA journal_mode = WAL"), QStringLiteral("wal"));
+    sqlite3_db_config(browser.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    browser.Exec("UPDATE Chemicals SET ChemName = 'Benzene (browser)' WHERE rowid = 1");
+  }
+  ASSERT_TRUE(QFileInfo::exists(db.Path() + QStringLiteral("-wal")));
+
+  EXPECT_EQ(Names().value(0), QStringLiteral("Benzene (browser)")) << connection.Error().toStdString();
+  EXPECT_EQ(Setting("PRAGMA journal_mode"), QStringLiteral("delete"));
+  EXPECT_EQ(Setting("PRAGMA synchronous"), QStringLiteral("3")) << "EXTRA";
+  EXPECT_FALSE(QFileInfo::exists(db.Path() + QStringLiteral("-wal")));
+  ASSERT_TRUE(connection.Change(Read(2), {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, MW FROM Chemicals WHERE rowid <= 2 ORDER BY rowid")),
+            (QStringList{"Benzene (browser)|78.11", "Toluene|2.5"}));
+  // The header's read and write versions: 1 for the rollback journal, 2 for WAL.
+  QFile file(db.Path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.read(20).mid(18), QByteArray("\x01\x01", 2));
+}
+
+// While a browser holds the file open in WAL mode, the file cannot be
+// switched back: the program reads and writes it in WAL mode, each commit
+// synced, and each side sees what the other wrote.
+TEST_F(DataConnectionTest, AFileAnotherProgramHoldsInWalModeIsReadAndWrittenInWalMode) {
+  OtherProgram browser(db.Path());
+  EXPECT_EQ(browser.Value("PRAGMA journal_mode = WAL"), QStringLiteral("wal"));
+  EXPECT_EQ(browser.Value("SELECT COUNT(*) FROM Chemicals"), QStringLiteral("10"));
+
+  EXPECT_EQ(Names().value(0), QStringLiteral("Benzene")) << connection.Error().toStdString();
+  EXPECT_EQ(Setting("PRAGMA journal_mode"), QStringLiteral("wal"));
+  EXPECT_EQ(Setting("PRAGMA synchronous"), QStringLiteral("2")) << "FULL";
+  ASSERT_TRUE(
+      connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
+          .has_value())
+      << connection.Error().toStdString();
+  EXPECT_EQ(browser.Value("SELECT ChemName FROM Chemicals WHERE rowid = 11"), QStringLiteral("New"));
+  ASSERT_TRUE(connection.Change(Read(1), {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
+  EXPECT_EQ(browser.Value("SELECT MW FROM Chemicals WHERE rowid = 1"), QStringLiteral("2.5"));
+
+  browser.Exec("UPDATE Chemicals SET ChemName = 'Benzene (browser)' WHERE rowid = 1");
+  EXPECT_EQ(Names().value(0), QStringLiteral("Benzene (browser)"));
+  EXPECT_EQ(LastOf(Names()), QStringLiteral("New"));
+}
+
 TEST_F(DataConnectionTest, AFileThatWasReadOnlyTakesTheNextWriteOnceItIsWritable) {
   if (!db.MakeReadOnly()) GTEST_SKIP() << "this file system cannot make the file read-only";
   const StoredRecord first = Read(1);
@@ -539,7 +790,7 @@ TEST_F(DataConnectionTest, AFileThatWasReadOnlyTakesTheNextWriteOnceItIsWritable
 }
 
 TEST_F(DataConnectionTest, AFileReplacedOnDiskIsReadAsItIsNow) {
-  ASSERT_EQ(Names().first(), QStringLiteral("Benzene"));
+  ASSERT_EQ(Names().value(0), QStringLiteral("Benzene"));
   TempDatabase other;
   {
     QSqlDatabase side = other.Side();
@@ -548,7 +799,7 @@ TEST_F(DataConnectionTest, AFileReplacedOnDiskIsReadAsItIsNow) {
   }
   ASSERT_TRUE(QFile::remove(db.Path()));
   ASSERT_TRUE(QFile::copy(other.Path(), db.Path()));
-  EXPECT_EQ(Names().first(), QStringLiteral("Replaced"));
+  EXPECT_EQ(Names().value(0), QStringLiteral("Replaced"));
   ASSERT_TRUE(connection.Change(Read(1), {{QStringLiteral("MW"), 3.0}}));
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, MW FROM Chemicals WHERE rowid = 1")),
             QStringList{"Replaced|3"});

@@ -1,0 +1,35 @@
+#pragma once
+// A disk that fails where a commit of the rollback journal syncs or removes
+// a file, for the tests of what a write reports when the disk fails in the
+// middle of its commit. While a DiskFaults lives, SQLite opens every file
+// (the program's connections and the test's own) through it, by way of the
+// file system it found first; it passes everything through but the armed
+// fault. Files opened through it keep no write-ahead log.
+
+namespace kestrin::test {
+
+enum class DiskFault {
+  None,
+  // Before the commit point: the journal's sync, the database file's sync.
+  JournalSync,
+  DatabaseSync,
+  // The commit point itself: the journal cannot be removed.
+  JournalRemoval,
+  // After the commit point: the folder's sync once the journal is removed.
+  FolderSyncAfterJournalRemoval,
+};
+
+class DiskFaults {
+ public:
+  DiskFaults();
+  ~DiskFaults();
+  DiskFaults(const DiskFaults&) = delete;
+  DiskFaults& operator=(const DiskFaults&) = delete;
+
+  // The fault that strikes from now on, at every place it names.
+  void Arm(DiskFault fault);
+  // How often the armed fault has struck since it was armed.
+  int Struck() const;
+};
+
+}  // namespace kestrin::test
