@@ -532,7 +532,7 @@ TEST_P(HeldWriteTest, AChangeWaitsForItAndThenChecksItsRecord) {
 
   if (GetParam().ChangesBenzene) {
     EXPECT_FALSE(changed);
-    EXPECT_EQ(connection.Error(), kRecordChangedMeanwhile);
+    EXPECT_EQ(connection.Error(), kRecordChangedMeanwhile) << connection.Error().toStdString();
     EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Benzene'")),
               QStringList{"7.5"});
   } else {
