@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/SnapshotValues.h"
 #include "model/NumberText.h"
 
 namespace kestrin::chemicals {
@@ -100,12 +99,6 @@ ChemicalInput InputOf(const ChemicalDraft& draft) {
     return LeadingNumberOrZero(draft.Text(entry.Id).toStdString());
   });
   return input;
-}
-
-ChemicalDraft SnapshotOf(const ChemicalDraft& draft) {
-  ChemicalDraft snapshot = draft;
-  for (QString& text : snapshot.Texts) text = SnapshotText(SnapshotSingle(text));
-  return snapshot;
 }
 
 }  // namespace kestrin::chemicals

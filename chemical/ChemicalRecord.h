@@ -72,8 +72,4 @@ QList<FieldValue> BoundValues(const ChemicalDraft& draft);
 // of every field the type uses.
 ChemicalInput InputOf(const ChemicalDraft& draft);
 
-// The draft as the Cancel snapshot keeps it: each number text as the single
-// it reads as, written back in its plain text (SnapshotValues).
-ChemicalDraft SnapshotOf(const ChemicalDraft& draft);
-
 }  // namespace kestrin::chemicals

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/Twips.h"
 
@@ -12,9 +13,13 @@ namespace {
 // The tick: three pixels in each column from 3 to 9, lowest at column 5.
 constexpr int kTickTopRow[7] = {5, 6, 7, 6, 5, 4, 3};
 
+// A line of the box's pattern, across or down, from one pixel to the other,
+// both included. It is filled as whole pixels of the widget, so that on a
+// screen of several device pixels to the pixel each one is a solid block,
+// where a hairline pen would draw a single row of device pixels.
 void Line(QPainter& painter, const QColor& color, int x1, int y1, int x2, int y2) {
-  painter.setPen(QPen(color, 0, Qt::SolidLine));
-  painter.drawLine(x1, y1, x2, y2);
+  painter.fillRect(
+      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), color);
 }
 
 }  // namespace
@@ -78,11 +83,8 @@ void NegligibleCheckBox::paintEvent(QPaintEvent*) {
   if (shape_ != Shape::NoFrame) painter.fillRect(QRect(QPoint(2, 2), QPoint(10, 10)), Interior());
 
   if (checked_) {
-    painter.setPen(QPen(Tick(), 0));
-    for (int column = 0; column < 7; ++column) {
-      for (int row = kTickTopRow[column]; row < kTickTopRow[column] + 3; ++row)
-        painter.drawPoint(3 + column, row);
-    }
+    for (int column = 0; column < 7; ++column)
+      Line(painter, Tick(), 3 + column, kTickTopRow[column], 3 + column, kTickTopRow[column] + 2);
   }
 
   if (!text_.isEmpty()) {

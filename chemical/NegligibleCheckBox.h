@@ -1,8 +1,9 @@
 #pragma once
 // The "Negligible" box beside each half-life: a small check box that draws
-// itself pixel by pixel. A person's click toggles it and emits clicked();
-// setChecked() from code repaints it and emits nothing, which the editors
-// rely on when they show a record.
+// itself pixel by pixel, each pixel a solid block of device pixels on a
+// screen that scales the program. A person's click toggles it and emits
+// clicked(); setChecked() from code repaints it and emits nothing, which the
+// editors rely on when they show a record.
 
 #include <QString>
 #include <QWidget>

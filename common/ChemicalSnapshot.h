@@ -30,10 +30,11 @@ struct ChemicalDraft {
 };
 
 // What the editor showed at the last store. The number texts are kept as
-// singles would hold them (SnapshotValues), so that a restore shows "1.5"
-// for a "1.50" that was on show. The type caption is kept as it stood: where
-// no type was on show it is no type's ("5" before the first record), and a
-// restore writes it back without changing a type group or a type's box.
+// they were on show, an empty box empty, so that a restore gives back every
+// digit and the next Save finds the stored record unchanged. The type
+// caption is kept as it stood: where no type was on show it is no type's
+// ("5" before the first record), and a restore writes it back without
+// changing a type group or a type's box.
 struct ChemicalSnapshot : RecordSnapshot<ChemicalDraft> {
   QString TypeCaption;
 };

@@ -24,13 +24,12 @@ struct EnvironmentDraft {
   bool operator==(const EnvironmentDraft&) const = default;
 };
 
-// The draft as a restore shows it again: the name as it was, every value as
-// the plain text of the single it was kept as ("1.50" comes back as "1.5");
-// and the density labels of the air vapour and of the water, which a restore
-// puts back.
+// The draft as a restore shows it again: the name and every value as the
+// texts that were on show, an empty box empty; and the texts of the density
+// labels of the air vapour and of the water, which a restore puts back.
 struct EnvironmentSnapshot : RecordSnapshot<EnvironmentDraft> {
-  float AirDensity = 0;
-  float WaterDensity = 0;
+  QString AirDensity;
+  QString WaterDensity;
 };
 
 }  // namespace kestrin

@@ -1,7 +1,7 @@
 #pragma once
-// An editor's section of the Cancel snapshot: a copy of its draft, numbers
-// passed through single precision (common/SnapshotValues.h), and the row of
-// the stored record it showed, if it showed one.
+// An editor's section of the Cancel snapshot: a copy of its draft, every
+// text as it was on show, and the row of the stored record it showed, if it
+// showed one.
 
 #include <optional>
 

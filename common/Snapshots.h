@@ -2,8 +2,10 @@
 // The Cancel snapshot: one section for each of the chemical editor, the
 // emissions dialog and the environment editor. It lives for the whole run and
 // is never cleared (New Simulation unloads the dialogs, not the snapshot).
-// Numbers are kept as singles; element 0 of every array is unused.
+// Every box is kept as the text it showed, so that Cancel gives back exactly
+// what was on show; element 0 of every array is unused.
 
+#include <QString>
 #include <array>
 
 #include "common/ChemicalSnapshot.h"
@@ -13,8 +15,8 @@ namespace kestrin {
 
 // The emissions dialog's boxes.
 struct EmissionsSnapshot {
-  std::array<float, 5> EmisRate{};  // 1..4: into air, water, soil, sediment (kg/h)
-  std::array<float, 3> AdvConc{};   // 1 air (ng/m3), 2 water (ng/L)
+  std::array<QString, 5> EmisRate;  // 1..4: into air, water, soil, sediment (kg/h)
+  std::array<QString, 3> AdvConc;   // 1 air (ng/m3), 2 water (ng/L)
 };
 
 struct CancelSnapshots {

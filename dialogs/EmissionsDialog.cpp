@@ -8,7 +8,6 @@
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
-#include "common/SnapshotValues.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
 #include "platform/CommandButton.h"
@@ -110,14 +109,14 @@ std::array<EntryField*, 6> EmissionsDialog::CheckedFields() const {
 
 void EmissionsDialog::StoreSnapshot() {
   EmissionsSnapshot& snapshot = context_.Snapshots.Emissions;
-  for (int i = 1; i <= 4; ++i) snapshot.EmisRate[i] = SnapshotSingle(emissionRateFields_[i]->Text());
-  for (int i = 1; i <= 2; ++i) snapshot.AdvConc[i] = SnapshotSingle(inflowConcentrationFields_[i]->Text());
+  for (int i = 1; i <= 4; ++i) snapshot.EmisRate[i] = emissionRateFields_[i]->Text();
+  for (int i = 1; i <= 2; ++i) snapshot.AdvConc[i] = inflowConcentrationFields_[i]->Text();
 }
 
 void EmissionsDialog::RestoreSnapshot() {
   const EmissionsSnapshot& snapshot = context_.Snapshots.Emissions;
-  for (int i = 1; i <= 4; ++i) emissionRateFields_[i]->SetText(SnapshotText(snapshot.EmisRate[i]));
-  for (int i = 1; i <= 2; ++i) inflowConcentrationFields_[i]->SetText(SnapshotText(snapshot.AdvConc[i]));
+  for (int i = 1; i <= 4; ++i) emissionRateFields_[i]->SetText(snapshot.EmisRate[i]);
+  for (int i = 1; i <= 2; ++i) inflowConcentrationFields_[i]->SetText(snapshot.AdvConc[i]);
   context_.CheckRecord.Clear();
 }
 

@@ -13,7 +13,6 @@
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
-#include "common/SnapshotValues.h"
 #include "environment/EnvironmentChecks.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentFocusChain.h"
@@ -44,7 +43,6 @@ using environments::DraftOf;
 using environments::HoldsDraft;
 using environments::InputOf;
 using environments::IsReservedEnvironment;
-using environments::SnapshotOf;
 
 namespace {
 
@@ -401,17 +399,17 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
 
 void EnvironmentEditor::StoreSnapshot() {
   EnvironmentSnapshot& snapshot = context_.Snapshots.Environment;
-  snapshot.Draft = SnapshotOf(draft_);
+  snapshot.Draft = draft_;
   snapshot.Row = flow_.ShownRow();
-  snapshot.AirDensity = SnapshotSingle(propertyTabs_->AirDensityLabel()->text());
-  snapshot.WaterDensity = SnapshotSingle(propertyTabs_->WaterDensityLabel()->text());
+  snapshot.AirDensity = propertyTabs_->AirDensityLabel()->text();
+  snapshot.WaterDensity = propertyTabs_->WaterDensityLabel()->text();
 }
 
 void EnvironmentEditor::RestoreSnapshot() {
   const EnvironmentSnapshot& snapshot = context_.Snapshots.Environment;
   flow_.Restore(snapshot);
-  propertyTabs_->AirDensityLabel()->setText(SnapshotText(snapshot.AirDensity));
-  propertyTabs_->WaterDensityLabel()->setText(SnapshotText(snapshot.WaterDensity));
+  propertyTabs_->AirDensityLabel()->setText(snapshot.AirDensity);
+  propertyTabs_->WaterDensityLabel()->setText(snapshot.WaterDensity);
 }
 
 void EnvironmentEditor::ShowRestored(const EnvironmentDraft& restored) {

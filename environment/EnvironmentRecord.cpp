@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <string>
 
-#include "common/SnapshotValues.h"
 #include "model/NumberText.h"
 
 namespace kestrin::environments {
@@ -89,12 +88,6 @@ bool HoldsDraft(const StoredRecord& stored, const EnvironmentDraft& draft) {
       return false;
   }
   return true;
-}
-
-EnvironmentDraft SnapshotOf(const EnvironmentDraft& draft) {
-  EnvironmentDraft snapshot = draft;
-  for (EnvironmentField field : ValueFields()) snapshot[field] = SnapshotText(SnapshotSingle(draft[field]));
-  return snapshot;
 }
 
 EnvironmentDraft TextsToStore(const EnvironmentDraft& shown) {

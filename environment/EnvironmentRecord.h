@@ -47,11 +47,6 @@ EnvironmentDraft DraftOf(const StoredRecord& record);
 // never counts as a difference; the name is not compared.
 bool HoldsDraft(const StoredRecord& stored, const EnvironmentDraft& draft);
 
-// The draft as the Cancel snapshot keeps it: the name as it is, each value
-// as the single it reads as, written back in its plain text
-// (SnapshotValues), so that a restore shows each one's plain text.
-EnvironmentDraft SnapshotOf(const EnvironmentDraft& draft);
-
 // The texts a write stores of what a window shows: the name as it is, each
 // value as the number formatter writes it (three significant digits).
 EnvironmentDraft TextsToStore(const EnvironmentDraft& shown);

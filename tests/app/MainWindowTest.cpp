@@ -28,7 +28,7 @@
 #include "chemical/ChemicalEditor.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/HelpViewer.h"
-#include "common/SnapshotValues.h"
+#include "common/Messages.h"
 #include "common/StartState.h"
 #include "dialogs/EmissionsDialog.h"
 #include "dialogs/SimulationIdDialog.h"
@@ -350,6 +350,87 @@ TEST(MainWindowSession, ValuesRoundedInTheirBoxesReachTheExportWhole) {
     EXPECT_NE(exported.find(line), std::string::npos) << line;
 }
 
+// Values stored to the last of their 17 digits, picked and accepted in both
+// editors and computed; then each editor opened again and left with Esc after
+// a change, and opened once more: Save finds each record stored, and OK and
+// Compute give the same export as before.
+TEST(MainWindowSession, CancelGivesBackLongValuesAndComputeTheSameResults) {
+  const ShippedDatabaseFolder folder;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("long"));
+    db.setDatabaseName(folder.folder.filePath(QStringLiteral("DataFile/Zqdata.db")));
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    for (const char* sql :
+         {"INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Benzene'",
+          "UPDATE Chemicals SET ChemName = 'Long', MW = 123456789012, LogKow = 2.1234567890123457, "
+          "PropertyTemp = 25.123456789012345 WHERE rowid = (SELECT max(rowid) FROM Chemicals)",
+          "INSERT INTO Environment SELECT * FROM Environment WHERE EnvName = 'Default 1'",
+          "UPDATE Environment SET EnvName = 'Long', Depth_Wat = '20.123456789012345', "
+          "TransVel_2 = '0.051234567890123457' WHERE rowid = (SELECT max(rowid) FROM Environment)"})
+      ASSERT_TRUE(query.exec(QLatin1String(sql))) << query.lastError().text().toStdString();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("long"));
+  const ScreenSizeOverride screen(QSize(1024, 768));
+  ScriptedMessages messages;
+  MainWindow main(StartState());
+  const QDateTime stamp(QDate(2024, 1, 1), QTime(12, 0));
+
+  AcceptInputSteps(
+      main,
+      [](ChemicalEditor& d) {
+        PickName(*Child<QComboBox>(d, "chemicalNameCombo"), QStringLiteral("Long"));
+        EXPECT_EQ(Child<QLineEdit>(d, "typeOneEdit2")->text(), QStringLiteral("2.1234567890123457"));
+        Child<QPushButton>(d, "okButton")->click();
+      },
+      [](EnvironmentEditor& d) {
+        PickName(*Child<QComboBox>(d, "environmentNameCombo"), QStringLiteral("Long"));
+        Child<QPushButton>(d, "okButton")->click();
+      });
+  Child<QPushButton>(main, "computeButton")->click();
+  ASSERT_EQ(messages.Count(), 0);
+  const std::string computed = ExportFileText(main.App().State, stamp);
+
+  ModalScript script;
+  QStringList chemicalShown, environmentShown;
+  script.QueueAs<ChemicalEditor>([&](ChemicalEditor& d) {
+    for (QLineEdit* box : d.findChildren<QLineEdit*>()) chemicalShown << box->text();
+    Child<QLineEdit>(d, "molarMassEdit")->setText(QStringLiteral("1"));
+    QTest::keyClick(Child<QLineEdit>(d, "molarMassEdit"), Qt::Key_Escape);
+  });
+  script.QueueAs<EnvironmentEditor>([&](EnvironmentEditor& d) {
+    for (QLineEdit* box : d.findChildren<QLineEdit*>()) environmentShown << box->text();
+    Child<QLineEdit>(d, "depthEdit2")->setText(QStringLiteral("1"));
+    QTest::keyClick(Child<QLineEdit>(d, "depthEdit2"), Qt::Key_Escape);
+  });
+  // Save with nothing typed: the record is stored as shown, nothing written.
+  script.QueueAs<ChemicalEditor>([&](ChemicalEditor& d) {
+    QStringList shown;
+    for (QLineEdit* box : d.findChildren<QLineEdit*>()) shown << box->text();
+    EXPECT_EQ(shown, chemicalShown);
+    Child<QPushButton>(d, "saveButton")->click();
+    Child<QPushButton>(d, "okButton")->click();
+  });
+  script.QueueAs<EnvironmentEditor>([&](EnvironmentEditor& d) {
+    QStringList shown;
+    for (QLineEdit* box : d.findChildren<QLineEdit*>()) shown << box->text();
+    EXPECT_EQ(shown, environmentShown);
+    Child<QPushButton>(d, "saveButton")->click();
+    Child<QPushButton>(d, "okButton")->click();
+  });
+  for (const char* name : {"chemicalButton", "environmentButton", "chemicalButton", "environmentButton"})
+    Child<QPushButton>(main, name)->click();
+  EXPECT_EQ(script.LeftOpen(), 0);
+  std::vector<QString> titles;
+  for (const ShownMessage& m : messages.Shown()) titles.push_back(m.Title);
+  EXPECT_EQ(titles, (std::vector<QString>{messages::TitleCannotSaveChem, messages::TitleCannotSaveEnv}));
+  EXPECT_EQ(script.Shown().size(), 4u) << "no save-conflict or confirmation dialog";
+  EXPECT_EQ(script.Mismatched(), 0);
+
+  Child<QPushButton>(main, "computeButton")->click();
+  EXPECT_EQ(ExportFileText(main.App().State, stamp), computed);
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
   void Make(QSize screenSize = QSize(1280, 1024)) {
@@ -394,7 +475,7 @@ TEST_F(MainWindowTest, ReopeningTheEmissionsStepStoresTheSnapshotForCancel) {
   Child<QPushButton>(*main, "emissionsButton")->click();
   Child<QPushButton>(*main, "emissionsButton")->click();
   EXPECT_EQ(Child<QLineEdit>(*main->LoadedEmissionsDialog(), "emissionRateEdit1")->text(),
-            QStringLiteral("1.5"));
+            QStringLiteral("1.50"));
   EXPECT_EQ(main->App().State.Emis.EmisRate[1], 1.5f);
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "computeButton"));
 }
@@ -693,7 +774,7 @@ TEST_F(MainWindowTest, ReopeningTheEnvironmentSnapshotsBeforeItWritesTheNewAirDe
 
   EXPECT_EQ(shownAtOpening[0], colderLabel);
   EXPECT_EQ(shownAtOpening[1], colderLabel);
-  EXPECT_EQ(main->App().Snapshots.Environment.AirDensity, SnapshotSingle(shownBefore));
+  EXPECT_EQ(main->App().Snapshots.Environment.AirDensity, shownBefore);
   EXPECT_EQ(script.LeftOpen(), 0);
   main.reset();  // the editor closes its database before the folder goes
 }

@@ -551,7 +551,8 @@ class WideValueTest : public DatabaseTest, public ::testing::WithParamInterface<
 
 // The box shows a form that fits it, the same number where one fits, and
 // holds the whole text: Save finds the record stored, OK hands over the
-// stored number, Cancel restores it, and a copy stores it.
+// stored number, Cancel restores it whole, so that Save finds it stored
+// again, and a copy stores it.
 TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndKeepsTheStoredNumber) {
   const WideValue& c = GetParam();
   const double stored = *DecimalNumber(c.Stored);
@@ -589,11 +590,12 @@ TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndKeepsTheStoredNumber) {
   ASSERT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
   EXPECT_EQ(c.HandedOver(context.State.ChemProp), static_cast<float>(stored));
 
-  // Cancel of a later opening puts back what OK accepted, as a single.
+  // Cancel of a later opening puts back the text that OK accepted.
   ReopenEditor();
   Type(box, QStringLiteral("1"));
   Button(*editor, "cancelButton")->click();
-  expectShown(c.Shown, *DecimalNumber(PlainSingle(static_cast<float>(stored))), "restore");
+  expectShown(c.Shown, stored, "restore");
+  expectSaveRefusedAsStored("after the restore");
 
   Pick(QStringLiteral("Wide"));
   TypeName(QStringLiteral("Wide copy"));

@@ -60,12 +60,12 @@ TEST_F(EditorTest, LoadShowsTheFirstRecordAndListsEveryNameInOrder) {
   EXPECT_EQ(editor->UntickText(6), QString());  // unticking it empties the half-life
   EXPECT_EQ(editor->UntickText(1), QStringLiteral("170"));
 
-  // The load took the first snapshot, its numbers as singles.
+  // The load took the first snapshot, its texts as shown.
   const ChemicalDraft& snapshot = context.Snapshots.Chemical.Draft;
   EXPECT_EQ(snapshot.Name, QStringLiteral("Benzene"));
   EXPECT_EQ(snapshot.Type, ChemicalType::One);
   EXPECT_EQ(snapshot.Text(ChemicalField::MolarMass), QStringLiteral("78.11"));
-  EXPECT_EQ(snapshot.Text(ChemicalField::HalfLifeFish), QStringLiteral("1E+11"));
+  EXPECT_EQ(snapshot.Text(ChemicalField::HalfLifeFish), QStringLiteral("1.00E+11"));
   EXPECT_TRUE(snapshot.Negligible[6]);
   EXPECT_EQ(messages.Count(), 0);
 }
@@ -459,7 +459,7 @@ TEST_F(EditorTest, ATypeOneBoxLosesItsHighlightWithTheFocusAnotherTypesBoxKeepsI
   EXPECT_TRUE(EntryOf(TypeEdit(*editor, 2, 2)).IsFault());
 }
 
-TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
+TEST_F(EditorTest, CancelPutsBackTheSnapshotsTextsAsTheyWereShown) {
   OpenEditor();
   Edit(*editor, "molarMassEdit")->setText(QStringLiteral("78.110"));
   HalfLifeEdit(*editor, 2)->setText(QStringLiteral("5500.0"));
@@ -474,14 +474,14 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
   EXPECT_FALSE(editor->isVisible());
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene"));
   EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("1"));
-  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.110"));
   EXPECT_EQ(Edit(*editor, "temperatureEdit")->text(), QStringLiteral("25"));
   EXPECT_TRUE(Group(*editor, "typeGroup1")->isVisibleTo(editor.get()));
   EXPECT_FALSE(Group(*editor, "typeGroup2")->isVisibleTo(editor.get()));
   EXPECT_EQ(Texts(TypeEdits(*editor, 1)), (QStringList{"1780", "12700", "2.13", "5.53"}));
   EXPECT_EQ(Texts(TypeEdits(*editor, 2)), (QStringList{"0", "800", "4000", "50000", "60", "100000"}));
   EXPECT_EQ(Texts(HalfLifeEdits(*editor)),
-            (QStringList{"170", "5500", "1700", "5500", "5500", "1E+11", "170"}));
+            (QStringList{"170", "5500.0", "1700", "5500", "5500", "1.00E+11", "170"}));
   EXPECT_EQ(Ticks(*editor), (QList<int>{0, 0, 0, 0, 0, 1, 0}));
   EXPECT_EQ(context.State.Sim.CurrentChemName, "");
   EXPECT_TRUE(steps.focused.empty());  // the step was never accepted
@@ -497,6 +497,61 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotInItsTextForm) {
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Lead"));
   EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("2"));
   EXPECT_EQ(steps.focused, (std::vector<MainButton>{MainButton::Environment}));
+}
+
+// Values stored to the last of their 17 digits, accepted by OK: the next
+// opening's Cancel (Esc) gives back every digit, so that Save with nothing
+// typed finds them stored and writes nothing, and OK hands over the same
+// numbers as before.
+TEST_F(EditorTest, CancelGivesBackLongValuesToTheLastDigit) {
+  InsertCopy(QStringLiteral("Benzene"), QStringLiteral("Long"),
+             {{ChemicalField::MolarMass, 123456789012},
+              {ChemicalField::Temperature, 25.123456789012345},
+              {ChemicalField::LogKow, 2.1234567890123457},
+              {ChemicalField::HalfLifeAir, 1234567.8901234567}});
+  OpenEditor();
+  Pick(QStringLiteral("Long"));
+  const QStringList shown = EditorTexts();
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("123456789012"));
+  EXPECT_EQ(TypeEdit(*editor, 1, 2)->text(), QStringLiteral("2.1234567890123457"));
+  Button(*editor, "okButton")->click();
+  ASSERT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 1);
+  const ChemPropData accepted = context.State.ChemProp;
+
+  ReopenEditor();
+  Type(Edit(*editor, "molarMassEdit"), QStringLiteral("1"));
+  QTest::keyClick(editor.get(), Qt::Key_Escape);
+  ASSERT_FALSE(editor->isVisible());
+  ReopenEditor();
+  EXPECT_EQ(EditorTexts(), shown);
+
+  const QStringList stored = db.Rows(QStringLiteral("SELECT * FROM Chemicals ORDER BY rowid"));
+  Button(*editor, "saveButton")->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
+  EXPECT_EQ(messages.Last().Text, messages::MsgChemExists);
+  EXPECT_TRUE(modals.Shown().empty());
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT * FROM Chemicals ORDER BY rowid")), stored);
+
+  Button(*editor, "okButton")->click();
+  ASSERT_EQ(steps.Accepted(RecordingMainWindow::Call::Chemical), 2);
+  EXPECT_EQ(context.State.ChemProp.MW, accepted.MW);
+  EXPECT_EQ(context.State.ChemProp.PropertyTemp, accepted.PropertyTemp);
+  EXPECT_EQ(context.State.ChemProp.LogKow, accepted.LogKow);
+  EXPECT_EQ(context.State.ChemProp.HL, accepted.HL);
+}
+
+// A box that was empty when the snapshot was taken comes back empty, so that
+// OK reports it incomplete rather than taking a 0 nobody typed.
+TEST_F(EditorTest, CancelGivesBackAnEmptyBoxEmpty) {
+  db.Exec(QStringLiteral("UPDATE Chemicals SET S = NULL, HLSoil_h = NULL WHERE ChemName = 'Benzene'"));
+  OpenEditor();
+  ASSERT_EQ(TypeEdit(*editor, 1, 0)->text(), QString());
+  Type(TypeEdit(*editor, 1, 0), QStringLiteral("12"));
+  Type(HalfLifeEdit(*editor, 3), QStringLiteral("34"));
+  Button(*editor, "cancelButton")->click();
+  EXPECT_EQ(TypeEdit(*editor, 1, 0)->text(), QString());
+  EXPECT_EQ(HalfLifeEdit(*editor, 3)->text(), QString());
 }
 
 // A box filled by the editor shows the start of its text, and a number in a

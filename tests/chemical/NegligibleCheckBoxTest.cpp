@@ -43,23 +43,46 @@ QColor Expected(char letter, const NegligibleCheckBox& box, const QColor& surfac
   }
 }
 
+// The box painted on a screen of the given device pixel ratio: scale device
+// pixels for each pixel of the 17 x 17 surface.
+QImage PaintedAtScale(NegligibleCheckBox& box, int scale) {
+  QImage image(box.size() * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::magenta);
+  box.render(&image);
+  return image;
+}
+
 // Compares the painted image with the map, where mapped() gives the letter of
-// each pixel of the 17 x 17 surface.
+// each pixel of the 17 x 17 surface: each is a solid block of scale x scale
+// device pixels.
 template <typename Map>
-void ExpectPixels(NegligibleCheckBox& box, Map mapped) {
-  const QImage image = Painted(box);
-  ASSERT_EQ(image.size(), QSize(17, 17));
+void ExpectPixelsOf(const QImage& image, const NegligibleCheckBox& box, Map mapped, int scale = 1) {
+  ASSERT_EQ(image.size(), QSize(17, 17) * scale);
   const QColor surface = box.palette().color(QPalette::Active, QPalette::Button);
-  for (int y = 0; y < 17; ++y) {
-    for (int x = 0; x < 17; ++x) {
-      const char letter = mapped(x, y);
+  for (int y = 0; y < 17 * scale; ++y) {
+    for (int x = 0; x < 17 * scale; ++x) {
+      const char letter = mapped(x / scale, y / scale);
       EXPECT_EQ(image.pixelColor(x, y).rgb(), Expected(letter, box, surface).rgb())
-          << "pixel (" << x << "," << y << ") should be " << letter;
+          << "device pixel (" << x << "," << y << ") should be " << letter;
     }
   }
 }
 
+template <typename Map>
+void ExpectPixels(NegligibleCheckBox& box, Map mapped) {
+  ExpectPixelsOf(Painted(box), box, mapped);
+}
+
 char InTickedBox(int x, int y) { return x < 13 && y < 13 ? kTickedBox[y][x] : '.'; }
+char InUntickedBox(int x, int y) { return InTickedBox(x, y) == 'T' ? 'F' : InTickedBox(x, y); }
+// Flat: a black outline around the fill.
+char InFlatBox(int x, int y) {
+  const char letter = InTickedBox(x, y);
+  if (letter == 'G' || letter == 'W') return 'K';
+  if (x >= 1 && x <= 11 && y >= 1 && y <= 11 && letter != 'F' && letter != 'T') return '.';
+  return letter;
+}
 
 TEST(NegligibleCheckBox, DrawsTheThreeDimensionalBoxAndTheTickPixelByPixel) {
   NegligibleCheckBox box;
@@ -67,7 +90,38 @@ TEST(NegligibleCheckBox, DrawsTheThreeDimensionalBoxAndTheTickPixelByPixel) {
   ExpectPixels(box, InTickedBox);
 
   box.setChecked(false);
-  ExpectPixels(box, [](int x, int y) { return InTickedBox(x, y) == 'T' ? 'F' : InTickedBox(x, y); });
+  ExpectPixels(box, InUntickedBox);
+}
+
+// On a screen of two or three device pixels to the pixel the box is the same
+// pattern, each pixel a solid block: the tick and the frame have no gaps, so
+// that a ticked box stands apart from an unticked one.
+TEST(NegligibleCheckBox, IsTheSamePatternInSolidBlocksAtEveryScale) {
+  NegligibleCheckBox box;
+  for (const int scale : {2, 3}) {
+    SCOPED_TRACE(scale);
+    box.setChecked(true);
+    ExpectPixelsOf(PaintedAtScale(box, scale), box, InTickedBox, scale);
+    box.setChecked(false);
+    ExpectPixelsOf(PaintedAtScale(box, scale), box, InUntickedBox, scale);
+    box.setShape(NegligibleCheckBox::Shape::Flat);
+    box.setChecked(true);
+    ExpectPixelsOf(PaintedAtScale(box, scale), box, InFlatBox, scale);
+    box.setShape(NegligibleCheckBox::Shape::Sunken);
+  }
+}
+
+// As the screen draws it: the test program runs this once more with
+// QT_SCALE_FACTOR=2 (chemical_tests.scaled), where each pixel of the pattern
+// is a block of two by two device pixels.
+TEST(NegligibleCheckBox, OnTheScreenEachPixelIsABlockOfDevicePixels) {
+  NegligibleCheckBox box;
+  box.show();
+  const int scale = qRound(box.devicePixelRatioF());
+  box.setChecked(true);
+  ExpectPixelsOf(Painted(box), box, InTickedBox, scale);
+  box.setChecked(false);
+  ExpectPixelsOf(Painted(box), box, InUntickedBox, scale);
 }
 
 TEST(NegligibleCheckBox, ShapeAndColoursChangeOnlyWhatTheyDraw) {
@@ -79,13 +133,8 @@ TEST(NegligibleCheckBox, ShapeAndColoursChangeOnlyWhatTheyDraw) {
   box.setPalette(colours);
   ExpectPixels(box, InTickedBox);
 
-  box.setShape(NegligibleCheckBox::Shape::Flat);  // flat: a black outline around the fill
-  ExpectPixels(box, [](int x, int y) {
-    const char letter = InTickedBox(x, y);
-    if (letter == 'G' || letter == 'W') return 'K';
-    if (x >= 1 && x <= 11 && y >= 1 && y <= 11 && letter != 'F' && letter != 'T') return '.';
-    return letter;
-  });
+  box.setShape(NegligibleCheckBox::Shape::Flat);
+  ExpectPixels(box, InFlatBox);
 
   box.setShape(NegligibleCheckBox::Shape::NoFrame);  // no box at all, the tick still drawn
   ExpectPixels(box, [](int x, int y) { return InTickedBox(x, y) == 'T' ? 'T' : '.'; });

@@ -117,21 +117,31 @@ TEST_F(EmissionsDialogTest, AZeroTotalHighlightsNothingAndKeepsTheFocus) {
   EXPECT_TRUE(context.CheckRecord.HasFault());
 }
 
-TEST_F(EmissionsDialogTest, CancelAfterReopeningPutsBackTheAcceptedValuesInPlainForm) {
-  Type({"1.50", "0.00001", "1E+11", "0", "5.00E-03", "0"});
+// The texts come back to the last digit, so that the next OK hands over the
+// same numbers as the first.
+TEST_F(EmissionsDialogTest, CancelAfterReopeningPutsBackTheAcceptedTextsAsTheyWereShown) {
+  Type({"1.50", "0.00001", "1E+11", "0", "5.00E-03", "0.12345678901234567"});
   Button("okButton")->click();
+  const EmisData accepted = context.State.Emis;
   dialog->StoreSnapshot();
   dialog->show();
   Type({"9", "9", "9", "9", "9", "-1"});
   Button("okButton")->click();  // a fault: highlighted box
   Button("cancelButton")->click();
-  EXPECT_EQ(Box(0)->text(), QStringLiteral("1.5"));
-  EXPECT_EQ(Box(1)->text(), QStringLiteral("1E-05"));
+  EXPECT_EQ(Box(0)->text(), QStringLiteral("1.50"));
+  EXPECT_EQ(Box(1)->text(), QStringLiteral("0.00001"));
   EXPECT_EQ(Box(2)->text(), QStringLiteral("1E+11"));
-  EXPECT_EQ(Box(4)->text(), QStringLiteral("0.005"));
+  EXPECT_EQ(Box(4)->text(), QStringLiteral("5.00E-03"));
+  EXPECT_EQ(Box(5)->text(), QStringLiteral("0.12345678901234567"));
   EXPECT_FALSE(Highlighted(5)) << "the restore clears the highlight";
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(steps.focused.back(), MainButton::Compute) << "the step's icon shows";
+
+  dialog->StoreSnapshot();
+  dialog->show();
+  Button("okButton")->click();
+  EXPECT_EQ(context.State.Emis.EmisRate, accepted.EmisRate);
+  EXPECT_EQ(context.State.Emis.AdvConc, accepted.AdvConc);
 }
 
 TEST_F(EmissionsDialogTest, CancelBeforeTheStepWasAcceptedMovesNoFocus) {
@@ -170,7 +180,7 @@ TEST_F(EmissionsDialogTest, SampleValuesThenCancelPutsBackTheOpeningsTextsAndSta
   Button("sampleValuesButton")->click();
 
   Button("cancelButton")->click();
-  EXPECT_EQ(Box(0)->text(), QStringLiteral("1.5"));
+  EXPECT_EQ(Box(0)->text(), QStringLiteral("1.50"));
   for (int i = 1; i < 6; ++i) EXPECT_EQ(Box(i)->text(), QStringLiteral("0")) << i;
   EXPECT_EQ(context.State.Emis.EmisRate[1], 1.5f);
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(context.State.Emis.EmisRate[c], 0.0f) << c;

@@ -545,7 +545,8 @@ class WideTextTest : public DatabaseTest, public ::testing::WithParamInterface<W
 
 // The box shows a form that fits it, the same number where one fits, and
 // holds the whole text: Save finds the record stored, OK hands over the
-// stored number, Cancel restores it, and a copy stores it.
+// stored number, Cancel restores it whole, so that Save finds it stored
+// again, and a copy stores it.
 TEST_P(WideTextTest, ShowsAFormThatFitsItsBoxAndKeepsTheStoredNumber) {
   const WideText& c = GetParam();
   const double stored = *DecimalNumber(c.Stored.toStdString());
@@ -587,11 +588,13 @@ TEST_P(WideTextTest, ShowsAFormThatFitsItsBoxAndKeepsTheStoredNumber) {
   ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
   EXPECT_EQ(c.HandedOver(context_.State.EnvProp), c.Expected);
 
-  // Cancel of a later opening puts back what OK accepted, as a single.
+  // Cancel of a later opening puts back the text that OK accepted.
   ShowEditor();
   SetText(box->objectName(), "1");
   Button("cancelButton")->click();
-  expectShown(*DecimalNumber(PlainSingle(static_cast<float>(stored))), "restore");
+  expectShown(stored, "restore");
+  EXPECT_EQ(box->text(), c.Stored);
+  expectSaveRefusedAsStored("after the restore");
 
   Pick("Wide");
   TypeName("Wide copy");

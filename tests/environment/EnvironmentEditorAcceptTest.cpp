@@ -8,7 +8,6 @@
 #include "common/ChemicalFieldTable.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
-#include "common/SnapshotValues.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "model/HandOver.h"
@@ -16,10 +15,6 @@
 
 namespace kestrin::testing {
 namespace {
-
-// What a box shows after a Cancel that restores the text: the plain text of
-// its single.
-QString Restored(const QString& text) { return SnapshotText(SnapshotSingle(text)); }
 
 TEST_F(EnvironmentTest, OkHandsTheEnvironmentToTheModel) {
   OpenEditor();
@@ -193,8 +188,7 @@ TEST_F(EnvironmentTest, EmptyNameIsAnIncompleteField) {
 
 TEST_F(EnvironmentTest, CancelBeforeTheStepIsAcceptedReturnsToTheLoadedRecord) {
   OpenEditor();
-  QStringList expected;
-  for (const QString& text : Stored("Default 1").mid(1)) expected << Restored(text);
+  const QStringList expected = Stored("Default 1").mid(1);
   for (int opening = 0; opening < 2; ++opening) {
     SCOPED_TRACE(opening);
     Pick("Tarnmoor Lake Region");
@@ -206,9 +200,9 @@ TEST_F(EnvironmentTest, CancelBeforeTheStepIsAcceptedReturnsToTheLoadedRecord) {
     EXPECT_EQ(BoxTexts(), expected);
     ShowEditor();
   }
-  EXPECT_EQ(Text("areaEdit1"), "1E+11");
-  EXPECT_EQ(Text("organicCarbonEdit3"), "0.02");
-  EXPECT_EQ(Text("depthEdit2"), "20");
+  EXPECT_EQ(Text("areaEdit1"), "1.00E+11");
+  EXPECT_EQ(Text("organicCarbonEdit3"), "0.0200");
+  EXPECT_EQ(Text("depthEdit2"), "20.0");
   EXPECT_TRUE(steps_.focused.empty());
 }
 
@@ -231,12 +225,10 @@ TEST_F(EnvironmentTest, CancelAfterAnAcceptedStepReturnsToTheOpening) {
 
   EXPECT_FALSE(editor_->isVisible());
   EXPECT_EQ(Name(), "Tarnmoor Lake Region");
-  QStringList expected;
-  for (const QString& text : opening) expected << Restored(text);
-  EXPECT_EQ(BoxTexts(), expected);
-  EXPECT_EQ(Text("areaEdit2"), "2E+10");
-  EXPECT_EQ(Text("scavengingRatioEdit"), "200000");
-  EXPECT_EQ(Text("transportVelocityEdit2"), "0.05123457");  // seven digits
+  EXPECT_EQ(BoxTexts(), opening);
+  EXPECT_EQ(Text("areaEdit2"), "2.00E+10");
+  EXPECT_EQ(Text("scavengingRatioEdit"), "2.00E+05");
+  EXPECT_EQ(Text("transportVelocityEdit2"), "0.0512345678");  // every digit
   EXPECT_FALSE(Highlighted("volumeFractionEdit4"));
   // Cancel writes nothing into the model, except what the failed check wrote.
   EXPECT_EQ(context_.State.EnvProp.TransVel, accepted.TransVel);
@@ -247,6 +239,74 @@ TEST_F(EnvironmentTest, CancelAfterAnAcceptedStepReturnsToTheOpening) {
   EXPECT_FALSE(context_.CheckRecord.HasFault());
 }
 
+// Values stored to the last of their 17 digits, accepted by OK: the next
+// opening's Cancel (Esc) gives back every digit, so that Save with nothing
+// typed finds them stored and writes nothing, and OK hands over the same
+// numbers as before.
+TEST_F(EnvironmentTest, CancelGivesBackLongValuesToTheLastDigit) {
+  CopyRecord("Default 1", "Long");
+  Exec(
+      "UPDATE Environment SET Depth_Wat = '20.123456789012345', Lipid = '0.048765432109876543', "
+      "AdvResTime_Air = '123.45678901234567', TransVel_2 = '0.051234567890123457' WHERE EnvName = 'Long'");
+  OpenEditor();
+  Pick("Long");
+  const QStringList shown = BoxTexts();
+  ASSERT_EQ(Text("transportVelocityEdit2"), "0.051234567890123457");
+  Button("okButton")->click();
+  ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
+  const EnvPropData accepted = context_.State.EnvProp;
+
+  ShowEditor();
+  SetText("lipidEdit", "0.9");
+  QTest::keyClick(Box("depthEdit2"), Qt::Key_Escape);
+  ASSERT_FALSE(editor_->isVisible());
+  ShowEditor();
+  EXPECT_EQ(Name(), "Long");
+  EXPECT_EQ(BoxTexts(), shown);
+
+  const auto before = Table();
+  Button("saveButton")->click();
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Title, messages::TitleCannotSaveEnv);
+  EXPECT_EQ(messages_.Last().Text, messages::MsgEnvExists);
+  EXPECT_TRUE(dialogs_.Shown().empty());
+  EXPECT_EQ(Table(), before);
+
+  Button("okButton")->click();
+  ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 2);
+  EXPECT_EQ(context_.State.EnvProp.Depth, accepted.Depth);
+  EXPECT_EQ(context_.State.EnvProp.Lipid, accepted.Lipid);
+  EXPECT_EQ(context_.State.EnvProp.AdvResTime, accepted.AdvResTime);
+  EXPECT_EQ(context_.State.EnvProp.TransVel, accepted.TransVel);
+}
+
+// A box that was empty when the snapshot was taken comes back empty, and the
+// density labels come back as they were shown: ".834" for the air of a hot
+// chemical, not "0.834".
+TEST_F(EnvironmentTest, CancelGivesBackAnEmptyBoxEmptyAndTheDensityLabelsAsShown) {
+  Exec("UPDATE Environment SET Lipid = NULL WHERE EnvName = 'Default 1'");
+  context_.State.EnvProp.Density[1][1] = 0.834f;
+  OpenEditor();
+  ASSERT_EQ(Text("lipidEdit"), "");
+  ASSERT_EQ(Label("airDensityLabel")->text(), ".834");
+  SetText("lipidEdit", "0.9");
+  Button("cancelButton")->click();
+  EXPECT_EQ(Text("lipidEdit"), "");
+
+  ShowEditor();
+  SetText("lipidEdit", "0.05");
+  Button("okButton")->click();
+  ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
+  const QString water = Label("waterDensityLabel")->text();
+  context_.State.EnvProp.Density[1][1] = 1.18512f;  // a chemical of another temperature
+  ShowEditor();
+  ASSERT_EQ(Label("airDensityLabel")->text(), "1.185");
+  Button("cancelButton")->click();
+  EXPECT_EQ(Label("airDensityLabel")->text(), ".834");
+  EXPECT_EQ(Label("waterDensityLabel")->text(), water);
+  EXPECT_EQ(Text("lipidEdit"), "0.05");
+}
+
 TEST_F(EnvironmentTest, CancelKeepsDisabledDepthsDisabled) {
   OpenEditor();
   Box("areaEdit2")->setFocus();
@@ -254,7 +314,7 @@ TEST_F(EnvironmentTest, CancelKeepsDisabledDepthsDisabled) {
   Box("areaEdit1")->setFocus();
   ASSERT_FALSE(Box("depthEdit2")->isEnabled());
   Button("cancelButton")->click();
-  EXPECT_EQ(Text("areaEdit2"), "1E+10");
+  EXPECT_EQ(Text("areaEdit2"), "1.00E+10");
   EXPECT_FALSE(Box("depthEdit2")->isEnabled());
   EXPECT_FALSE(Box("depthEdit4")->isEnabled());
 }
@@ -264,7 +324,7 @@ TEST_F(EnvironmentTest, EscapeRunsCancel) {
   SetText("lipidEdit", "0.9");
   QTest::keyClick(Box("lipidEdit"), Qt::Key_Escape);
   EXPECT_FALSE(editor_->isVisible());
-  EXPECT_EQ(Text("lipidEdit"), "0.05");
+  EXPECT_EQ(Text("lipidEdit"), "0.0500");
 }
 
 TEST_F(EnvironmentTest, HelpGreysTheBandWhileTheViewerIsUp) {

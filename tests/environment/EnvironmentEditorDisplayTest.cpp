@@ -28,8 +28,8 @@ TEST_F(EnvironmentTest, LoadShowsTheFirstRecordAndSortedList) {
   EXPECT_EQ(messages_.Count(), 0);
   // The load took its own Cancel snapshot of the first record.
   EXPECT_EQ(context_.Snapshots.Environment.Draft[EnvironmentField::Name], "Default 1");
-  EXPECT_EQ(context_.Snapshots.Environment.Draft[EnvironmentField::AirArea], "1E+11");
-  EXPECT_EQ(context_.Snapshots.Environment.Draft[EnvironmentField::ScavengingRatio], "200000");
+  EXPECT_EQ(context_.Snapshots.Environment.Draft[EnvironmentField::AirArea], "1.00E+11");
+  EXPECT_EQ(context_.Snapshots.Environment.Draft[EnvironmentField::ScavengingRatio], "2.00E+05");
 }
 
 TEST_F(EnvironmentTest, EveryShippedRecordShowsItsStoredTextsVerbatim) {

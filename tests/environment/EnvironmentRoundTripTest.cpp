@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "EnvironmentFixture.h"
-#include "common/SnapshotValues.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "model/NumberText.h"
 
@@ -133,14 +132,15 @@ TEST_F(EnvironmentTest, EveryFieldKeepsItsOwnValueThroughTheWholeRound) {
   for (const FieldCase& field : kFields)
     EXPECT_EQ(field.Model(context_.State.EnvProp), HandedOver(field)) << field.Column;
 
-  // The next opening keeps its snapshot; Cancel puts every box back.
+  // The next opening keeps its snapshot; Cancel puts every box back as it
+  // was typed.
   ShowEditor();
   for (const FieldCase& field : kFields) SetText(Latin(field.Box), "7");
   TypeName("Elsewhere");
   Button("cancelButton")->click();
   EXPECT_EQ(Name(), "Typed Round");
   for (const FieldCase& field : kFields)
-    EXPECT_EQ(Text(Latin(field.Box)), SnapshotText(SnapshotSingle(Latin(field.Typed)))) << field.Column;
+    EXPECT_EQ(Text(Latin(field.Box)), Latin(field.Typed)) << field.Column;
 
   // Save stores each restored value, as the formatter writes it, in its
   // own column, as the confirmation shows it in its own label.
@@ -163,9 +163,7 @@ TEST_F(EnvironmentTest, EveryFieldKeepsItsOwnValueThroughTheWholeRound) {
   ASSERT_EQ(stored.size(), static_cast<int>(std::size(kFields)));
   for (std::size_t n = 0; n < std::size(kFields); ++n) {
     const FieldCase& field = kFields[n];
-    const QString restored = SnapshotText(SnapshotSingle(Latin(field.Typed)));
-    const QString expected =
-        QString::fromStdString(FormatNumber(LeadingNumberOrZero(restored.toStdString())));
+    const QString expected = QString::fromStdString(FormatNumber(LeadingNumberOrZero(field.Typed)));
     EXPECT_EQ(confirmed[n], expected) << field.Column;
     EXPECT_EQ(stored[static_cast<int>(n)], expected) << field.Column;
   }
