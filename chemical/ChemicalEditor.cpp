@@ -436,7 +436,7 @@ bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
 }
 
 void ChemicalEditor::StoreSnapshot() {
-  context_.Snapshots.Chemical = {{chemicals::SnapshotOf(draft_), flow_.ShownRow()}, typeCaption_};
+  context_.Snapshots.Chemical = {{chemicals::SnapshotOf(draft_), flow_.ShownRecord()}, typeCaption_};
 }
 
 void ChemicalEditor::RestoreSnapshot() {

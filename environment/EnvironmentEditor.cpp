@@ -398,7 +398,7 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
 void EnvironmentEditor::StoreSnapshot() {
   EnvironmentSnapshot& snapshot = context_.Snapshots.Environment;
   snapshot.Draft = SnapshotOf(draft_);
-  snapshot.Row = flow_.ShownRow();
+  snapshot.Shown = flow_.ShownRecord();
   snapshot.AirDensity = SnapshotSingle(propertyTabs_->AirDensityLabel()->text());
   snapshot.WaterDensity = SnapshotSingle(propertyTabs_->WaterDensityLabel()->text());
 }

@@ -38,13 +38,14 @@ TEST_F(RecordStoreTest, AWriteGivesItsRowAndTheReloadShowsIt) {
   ASSERT_TRUE(added) << added.Failure().toStdString();
   EXPECT_EQ(*added, RowOf(QStringLiteral("Added")));
 
-  const StoreResult<StoreReload> shown = store.Reload(*added);
+  const StoreResult<StoreReload> shown =
+      store.Reload(ExpectedRecord{*added, QStringLiteral("Added"), [](const StoredRecord&) { return true; }});
   ASSERT_TRUE(shown && shown->Record) << shown.Failure().toStdString();
   EXPECT_EQ(shown->Names.last().Name, QStringLiteral("Added"));
   EXPECT_EQ(shown->Record->Row, *added);
 
   ASSERT_TRUE(store.Remove(*shown->Record));
-  EXPECT_FALSE(store.Reload(*added)) << "a row that is gone is not shown as another";
+  EXPECT_FALSE(store.Reload(store.Unchanged(*shown->Record))) << "a row that is gone is not shown as another";
   const StoreResult<StoreReload> first = store.Reload(std::nullopt);
   ASSERT_TRUE(first && first->Record) << first.Failure().toStdString();
   EXPECT_EQ(first->Record->Row, first->Names.first().Row);
