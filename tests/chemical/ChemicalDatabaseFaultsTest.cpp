@@ -20,6 +20,7 @@
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NewChemicalDialog.h"
+#include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "platform/TitleBand.h"
 #include "support/AnotherProgram.h"
@@ -377,6 +378,196 @@ INSTANTIATE_TEST_SUITE_P(AnotherProgram, MeanwhileTest,
                                                 {"Chemicals", "ChemName", "HLSoil_h = 551", "Benzene"})),
                                             ::testing::ValuesIn(kTwinRequests)),
                          test::MeanwhileAndRequestName());
+
+// The same cases, done by another program while the user edits, between the
+// pick of "Twin" and Save: the change checks the record as the editor showed
+// it, not as Save finds it. Only a compaction leaves that record as it was
+// (in another row), and the change then writes it there.
+class MeanwhileBeforeSaveTest : public FaultTest, public ::testing::WithParamInterface<Meanwhile> {};
+
+TEST_P(MeanwhileBeforeSaveTest, AChangeOverwritesNothingAnotherProgramWroteSinceThePick) {
+  InsertCopy(QStringLiteral("Toluene"), QStringLiteral("Twin"));
+  InsertCopy(QStringLiteral("Toluene"), QStringLiteral("twin"), {{ChemicalField::MolarMass, 999}});
+  OpenEditor();
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Twin")));
+  for (const QString& statement : GetParam().Statements) db.Exec(statement);
+  const QStringList afterMeanwhile = db.Rows(kAllRows);
+  Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
+  ChooseChange();
+  ConfirmAs(QStringLiteral("Chemical Database Change"));
+  const QStringList shown = EditorTexts();
+  messages.Clear();
+  Button(*editor, "saveButton")->click();
+  EXPECT_EQ(modals.LeftOpen(), 0);
+
+  if (QLatin1String(GetParam().Name) == QLatin1String("VacuumWithLetterCaseTwins")) {
+    EXPECT_EQ(messages.Count(), 0);
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, MW, HLAir_h FROM Chemicals WHERE lower(ChemName) = "
+                                     "'twin' ORDER BY rowid")),
+              (QStringList{"Twin|92.14|61", "twin|999|55"}));
+    return;
+  }
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Text,
+            QStringLiteral("The chemical \"Twin\" could not be changed in the Chemical Database.\r\n\r\n") +
+                kRecordChangedMeanwhile + QStringLiteral("\r\n\r\n") + kNothingWritten);
+  EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
+  EXPECT_EQ(EditorTexts(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, MeanwhileBeforeSaveTest,
+                         ::testing::ValuesIn(test::MeanwhileOnTwin({"Chemicals", "ChemName", "HLSoil_h = 551",
+                                                                    "Benzene"})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// One column of the Benzene on show that another program stores anew after
+// the pick: the user then types an air half-life of 171 and changes the
+// stored record. Benzene's row is found again by Save (by its name, also in
+// another letter case), and the write, checking the record as it was shown,
+// writes nothing: the other program's value stays.
+struct ColumnChanged {
+  const char* Name;
+  // The column, and the value another program stores in it; none for the
+  // table's last column (read from the file, whatever the field table holds).
+  const char* Column;
+  const char* Value;
+};
+
+void PrintTo(const ColumnChanged& changed, std::ostream* os) { *os << changed.Name; }
+
+class ShownBenzeneChangedTest : public FaultTest, public ::testing::WithParamInterface<ColumnChanged> {};
+
+TEST_P(ShownBenzeneChangedTest, AChangeOfBenzeneWritesNothingAndSaysAnotherProgramChangedIt) {
+  const ColumnChanged& changed = GetParam();
+  const QString column =
+      changed.Column != nullptr
+          ? QString::fromLatin1(changed.Column)
+          : db.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Chemicals')")).last();
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
+  const QString benzene = Row(QStringLiteral("Benzene")).value(0).section(u'|', 0, 0);
+  QSqlQuery meanwhile(db.Side());
+  meanwhile.prepare(QStringLiteral("UPDATE Chemicals SET \"%1\" = ? WHERE rowid = ?").arg(column));
+  meanwhile.addBindValue(QString::fromLatin1(changed.Value));
+  meanwhile.addBindValue(benzene);
+  ASSERT_TRUE(meanwhile.exec()) << meanwhile.lastError().text().toStdString();
+  const QStringList afterMeanwhile = db.Rows(kAllRows);
+
+  Type(HalfLifeEdit(*editor, 1), QStringLiteral("171"));
+  ChooseChange();
+  ConfirmAs(QStringLiteral("Chemical Database Change"));
+  const QStringList shown = EditorTexts();
+  messages.Clear();
+  Button(*editor, "saveButton")->click();
+
+  EXPECT_EQ(modals.Shown().size(), 2u);
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(
+      messages.Last().Text,
+      QStringLiteral("The chemical \"Benzene\" could not be changed in the Chemical Database.\r\n\r\n") +
+          kRecordChangedMeanwhile + QStringLiteral("\r\n\r\n") + kNothingWritten);
+  EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT HLAir_h FROM Chemicals WHERE rowid = ?"), {benzene}),
+            QStringList{"170"});
+  EXPECT_EQ(EditorTexts(), shown);
+  EXPECT_FALSE(Title(*editor)->IsGrey());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, ShownBenzeneChangedTest,
+                         ::testing::Values(ColumnChanged{"SoilHalfLife", "HLSoil_h", "1701"},
+                                           ColumnChanged{"TheTablesLastColumn", nullptr, "12345"},
+                                           ColumnChanged{"NameInAnotherLetterCase", "ChemName", "BENZENE"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// What another program stored since the pick is what the user typed: Save
+// answers that the chemical is stored already, and writes nothing.
+TEST_F(FaultTest, ASaveOfWhatAnotherProgramStoredMeanwhileSaysItIsStored) {
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
+  db.Exec(QStringLiteral("UPDATE Chemicals SET HLSoil_h = 1701 WHERE ChemName = 'Benzene'"));
+  const QStringList afterMeanwhile = db.Rows(kAllRows);
+  Type(HalfLifeEdit(*editor, 3), QStringLiteral("1701"));
+  messages.Clear();
+  Button(*editor, "saveButton")->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
+  EXPECT_TRUE(modals.Shown().empty());
+  EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
+}
+
+// Another program compacts the file while a confirmation is up (the first
+// record deleted, the rows renumbered): Toluene's row then holds
+// Trichloroethylene. What is shown next is Toluene as stored, found again by
+// its name, never another chemical's values.
+TEST_F(FaultTest, ASimulationDeletionAfterACompactionShowsToluenesOwnValues) {
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
+  Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
+  modals.QueueAs<ChemicalConfirmDialog>([this](ChemicalConfirmDialog& d) {
+    EXPECT_EQ(Title(d)->text(), QStringLiteral("Simulation Deletion"));
+    db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Benzene'"));
+    db.Exec(QStringLiteral("VACUUM"));
+    Button(d, "okButton")->click();
+  });
+  messages.Clear();
+  Button(*editor, "deleteButton")->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Text,
+            QStringLiteral("The original values for this chemical will now be displayed."));
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Toluene"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("92.14"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("55"));
+}
+
+// What another program does while the deletion's help is up, and what the
+// confirmation then shows of Toluene; a message when it is gone.
+struct DuringHelp {
+  const char* Name;
+  QStringList Statements;
+  bool Gone;
+};
+
+void PrintTo(const DuringHelp& during, std::ostream* os) { *os << during.Name; }
+
+class ConfirmationAfterHelpTest : public FaultTest, public ::testing::WithParamInterface<DuringHelp> {};
+
+TEST_P(ConfirmationAfterHelpTest, ShowsTheRecordItConfirmsOrSaysItIsGone) {
+  const DuringHelp& during = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
+  bool confirmed = false;
+  modals.QueueAs<ChemicalConfirmDialog>([&](ChemicalConfirmDialog& d) {
+    EXPECT_EQ(Title(d)->text(), QStringLiteral("Chemical Database Deletion"));
+    EXPECT_EQ(Label(d, "molarMassLabel")->text(), QStringLiteral("92.14"));
+    modals.QueueAs<HelpViewerDialog>([&](HelpViewerDialog& viewer) {
+      for (const QString& statement : during.Statements) db.Exec(statement);
+      viewer.CloseViewer();
+    });
+    messages.Clear();
+    Button(d, "helpButton")->click();
+    EXPECT_EQ(Label(d, "chemicalNameLabel")->text(), QStringLiteral("Toluene"));
+    EXPECT_EQ(Label(d, "molarMassLabel")->text(), QStringLiteral("92.14"));
+    EXPECT_EQ(Label(d, "typeOneLabel0")->text(), QStringLiteral("515"));
+    if (during.Gone) {
+      EXPECT_EQ(messages.Count(), 1);
+      EXPECT_TRUE(messages.Last().Text.contains(kRecordNoLongerInTable))
+          << messages.Last().Text.toStdString();
+    } else {
+      EXPECT_EQ(messages.Count(), 0);
+    }
+    confirmed = true;
+    Button(d, "cancelButton")->click();
+  });
+  Button(*editor, "deleteButton")->click();
+  EXPECT_TRUE(confirmed);
+  EXPECT_EQ(modals.LeftOpen(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnotherProgram, ConfirmationAfterHelpTest,
+    ::testing::Values(
+        DuringHelp{
+            "Compacted",
+            {QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Benzene'"), QStringLiteral("VACUUM")},
+            false},
+        DuringHelp{"Deleted", {QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Toluene'")}, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Another program, or a second copy of this one, stores the name while the
 // addition's confirmation is up: nothing is written, and the message says

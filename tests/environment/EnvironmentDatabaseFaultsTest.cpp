@@ -317,6 +317,89 @@ INSTANTIATE_TEST_SUITE_P(AnotherProgram, MeanwhileTest,
                                             ::testing::ValuesIn(kTwinRequests)),
                          test::MeanwhileAndRequestName());
 
+// One column of the Lakeside on show that another program stores anew after
+// the pick: the user then types a lipid fraction of 0.06 and changes the
+// stored record. Save finds Lakeside's row again (by its name, also in
+// another letter case), and the write, checking the record as it was shown,
+// writes nothing: the other program's text stays.
+struct ColumnChanged {
+  const char* Name;
+  // The column's place in the table (past the name; -1 for the table's last
+  // column, read from the file) and the text another program stores there.
+  int Position;
+  const char* Text;
+};
+
+void PrintTo(const ColumnChanged& changed, std::ostream* os) { *os << changed.Name; }
+
+class ShownLakesideChangedTest : public DatabaseFaultTest,
+                                 public ::testing::WithParamInterface<ColumnChanged> {};
+
+TEST_P(ShownLakesideChangedTest, AChangeOfLakesideWritesNothingAndSaysAnotherProgramChangedIt) {
+  const ColumnChanged& changed = GetParam();
+  const QStringList columns = db_.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Environment')"));
+  const QString column = changed.Position < 0 ? columns.last() : columns.value(changed.Position);
+  OpenEditor();
+  ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
+  Exec(QStringLiteral("UPDATE Environment SET \"%1\" = '%2' WHERE EnvName = 'Lakeside'")
+           .arg(column, QString::fromLatin1(changed.Text)));
+  const QString all = QStringLiteral("SELECT rowid, * FROM Environment ORDER BY rowid");
+  const QStringList afterMeanwhile = db_.Rows(all);
+  SetText("lipidEdit", "0.06");
+  ChooseChange();
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) {
+    EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Database Change");
+    Child<QPushButton>(confirm, "okButton")->click();
+  });
+  const QStringList shown = BoxTexts();
+  messages_.Clear();
+  Button("saveButton")->click();
+
+  EXPECT_EQ(dialogs_.Shown().size(), 2u);
+  ASSERT_EQ(messages_.Count(), 1);
+  const QString text = messages_.Last().Text;
+  EXPECT_TRUE(
+      text.startsWith("The environment \"Lakeside\" could not be changed in the Environment Database."))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(kRecordChangedMeanwhile)) << text.toStdString();
+  EXPECT_EQ(db_.Rows(all), afterMeanwhile);
+  EXPECT_EQ(BoxTexts(), shown);
+  EXPECT_EQ(Name(), "Lakeside");
+  EXPECT_FALSE(Band()->IsGrey());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, ShownLakesideChangedTest,
+                         ::testing::Values(ColumnChanged{"AirArea", 1, "2E+11"},
+                                           ColumnChanged{"TheTablesLastColumn", -1, "12345"},
+                                           ColumnChanged{"NameInAnotherLetterCase", 0, "LAKESIDE"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Another program compacts the file while the confirmation of a deletion
+// from the simulation is up (the first record deleted, the rows renumbered):
+// Marsh Test's row then holds Fen Test. The original values shown are Marsh
+// Test's, found again by its name.
+TEST_F(DatabaseFaultTest, ASimulationDeletionAfterACompactionShowsMarshTestsOwnValues) {
+  CopyRecord("Default 1", "Marsh Test", 26, "0.0400");
+  CopyRecord("Default 2", "Fen Test", 26, "0.0300");
+  OpenEditor();
+  ASSERT_NO_FATAL_FAILURE(Pick("Marsh Test"));
+  const QStringList stored = BoxTexts();
+  SetText("lipidEdit", "0.06");
+  QueueConfirm([this](EnvironmentConfirmDialog& confirm) {
+    EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Simulation Deletion");
+    Exec("DELETE FROM Environment WHERE EnvName = 'Default 1'");
+    Exec("VACUUM");
+    Child<QPushButton>(confirm, "okButton")->click();
+  });
+  messages_.Clear();
+  Button("deleteButton")->click();
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Text, "The original values for this environment will now be displayed.");
+  EXPECT_EQ(Name(), "Marsh Test");
+  EXPECT_EQ(Text("lipidEdit"), "0.0400");
+  EXPECT_EQ(BoxTexts(), stored);
+}
+
 // Another program, or a second copy of this one, stores the name while the
 // addition's confirmation is up: nothing is written, and the message says
 // the name is stored already.
