@@ -74,13 +74,13 @@ class LockedRequestTest : public FaultTest, public ::testing::WithParamInterface
 
 TEST_P(LockedRequestTest, IsRefusedWithTheDatabasesReasonAndLosesNothing) {
   const LockedRequest& request = GetParam();
-  request.Edit(*this);
+  ASSERT_NO_FATAL_FAILURE(request.Edit(*this));
   const QStringList rows = db.Rows(kAllRows);
   const QStringList shown = EditorTexts();
   const QStringList listed = ListedNames();
   messages.Clear();
 
-  request.Request(*this);
+  ASSERT_NO_FATAL_FAILURE(request.Request(*this));
   ReleaseTable();
 
   ASSERT_EQ(messages.Count(), 1);
@@ -164,13 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "The chemical \"Benzene B\" could not be added to the Chemical Database.", 2,
             kNothingWrittenOutcome},
-        LockedRequest{"DeleteSearch", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
+        LockedRequest{"DeleteSearch",
+                      [](FaultTest& t) { ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Pyrene"))); },
                       [](FaultTest& t) {
                         t.LockTable();
                         Button(*t.editor, "deleteButton")->click();
                       },
                       "The chemical \"Pyrene\" could not be deleted.", 0, kNothingWrittenOutcome},
-        LockedRequest{"Deletion", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
+        LockedRequest{"Deletion",
+                      [](FaultTest& t) { ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Pyrene"))); },
                       [](FaultTest& t) {
                         t.ConfirmAs(QStringLiteral("Chemical Database Deletion"), true);
                         Button(*t.editor, "deleteButton")->click();
@@ -181,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         LockedRequest{
             "DeletionFromTheSimulation",
             [](FaultTest& t) {
-              t.Pick(QStringLiteral("Pyrene"));
+              ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Pyrene")));
               ChemicalTest::Type(Edit(*t.editor, "molarMassEdit"), QStringLiteral("1"));
             },
             [](FaultTest& t) {
@@ -197,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       [](FaultTest& t) {
                         t.LockTable();
-                        t.Pick(QStringLiteral("Lead"));
+                        ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Lead")));
                       },
                       "The chemical \"Lead\" could not be read from the Chemical Database.", 0,
                       kValuesKeptOutcome}),
@@ -222,14 +224,14 @@ TEST_F(FaultTest, LetterCaseTwinsAreEachPickedChangedAndDeletedOnTheirOwnRow) {
   InsertCopy(QStringLiteral("Toluene"), QStringLiteral("toluene"),
              {{ChemicalField::MolarMass, 93}, {ChemicalField::HalfLifeAir, 60}});
   OpenEditor();
-  Pick(QStringLiteral("toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("toluene")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("93"));
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("92.14"));
   const QStringList upper = Row(QStringLiteral("Toluene"));
 
   // A change of the lower-case twin writes its own row.
-  Pick(QStringLiteral("toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("toluene")));
   Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
   modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
     EXPECT_EQ(Label(d, "changedChemicalLabel")->text(), QStringLiteral("toluene in the database."));
@@ -262,7 +264,7 @@ TEST_F(FaultTest, ATwinsNameTypedInAndSavedChangesThatTwinOnly) {
   db.Exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'toluene', MW = 93 WHERE rowid = 11"));
   OpenEditor();
   const QStringList upper = Row(QStringLiteral("Toluene"));
-  Pick(QStringLiteral("Benzene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
   TypeName(QStringLiteral("toluene"));
   ChooseChange();
   ConfirmAs(QStringLiteral("Chemical Database Change"));
@@ -282,7 +284,7 @@ TEST_F(FaultTest, CancelReturnsToTheDuplicateOnShowAtTheSnapshot) {
   PickAt(ListedNames().indexOf(QStringLiteral("Toluene")) + 1);
   Button(*editor, "okButton")->click();
   ReopenEditor();
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("92.14"));
   Button(*editor, "cancelButton")->click();
   ReopenEditor();
@@ -340,7 +342,7 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
   InsertCopy(QStringLiteral("Toluene"), QStringLiteral("Twin"));
   InsertCopy(QStringLiteral("Toluene"), QStringLiteral("twin"), {{ChemicalField::MolarMass, 999}});
   OpenEditor();  // the editor opened anew lists the copies
-  Pick(QStringLiteral("Twin"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Twin")));
   request.Ask(*this);
   QStringList afterMeanwhile;
   modals.QueueAs<ChemicalConfirmDialog>([&](ChemicalConfirmDialog& d) {
@@ -581,7 +583,7 @@ TEST_F(FaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
   for (const Case& c :
        {Case{"Dup X", "Dup X", false}, Case{"Dup X", "dup x", false}, Case{"Dup X", "DUP X", true}}) {
     SCOPED_TRACE(std::string(c.typed) + " / " + c.storedMeanwhile);
-    Pick(QStringLiteral("Benzene"));
+    ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
     if (c.underANewName) {
       Type(HalfLifeEdit(*editor, 1), QStringLiteral("171"));
       ChooseNewName(QString::fromLatin1(c.typed));
@@ -612,7 +614,7 @@ TEST_F(FaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
 // meanwhile cannot show "the original values": it says so, and the editor
 // keeps what it shows instead of showing another record.
 TEST_F(FaultTest, ASimulationDeletionOfARecordRemovedMeanwhileKeepsTheValuesOnShow) {
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
   modals.QueueAs<ChemicalConfirmDialog>([this](ChemicalConfirmDialog& d) {
     EXPECT_EQ(Title(d)->text(), QStringLiteral("Simulation Deletion"));
@@ -682,7 +684,7 @@ TEST_F(FaultTest, AFileReplacedOnDiskIsTheOneTheNextPickReads) {
   ASSERT_TRUE(QFile::copy(other.Path(), db.Path()));
   const QStringList shown = EditorTexts();
 
-  Pick(QStringLiteral("Pyrene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Pyrene")));
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_TRUE(
       messages.Last().Text.contains(QStringLiteral("\"Pyrene\" is no longer in the Chemical Database")));
@@ -690,7 +692,7 @@ TEST_F(FaultTest, AFileReplacedOnDiskIsTheOneTheNextPickReads) {
   EXPECT_TRUE(ListedNames().contains(QStringLiteral("Pyrene (new file)")));
   EXPECT_FALSE(ListedNames().contains(QStringLiteral("Pyrene")));
 
-  Pick(QStringLiteral("Pyrene (new file)"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Pyrene (new file)")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("202.25"));
   EXPECT_EQ(messages.Count(), 1);
 }
@@ -700,8 +702,8 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
       "UPDATE Chemicals SET MW = NULL, VP = NULL, HLSoil_h = NULL WHERE ChemName = 'Toluene'"));
   db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName, MW) VALUES ('No type', 50)"));
   OpenEditor();
-  Pick(QStringLiteral("Pyrene"));
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Pyrene")));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QString());
   EXPECT_EQ(TypeEdit(*editor, 1, 0)->text(), QStringLiteral("515"));
   EXPECT_EQ(TypeEdit(*editor, 1, 1)->text(), QString());
@@ -718,7 +720,7 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
   EXPECT_TRUE(editor->isVisible());
 
   // A record of no type shows no type frame, so nothing of Toluene stays on show.
-  Pick(QStringLiteral("No type"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("No type")));
   EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QString());
   EXPECT_FALSE(Group(*editor, "typeGroup1")->isVisible() || Group(*editor, "typeGroup2")->isVisible() ||
                Group(*editor, "typeGroup3")->isVisible());
@@ -729,7 +731,7 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
   EXPECT_EQ(messages.Last().Title, messages::TitleNoType);
 
   // Values typed into the empty fields are a change that Save can store.
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("92"));
   Type(TypeEdit(*editor, 1, 1), QStringLiteral("3800"));
   Type(HalfLifeEdit(*editor, 3), QStringLiteral("1700"));
@@ -753,7 +755,7 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
 }
 
 TEST_F(FaultTest, KeysAndTheWheelOnTheClosedListChangeNothing) {
-  Pick(QStringLiteral("Lead"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));
   TypeName(QStringLiteral("My own"));
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("12.5"));
   const QStringList shown = EditorTexts();
@@ -812,7 +814,7 @@ TEST_F(ChemicalTest, AnEditorWhoseListCouldNotBeReadReadsItWhenItNextOpens) {
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
   EXPECT_TRUE(Group(*editor, "typeGroup1")->isVisible());
   // That opening was the load: its snapshot is what Cancel returns to.
-  Pick(QStringLiteral("Lead"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));
   Button(*editor, "cancelButton")->click();
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));

@@ -87,14 +87,14 @@ class LockedTableTest : public DatabaseFaultTest, public ::testing::WithParamInt
 
 TEST_P(LockedTableTest, RequestIsRefusedWithTheDatabaseReasonAndNothingChanges) {
   OpenEditor();
-  GetParam().Prepare(*this);
+  ASSERT_NO_FATAL_FAILURE(GetParam().Prepare(*this));
   const auto table = Table();
   const QString name = Name();
   const QStringList boxes = BoxTexts();
   const QStringList list = ListItems(*NameCombo());
   messages_.Clear();
 
-  GetParam().Request(*this);
+  ASSERT_NO_FATAL_FAILURE(GetParam().Request(*this));
   Unlock();
 
   EXPECT_EQ(Table(), table);
@@ -111,14 +111,14 @@ TEST_P(LockedTableTest, RequestIsRefusedWithTheDatabaseReasonAndNothingChanges) 
 }
 
 void EditLakeside(LockedTableTest& t) {
-  t.Pick("Lakeside");
+  ASSERT_NO_FATAL_FAILURE(t.Pick("Lakeside"));
   t.SetText("lipidEdit", "0.07");
 }
 
 const LockedCase kLockedCases[] = {
     {"SaveOfANewName",
      [](LockedTableTest& t) {
-       t.Pick("Default 1");
+       ASSERT_NO_FATAL_FAILURE(t.Pick("Default 1"));
        t.TypeName("Hilltop");
      },
      [](LockedTableTest& t) {
@@ -134,7 +134,7 @@ const LockedCase kLockedCases[] = {
      "\"Lakeside\" could not be saved"},
     {"AdditionAtTheConfirmation",
      [](LockedTableTest& t) {
-       t.Pick("Default 1");
+       ASSERT_NO_FATAL_FAILURE(t.Pick("Default 1"));
        t.TypeName("Hilltop");
      },
      [](LockedTableTest& t) {
@@ -170,13 +170,13 @@ const LockedCase kLockedCases[] = {
        t.Button("saveButton")->click();
      },
      "\"Lakeside\" could not be changed in"},
-    {"DeleteSearch", [](LockedTableTest& t) { t.Pick("Lakeside"); },
+    {"DeleteSearch", [](LockedTableTest& t) { ASSERT_NO_FATAL_FAILURE(t.Pick("Lakeside")); },
      [](LockedTableTest& t) {
        t.Lock();
        t.Button("deleteButton")->click();
      },
      "\"Lakeside\" could not be deleted"},
-    {"DeletionAtTheConfirmation", [](LockedTableTest& t) { t.Pick("Lakeside"); },
+    {"DeletionAtTheConfirmation", [](LockedTableTest& t) { ASSERT_NO_FATAL_FAILURE(t.Pick("Lakeside")); },
      [](LockedTableTest& t) {
        t.QueueConfirm([&t](EnvironmentConfirmDialog& confirm) {
          EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Database Deletion");
@@ -198,7 +198,7 @@ const LockedCase kLockedCases[] = {
      "original values for the environment \"Lakeside\" could not be read"},
     {"OkOfAnEditedStandardEnvironment",
      [](LockedTableTest& t) {
-       t.Pick("Vrelle Environment");
+       ASSERT_NO_FATAL_FAILURE(t.Pick("Vrelle Environment"));
        t.SetText("lipidEdit", "0.07");
      },
      [](LockedTableTest& t) {
@@ -210,7 +210,7 @@ const LockedCase kLockedCases[] = {
     {"Pick", EditLakeside,
      [](LockedTableTest& t) {
        t.Lock();
-       t.Pick("Default 2");
+       ASSERT_NO_FATAL_FAILURE(t.Pick("Default 2"));
      },
      "\"Default 2\" could not be shown"},
 };
@@ -277,7 +277,7 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
   CopyRecord("Default 1", "Twin");
   CopyRecord("Default 1", "twin", 26, "0.0999");
   OpenEditor();
-  Pick("Twin");
+  ASSERT_NO_FATAL_FAILURE(Pick("Twin"));
   request.Ask(*this);
   QStringList afterMeanwhile;
   const QString all = QStringLiteral("SELECT rowid, * FROM Environment ORDER BY rowid");
@@ -411,7 +411,7 @@ TEST_F(DatabaseFaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
   OpenEditor();
   for (const Case& c : {Case{"Dup X", false}, Case{"dup x", false}, Case{"DUP X", true}}) {
     SCOPED_TRACE(c.storedMeanwhile);
-    Pick("Lakeside");
+    ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
     if (c.underANewName) {
       SetText("lipidEdit", "0.06");
       QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
@@ -480,7 +480,7 @@ TEST_F(DatabaseFaultTest, ANameTypedWhileTheListCouldNotBeLoadedStaysWhenItIsLoa
 TEST_F(DatabaseFaultTest, ReadOnlyFileMadeWritableTakesTheNextSave) {
   if (!db_.MakeReadOnly()) GTEST_SKIP() << "the file cannot be made read-only here";
   OpenEditor();
-  Pick("Default 1");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   TypeName("Hilltop");
   const auto before = Table();
   QueueConfirm([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
@@ -503,14 +503,14 @@ TEST_F(DatabaseFaultTest, FileReplacedOnDiskIsTheOneRead) {
   OpenEditor();
   ReplaceFile({"UPDATE Environment SET EnvName = 'Lake Three' WHERE EnvName = 'Default 3'",
                "UPDATE Environment SET Lipid = '0.0900' WHERE EnvName = 'Default 2'"});
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   EXPECT_EQ(Text("lipidEdit"), "0.0900");
 
   // The list still names the old file's record: the pick finds it gone and
   // the list shows the new file.
-  Pick("Default 1");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   const QStringList shown = BoxTexts();
-  Pick("Default 3");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 3"));
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("\"Default 3\" is no longer in the Environment Database"));
   EXPECT_EQ(Name(), "Default 1");
@@ -523,7 +523,7 @@ TEST_F(DatabaseFaultTest, ChangeAndDeleteActOnThePickedLetterCaseTwin) {
   CopyRecord("Default 1", "Toluene Lake", 26, "0.0300");
   CopyRecord("Default 1", "toluene lake", 26, "0.0400");
   OpenEditor();
-  Pick("toluene lake");
+  ASSERT_NO_FATAL_FAILURE(Pick("toluene lake"));
   EXPECT_EQ(Text("lipidEdit"), "0.0400");
   const StoredTexts twin = Stored("Toluene Lake");
 
@@ -555,7 +555,7 @@ TEST_F(DatabaseFaultTest, ATwinsNameTypedInAndSavedChangesThatTwinOnly) {
   CopyRecord("Default 1", "toluene lake", 26, "0.0400");
   OpenEditor();
   const StoredTexts twin = Stored("Toluene Lake");
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   TypeName("toluene lake");
   SetText("lipidEdit", "0.06");
   ChooseChange();
@@ -584,7 +584,7 @@ TEST_F(DatabaseFaultTest, EveryOneOfTwoSameNamesCanBePickedAndDeleted) {
 
 TEST_F(DatabaseFaultTest, PagingKeysInTheNameBoxChangeNothing) {
   OpenEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   TypeName("Typed");
   SetText("lipidEdit", "0.07");
   NameCombo()->setFocus();
@@ -599,7 +599,7 @@ TEST_F(DatabaseFaultTest, PagingKeysInTheNameBoxChangeNothing) {
 
 TEST_F(DatabaseFaultTest, AccessKeysWithAReservedNameTypedOpenNothing) {
   OpenEditor();
-  Pick("Lakeside");
+  ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
   ASSERT_TRUE(Button("saveButton")->isEnabled());
   SetText("lipidEdit", "0.07");
   NameCombo()->setFocus();
