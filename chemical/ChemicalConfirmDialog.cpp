@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chemical/ChemicalRecord.h"
+#include "common/DatabaseFaults.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "platform/Controls.h"
@@ -250,12 +251,24 @@ void ChemicalConfirmDialog::ShowDraft(const ChemicalDraft& shown) {
 }
 
 // The stored record to be deleted, read afresh, in the text form of its
-// values; a field without a value shows empty. When it cannot be read again
-// the preview keeps the values of the last reading.
+// values; a field without a value shows empty. The row must still hold the
+// record confirmed, else the record of its exact name is shown: never another
+// record's values under its name. When it cannot be read again (it is gone,
+// or the file cannot be read) the preview keeps the values of the last
+// reading, and says so once.
 void ChemicalConfirmDialog::ShowStoredRecord() {
   if (!request_.Stored) return;
-  if (StoreResult<StoredRecord> fresh = store_.Read(request_.Stored->Row))
+  if (StoreResult<StoredRecord> fresh = store_.ReadAgain(*request_.Stored)) {
     request_.Stored = std::move(*fresh);
+    readAgainFailed_ = false;
+  } else if (!readAgainFailed_) {
+    readAgainFailed_ = true;
+    ReportDatabaseFault(
+        titleBand_->text(),
+        QStringLiteral("The chemical \"%1\" could not be read again from the Chemical Database.")
+            .arg(store_.NameOf(*request_.Stored)),
+        fresh.Failure(), QStringLiteral("The values shown are those read before."));
+  }
   ShowDraft(chemicals::DraftOf(*request_.Stored));
 }
 

@@ -2,7 +2,8 @@
 // The confirmation of a chemical database request: it shows what the request
 // will do and the chemical it concerns (an addition, a rename, a change and a
 // deletion from the simulation show the values on show, a deletion from the
-// database the stored record, read afresh at each showing), and its OK
+// database the stored record, read afresh at each showing and checked to be
+// the record confirmed), and its OK
 // confirms it. The window that asked carries the request out.
 
 #include <QDialog>
@@ -55,6 +56,8 @@ class ChemicalConfirmDialog : public QDialog {
   ChemicalRequest request_;
   ChemicalStore& store_;
   bool confirmed_ = false;
+  // The last reading of the stored record failed, and said so.
+  bool readAgainFailed_ = false;
 
   TitleBand* titleBand_ = nullptr;
   QLabel* infoPicture_ = nullptr;

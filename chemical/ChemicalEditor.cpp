@@ -439,7 +439,7 @@ bool ChemicalEditor::MoveFocusByKey(QObject* field, int key) {
 }
 
 void ChemicalEditor::StoreSnapshot() {
-  context_.Snapshots.Chemical = {{draft_, flow_.ShownRow()}, typeCaption_};
+  context_.Snapshots.Chemical = {{draft_, flow_.ShownRecord()}, typeCaption_};
 }
 
 void ChemicalEditor::RestoreSnapshot() {

@@ -28,8 +28,10 @@ inline constexpr const char* kCheckThenDelete =
 
 // A request on a record as an editor asks for it: what to do, the values it
 // writes or previews (under the name it writes, the new name of a rename),
-// and the stored record it acts on as the editor's search found it (for a
-// change and the deletions; none for an addition or a name not stored).
+// and the stored record it acts on (for a change and the deletions; none for
+// an addition or a name not stored): the record on show as it was read when
+// it was shown, or the record found for a name typed, as Save and Delete
+// give it (RecordEditorFlow::FindShown).
 template <class Draft>
 struct RecordRequest {
   DatabaseRequest Kind = DatabaseRequest::Add;

@@ -97,8 +97,13 @@ inline QString FilledIn(const QString& text, const QString& name, const QString&
 // What Save or Delete is for: the search of the name on show.
 enum class SearchFor { Saving, Deleting };
 
-// What the search of Save or Delete found: the stored record of the name on
-// show, if there is one, and whether it holds the values on show.
+// What the search of Save or Delete found: the stored record a request acts
+// on, if there is one, and whether the record stored now holds the values on
+// show. The record acted on is the record on show as it was read when it was
+// shown, wherever the search finds it (its row, or its name when its row no
+// longer bears it and no record equal to it does), so that the write finds
+// any change another program made since and writes nothing; else the record
+// found.
 struct ShownInTable {
   std::optional<StoredRecord> Stored;
   bool HoldsShown = false;
@@ -124,8 +129,10 @@ class RecordEditorFlow {
   DraftStore<Record>& Store() { return store_; }
   const RecordList& List() const { return list_; }
   std::optional<RowId> ShownRow() const { return list_.ShownRow(); }
+  // The stored record on show as a load, a pick or a reload read it.
+  const std::optional<StoredRecord>& ShownRecord() const { return list_.Shown(); }
   // What shows now was typed: no stored record is on show, whatever its name.
-  void MarkTyped() { list_.SetShownRow(std::nullopt); }
+  void MarkTyped() { list_.SetShown(std::nullopt); }
   void SelectShownEntry() const { list_.SelectShownEntry(); }
 
   // Reads the names and, when asked, the first record, and only then fills
@@ -201,18 +208,19 @@ class RecordEditorFlow {
       return std::nullopt;
     }
     const BusyPointer busy;
-    ShownInTable found{*search};
-    found.HoldsShown = found.Stored && view_.HoldsShown(*found.Stored);
-    return found;
+    const std::optional<StoredRecord>& now = *search;
+    return ShownInTable{ActedOn(shown, now), now && view_.HoldsShown(*now)};
   }
 
-  // A change or deletion acts on the very record the search found, by its
+  // A change or deletion acts on the very record FindShown gave, by its
   // row. A write that fails is reported and nothing is reloaded: the editor
   // keeps what the user typed. A write that took place although the disk
   // reported an error says so, and goes on as any other. Then the table is shown as the request left
   // it: the record added or changed, the stored one after a deletion from
   // the simulation (whose message comes only once its values could be
-  // read), the first record after a deletion from the table.
+  // read), the first record after a deletion from the table. A record that
+  // cannot be shown after its write is on show no longer: the next Save
+  // searches its name afresh.
   void CarryOut(const Request& request) {
     const BusyPointer busy;
     const CarriedOut done = store_.CarryOut(request);
@@ -238,6 +246,7 @@ class RecordEditorFlow {
     }
     const StoreResult<std::optional<RowId>> shown = ShowReload(*done.Shown, announce);
     if (shown) return;
+    if (!fromSimulation) MarkTyped();
     ReportDatabaseFault(
         words_.Title,
         FilledIn(fromSimulation ? words_.OriginalValuesUnreadable : words_.ReloadFailed, name, verb),
@@ -260,7 +269,7 @@ class RecordEditorFlow {
       ShowStored(*reload->Record, RecordDisplay::Reloaded);
     } else {
       view_.ShowName(QString());
-      list_.SetShownRow(std::nullopt);
+      list_.SetShown(std::nullopt);
       view_.ShowNoRecord();
       list_.SelectShownEntry();
     }
@@ -273,7 +282,7 @@ class RecordEditorFlow {
   void Restore(const RecordSnapshot<Draft>& snapshot) {
     {
       const BusyPointer busy;
-      list_.SetShownRow(snapshot.Row);
+      list_.SetShown(snapshot.Shown);
       view_.ShowName(Record::NameOf(snapshot.Draft));
       view_.ShowRestored(snapshot.Draft);
       list_.SelectShownEntry();
@@ -289,6 +298,17 @@ class RecordEditorFlow {
     return store_.Search(Record::NameOf(shown), Qt::CaseInsensitive, list_.ShownRow());
   }
 
+  // The record on show where the search found its row, or found its name
+  // elsewhere while its own row no longer bears it (a record moved by a
+  // compaction is equal to it and is taken as found); else the record found.
+  std::optional<StoredRecord> ActedOn(const Draft& shown, const std::optional<StoredRecord>& found) const {
+    const std::optional<StoredRecord>& onShow = list_.Shown();
+    if (!onShow || !found) return found;
+    if (found->Row == onShow->Row) return onShow;
+    if (Record::NameOf(shown) == store_.NameOf(*onShow) && !SameRecord(*onShow, *found)) return onShow;
+    return found;
+  }
+
   StoreResult<StoreReload> NamesOnly() {
     StoreResult<QList<StoredName>> names = store_.Names();
     if (!names) return StoreResult<StoreReload>::Failed(names.Failure());
@@ -297,7 +317,7 @@ class RecordEditorFlow {
 
   void ShowStored(const StoredRecord& record, RecordDisplay display) {
     view_.ShowName(store_.NameOf(record));
-    list_.SetShownRow(record.Row);
+    list_.SetShown(record);
     view_.ShowRecord(record, display);
     list_.SelectShownEntry();
   }

@@ -15,7 +15,11 @@ void RecordList::Fill(const QList<StoredName>& names) {
   stale_ = false;
 }
 
-void RecordList::SelectShownEntry() const { kestrin::SelectShownEntry(*box_, rows_, shownRow_); }
+void RecordList::SelectShownEntry() const { kestrin::SelectShownEntry(*box_, rows_, ShownRow()); }
+
+std::optional<RowId> RecordList::ShownRow() const {
+  return shown_ ? std::optional<RowId>(shown_->Row) : std::nullopt;
+}
 
 QString RecordList::NameBeforePick() const { return TextBeforeListOpened(*box_); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The list of an editor's name box: the stored names with the row of each,
-// the row of the record on show, and whether the list is stale (its last
+// the record on show as it was read when it was shown (its row, and every
+// column, which a request on it checks its row still holds), and whether the list is stale (its last
 // reading failed, and the next opening reads it again). The name box keeps
 // its text through a refill, and its list opens on the entry of the record on
 // show, or on none. A pick that cannot be shown puts back the name box's text
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 #include "platform/DataConnection.h"
 
@@ -37,8 +39,9 @@ class RecordList {
   // The name box's text before the pick: its text when the list opened.
   QString NameBeforePick() const;
 
-  std::optional<RowId> ShownRow() const { return shownRow_; }
-  void SetShownRow(std::optional<RowId> row) { shownRow_ = row; }
+  const std::optional<StoredRecord>& Shown() const { return shown_; }
+  std::optional<RowId> ShownRow() const;
+  void SetShown(std::optional<StoredRecord> record) { shown_ = std::move(record); }
 
   bool IsStale() const { return stale_; }
   void MarkStale() { stale_ = true; }
@@ -46,7 +49,7 @@ class RecordList {
  private:
   QComboBox* box_ = nullptr;
   QList<RowId> rows_;
-  std::optional<RowId> shownRow_;
+  std::optional<StoredRecord> shown_;
   bool stale_ = false;
 };
 

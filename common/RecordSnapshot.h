@@ -1,7 +1,7 @@
 #pragma once
 // An editor's section of the Cancel snapshot: a copy of its draft, every
-// text as it was on show, and the row of the stored record it showed, if it
-// showed one.
+// text as it was on show, and the stored record it showed, as it was read
+// when it was shown, if it showed one.
 
 #include <optional>
 
@@ -12,7 +12,7 @@ namespace kestrin {
 template <class RecordDraft>
 struct RecordSnapshot {
   RecordDraft Draft;
-  std::optional<RowId> Row;
+  std::optional<StoredRecord> Shown;
 };
 
 }  // namespace kestrin

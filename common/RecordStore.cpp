@@ -1,6 +1,15 @@
 #include "common/RecordStore.h"
 
+#include <algorithm>
+
 namespace kestrin {
+
+bool HoldsValues(const StoredRecord& record, const QList<FieldValue>& fields) {
+  return std::all_of(fields.begin(), fields.end(), [&record](const FieldValue& field) {
+    const std::optional<QVariant> stored = record.Field(field.Name);
+    return stored && stored->toString() == field.Value.toString();
+  });
+}
 
 RecordStore::RecordStore(const QString& connectionName, QString table, QString nameField,
                          std::function<QString()> databaseFile, QString nameStored)
@@ -43,6 +52,34 @@ SearchResult RecordStore::Search(const QString& name, Qt::CaseSensitivity sensit
   return std::optional<StoredRecord>(std::move(*record));
 }
 
+ExpectedRecord RecordStore::Unchanged(const StoredRecord& read) const {
+  return {read.Row, NameOf(read), [read](const StoredRecord& now) { return SameRecord(read, now); }};
+}
+
+StoreResult<StoredRecord> RecordStore::ReadExpected(const ExpectedRecord& expected) {
+  using Found = StoreResult<StoredRecord>;
+  auto inRow = Read(expected.Row);
+  if (!inRow && inRow.Failure() != kRecordNoLongerInTable) return inRow;
+  if (inRow && expected.Holds(*inRow)) return inRow;
+  // The row holds another record, or none: another program changed the
+  // table. The records of the name are read one by one, each checked again.
+  std::optional<StoredRecord> named;
+  if (inRow && NameOf(*inRow) == expected.Name) named = std::move(*inRow);
+  Bind();
+  const auto names = connection_.ReadNamesLike(nameField_, expected.Name, Qt::CaseSensitive);
+  if (!names) return Found::Failed(connection_.Error());
+  for (const StoredName& name : *names) {
+    if (name.Name != expected.Name || name.Row == expected.Row) continue;
+    auto record = Read(name.Row);
+    if (!record && record.Failure() != kRecordNoLongerInTable) return record;
+    if (!record || NameOf(*record) != expected.Name) continue;
+    if (expected.Holds(*record)) return record;
+    if (!named) named = std::move(*record);
+  }
+  if (named) return std::move(*named);
+  return Found::Failed(kRecordNoLongerInTable);
+}
+
 StoreResult<StorePick> RecordStore::ReadPick(RowId row, const QString& name) {
   auto listed = Read(row);
   if (!listed) return StoreResult<StorePick>::Failed(listed.Failure());
@@ -77,12 +114,12 @@ StoreResult<RowId> RecordStore::Remove(const StoredRecord& read) {
   return read.Row;
 }
 
-StoreResult<StoreReload> RecordStore::Reload(std::optional<RowId> rowToShow) {
+StoreResult<StoreReload> RecordStore::Reload(const std::optional<ExpectedRecord>& toShow) {
   auto names = Names();
   if (!names) return StoreResult<StoreReload>::Failed(names.Failure());
   StoreReload reload{std::move(*names), std::nullopt};
-  if (!rowToShow && reload.Names.isEmpty()) return reload;
-  auto record = Read(rowToShow ? *rowToShow : reload.Names.first().Row);
+  if (!toShow && reload.Names.isEmpty()) return reload;
+  auto record = toShow ? ReadExpected(*toShow) : Read(reload.Names.first().Row);
   if (!record) return StoreResult<StoreReload>::Failed(record.Failure());
   reload.Record = std::move(*record);
   return reload;

@@ -11,8 +11,10 @@
 // program changed, emptied or gave to another record (a file replaced,
 // compacted or rewritten) is not that record, and the write fails. An
 // addition fails while any record bears its name, letter case ignored.
-// Each checks in its own write transaction. A reload of a row that is gone
-// fails too.
+// Each checks in its own write transaction. A later read of a row (the
+// reload after a write, a confirmation read again) shows the record it
+// expects only: when the row holds another, the record is looked for again
+// by its exact name, and when none bears that name the read fails.
 //
 // DraftStore<Record> is the store of one record's table as its windows use
 // it: the writes take a draft and bind the values the record's field table
@@ -71,6 +73,20 @@ struct StorePick {
   std::optional<QList<StoredName>> NamesReadAgain;
 };
 
+// What a later read of a row expects to find there: a record named Name
+// exactly that Holds accepts (the values a write stored, or the record as it
+// was read before).
+struct ExpectedRecord {
+  RowId Row = 0;
+  QString Name;
+  std::function<bool(const StoredRecord&)> Holds;
+};
+
+// Whether a record holds the values a write bound: each field's stored value
+// has the text of the value bound. The text of a number is its shortest exact
+// form, so that equal texts are equal numbers.
+bool HoldsValues(const StoredRecord& record, const QList<FieldValue>& fields);
+
 // A confirmed request carried out: the reason its write failed (nothing was
 // written), or the table as the request left it (the record added or
 // changed, the stored record after a deletion from the simulation, the first
@@ -100,6 +116,12 @@ class RecordStore {
   StoreResult<QList<StoredName>> Names();
   // The record in row; a failure when it cannot be read or is gone.
   StoreResult<StoredRecord> Read(RowId row);
+  // The record expected in its row, or else the first record of its exact
+  // name that holds what is expected, or else the row's or the first record
+  // that bears that name; kRecordNoLongerInTable when no record bears it.
+  StoreResult<StoredRecord> ReadExpected(const ExpectedRecord& expected);
+  // What a later read expects of a record read before: that very record.
+  ExpectedRecord Unchanged(const StoredRecord& read) const;
 
   // The record that a name stands for (RowForName, letter case as given),
   // onShow being the row of the record the editor shows; nullopt when no
@@ -116,9 +138,9 @@ class RecordStore {
   StoreResult<RowId> Change(const StoredRecord& read, const QList<FieldValue>& fields);
   StoreResult<RowId> Remove(const StoredRecord& read);
 
-  // The names and the record in rowToShow, or the first record when there is
-  // no row to show (none for an empty table).
-  StoreResult<StoreReload> Reload(std::optional<RowId> rowToShow);
+  // The names and the record expected (ReadExpected), or the first record
+  // when none is expected (none for an empty table).
+  StoreResult<StoreReload> Reload(const std::optional<ExpectedRecord>& toShow);
 
   // The name a record holds; empty for none.
   QString NameOf(const StoredRecord& record) const;
@@ -155,6 +177,10 @@ class DraftStore {
 
   StoreResult<QList<StoredName>> Names() { return records_.Names(); }
   StoreResult<StoredRecord> Read(RowId row) { return records_.Read(row); }
+  // A record read before, read again: a confirmation's preview.
+  StoreResult<StoredRecord> ReadAgain(const StoredRecord& read) {
+    return records_.ReadExpected(records_.Unchanged(read));
+  }
   SearchResult Search(const QString& name, Qt::CaseSensitivity sensitivity,
                       std::optional<RowId> onShow = std::nullopt) {
     return records_.Search(name, sensitivity, onShow);
@@ -167,14 +193,19 @@ class DraftStore {
     return records_.Change(read, Record::BoundValues(draft));
   }
   StoreResult<RowId> Remove(const StoredRecord& read) { return records_.Remove(read); }
-  StoreResult<StoreReload> Reload(std::optional<RowId> rowToShow) { return records_.Reload(rowToShow); }
+  StoreResult<StoreReload> Reload(const std::optional<ExpectedRecord>& toShow) {
+    return records_.Reload(toShow);
+  }
   StoreResult<StorePick> ReadPick(RowId row, const QString& name) { return records_.ReadPick(row, name); }
   QString NameOf(const StoredRecord& record) const { return records_.NameOf(record); }
 
+  // The reload shows the record written (the values bound, under their
+  // name), the stored record as the request found it after a deletion from
+  // the simulation, or the first record after a deletion from the table.
   CarriedOut CarryOut(const RecordRequest<Draft>& request) {
     const QString& missing = kRecordNoLongerInTable;
-    std::optional<RowId> rowToShow =
-        request.Stored ? std::optional<RowId>(request.Stored->Row) : std::nullopt;
+    std::optional<ExpectedRecord> toShow;
+    if (request.Stored) toShow = records_.Unchanged(*request.Stored);
     std::optional<StoreResult<RowId>> written;
     switch (request.Kind) {
       case DatabaseRequest::Add:
@@ -187,7 +218,7 @@ class DraftStore {
         break;
       case DatabaseRequest::DeleteFromDatabase:
         written = request.Stored ? Remove(*request.Stored) : StoreResult<RowId>::Failed(missing);
-        rowToShow.reset();
+        toShow.reset();
         break;
       case DatabaseRequest::DeleteFromSimulation:
         break;
@@ -195,9 +226,15 @@ class DraftStore {
         return {};
     }
     if (written && !*written) return {written->Failure(), std::nullopt};
-    if (written && request.Kind != DatabaseRequest::DeleteFromDatabase) rowToShow = **written;
+    if (written && request.Kind != DatabaseRequest::DeleteFromDatabase) {
+      toShow = ExpectedRecord{**written, Record::NameOf(request.Values),
+                              [bound = Record::BoundValues(request.Values)](const StoredRecord& stored) {
+                                return HoldsValues(stored, bound);
+                              }};
+    }
+    // Taken before the reload, whose reads clear it.
     const QString diskError = written ? records_.DiskError() : QString();
-    return {QString(), Reload(rowToShow), diskError};
+    return {QString(), Reload(toShow), diskError};
   }
 
  private:

@@ -400,7 +400,7 @@ void EnvironmentEditor::OnNewEnvironmentClicked() {
 void EnvironmentEditor::StoreSnapshot() {
   EnvironmentSnapshot& snapshot = context_.Snapshots.Environment;
   snapshot.Draft = draft_;
-  snapshot.Row = flow_.ShownRow();
+  snapshot.Shown = flow_.ShownRecord();
   snapshot.AirDensity = propertyTabs_->AirDensityLabel()->text();
   snapshot.WaterDensity = propertyTabs_->WaterDensityLabel()->text();
 }

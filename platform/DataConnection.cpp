@@ -213,6 +213,8 @@ bool SameValue(const QVariant& read, const QVariant& now) {
   return read.metaType() == now.metaType() && read == now;
 }
 
+}  // namespace
+
 bool SameRecord(const StoredRecord& read, const StoredRecord& now) {
   if (read.FieldNames != now.FieldNames || read.Values.size() != now.Values.size()) return false;
   for (qsizetype i = 0; i < read.Values.size(); ++i) {
@@ -220,8 +222,6 @@ bool SameRecord(const StoredRecord& read, const StoredRecord& now) {
   }
   return true;
 }
-
-}  // namespace
 
 std::optional<QVariant> StoredRecord::Field(int position) const {
   if (position < 0 || position >= Values.size()) return std::nullopt;

@@ -104,6 +104,12 @@ enum class JournalMode { Rollback, WriteAhead };
 inline const QString kRecordChangedMeanwhile =
     QStringLiteral("Another program changed or removed the record meanwhile.");
 
+// Whether now holds exactly the record read: the same fields, each value of
+// one type and equal, so that a number stored as text, or 1 stored for 1.0,
+// differs. The rows are not compared: a record moved by a compaction is the
+// same record.
+bool SameRecord(const StoredRecord& read, const StoredRecord& now);
+
 // The first of names (in their order) equal to name, letter case ignored as
 // QString::toLower folds it, or exactly; nullopt when none is.
 std::optional<RowId> FirstRowNamed(const QList<StoredName>& names, const QString& name,

@@ -20,6 +20,7 @@
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NewChemicalDialog.h"
+#include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "platform/TitleBand.h"
 #include "support/AnotherProgram.h"
@@ -74,13 +75,13 @@ class LockedRequestTest : public FaultTest, public ::testing::WithParamInterface
 
 TEST_P(LockedRequestTest, IsRefusedWithTheDatabasesReasonAndLosesNothing) {
   const LockedRequest& request = GetParam();
-  request.Edit(*this);
+  ASSERT_NO_FATAL_FAILURE(request.Edit(*this));
   const QStringList rows = db.Rows(kAllRows);
   const QStringList shown = EditorTexts();
   const QStringList listed = ListedNames();
   messages.Clear();
 
-  request.Request(*this);
+  ASSERT_NO_FATAL_FAILURE(request.Request(*this));
   ReleaseTable();
 
   ASSERT_EQ(messages.Count(), 1);
@@ -164,13 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "The chemical \"Benzene B\" could not be added to the Chemical Database.", 2,
             kNothingWrittenOutcome},
-        LockedRequest{"DeleteSearch", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
+        LockedRequest{"DeleteSearch",
+                      [](FaultTest& t) { ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Pyrene"))); },
                       [](FaultTest& t) {
                         t.LockTable();
                         Button(*t.editor, "deleteButton")->click();
                       },
                       "The chemical \"Pyrene\" could not be deleted.", 0, kNothingWrittenOutcome},
-        LockedRequest{"Deletion", [](FaultTest& t) { t.Pick(QStringLiteral("Pyrene")); },
+        LockedRequest{"Deletion",
+                      [](FaultTest& t) { ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Pyrene"))); },
                       [](FaultTest& t) {
                         t.ConfirmAs(QStringLiteral("Chemical Database Deletion"), true);
                         Button(*t.editor, "deleteButton")->click();
@@ -181,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         LockedRequest{
             "DeletionFromTheSimulation",
             [](FaultTest& t) {
-              t.Pick(QStringLiteral("Pyrene"));
+              ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Pyrene")));
               ChemicalTest::Type(Edit(*t.editor, "molarMassEdit"), QStringLiteral("1"));
             },
             [](FaultTest& t) {
@@ -197,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       [](FaultTest& t) {
                         t.LockTable();
-                        t.Pick(QStringLiteral("Lead"));
+                        ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Lead")));
                       },
                       "The chemical \"Lead\" could not be read from the Chemical Database.", 0,
                       kValuesKeptOutcome}),
@@ -222,14 +225,14 @@ TEST_F(FaultTest, LetterCaseTwinsAreEachPickedChangedAndDeletedOnTheirOwnRow) {
   InsertCopy(QStringLiteral("Toluene"), QStringLiteral("toluene"),
              {{ChemicalField::MolarMass, 93}, {ChemicalField::HalfLifeAir, 60}});
   OpenEditor();
-  Pick(QStringLiteral("toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("toluene")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("93"));
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("92.14"));
   const QStringList upper = Row(QStringLiteral("Toluene"));
 
   // A change of the lower-case twin writes its own row.
-  Pick(QStringLiteral("toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("toluene")));
   Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
   modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
     EXPECT_EQ(Label(d, "changedChemicalLabel")->text(), QStringLiteral("toluene in the database."));
@@ -262,7 +265,7 @@ TEST_F(FaultTest, ATwinsNameTypedInAndSavedChangesThatTwinOnly) {
   db.Exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'toluene', MW = 93 WHERE rowid = 11"));
   OpenEditor();
   const QStringList upper = Row(QStringLiteral("Toluene"));
-  Pick(QStringLiteral("Benzene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
   TypeName(QStringLiteral("toluene"));
   ChooseChange();
   ConfirmAs(QStringLiteral("Chemical Database Change"));
@@ -282,7 +285,7 @@ TEST_F(FaultTest, CancelReturnsToTheDuplicateOnShowAtTheSnapshot) {
   PickAt(ListedNames().indexOf(QStringLiteral("Toluene")) + 1);
   Button(*editor, "okButton")->click();
   ReopenEditor();
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("92.14"));
   Button(*editor, "cancelButton")->click();
   ReopenEditor();
@@ -340,7 +343,7 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
   InsertCopy(QStringLiteral("Toluene"), QStringLiteral("Twin"));
   InsertCopy(QStringLiteral("Toluene"), QStringLiteral("twin"), {{ChemicalField::MolarMass, 999}});
   OpenEditor();  // the editor opened anew lists the copies
-  Pick(QStringLiteral("Twin"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Twin")));
   request.Ask(*this);
   QStringList afterMeanwhile;
   modals.QueueAs<ChemicalConfirmDialog>([&](ChemicalConfirmDialog& d) {
@@ -379,6 +382,196 @@ INSTANTIATE_TEST_SUITE_P(AnotherProgram, MeanwhileTest,
                                             ::testing::ValuesIn(kTwinRequests)),
                          test::MeanwhileAndRequestName());
 
+// The same cases, done by another program while the user edits, between the
+// pick of "Twin" and Save: the change checks the record as the editor showed
+// it, not as Save finds it. Only a compaction leaves that record as it was
+// (in another row), and the change then writes it there.
+class MeanwhileBeforeSaveTest : public FaultTest, public ::testing::WithParamInterface<Meanwhile> {};
+
+TEST_P(MeanwhileBeforeSaveTest, AChangeOverwritesNothingAnotherProgramWroteSinceThePick) {
+  InsertCopy(QStringLiteral("Toluene"), QStringLiteral("Twin"));
+  InsertCopy(QStringLiteral("Toluene"), QStringLiteral("twin"), {{ChemicalField::MolarMass, 999}});
+  OpenEditor();
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Twin")));
+  for (const QString& statement : GetParam().Statements) db.Exec(statement);
+  const QStringList afterMeanwhile = db.Rows(kAllRows);
+  Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
+  ChooseChange();
+  ConfirmAs(QStringLiteral("Chemical Database Change"));
+  const QStringList shown = EditorTexts();
+  messages.Clear();
+  Button(*editor, "saveButton")->click();
+  EXPECT_EQ(modals.LeftOpen(), 0);
+
+  if (QLatin1String(GetParam().Name) == QLatin1String("VacuumWithLetterCaseTwins")) {
+    EXPECT_EQ(messages.Count(), 0);
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, MW, HLAir_h FROM Chemicals WHERE lower(ChemName) = "
+                                     "'twin' ORDER BY rowid")),
+              (QStringList{"Twin|92.14|61", "twin|999|55"}));
+    return;
+  }
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Text,
+            QStringLiteral("The chemical \"Twin\" could not be changed in the Chemical Database.\r\n\r\n") +
+                kRecordChangedMeanwhile + QStringLiteral("\r\n\r\n") + kNothingWritten);
+  EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
+  EXPECT_EQ(EditorTexts(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, MeanwhileBeforeSaveTest,
+                         ::testing::ValuesIn(test::MeanwhileOnTwin({"Chemicals", "ChemName", "HLSoil_h = 551",
+                                                                    "Benzene"})),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// One column of the Benzene on show that another program stores anew after
+// the pick: the user then types an air half-life of 171 and changes the
+// stored record. Benzene's row is found again by Save (by its name, also in
+// another letter case), and the write, checking the record as it was shown,
+// writes nothing: the other program's value stays.
+struct ColumnChanged {
+  const char* Name;
+  // The column, and the value another program stores in it; none for the
+  // table's last column (read from the file, whatever the field table holds).
+  const char* Column;
+  const char* Value;
+};
+
+void PrintTo(const ColumnChanged& changed, std::ostream* os) { *os << changed.Name; }
+
+class ShownBenzeneChangedTest : public FaultTest, public ::testing::WithParamInterface<ColumnChanged> {};
+
+TEST_P(ShownBenzeneChangedTest, AChangeOfBenzeneWritesNothingAndSaysAnotherProgramChangedIt) {
+  const ColumnChanged& changed = GetParam();
+  const QString column =
+      changed.Column != nullptr
+          ? QString::fromLatin1(changed.Column)
+          : db.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Chemicals')")).last();
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
+  const QString benzene = Row(QStringLiteral("Benzene")).value(0).section(u'|', 0, 0);
+  QSqlQuery meanwhile(db.Side());
+  meanwhile.prepare(QStringLiteral("UPDATE Chemicals SET \"%1\" = ? WHERE rowid = ?").arg(column));
+  meanwhile.addBindValue(QString::fromLatin1(changed.Value));
+  meanwhile.addBindValue(benzene);
+  ASSERT_TRUE(meanwhile.exec()) << meanwhile.lastError().text().toStdString();
+  const QStringList afterMeanwhile = db.Rows(kAllRows);
+
+  Type(HalfLifeEdit(*editor, 1), QStringLiteral("171"));
+  ChooseChange();
+  ConfirmAs(QStringLiteral("Chemical Database Change"));
+  const QStringList shown = EditorTexts();
+  messages.Clear();
+  Button(*editor, "saveButton")->click();
+
+  EXPECT_EQ(modals.Shown().size(), 2u);
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(
+      messages.Last().Text,
+      QStringLiteral("The chemical \"Benzene\" could not be changed in the Chemical Database.\r\n\r\n") +
+          kRecordChangedMeanwhile + QStringLiteral("\r\n\r\n") + kNothingWritten);
+  EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT HLAir_h FROM Chemicals WHERE rowid = ?"), {benzene}),
+            QStringList{"170"});
+  EXPECT_EQ(EditorTexts(), shown);
+  EXPECT_FALSE(Title(*editor)->IsGrey());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, ShownBenzeneChangedTest,
+                         ::testing::Values(ColumnChanged{"SoilHalfLife", "HLSoil_h", "1701"},
+                                           ColumnChanged{"TheTablesLastColumn", nullptr, "12345"},
+                                           ColumnChanged{"NameInAnotherLetterCase", "ChemName", "BENZENE"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// What another program stored since the pick is what the user typed: Save
+// answers that the chemical is stored already, and writes nothing.
+TEST_F(FaultTest, ASaveOfWhatAnotherProgramStoredMeanwhileSaysItIsStored) {
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
+  db.Exec(QStringLiteral("UPDATE Chemicals SET HLSoil_h = 1701 WHERE ChemName = 'Benzene'"));
+  const QStringList afterMeanwhile = db.Rows(kAllRows);
+  Type(HalfLifeEdit(*editor, 3), QStringLiteral("1701"));
+  messages.Clear();
+  Button(*editor, "saveButton")->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
+  EXPECT_TRUE(modals.Shown().empty());
+  EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
+}
+
+// Another program compacts the file while a confirmation is up (the first
+// record deleted, the rows renumbered): Toluene's row then holds
+// Trichloroethylene. What is shown next is Toluene as stored, found again by
+// its name, never another chemical's values.
+TEST_F(FaultTest, ASimulationDeletionAfterACompactionShowsToluenesOwnValues) {
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
+  Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
+  modals.QueueAs<ChemicalConfirmDialog>([this](ChemicalConfirmDialog& d) {
+    EXPECT_EQ(Title(d)->text(), QStringLiteral("Simulation Deletion"));
+    db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Benzene'"));
+    db.Exec(QStringLiteral("VACUUM"));
+    Button(d, "okButton")->click();
+  });
+  messages.Clear();
+  Button(*editor, "deleteButton")->click();
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Last().Text,
+            QStringLiteral("The original values for this chemical will now be displayed."));
+  EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Toluene"));
+  EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("92.14"));
+  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("55"));
+}
+
+// What another program does while the deletion's help is up, and what the
+// confirmation then shows of Toluene; a message when it is gone.
+struct DuringHelp {
+  const char* Name;
+  QStringList Statements;
+  bool Gone;
+};
+
+void PrintTo(const DuringHelp& during, std::ostream* os) { *os << during.Name; }
+
+class ConfirmationAfterHelpTest : public FaultTest, public ::testing::WithParamInterface<DuringHelp> {};
+
+TEST_P(ConfirmationAfterHelpTest, ShowsTheRecordItConfirmsOrSaysItIsGone) {
+  const DuringHelp& during = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
+  bool confirmed = false;
+  modals.QueueAs<ChemicalConfirmDialog>([&](ChemicalConfirmDialog& d) {
+    EXPECT_EQ(Title(d)->text(), QStringLiteral("Chemical Database Deletion"));
+    EXPECT_EQ(Label(d, "molarMassLabel")->text(), QStringLiteral("92.14"));
+    modals.QueueAs<HelpViewerDialog>([&](HelpViewerDialog& viewer) {
+      for (const QString& statement : during.Statements) db.Exec(statement);
+      viewer.CloseViewer();
+    });
+    messages.Clear();
+    Button(d, "helpButton")->click();
+    EXPECT_EQ(Label(d, "chemicalNameLabel")->text(), QStringLiteral("Toluene"));
+    EXPECT_EQ(Label(d, "molarMassLabel")->text(), QStringLiteral("92.14"));
+    EXPECT_EQ(Label(d, "typeOneLabel0")->text(), QStringLiteral("515"));
+    if (during.Gone) {
+      EXPECT_EQ(messages.Count(), 1);
+      EXPECT_TRUE(messages.Last().Text.contains(kRecordNoLongerInTable))
+          << messages.Last().Text.toStdString();
+    } else {
+      EXPECT_EQ(messages.Count(), 0);
+    }
+    confirmed = true;
+    Button(d, "cancelButton")->click();
+  });
+  Button(*editor, "deleteButton")->click();
+  EXPECT_TRUE(confirmed);
+  EXPECT_EQ(modals.LeftOpen(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnotherProgram, ConfirmationAfterHelpTest,
+    ::testing::Values(
+        DuringHelp{
+            "Compacted",
+            {QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Benzene'"), QStringLiteral("VACUUM")},
+            false},
+        DuringHelp{"Deleted", {QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Toluene'")}, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // Another program, or a second copy of this one, stores the name while the
 // addition's confirmation is up: nothing is written, and the message says
 // the name is stored already.
@@ -391,7 +584,7 @@ TEST_F(FaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
   for (const Case& c :
        {Case{"Dup X", "Dup X", false}, Case{"Dup X", "dup x", false}, Case{"Dup X", "DUP X", true}}) {
     SCOPED_TRACE(std::string(c.typed) + " / " + c.storedMeanwhile);
-    Pick(QStringLiteral("Benzene"));
+    ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
     if (c.underANewName) {
       Type(HalfLifeEdit(*editor, 1), QStringLiteral("171"));
       ChooseNewName(QString::fromLatin1(c.typed));
@@ -422,7 +615,7 @@ TEST_F(FaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
 // meanwhile cannot show "the original values": it says so, and the editor
 // keeps what it shows instead of showing another record.
 TEST_F(FaultTest, ASimulationDeletionOfARecordRemovedMeanwhileKeepsTheValuesOnShow) {
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
   modals.QueueAs<ChemicalConfirmDialog>([this](ChemicalConfirmDialog& d) {
     EXPECT_EQ(Title(d)->text(), QStringLiteral("Simulation Deletion"));
@@ -492,7 +685,7 @@ TEST_F(FaultTest, AFileReplacedOnDiskIsTheOneTheNextPickReads) {
   ASSERT_TRUE(QFile::copy(other.Path(), db.Path()));
   const QStringList shown = EditorTexts();
 
-  Pick(QStringLiteral("Pyrene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Pyrene")));
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_TRUE(
       messages.Last().Text.contains(QStringLiteral("\"Pyrene\" is no longer in the Chemical Database")));
@@ -500,7 +693,7 @@ TEST_F(FaultTest, AFileReplacedOnDiskIsTheOneTheNextPickReads) {
   EXPECT_TRUE(ListedNames().contains(QStringLiteral("Pyrene (new file)")));
   EXPECT_FALSE(ListedNames().contains(QStringLiteral("Pyrene")));
 
-  Pick(QStringLiteral("Pyrene (new file)"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Pyrene (new file)")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("202.25"));
   EXPECT_EQ(messages.Count(), 1);
 }
@@ -510,8 +703,8 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
       "UPDATE Chemicals SET MW = NULL, VP = NULL, HLSoil_h = NULL WHERE ChemName = 'Toluene'"));
   db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName, MW) VALUES ('No type', 50)"));
   OpenEditor();
-  Pick(QStringLiteral("Pyrene"));
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Pyrene")));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QString());
   EXPECT_EQ(TypeEdit(*editor, 1, 0)->text(), QStringLiteral("515"));
   EXPECT_EQ(TypeEdit(*editor, 1, 1)->text(), QString());
@@ -528,7 +721,7 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
   EXPECT_TRUE(editor->isVisible());
 
   // A record of no type shows no type frame, so nothing of Toluene stays on show.
-  Pick(QStringLiteral("No type"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("No type")));
   EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QString());
   EXPECT_FALSE(Group(*editor, "typeGroup1")->isVisible() || Group(*editor, "typeGroup2")->isVisible() ||
                Group(*editor, "typeGroup3")->isVisible());
@@ -539,7 +732,7 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
   EXPECT_EQ(messages.Last().Title, messages::TitleNoType);
 
   // Values typed into the empty fields are a change that Save can store.
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("92"));
   Type(TypeEdit(*editor, 1, 1), QStringLiteral("3800"));
   Type(HalfLifeEdit(*editor, 3), QStringLiteral("1700"));
@@ -563,7 +756,7 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
 }
 
 TEST_F(FaultTest, KeysAndTheWheelOnTheClosedListChangeNothing) {
-  Pick(QStringLiteral("Lead"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));
   TypeName(QStringLiteral("My own"));
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("12.5"));
   const QStringList shown = EditorTexts();
@@ -699,7 +892,7 @@ TEST_F(ChemicalTest, AnEditorWhoseListCouldNotBeReadReadsItWhenItNextOpens) {
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
   EXPECT_TRUE(Group(*editor, "typeGroup1")->isVisible());
   // That opening was the load: its snapshot is what Cancel returns to.
-  Pick(QStringLiteral("Lead"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));
   Button(*editor, "cancelButton")->click();
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene"));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));

@@ -108,7 +108,7 @@ TEST_F(DatabaseTest, SaveOfANewNameAddsTheEditorsValuesAsNumbersAndReloads) {
 TEST_F(DatabaseTest, EveryShippedChemicalSavedUnchangedIsRefusedAndNothingIsWritten) {
   const QStringList before = db.Rows(kAllRows);
   for (const QString& name : ListedNames()) {
-    Pick(name);
+    ASSERT_NO_FATAL_FAILURE(Pick(name));
     Button(*editor, "saveButton")->click();
     ASSERT_EQ(messages.Count(), 1) << name.toStdString();
     EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
@@ -117,7 +117,7 @@ TEST_F(DatabaseTest, EveryShippedChemicalSavedUnchangedIsRefusedAndNothingIsWrit
     messages.Clear();
   }
   // Letter case is ignored by the search.
-  Pick(QStringLiteral("Cadmium"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Cadmium")));
   TypeName(QStringLiteral("CADMIUM"));
   Button(*editor, "saveButton")->click();
   ASSERT_EQ(messages.Count(), 1);
@@ -158,7 +158,7 @@ TEST_F(DatabaseTest, ChangeOfAStoredChemicalStoresTheValuesAndTheTypedLetterCase
 }
 
 TEST_F(DatabaseTest, ANewNameIsRefusedWhenEmptyOrStoredAndAddedOtherwise) {
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   HalfLifeEdit(*editor, 1)->setText(QStringLiteral("56"));
   const QString newName = QStringLiteral("Toluene, o'dear");
   modals.QueueAs<ChemicalSaveConflictDialog>([this, newName](ChemicalSaveConflictDialog& d) {
@@ -238,7 +238,7 @@ TEST_F(DatabaseTest, HelpOfTheConflictDialogGreysOnlyItsOwnBandWhileTheViewerSho
 }
 
 TEST_F(DatabaseTest, DeleteOfAnUnchangedStoredChemicalPreviewsTheStoredRecordAndRemovesIt) {
-  Pick(QStringLiteral("Pyrene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Pyrene")));
   ConfirmWith(QStringLiteral("Chemical Database Deletion"), [](ChemicalConfirmDialog& d) {
     EXPECT_EQ(Button(d, "okButton")->text(), QStringLiteral("D&elete"));
     EXPECT_EQ(Label(d, "operationLabel")->text(),
@@ -259,7 +259,7 @@ TEST_F(DatabaseTest, DeleteOfAnUnchangedStoredChemicalPreviewsTheStoredRecordAnd
 }
 
 TEST_F(DatabaseTest, DeleteOfAnEditedChemicalOnlyDismissesItAndShowsTheStoredRecord) {
-  Pick(QStringLiteral("Pyrene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Pyrene")));
   TypeName(QStringLiteral("pyrene"));
   Edit(*editor, "molarMassEdit")->setText(QStringLiteral("1"));
   TypeEdit(*editor, 1, 0)->clear();  // Delete runs no checks
@@ -295,7 +295,7 @@ TEST_F(DatabaseTest, DeleteOfAnEditedChemicalOnlyDismissesItAndShowsTheStoredRec
 TEST_F(DatabaseTest, DeleteWithATextThatIsNoNumberKeepsTheStoredRecord) {
   const QStringList before = db.Rows(kAllRows);
   for (const QString& text : {QStringLiteral("1E400"), QStringLiteral("abc")}) {
-    Pick(QStringLiteral("Pyrene"));
+    ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Pyrene")));
     Type(HalfLifeEdit(*editor, 2), text);
     ConfirmWith(QStringLiteral("Simulation Deletion"),
                 [&text](ChemicalConfirmDialog& d) { EXPECT_EQ(Label(d, "halfLifeLabel2")->text(), text); });
@@ -335,10 +335,10 @@ TEST_P(FailedWriteTest, IsReportedNamingTheOperationAndTheEditorKeepsItsTexts) {
                          "by the table'); END")
               .arg(QLatin1String(write.Event)));
   const QStringList before = db.Rows(kAllRows);
-  write.Edit(*this);
+  ASSERT_NO_FATAL_FAILURE(write.Edit(*this));
   const QString nameShown = NameCombo(*editor)->currentText();
   const QString molarMass = Edit(*editor, "molarMassEdit")->text();
-  write.Request(*this);
+  ASSERT_NO_FATAL_FAILURE(write.Request(*this));
 
   ASSERT_GE(messages.Count(), 1);
   EXPECT_TRUE(messages.Last().Text.contains(
@@ -374,17 +374,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      t.ConfirmWith(QStringLiteral("Chemical Database Change"));
                                      Button(*t.editor, "saveButton")->click();
                                    }},
-                      RefusedWrite{"DELETE", "deleted from",
-                                   [](DatabaseTest& t) { t.Pick(QStringLiteral("Pyrene")); },
-                                   [](DatabaseTest& t) {
-                                     t.ConfirmWith(QStringLiteral("Chemical Database Deletion"));
-                                     Button(*t.editor, "deleteButton")->click();
-                                   }}),
+                      RefusedWrite{
+                          "DELETE", "deleted from",
+                          [](DatabaseTest& t) { ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Pyrene"))); },
+                          [](DatabaseTest& t) {
+                            t.ConfirmWith(QStringLiteral("Chemical Database Deletion"));
+                            Button(*t.editor, "deleteButton")->click();
+                          }}),
     [](const auto& info) { return std::string(info.param.Event); });
 
 TEST_F(DatabaseTest, ANameWithAnApostropheAndACommaGoesThroughEveryRequest) {
   const QString name = QStringLiteral("p,p'-DDT");
-  Pick(name);
+  ASSERT_NO_FATAL_FAILURE(Pick(name));
   Button(*editor, "saveButton")->click();
   EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
 
@@ -499,7 +500,7 @@ TEST_F(DatabaseTest, TheDialogsOfARequestShowTheWholeNameAndGrowDownward) {
 }
 
 TEST_F(DatabaseTest, HelpOfTheConfirmationGreysItsBandAndFillsItAfresh) {
-  Pick(QStringLiteral("Lead"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));
   modals.QueueAs<ChemicalConfirmDialog>([this](ChemicalConfirmDialog& d) {
     modals.QueueAs<HelpViewerDialog>([&d, this](HelpViewerDialog& viewer) {
       EXPECT_TRUE(Title(d)->IsGrey());
@@ -575,7 +576,7 @@ TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndKeepsTheStoredNumber) {
   box->setText(QString::fromStdString(PlainDouble(stored)));
   ASSERT_NE(box->ShownText(), box->text());
 
-  Pick(QStringLiteral("Wide"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Wide")));
   expectShown(c.ShownOnPick, stored, "pick");
   expectSaveRefusedAsStored("after the pick");
 
@@ -597,7 +598,7 @@ TEST_P(WideValueTest, ShowsAFormThatFitsItsBoxAndKeepsTheStoredNumber) {
   expectShown(c.Shown, stored, "restore");
   expectSaveRefusedAsStored("after the restore");
 
-  Pick(QStringLiteral("Wide"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Wide")));
   TypeName(QStringLiteral("Wide copy"));
   ConfirmWith(QStringLiteral("Chemical Database Addition"));
   Button(*editor, "saveButton")->click();
@@ -661,9 +662,8 @@ TEST_P(WideLabelTest, TheDeletionPreviewShowsTheWholeValueAndGrowsDownward) {
     qsizetype Lines = 0;
     test::NameLayout Layout;
   };
-  auto preview = [&](const QString& name) {
-    Preview seen;
-    Pick(name);
+  auto preview = [&](const QString& name, Preview& seen) {
+    ASSERT_NO_FATAL_FAILURE(Pick(name));
     ConfirmWith(
         QStringLiteral("Chemical Database Deletion"),
         [&](ChemicalConfirmDialog& d) {
@@ -673,10 +673,11 @@ TEST_P(WideLabelTest, TheDeletionPreviewShowsTheWholeValueAndGrowsDownward) {
         },
         false);
     Button(*editor, "deleteButton")->click();
-    return seen;
   };
-  const Preview shipped = preview(QStringLiteral("Benzene"));
-  const Preview widest = preview(QStringLiteral("Widest"));
+  Preview shipped;
+  Preview widest;
+  ASSERT_NO_FATAL_FAILURE(preview(QStringLiteral("Benzene"), shipped));
+  ASSERT_NO_FATAL_FAILURE(preview(QStringLiteral("Widest"), widest));
   EXPECT_EQ(shipped.Lines, 1);
   EXPECT_EQ(widest.Text, QStringLiteral("1.7976931348623157E+308"));
   EXPECT_TRUE(widest.Whole);

@@ -72,7 +72,7 @@ TEST_F(EditorTest, LoadShowsTheFirstRecordAndListsEveryNameInOrder) {
 
 TEST_F(EditorTest, APickShowsItsTypesFramesAndFieldsAndLeavesTheOtherTypesBoxes) {
   OpenEditor();
-  Pick(QStringLiteral("Lead"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));
   EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("2"));
   EXPECT_FALSE(Group(*editor, "typeGroup1")->isVisible());
   EXPECT_TRUE(Group(*editor, "typeGroup2")->isVisible());
@@ -81,7 +81,7 @@ TEST_F(EditorTest, APickShowsItsTypesFramesAndFieldsAndLeavesTheOtherTypesBoxes)
   EXPECT_EQ(Ticks(*editor), QList<int>(7, 1));
   EXPECT_EQ(Texts(TypeEdits(*editor, 1)), (QStringList{"1780", "12700", "2.13", "5.53"}));
 
-  Pick(QStringLiteral("Octamethylcyclotetrasiloxane (D4)"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Octamethylcyclotetrasiloxane (D4)")));
   EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("3"));
   EXPECT_TRUE(Group(*editor, "typeGroup3")->isVisible());
   EXPECT_FALSE(Group(*editor, "typeGroup2")->isVisible());
@@ -89,7 +89,7 @@ TEST_F(EditorTest, APickShowsItsTypesFramesAndFieldsAndLeavesTheOtherTypesBoxes)
   EXPECT_EQ(Texts(HalfLifeEdits(*editor)),
             (QStringList{"250", "94", "500", "50000", "50000", "1.00E+11", "250"}));
 
-  Pick(QStringLiteral("p,p'-DDT"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("p,p'-DDT")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("354.49"));
   EXPECT_EQ(Texts(TypeEdits(*editor, 1)), (QStringList{"0.0055", "2E-05", "6.19", "109"}));
 }
@@ -97,9 +97,9 @@ TEST_F(EditorTest, APickShowsItsTypesFramesAndFieldsAndLeavesTheOtherTypesBoxes)
 TEST_F(EditorTest, APickComparesExactlyWhileATypedNameLooksNothingUp) {
   InsertCopy(QStringLiteral("Benzene"), QStringLiteral("benzene"), {{ChemicalField::MolarMass, 99}});
   OpenEditor();
-  Pick(QStringLiteral("benzene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("benzene")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("99"));
-  Pick(QStringLiteral("Benzene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("78.11"));
 
   // The beginning of a stored name, typed into the box, is not completed to
@@ -142,7 +142,7 @@ TEST_F(EditorTest, OkHandsTheShownTypeToTheStateNarrowedToSingles) {
 
   // A type-2 chemical writes its own six inputs and leaves the type-1 ones.
   ReopenEditor();
-  Pick(QStringLiteral("Cadmium"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Cadmium")));
   Button(*editor, "okButton")->click();
   EXPECT_EQ(c.ChemType, 2.0f);
   EXPECT_EQ(c.Ksoil_wat, 800.0f);
@@ -170,7 +170,7 @@ class EditorCheckTest : public ChemicalTest, public ::testing::WithParamInterfac
 TEST_P(EditorCheckTest, TheFirstFaultIsReportedOnItsFieldAndOkIsRefused) {
   const CheckCase& c = GetParam();
   OpenEditor();
-  c.Edit(*this, *editor);
+  ASSERT_NO_FATAL_FAILURE(c.Edit(*this, *editor));
   Button(*editor, "okButton")->click();
 
   ASSERT_EQ(messages.Count(), 1);
@@ -209,7 +209,7 @@ auto SetType1(int k, const char* text) {
 }
 auto PickAndSet(const char* name, int type, int k, const char* text) {
   return [=](ChemicalTest& t, ChemicalEditor& e) {
-    t.Pick(QString::fromUtf8(name));
+    ASSERT_NO_FATAL_FAILURE(t.Pick(QString::fromUtf8(name)));
     TypeEdit(e, type, k)->setText(QString::fromUtf8(text));
   };
 }
@@ -334,7 +334,7 @@ TEST_F(EditorTest, EdgeValuesAndHiddenTypeBoxesPass) {
   EXPECT_EQ(context.State.ChemProp.LogKow, 12.0f);
 
   ReopenEditor();
-  Pick(QStringLiteral("Lead"));  // Kaw 0 passes
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));  // Kaw 0 passes
   Button(*editor, "okButton")->click();
   EXPECT_EQ(messages.Count(), 0);
 }
@@ -419,7 +419,7 @@ TEST_F(EditorTest, TickingWritesTheNegligibleTextAndUntickingBringsTheTextBack) 
 TEST_F(EditorTest, ArrowKeysWalkTheFieldsIntoTheShownTypeAndEndAtSave) {
   OpenEditor();
   editor->activateWindow();
-  Pick(QStringLiteral("Lead"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));
   struct Step {
     QWidget* From;
     Qt::Key Key;
@@ -451,7 +451,7 @@ TEST_F(EditorTest, ATypeOneBoxLosesItsHighlightWithTheFocusAnotherTypesBoxKeepsI
   Edit(*editor, "molarMassEdit")->setFocus();
   EXPECT_FALSE(EntryOf(TypeEdit(*editor, 1, 2)).IsFault());
 
-  Pick(QStringLiteral("Lead"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));
   TypeEdit(*editor, 2, 2)->setText(QStringLiteral("0"));
   Button(*editor, "okButton")->click();
   EXPECT_TRUE(EntryOf(TypeEdit(*editor, 2, 2)).IsFault());
@@ -465,7 +465,7 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotsTextsAsTheyWereShown) {
   HalfLifeEdit(*editor, 2)->setText(QStringLiteral("5500.0"));
   editor->StoreSnapshot();
 
-  Pick(QStringLiteral("Cadmium"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Cadmium")));
   TypeName(QStringLiteral("Other"));
   Edit(*editor, "temperatureEdit")->setText(QStringLiteral("10"));
   HalfLifeEdit(*editor, 6)->setText(QStringLiteral("12"));
@@ -489,10 +489,10 @@ TEST_F(EditorTest, CancelPutsBackTheSnapshotsTextsAsTheyWereShown) {
   // Once accepted, a re-opening stores anew, and Cancel returns the focus to
   // the next step.
   ReopenEditor();
-  Pick(QStringLiteral("Lead"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));
   Button(*editor, "okButton")->click();
   ReopenEditor();
-  Pick(QStringLiteral("Toluene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   Button(*editor, "cancelButton")->click();
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Lead"));
   EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QStringLiteral("2"));
@@ -564,11 +564,11 @@ TEST_F(EditorTest, EveryBoxShowsTheStartOfItsTextWhenTheEditorFillsIt) {
   };
   OpenEditor();
   expectStartsShown("load");
-  Pick(QStringLiteral("Octamethylcyclotetrasiloxane (D4)"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Octamethylcyclotetrasiloxane (D4)")));
   expectStartsShown("pick");
 
   // The reload after a deletion from the simulation writes the plain texts.
-  Pick(QStringLiteral("Lead"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("207"));
   modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) { Button(d, "okButton")->click(); });
   Button(*editor, "deleteButton")->click();

@@ -114,16 +114,16 @@ TEST_F(NameListTest, WithTenThousandRecordsAPickAndASaveSearchFindTheFirstInTabl
   OpenEditor();
   ASSERT_EQ(ListedNames().size(), 10010);
 
-  Pick(QStringLiteral("Dup"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Dup")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("201"));
   PickAt(NameCombo(*editor)->currentIndex() + 1);
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("202"));
-  Pick(QStringLiteral("twin"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("twin")));
   EXPECT_EQ(Edit(*editor, "molarMassEdit")->text(), QStringLiteral("103"));
 
   // A typed name is compared with the first record of that name in table
   // order, the name as typed first.
-  Pick(QStringLiteral("Benzene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
   TypeName(QStringLiteral("twin"));
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("103"));
   Button(*editor, "saveButton")->click();

@@ -23,7 +23,7 @@ class NamePickTest : public ChemicalTest {
   // Trichloroethylene with a molar mass of its own, accepted, the editor
   // opened again.
   void AcceptEditedTrichloroethylene() {
-    Pick(QStringLiteral("Trichloroethylene"));
+    ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Trichloroethylene")));
     Type(Edit(*editor, "molarMassEdit"), QStringLiteral("131.5"));
     Button(*editor, "okButton")->click();
     ASSERT_TRUE(steps.StepIconVisible(2));
@@ -33,7 +33,7 @@ class NamePickTest : public ChemicalTest {
   // Lead, edited, dropped from the simulation ("Simulation Deletion"): the
   // stored Lead comes back.
   void DropEditedLead() {
-    Pick(QStringLiteral("Lead"));
+    ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Lead")));
     Type(Edit(*editor, "molarMassEdit"), QStringLiteral("1"));
     modals.QueueAs<ChemicalConfirmDialog>([](ChemicalConfirmDialog& d) {
       ASSERT_EQ(Title(d)->text(), QStringLiteral("Simulation Deletion"));
@@ -87,7 +87,7 @@ class NamePickPathTest : public NamePickTest,
 TEST_P(NamePickPathTest, OpeningAndClosingTheListChangesNothing) {
   const auto& [path, closing] = GetParam();
   OpenEditor();
-  path.Reach(*this);
+  ASSERT_NO_FATAL_FAILURE(path.Reach(*this));
   QComboBox* box = NameCombo(*editor);
   ASSERT_EQ(box->currentText(), QLatin1String(path.NameText));
   ASSERT_EQ(Edit(*editor, "molarMassEdit")->text(), QLatin1String(path.MolarMass));
@@ -109,14 +109,14 @@ const ShownChemical kShownChemicals[] = {
     {"AfterCancelAlone",
      [](NamePickTest& t) {
        t.AcceptEditedTrichloroethylene();
-       t.Pick(QStringLiteral("Lead"));
+       ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Lead")));
        Button(*t.editor, "cancelButton")->click();
        t.ReopenEditor();
      },
      "Trichloroethylene", "131.5", "Trichloroethylene"},
     {"AfterAChangeCarriedOut",
      [](NamePickTest& t) {
-       t.Pick(QStringLiteral("Toluene"));
+       ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Toluene")));
        ChemicalTest::Type(Edit(*t.editor, "molarMassEdit"), QStringLiteral("92.5"));
        t.ChooseChange();
        t.modals.QueueAs<ChemicalConfirmDialog>(
@@ -142,7 +142,7 @@ const ShownChemical kShownChemicals[] = {
      "Lead", "5", ""},
     {"AfterATypedName",
      [](NamePickTest& t) {
-       t.Pick(QStringLiteral("Benzene"));
+       ASSERT_NO_FATAL_FAILURE(t.Pick(QStringLiteral("Benzene")));
        t.TypeName(QStringLiteral("Lead"));
        ChemicalTest::Type(Edit(*t.editor, "molarMassEdit"), QStringLiteral("5"));
      },
@@ -166,7 +166,7 @@ TEST_F(NamePickTest, ChoosingTheEntryOnShowIsAPickAndShowsTheStoredRecord) {
 
 TEST_F(NamePickTest, LeavingATypedStoredNameLooksNothingUp) {
   OpenEditor();
-  Pick(QStringLiteral("Benzene"));
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
   TypeName(QStringLiteral("Lead"));
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("5"));
   ASSERT_TRUE(test::FocusNameBox(*NameCombo(*editor)));

@@ -113,7 +113,7 @@ TEST_P(RoundTripTest, EveryFieldKeepsItsValueFromTheTableToTheModelAndBack) {
 
   // Shown, then typed over.
   OpenEditor();
-  Pick(kName);
+  ASSERT_NO_FATAL_FAILURE(Pick(kName));
   EXPECT_EQ(Label(*editor, "chemicalTypeLabel")->text(), QString::number(type));
   ExpectBoxes("shown", StoredValue);
   for (const auto& [n, field] : Used()) Type(Box(*field), Text(TypedValue(n)));

@@ -149,6 +149,8 @@ class ChemicalTest : public ::testing::Test {
 
   // A pick in the open name list, as a click on the entry does: the first
   // entry of that name, or the entry at index.
+  // A name that is not listed is a fatal failure of the helper alone: call
+  // it through ASSERT_NO_FATAL_FAILURE, so that the test ends there.
   void Pick(const QString& name) {
     const int index = NameCombo(*editor)->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << name.toStdString();

@@ -38,13 +38,14 @@ TEST_F(RecordStoreTest, AWriteGivesItsRowAndTheReloadShowsIt) {
   ASSERT_TRUE(added) << added.Failure().toStdString();
   EXPECT_EQ(*added, RowOf(QStringLiteral("Added")));
 
-  const StoreResult<StoreReload> shown = store.Reload(*added);
+  const StoreResult<StoreReload> shown =
+      store.Reload(ExpectedRecord{*added, QStringLiteral("Added"), [](const StoredRecord&) { return true; }});
   ASSERT_TRUE(shown && shown->Record) << shown.Failure().toStdString();
   EXPECT_EQ(shown->Names.last().Name, QStringLiteral("Added"));
   EXPECT_EQ(shown->Record->Row, *added);
 
   ASSERT_TRUE(store.Remove(*shown->Record));
-  EXPECT_FALSE(store.Reload(*added)) << "a row that is gone is not shown as another";
+  EXPECT_FALSE(store.Reload(store.Unchanged(*shown->Record))) << "a row that is gone is not shown as another";
   const StoreResult<StoreReload> first = store.Reload(std::nullopt);
   ASSERT_TRUE(first && first->Record) << first.Failure().toStdString();
   EXPECT_EQ(first->Record->Row, first->Names.first().Row);
@@ -102,6 +103,35 @@ TEST_F(RecordStoreTest, AFailedWriteNamesTheReasonAndWritesNothing) {
     EXPECT_FALSE(written.Failure().isEmpty()) << c.what;
   }
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT * FROM Chemicals")), before);
+}
+
+// Another program compacts the file between a write and its reload: the row
+// written then holds the next record. The reload shows the record written,
+// found again by its name, or fails once no record bears that name; it never
+// shows the record that took the row.
+TEST_F(RecordStoreTest, AReloadAfterACompactionShowsTheRecordWrittenOrNone) {
+  const StoreResult<StoredRecord> read = store.Read(RowOf(QStringLiteral("Toluene")));
+  ASSERT_TRUE(read) << read.Failure().toStdString();
+  const QList<FieldValue> bound = {{QStringLiteral("ChemName"), QStringLiteral("Toluene")},
+                                   {QStringLiteral("MW"), 93.5}};
+  const StoreResult<RowId> written = store.Change(*read, bound);
+  ASSERT_TRUE(written) << written.Failure().toStdString();
+  const ExpectedRecord expected{*written, QStringLiteral("Toluene"),
+                                [&bound](const StoredRecord& stored) { return HoldsValues(stored, bound); }};
+  db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Benzene'"));
+  db.Exec(QStringLiteral("VACUUM"));
+  ASSERT_NE(RowOf(QStringLiteral("Toluene")), *written);
+
+  const StoreResult<StoreReload> shown = store.Reload(expected);
+  ASSERT_TRUE(shown && shown->Record) << shown.Failure().toStdString();
+  EXPECT_EQ(shown->Record->Row, RowOf(QStringLiteral("Toluene")));
+  EXPECT_EQ(store.NameOf(*shown->Record), QStringLiteral("Toluene"));
+  EXPECT_EQ(shown->Record->Field(QStringLiteral("MW"))->toDouble(), 93.5);
+
+  db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Toluene'"));
+  const StoreResult<StoreReload> gone = store.Reload(expected);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(gone.Failure(), kRecordNoLongerInTable);
 }
 
 }  // namespace

@@ -648,7 +648,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EnvironmentTest, WaterAreaZeroWithDisabledDepthsPasses) {
   OpenEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   Box("areaEdit2")->setFocus();
   Box("areaEdit1")->setFocus();
   ASSERT_FALSE(Box("depthEdit2")->isEnabled());
@@ -661,7 +661,7 @@ TEST_F(EnvironmentTest, WaterAreaZeroWithDisabledDepthsPasses) {
 
 TEST_F(EnvironmentTest, DisabledDepthAtFaultKeepsTheFocusWhereItWas) {
   OpenEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   Box("areaEdit2")->setFocus();
   Box("areaEdit1")->setFocus();
   Button("okButton")->setFocus();

@@ -87,14 +87,14 @@ class LockedTableTest : public DatabaseFaultTest, public ::testing::WithParamInt
 
 TEST_P(LockedTableTest, RequestIsRefusedWithTheDatabaseReasonAndNothingChanges) {
   OpenEditor();
-  GetParam().Prepare(*this);
+  ASSERT_NO_FATAL_FAILURE(GetParam().Prepare(*this));
   const auto table = Table();
   const QString name = Name();
   const QStringList boxes = BoxTexts();
   const QStringList list = ListItems(*NameCombo());
   messages_.Clear();
 
-  GetParam().Request(*this);
+  ASSERT_NO_FATAL_FAILURE(GetParam().Request(*this));
   Unlock();
 
   EXPECT_EQ(Table(), table);
@@ -111,14 +111,14 @@ TEST_P(LockedTableTest, RequestIsRefusedWithTheDatabaseReasonAndNothingChanges) 
 }
 
 void EditLakeside(LockedTableTest& t) {
-  t.Pick("Lakeside");
+  ASSERT_NO_FATAL_FAILURE(t.Pick("Lakeside"));
   t.SetText("lipidEdit", "0.07");
 }
 
 const LockedCase kLockedCases[] = {
     {"SaveOfANewName",
      [](LockedTableTest& t) {
-       t.Pick("Default 1");
+       ASSERT_NO_FATAL_FAILURE(t.Pick("Default 1"));
        t.TypeName("Hilltop");
      },
      [](LockedTableTest& t) {
@@ -134,7 +134,7 @@ const LockedCase kLockedCases[] = {
      "\"Lakeside\" could not be saved"},
     {"AdditionAtTheConfirmation",
      [](LockedTableTest& t) {
-       t.Pick("Default 1");
+       ASSERT_NO_FATAL_FAILURE(t.Pick("Default 1"));
        t.TypeName("Hilltop");
      },
      [](LockedTableTest& t) {
@@ -170,13 +170,13 @@ const LockedCase kLockedCases[] = {
        t.Button("saveButton")->click();
      },
      "\"Lakeside\" could not be changed in"},
-    {"DeleteSearch", [](LockedTableTest& t) { t.Pick("Lakeside"); },
+    {"DeleteSearch", [](LockedTableTest& t) { ASSERT_NO_FATAL_FAILURE(t.Pick("Lakeside")); },
      [](LockedTableTest& t) {
        t.Lock();
        t.Button("deleteButton")->click();
      },
      "\"Lakeside\" could not be deleted"},
-    {"DeletionAtTheConfirmation", [](LockedTableTest& t) { t.Pick("Lakeside"); },
+    {"DeletionAtTheConfirmation", [](LockedTableTest& t) { ASSERT_NO_FATAL_FAILURE(t.Pick("Lakeside")); },
      [](LockedTableTest& t) {
        t.QueueConfirm([&t](EnvironmentConfirmDialog& confirm) {
          EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Database Deletion");
@@ -198,7 +198,7 @@ const LockedCase kLockedCases[] = {
      "original values for the environment \"Lakeside\" could not be read"},
     {"OkOfAnEditedStandardEnvironment",
      [](LockedTableTest& t) {
-       t.Pick("Vrelle Environment");
+       ASSERT_NO_FATAL_FAILURE(t.Pick("Vrelle Environment"));
        t.SetText("lipidEdit", "0.07");
      },
      [](LockedTableTest& t) {
@@ -210,7 +210,7 @@ const LockedCase kLockedCases[] = {
     {"Pick", EditLakeside,
      [](LockedTableTest& t) {
        t.Lock();
-       t.Pick("Default 2");
+       ASSERT_NO_FATAL_FAILURE(t.Pick("Default 2"));
      },
      "\"Default 2\" could not be shown"},
 };
@@ -277,7 +277,7 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
   CopyRecord("Default 1", "Twin");
   CopyRecord("Default 1", "twin", 26, "0.0999");
   OpenEditor();
-  Pick("Twin");
+  ASSERT_NO_FATAL_FAILURE(Pick("Twin"));
   request.Ask(*this);
   QStringList afterMeanwhile;
   const QString all = QStringLiteral("SELECT rowid, * FROM Environment ORDER BY rowid");
@@ -317,6 +317,89 @@ INSTANTIATE_TEST_SUITE_P(AnotherProgram, MeanwhileTest,
                                             ::testing::ValuesIn(kTwinRequests)),
                          test::MeanwhileAndRequestName());
 
+// One column of the Lakeside on show that another program stores anew after
+// the pick: the user then types a lipid fraction of 0.06 and changes the
+// stored record. Save finds Lakeside's row again (by its name, also in
+// another letter case), and the write, checking the record as it was shown,
+// writes nothing: the other program's text stays.
+struct ColumnChanged {
+  const char* Name;
+  // The column's place in the table (past the name; -1 for the table's last
+  // column, read from the file) and the text another program stores there.
+  int Position;
+  const char* Text;
+};
+
+void PrintTo(const ColumnChanged& changed, std::ostream* os) { *os << changed.Name; }
+
+class ShownLakesideChangedTest : public DatabaseFaultTest,
+                                 public ::testing::WithParamInterface<ColumnChanged> {};
+
+TEST_P(ShownLakesideChangedTest, AChangeOfLakesideWritesNothingAndSaysAnotherProgramChangedIt) {
+  const ColumnChanged& changed = GetParam();
+  const QStringList columns = db_.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Environment')"));
+  const QString column = changed.Position < 0 ? columns.last() : columns.value(changed.Position);
+  OpenEditor();
+  ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
+  Exec(QStringLiteral("UPDATE Environment SET \"%1\" = '%2' WHERE EnvName = 'Lakeside'")
+           .arg(column, QString::fromLatin1(changed.Text)));
+  const QString all = QStringLiteral("SELECT rowid, * FROM Environment ORDER BY rowid");
+  const QStringList afterMeanwhile = db_.Rows(all);
+  SetText("lipidEdit", "0.06");
+  ChooseChange();
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) {
+    EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Database Change");
+    Child<QPushButton>(confirm, "okButton")->click();
+  });
+  const QStringList shown = BoxTexts();
+  messages_.Clear();
+  Button("saveButton")->click();
+
+  EXPECT_EQ(dialogs_.Shown().size(), 2u);
+  ASSERT_EQ(messages_.Count(), 1);
+  const QString text = messages_.Last().Text;
+  EXPECT_TRUE(
+      text.startsWith("The environment \"Lakeside\" could not be changed in the Environment Database."))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(kRecordChangedMeanwhile)) << text.toStdString();
+  EXPECT_EQ(db_.Rows(all), afterMeanwhile);
+  EXPECT_EQ(BoxTexts(), shown);
+  EXPECT_EQ(Name(), "Lakeside");
+  EXPECT_FALSE(Band()->IsGrey());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, ShownLakesideChangedTest,
+                         ::testing::Values(ColumnChanged{"AirArea", 1, "2E+11"},
+                                           ColumnChanged{"TheTablesLastColumn", -1, "12345"},
+                                           ColumnChanged{"NameInAnotherLetterCase", 0, "LAKESIDE"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Another program compacts the file while the confirmation of a deletion
+// from the simulation is up (the first record deleted, the rows renumbered):
+// Marsh Test's row then holds Fen Test. The original values shown are Marsh
+// Test's, found again by its name.
+TEST_F(DatabaseFaultTest, ASimulationDeletionAfterACompactionShowsMarshTestsOwnValues) {
+  CopyRecord("Default 1", "Marsh Test", 26, "0.0400");
+  CopyRecord("Default 2", "Fen Test", 26, "0.0300");
+  OpenEditor();
+  ASSERT_NO_FATAL_FAILURE(Pick("Marsh Test"));
+  const QStringList stored = BoxTexts();
+  SetText("lipidEdit", "0.06");
+  QueueConfirm([this](EnvironmentConfirmDialog& confirm) {
+    EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Simulation Deletion");
+    Exec("DELETE FROM Environment WHERE EnvName = 'Default 1'");
+    Exec("VACUUM");
+    Child<QPushButton>(confirm, "okButton")->click();
+  });
+  messages_.Clear();
+  Button("deleteButton")->click();
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Text, "The original values for this environment will now be displayed.");
+  EXPECT_EQ(Name(), "Marsh Test");
+  EXPECT_EQ(Text("lipidEdit"), "0.0400");
+  EXPECT_EQ(BoxTexts(), stored);
+}
+
 // Another program, or a second copy of this one, stores the name while the
 // addition's confirmation is up: nothing is written, and the message says
 // the name is stored already.
@@ -328,7 +411,7 @@ TEST_F(DatabaseFaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
   OpenEditor();
   for (const Case& c : {Case{"Dup X", false}, Case{"dup x", false}, Case{"DUP X", true}}) {
     SCOPED_TRACE(c.storedMeanwhile);
-    Pick("Lakeside");
+    ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
     if (c.underANewName) {
       SetText("lipidEdit", "0.06");
       QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
@@ -397,7 +480,7 @@ TEST_F(DatabaseFaultTest, ANameTypedWhileTheListCouldNotBeLoadedStaysWhenItIsLoa
 TEST_F(DatabaseFaultTest, ReadOnlyFileMadeWritableTakesTheNextSave) {
   if (!db_.MakeReadOnly()) GTEST_SKIP() << "the file cannot be made read-only here";
   OpenEditor();
-  Pick("Default 1");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   TypeName("Hilltop");
   const auto before = Table();
   QueueConfirm([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
@@ -420,14 +503,14 @@ TEST_F(DatabaseFaultTest, FileReplacedOnDiskIsTheOneRead) {
   OpenEditor();
   ReplaceFile({"UPDATE Environment SET EnvName = 'Lake Three' WHERE EnvName = 'Default 3'",
                "UPDATE Environment SET Lipid = '0.0900' WHERE EnvName = 'Default 2'"});
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   EXPECT_EQ(Text("lipidEdit"), "0.0900");
 
   // The list still names the old file's record: the pick finds it gone and
   // the list shows the new file.
-  Pick("Default 1");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   const QStringList shown = BoxTexts();
-  Pick("Default 3");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 3"));
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_TRUE(messages_.Last().Text.contains("\"Default 3\" is no longer in the Environment Database"));
   EXPECT_EQ(Name(), "Default 1");
@@ -440,7 +523,7 @@ TEST_F(DatabaseFaultTest, ChangeAndDeleteActOnThePickedLetterCaseTwin) {
   CopyRecord("Default 1", "Toluene Lake", 26, "0.0300");
   CopyRecord("Default 1", "toluene lake", 26, "0.0400");
   OpenEditor();
-  Pick("toluene lake");
+  ASSERT_NO_FATAL_FAILURE(Pick("toluene lake"));
   EXPECT_EQ(Text("lipidEdit"), "0.0400");
   const StoredTexts twin = Stored("Toluene Lake");
 
@@ -472,7 +555,7 @@ TEST_F(DatabaseFaultTest, ATwinsNameTypedInAndSavedChangesThatTwinOnly) {
   CopyRecord("Default 1", "toluene lake", 26, "0.0400");
   OpenEditor();
   const StoredTexts twin = Stored("Toluene Lake");
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   TypeName("toluene lake");
   SetText("lipidEdit", "0.06");
   ChooseChange();
@@ -501,7 +584,7 @@ TEST_F(DatabaseFaultTest, EveryOneOfTwoSameNamesCanBePickedAndDeleted) {
 
 TEST_F(DatabaseFaultTest, PagingKeysInTheNameBoxChangeNothing) {
   OpenEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   TypeName("Typed");
   SetText("lipidEdit", "0.07");
   NameCombo()->setFocus();
@@ -516,7 +599,7 @@ TEST_F(DatabaseFaultTest, PagingKeysInTheNameBoxChangeNothing) {
 
 TEST_F(DatabaseFaultTest, AccessKeysWithAReservedNameTypedOpenNothing) {
   OpenEditor();
-  Pick("Lakeside");
+  ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
   ASSERT_TRUE(Button("saveButton")->isEnabled());
   SetText("lipidEdit", "0.07");
   NameCombo()->setFocus();

@@ -33,7 +33,7 @@ class DatabaseTest : public EnvironmentTest {
   // Adds "Lakeside" (Default 1's values with three edits) through Save and
   // the confirmation's OK.
   void AddLakeside() {
-    Pick("Default 1");
+    ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
     TypeName("Lakeside");
     SetText("depthEdit2", "12.345");
     SetText("volumeFractionEdit1", "0.0123456");
@@ -76,7 +76,7 @@ class DatabaseTest : public EnvironmentTest {
 TEST_F(DatabaseTest, AddStoresTheFormattedTextsAndShowsTheNewRecord) {
   OpenEditor();
   const auto before = Table();
-  Pick("Default 1");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   TypeName("Lakeside");
   SetText("areaEdit1", "100000000000");
   SetText("depthEdit2", "12.345");
@@ -125,7 +125,7 @@ TEST_F(DatabaseTest, SavingAStoredEnvironmentUnchangedIsRefused) {
   EXPECT_FALSE(Band()->IsGrey());
   EXPECT_EQ(Table(), before);
 
-  Pick("Default 1");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   TypeName("default 1");
   ASSERT_TRUE(Button("saveButton")->isEnabled());
   Button("saveButton")->click();
@@ -283,6 +283,7 @@ TEST_F(DatabaseTest, DeleteFromTheTableShowsTheStoredTextsAndTheFirstRecord) {
   EXPECT_EQ(seen.Operation, "The following environment will be deleted from the Environment Database.");
   EXPECT_EQ(seen.OkCaption, "D&elete");
   EXPECT_EQ(seen.Name, "Lakeside");  // as stored
+  ASSERT_EQ(seen.Values.size(), ValueBoxNames().size()) << "the confirmation was not shown";
   EXPECT_EQ(seen.Values[28], "5.00E-05");
   EXPECT_EQ(TableNames(), QStringList({"Default 1", "Default 2", "Default 3", "Vrelle Environment",
                                        "KVZ - standard environment", "Tarnmoor Lake Region"}));
@@ -312,6 +313,7 @@ TEST_F(DatabaseTest, DeleteFromTheSimulationRestoresTheStoredValues) {
   EXPECT_EQ(seen.Operation,
             "The following environment will be deleted from the current simulation. In the case of a "
             "chemical whose values you have changed, the original values are retained in the database.");
+  ASSERT_EQ(seen.Values.size(), ValueBoxNames().size()) << "the confirmation was not shown";
   EXPECT_EQ(seen.Values[1], "12.0");
   EXPECT_EQ(seen.Values[2], "0");
   EXPECT_EQ(seen.Values[4], "-5.00");
@@ -354,7 +356,7 @@ TEST_F(DatabaseTest, TheDialogsOfARequestShowTheWholeNameAndGrowDownward) {
                                   *Child<QPushButton>(confirm, "okButton"));
       Child<QPushButton>(confirm, "okButton")->click();
     };
-    Pick("Default 1");
+    ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
     TypeName(name);
     dialogs_.QueueAs<EnvironmentConfirmDialog>(
         [&](EnvironmentConfirmDialog& confirm) { confirmation(confirm, layouts.Addition); });
@@ -392,7 +394,7 @@ TEST_F(DatabaseTest, TheDialogsOfARequestShowTheWholeNameAndGrowDownward) {
 TEST_F(DatabaseTest, ShippedEnvironmentsAreNeverChangedOrDeleted) {
   OpenEditor();
   const auto before = Table();
-  Pick("Default 1");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   TypeName("default 1");
   ASSERT_TRUE(Button("deleteButton")->isEnabled());
   Confirmation seen;
@@ -447,7 +449,7 @@ TEST_P(RoundedFractionsTest, AreRefusedWithTheStoredSumAndTheFocusOnTheCompartme
   const RoundedFractions& c = GetParam();
   CopyRecord("Default 1", "Lakeside");
   OpenEditor();
-  Pick("Lakeside");
+  ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
   if (c.Request == DatabaseRequest::Add) TypeName("Rounded");
   for (const auto& [box, text] : c.Typed) SetText(box, text);
   Tabs().setCurrentIndex(kTabTransportVelocities);
@@ -468,6 +470,7 @@ TEST_P(RoundedFractionsTest, AreRefusedWithTheStoredSumAndTheFocusOnTheCompartme
   QueueConfirmation(seen, true);
   Button("saveButton")->click();
 
+  ASSERT_EQ(seen.Values.size(), ValueBoxNames().size()) << "the confirmation was not shown";
   std::vector<QString> shown;
   for (const auto& [box, text] : c.Typed) {
     const auto boxes = ValueBoxNames();
@@ -571,7 +574,7 @@ TEST_P(WideTextTest, ShowsAFormThatFitsItsBoxAndKeepsTheStoredNumber) {
   box->setText(c.Stored);
   ASSERT_NE(box->ShownText(), box->text());
 
-  Pick("Wide");
+  ASSERT_NO_FATAL_FAILURE(Pick("Wide"));
   expectShown(stored, "pick");
   expectSaveRefusedAsStored("after the pick");
 
@@ -596,7 +599,7 @@ TEST_P(WideTextTest, ShowsAFormThatFitsItsBoxAndKeepsTheStoredNumber) {
   EXPECT_EQ(box->text(), c.Stored);
   expectSaveRefusedAsStored("after the restore");
 
-  Pick("Wide");
+  ASSERT_NO_FATAL_FAILURE(Pick("Wide"));
   TypeName("Wide copy");
   QueueConfirmation(seen, true);
   Button("saveButton")->click();
@@ -647,9 +650,8 @@ TEST_F(DatabaseTest, TheDeletionPreviewShowsAWideValueWholeAndGrowsDownward) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Label);
-    auto preview = [&](const QString& name) {
-      Preview seen;
-      Pick(name);
+    auto preview = [&](const QString& name, Preview& seen) {
+      ASSERT_NO_FATAL_FAILURE(Pick(name));
       dialogs_.QueueAs<EnvironmentConfirmDialog>([&](EnvironmentConfirmDialog& confirm) {
         const auto& label = *Child<WholeTextLabel>(confirm, QLatin1String(c.Label));
         seen = {label.text(), test::ShowsWholeText(label, label.text()), label.Lines().size(),
@@ -658,11 +660,12 @@ TEST_F(DatabaseTest, TheDeletionPreviewShowsAWideValueWholeAndGrowsDownward) {
         Child<QPushButton>(confirm, "cancelButton")->click();
       });
       Button("deleteButton")->click();
-      return seen;
     };
-    const Preview plain = preview("Plain");
+    Preview plain;
+    Preview widest;
     const QString widestName = QStringLiteral("Widest %1").arg(c.Position);
-    const Preview widest = preview(widestName);
+    ASSERT_NO_FATAL_FAILURE(preview("Plain", plain));
+    ASSERT_NO_FATAL_FAILURE(preview(widestName, widest));
     EXPECT_EQ(plain.Lines, 1);
     EXPECT_EQ(widest.Text, Stored(widestName)[c.Position]);
     EXPECT_GT(widest.Text.size(), 20);
@@ -675,7 +678,7 @@ TEST_F(DatabaseTest, TheDeletionPreviewShowsAWideValueWholeAndGrowsDownward) {
 // Water fractions of 0.5 and 0.5 add to exactly 1: Add and Change write them.
 TEST_F(DatabaseTest, WaterFractionsThatAddToExactlyOneAreWritten) {
   OpenEditor();
-  Pick("Default 1");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   TypeName("Halves");
   SetText("volumeFractionEdit2", "0.5");
   SetText("volumeFractionEdit3", "0.5");
@@ -721,7 +724,7 @@ TEST_F(DatabaseTest, FailedWritesAreReportedAndKeepTheEditor) {
   EXPECT_EQ(Text("lipidEdit"), "0.08");
   EXPECT_FALSE(Band()->IsGrey());
 
-  Pick("Lakeside");
+  ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
   QueueConfirmation(seen, true);
   Button("deleteButton")->click();
   ASSERT_EQ(messages_.Count(), 2);

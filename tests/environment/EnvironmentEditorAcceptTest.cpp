@@ -53,7 +53,7 @@ TEST_F(EnvironmentTest, OkHandsTheEnvironmentToTheModel) {
 
 TEST_F(EnvironmentTest, EditedStandardEnvironmentBecomesUserDefined) {
   OpenEditor();
-  Pick("Vrelle Environment");
+  ASSERT_NO_FATAL_FAILURE(Pick("Vrelle Environment"));
   SetText("lipidEdit", "0.06");
   Button("okButton")->click();
   EXPECT_FALSE(editor_->isVisible());
@@ -66,13 +66,13 @@ TEST_F(EnvironmentTest, EditedStandardEnvironmentBecomesUserDefined) {
 
 TEST_F(EnvironmentTest, UneditedStandardAndOtherShippedNamesKeepTheirName) {
   OpenEditor();
-  Pick("Vrelle Environment");
+  ASSERT_NO_FATAL_FAILURE(Pick("Vrelle Environment"));
   SetText("densityEdit2", "2.40E+03");  // the same number written otherwise
   Button("okButton")->click();
   EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Vrelle Environment");
 
   ShowEditor();
-  Pick("Default 1");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   SetText("lipidEdit", "0.06");
   Button("okButton")->click();
   EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Default 1");
@@ -80,7 +80,7 @@ TEST_F(EnvironmentTest, UneditedStandardAndOtherShippedNamesKeepTheirName) {
 
 TEST_F(EnvironmentTest, PrefixStaysWhenTheChecksFail) {
   OpenEditor();
-  Pick("KVZ - standard environment");
+  ASSERT_NO_FATAL_FAILURE(Pick("KVZ - standard environment"));
   Tabs().setCurrentIndex(kTabTransportVelocities);
   SetText("depthEdit3", "-1");
   Button("okButton")->click();
@@ -108,13 +108,13 @@ TEST_F(EnvironmentTest, ANameTheEditorWritesShowsItsStart) {
   };
 
   // The prefix of an edited standard environment, the checks failing after it.
-  Pick("KVZ - standard environment");
+  ASSERT_NO_FATAL_FAILURE(Pick("KVZ - standard environment"));
   SetText("depthEdit3", "-1");
   Button("okButton")->click();
   ASSERT_TRUE(editor_->isVisible());
   expectStartShown("User defined - KVZ - standard environment", "prefix");
 
-  Pick(stored);
+  ASSERT_NO_FATAL_FAILURE(Pick(stored));
   expectStartShown(stored, "pick");
 
   // The stored record back after a dismissal from the simulation.
@@ -155,7 +155,7 @@ TEST_F(EnvironmentTest, StandardNameIsComparedWithItsOwnRecord) {
   EXPECT_EQ(context_.State.Sim.CurrentEnvName, "User defined - Vrelle Environment");
 
   ShowEditor();
-  Pick("Vrelle Environment");
+  ASSERT_NO_FATAL_FAILURE(Pick("Vrelle Environment"));
   // A search behind Delete finds Default 2 ...
   TypeName("default 2");
   dialogs_.Queue([](QDialog& dialog) { dialog.findChild<QPushButton*>("cancelButton")->click(); });
@@ -182,7 +182,7 @@ TEST_F(EnvironmentTest, EmptyNameIsAnIncompleteField) {
   // Choosing a name clears the highlight.
   EntryField name(*NameCombo());
   ASSERT_TRUE(name.IsFault());
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   EXPECT_FALSE(name.IsFault());
 }
 
@@ -191,7 +191,7 @@ TEST_F(EnvironmentTest, CancelBeforeTheStepIsAcceptedReturnsToTheLoadedRecord) {
   const QStringList expected = Stored("Default 1").mid(1);
   for (int opening = 0; opening < 2; ++opening) {
     SCOPED_TRACE(opening);
-    Pick("Tarnmoor Lake Region");
+    ASSERT_NO_FATAL_FAILURE(Pick("Tarnmoor Lake Region"));
     TypeName("Somewhere");
     SetText("lipidEdit", "0.9");
     Button("cancelButton")->click();
@@ -208,7 +208,7 @@ TEST_F(EnvironmentTest, CancelBeforeTheStepIsAcceptedReturnsToTheLoadedRecord) {
 
 TEST_F(EnvironmentTest, CancelAfterAnAcceptedStepReturnsToTheOpening) {
   OpenEditor();
-  Pick("Tarnmoor Lake Region");
+  ASSERT_NO_FATAL_FAILURE(Pick("Tarnmoor Lake Region"));
   SetText("transportVelocityEdit2", "0.0512345678");
   Button("okButton")->click();
   ASSERT_EQ(steps_.Accepted(RecordingMainWindow::Call::Environment), 1);
@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EnvironmentTest, ChainPassesOverDisabledDepths) {
   OpenEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   Box("areaEdit2")->setFocus();
   Box("areaEdit1")->setFocus();
   Box("depthEdit1")->setFocus();
@@ -476,7 +476,7 @@ TEST_F(SimulationTest, RunsWithTheShippedEnvironments) {
   EXPECT_GT(context_.State.FugConcAmount.Fug[2], 0);
 
   ShowEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   Button("okButton")->click();
   ASSERT_EQ(messages_.Count(), 0);
   EXPECT_EQ(context_.State.Sim.CurrentEnvName, "Default 2");

@@ -37,7 +37,7 @@ TEST_F(EnvironmentTest, EveryShippedRecordShowsItsStoredTextsVerbatim) {
   for (const QString& name : kShipped) {
     SCOPED_TRACE(name.toStdString());
     context_.State.EnvProp.Density[2][2] = 5;
-    Pick(name);
+    ASSERT_NO_FATAL_FAILURE(Pick(name));
     EXPECT_EQ(Name(), name);
     EXPECT_EQ(BoxTexts(), Stored(name).mid(1));
     // Showing a record changes nothing in the simulation.
@@ -65,7 +65,7 @@ TEST_F(EnvironmentTest, AirDensityLabelsAndNoteUseThreeDecimals) {
   EXPECT_EQ(Label("airDensityLabel")->text(), "1.2");
   // The note follows only when a record is shown again.
   EXPECT_TRUE(Label("noteLabel")->text().contains("1.185"));
-  Pick("Default 3");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 3"));
   EXPECT_TRUE(Label("noteLabel")->text().contains("density of 1.2 kg/m"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(EnvironmentTest, MissingDatabaseGivesOneMessageAndAnEmptyList) {
 
 TEST_F(EnvironmentTest, TypedNameLooksNothingUp) {
   OpenEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   const QStringList shown = BoxTexts();
   NameCombo()->setFocus();
   NameCombo()->lineEdit()->selectAll();
@@ -133,7 +133,7 @@ TEST_F(EnvironmentTest, TypedNameLooksNothingUp) {
 
 TEST_F(EnvironmentTest, LeavingATypedStoredNameLooksNothingUp) {
   OpenEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   const QStringList shown = BoxTexts();
   NameCombo()->setFocus();
   NameCombo()->lineEdit()->selectAll();
@@ -146,7 +146,7 @@ TEST_F(EnvironmentTest, LeavingATypedStoredNameLooksNothingUp) {
 
 TEST_F(EnvironmentTest, EnterInTheNameBoxPressesOkAndPicksNothing) {
   OpenEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   NameCombo()->setFocus();
   NameCombo()->lineEdit()->selectAll();
   QTest::keyClicks(NameCombo(), "Default 3");
@@ -166,7 +166,7 @@ class ReservedNameTest : public EnvironmentTest, public ::testing::WithParamInte
 
 TEST_P(ReservedNameTest, SaveAndDeleteOffOnlyForAnExactShippedName) {
   OpenEditor();
-  Pick("Default 1");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   TypeName(QString::fromUtf8(GetParam().Name));
   EXPECT_EQ(Button("saveButton")->isEnabled(), !GetParam().Protected);
   EXPECT_EQ(Button("deleteButton")->isEnabled(), !GetParam().Protected);
@@ -193,7 +193,7 @@ TEST_F(EnvironmentTest, TypingDoesNotRetestTheNameUntilTheBoxIsLeft) {
 
 TEST_F(EnvironmentTest, WaterAreaRuleGoesByTheTextZero) {
   OpenEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   QLineEdit* water = Box("areaEdit2");
   QLineEdit* waterDepth = Box("depthEdit2");
   QLineEdit* sedimentDepth = Box("depthEdit4");
@@ -225,9 +225,9 @@ TEST_F(EnvironmentTest, WaterAreaRuleGoesByTheTextZero) {
 TEST_F(EnvironmentTest, FieldWithoutAValueShowsAnEmptyBoxThatOkReports) {
   Exec("UPDATE Environment SET Density_W_Fish = NULL WHERE EnvName = 'Default 3'");
   OpenEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   SetText("densityEdit3", "999");
-  Pick("Default 3");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 3"));
   StoredTexts stored = Stored("Default 3");
   ASSERT_EQ(stored[17], "");
   // Every box shows Default 3's own field, the empty one included; the
@@ -265,7 +265,7 @@ TEST_F(EnvironmentTest, PickOfAnUnknownTextKeepsTheBoxes) {
 
 TEST_F(EnvironmentTest, CompareFieldsGoesByNumbers) {
   OpenEditor();
-  Pick("Default 1");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   const StoredRecord record = StoredRecordOf("Default 1");
   EXPECT_TRUE(environments::HoldsDraft(record, ShownTexts()));
   SetText("areaEdit1", "100000000000");
@@ -281,7 +281,7 @@ TEST_F(EnvironmentTest, CompareFieldsGoesByNumbers) {
 TEST_F(EnvironmentTest, SaveFindsTheStoredNameInAnyLetterCase) {
   CopyRecord("Tarnmoor Lake Region", "Lakeside");
   OpenEditor();
-  Pick("Lakeside");
+  ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
   TypeName("LAKESIDE");
   messages_.Clear();
   Button("saveButton")->click();

@@ -91,6 +91,8 @@ class EnvironmentTest : public ::testing::Test {
 
   // A choice in the open name list, as a click on an item does it: the
   // first item of that text, or the one at index.
+  // A name that is not listed is a fatal failure of the helper alone: call
+  // it through ASSERT_NO_FATAL_FAILURE, so that the test ends there.
   void Pick(const QString& name) const {
     const int index = NameCombo()->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << name.toStdString();

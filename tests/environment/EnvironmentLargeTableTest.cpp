@@ -74,12 +74,12 @@ TEST_F(LargeTableTest, PickAndSaveSearchFindTheFirstRecordInTableOrder) {
   OpenEditor();
   ASSERT_EQ(NameCombo()->count(), 6 + kCopies + 2);
   // The first item of the name is the first such record of the table.
-  Pick("Lake 7000");
+  ASSERT_NO_FATAL_FAILURE(Pick("Lake 7000"));
   EXPECT_EQ(Text("lipidEdit"), "0.07000");
 
   // A typed name, letter case ignored: the search finds "LAKE 7000", the
   // first of the three, whose values the boxes now hold.
-  Pick("Lake 0001");
+  ASSERT_NO_FATAL_FAILURE(Pick("Lake 0001"));
   TypeName("lake 7000");
   SetText("lipidEdit", "0.0111");
   Button("saveButton")->click();

@@ -41,7 +41,7 @@ class NamePickTest : public EnvironmentTest {
   // Lakeside with a lipid fraction of its own, accepted, the editor opened
   // again.
   void AcceptEditedLakeside() {
-    Pick("Lakeside");
+    ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
     SetText("lipidEdit", "0.07");
     Button("okButton")->click();
     ASSERT_TRUE(steps_.StepIconVisible(3));
@@ -50,7 +50,7 @@ class NamePickTest : public EnvironmentTest {
 
   // Marsh, edited, dropped from the simulation: the stored Marsh comes back.
   void DropEditedMarsh() {
-    Pick("Marsh");
+    ASSERT_NO_FATAL_FAILURE(Pick("Marsh"));
     SetText("lipidEdit", "0.09");
     dialogs_.QueueAs<EnvironmentConfirmDialog>([](EnvironmentConfirmDialog& confirm) {
       ASSERT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Simulation Deletion");
@@ -110,7 +110,7 @@ class NamePickPathTest : public NamePickTest,
 TEST_P(NamePickPathTest, OpeningAndClosingTheListChangesNothing) {
   const auto& [path, closing] = GetParam();
   OpenEditor();
-  path.Reach(*this);
+  ASSERT_NO_FATAL_FAILURE(path.Reach(*this));
   QComboBox* box = NameCombo();
   ASSERT_EQ(Name(), QLatin1String(path.NameText));
   ASSERT_EQ(Text("lipidEdit"), QLatin1String(path.Lipid));
@@ -132,14 +132,14 @@ const ShownEnvironment kShownEnvironments[] = {
     {"AfterCancelAlone",
      [](NamePickTest& t) {
        t.AcceptEditedLakeside();
-       t.Pick("Default 2");
+       ASSERT_NO_FATAL_FAILURE(t.Pick("Default 2"));
        t.Button("cancelButton")->click();
        t.ShowEditor();
      },
      "Lakeside", "0.07", "Lakeside"},
     {"AfterAChangeCarriedOut",
      [](NamePickTest& t) {
-       t.Pick("Lakeside");
+       ASSERT_NO_FATAL_FAILURE(t.Pick("Lakeside"));
        t.SetText("lipidEdit", "0.07");
        t.ChooseChange();
        t.dialogs_.QueueAs<EnvironmentConfirmDialog>(
@@ -163,7 +163,7 @@ const ShownEnvironment kShownEnvironments[] = {
      "Lakeside", "0.08", ""},
     {"AfterATypedName",
      [](NamePickTest& t) {
-       t.Pick("Default 2");
+       ASSERT_NO_FATAL_FAILURE(t.Pick("Default 2"));
        t.TypeNameByKeys("Lakeside");
        t.SetText("lipidEdit", "0.07");
      },
@@ -187,7 +187,7 @@ TEST_F(NamePickTest, ChoosingTheEntryOnShowIsAPickAndShowsTheStoredRecord) {
 
 TEST_F(NamePickTest, TheArrowKeysOverTheClosedBoxWalkTheFieldsAndPickNothing) {
   OpenEditor();
-  Pick("Default 2");
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 2"));
   TypeNameByKeys("Lakeside");
   const QStringList shown = Shown();
   for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {

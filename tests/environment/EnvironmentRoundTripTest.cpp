@@ -120,7 +120,7 @@ TEST_F(EnvironmentTest, EveryFieldKeepsItsOwnValueThroughTheWholeRound) {
            .arg(columns.join(", "), values.join(", ")));
   OpenEditor();
 
-  Pick("Round Trip");
+  ASSERT_NO_FATAL_FAILURE(Pick("Round Trip"));
   for (const FieldCase& field : kFields)
     EXPECT_EQ(Text(Latin(field.Box)), Latin(field.Stored)) << field.Column;
 
