@@ -96,7 +96,7 @@ QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueNa
                 int valueWidth) {
   AddLabel(*group, QString(), caption, 120, top, valueLeft - 120,
            {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
-  return AddWholeTextLabel(*group, valueName, valueLeft, top, valueWidth, kValueLabel);
+  return AddWholeTextLabel(*group, valueName, TextBreaks::Never, valueLeft, top, valueWidth, kValueLabel);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
   namePromptLabel_ = AddLabel(*nameGroup_, QStringLiteral("namePromptLabel"), QStringLiteral("Chemical Name"),
                               120, 150, kFitText, {.Font = LabelFont::DialogBold});
   // The name stands right of its prompt however wide the prompt is drawn.
-  chemicalNameLabel_ = new WholeTextLabel(nameGroup_);
+  chemicalNameLabel_ = new WholeTextLabel(nameGroup_, TextBreaks::IntoLines);
   chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
   chemicalNameLabel_->setTextFormat(Qt::PlainText);
   chemicalNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -184,8 +184,9 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
       captionLabels_[static_cast<std::size_t>(field)] =
           AddLabel(*group, WidgetName(entry, "CaptionLabel"), QString::fromUtf8(entry.Labels.Confirmation),
                    120, top, captionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
-      valueLabels_[static_cast<std::size_t>(field)] = AddWholeTextLabel(
-          *group, WidgetName(entry, "Label"), place.ValueLeft, top, place.ValueWidth, kValueLabel);
+      valueLabels_[static_cast<std::size_t>(field)] =
+          AddWholeTextLabel(*group, WidgetName(entry, "Label"), TextBreaks::Never, place.ValueLeft, top,
+                            place.ValueWidth, kValueLabel);
     }
   }
   // The groups' titles are bold, their rows in the dialog font.

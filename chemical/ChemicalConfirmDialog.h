@@ -71,7 +71,7 @@ class ChemicalConfirmDialog : public QDialog {
   QGroupBox* halfLifeGroup_ = nullptr;
   std::array<QGroupBox*, 4> typeGroups_{};  // 1..3
   // The caption and the value of every field, by field; a value wider
-  // than its label takes more lines.
+  // than its label widens its row, on one line.
   std::array<QLabel*, kChemicalFieldCount> captionLabels_{};
   std::array<WholeTextLabel*, kChemicalFieldCount> valueLabels_{};
   QPushButton* okButton_ = nullptr;

@@ -44,7 +44,7 @@ ChemicalSaveConflictDialog::ChemicalSaveConflictDialog(ChemicalStore& store, con
   changeOption_ = new QRadioButton(QStringLiteral("CHANGE the properties of "), choiceGroup_);
   changeOption_->setObjectName(QStringLiteral("changeOption"));
   PlaceTwips(*changeOption_, 480, 480, 4095, 255);
-  changedChemicalLabel_ = new WholeTextLabel(choiceGroup_);
+  changedChemicalLabel_ = new WholeTextLabel(choiceGroup_, TextBreaks::IntoLines);
   changedChemicalLabel_->setObjectName(QStringLiteral("changedChemicalLabel"));
   changedChemicalLabel_->setTextFormat(Qt::PlainText);
   changedChemicalLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

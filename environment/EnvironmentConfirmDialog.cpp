@@ -115,8 +115,9 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
       AddFrame(*this, QStringLiteral("environmentNameGroup"), QString(), 240, 975, 4200, 465);
   environmentNamePromptLabel_ = AddLabel(*nameGroup, QStringLiteral("environmentNamePromptLabel"),
                                          QStringLiteral("Environment Name"), 135, 165, 1575);
-  environmentNameLabel_ = AddWholeTextLabel(*nameGroup, QStringLiteral("environmentNameLabel"), 1560, 165,
-                                            2415, {.Alignment = Qt::AlignRight | Qt::AlignVCenter});
+  environmentNameLabel_ =
+      AddWholeTextLabel(*nameGroup, QStringLiteral("environmentNameLabel"), TextBreaks::IntoLines, 1560, 165,
+                        2415, {.Alignment = Qt::AlignRight | Qt::AlignVCenter});
   // The name is right-aligned and keeps a blank's width clear of the
   // prompt's text, however wide the prompt is drawn.
   const QFontMetrics prompt(environmentNamePromptLabel_->font());
@@ -155,8 +156,8 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
 
 WholeTextLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, EnvironmentField field,
                                                         const QString& design, int left, int top, int width) {
-  WholeTextLabel* label = AddWholeTextLabel(parent, ConfirmLabelName(field), left, top, width,
-                                            {.Height = kBoxHeight, .Alignment = kCentred});
+  WholeTextLabel* label = AddWholeTextLabel(parent, ConfirmLabelName(field), TextBreaks::Never, left, top,
+                                            width, {.Height = kBoxHeight, .Alignment = kCentred});
   label->setText(design);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   valueLabels_[static_cast<std::size_t>(field)] = label;

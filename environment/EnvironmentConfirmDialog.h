@@ -94,7 +94,7 @@ class EnvironmentConfirmDialog : public QDialog {
   QGroupBox* densitiesGroup_;
   QLabel* areaHeadingLabel_;
   // The value labels by field (none for the name); a value wider than its
-  // label takes more lines.
+  // label widens its row, on one line.
   std::array<WholeTextLabel*, kEnvironmentFieldCount> valueLabels_{};
 
   WindowContext& context_;

@@ -43,8 +43,9 @@ EnvironmentSaveConflictDialog::EnvironmentSaveConflictDialog(EnvironmentStore& s
   };
   changeOption_ = option(QStringLiteral("changeOption"), 480);
   renameOption_ = option(QStringLiteral("renameOption"), 1320);
-  changedNameLabel_ = AddWholeTextLabel(*choiceGroup, QStringLiteral("changedNameLabel"), 840, 720, 3735,
-                                        {.Height = 375, .Alignment = Qt::AlignLeft | Qt::AlignTop});
+  changedNameLabel_ =
+      AddWholeTextLabel(*choiceGroup, QStringLiteral("changedNameLabel"), TextBreaks::IntoLines, 840, 720,
+                        3735, {.Height = 375, .Alignment = Qt::AlignLeft | Qt::AlignTop});
   AddLabel(*choiceGroup, QStringLiteral("newNamePromptLabel"), QStringLiteral("New Name"), 720, 1815, 915,
            {.Alignment = Qt::AlignRight | Qt::AlignVCenter});
   newNameEdit_ =

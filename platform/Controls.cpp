@@ -49,9 +49,9 @@ QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int 
   return PlaceLabel(new QLabel(text, &parent), name, left, top, width, options);
 }
 
-WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, int left, int top, int width,
-                                  const LabelOptions& options) {
-  return PlaceLabel(new WholeTextLabel(&parent), name, left, top, width, options);
+WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, TextBreaks breaks, int left, int top,
+                                  int width, const LabelOptions& options) {
+  return PlaceLabel(new WholeTextLabel(&parent, breaks), name, left, top, width, options);
 }
 
 QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width, FaultMark mark) {

@@ -20,6 +20,7 @@ namespace kestrin {
 
 class NumberEdit;
 class WholeTextLabel;
+enum class TextBreaks;
 
 inline constexpr int kLabelHeight = 255;
 // The height of the chemical dialogs' captions and values.
@@ -52,9 +53,10 @@ struct LabelOptions {
 // A plain-text label; name may be empty.
 QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
                  const LabelOptions& options = {});
-// A plain-text label that shows a text whole, growing its window downward.
-WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, int left, int top, int width,
-                                  const LabelOptions& options = {});
+// A plain-text label that shows a text whole: a name on more lines, growing
+// its window downward, or a number on one line, widening its row.
+WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, TextBreaks breaks, int left, int top,
+                                  int width, const LabelOptions& options = {});
 // A text box 285 twips high in the dialog font, with its entry field.
 QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width = 975,
                        FaultMark mark = FaultMark::ClearedByChange);

@@ -2,6 +2,7 @@
 // The size of the desktop in pixels, by which windows are centred and the
 // main window places its frames. Tests set a size of their own.
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -17,6 +18,15 @@ QSize ScreenSize();
 // Centres a window on the desktop: left = (screen width - window width) / 2,
 // top likewise.
 void CentreOnScreen(QWidget& window);
+
+// The part of the desktop that windows may take: the primary screen's
+// available geometry (the desktop less its task bars), or the whole of the
+// size that a ScreenSizeOverride has set.
+QRect AvailableScreenArea();
+
+// Moves a window by the least that puts its frame inside the available
+// area, as far as the frame fits there; a window inside it stays put.
+void KeepOnScreen(QWidget& window);
 
 // While one exists, ScreenSize() reports the given size.
 class ScreenSizeOverride {

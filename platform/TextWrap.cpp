@@ -11,9 +11,20 @@ namespace {
 const QChar kEllipsis(0x2026);
 
 // The number of characters of text from start on that fit the width, at
-// least one.
+// least one. The search doubles a length that fits until one does not,
+// then halves the gap between them, so that it measures no more than about
+// twice a line's characters, however long the text.
 qsizetype FittingLength(const QString& text, qsizetype start, double width, const TextMeasure& measure) {
-  qsizetype low = 1, high = text.size() - start;
+  const qsizetype rest = text.size() - start;
+  qsizetype low = 1, high = 1;
+  while (high < rest) {
+    high = std::min(rest, 2 * high);
+    if (measure(text.mid(start, high)) > width) {
+      --high;
+      break;
+    }
+    low = high;
+  }
   while (low < high) {
     const qsizetype middle = (low + high + 1) / 2;
     if (measure(text.mid(start, middle)) <= width)
@@ -28,11 +39,11 @@ void WrapParagraph(const QString& text, double width, const TextMeasure& measure
   qsizetype start = 0;
   while (true) {
     const QString rest = text.mid(start);
-    if (measure(rest) <= width) {
+    qsizetype length = FittingLength(text, start, width, measure);
+    if (length >= rest.size()) {
       lines << rest;
       return;
     }
-    qsizetype length = FittingLength(text, start, width, measure);
     // Break at the last blank that the line holds, unless the line would
     // then hold nothing but blanks.
     const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), start + length);

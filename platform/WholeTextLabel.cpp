@@ -1,45 +1,163 @@
 #include "platform/WholeTextLabel.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Screen.h"
 #include "platform/TextWrap.h"
+#include "platform/Twips.h"
 
 namespace kestrin {
 
+namespace {
+
+// What a widened value keeps clear of the next widget in its row and of its
+// group's edge: the frame's line and a little air.
+constexpr int kValueClearance = Twips(60);
+
+// The width right of widget that it may take: up to the nearest widget of
+// its parent that stands beside it on its right, or to the parent's edge.
+int FreeWidthRight(const QWidget& widget) {
+  const QWidget* parent = widget.parentWidget();
+  if (parent == nullptr) return 0;
+  const QRect place = widget.geometry();
+  int limit = parent->width() - kValueClearance;
+  for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QRect other = sibling->geometry();
+    const bool beside =
+        other.left() > place.right() && other.top() <= place.bottom() && other.bottom() >= place.top();
+    if (sibling != &widget && !sibling->isWindow() && beside)
+      limit = std::min(limit, other.left() - kValueClearance);
+  }
+  return std::max(0, limit - (place.right() + 1));
+}
+
+}  // namespace
+
+WholeTextLabel::WholeTextLabel(QWidget* parent, TextBreaks breaks)
+    : QLabel(parent), breaks_(breaks), scrollBar_(new QScrollBar(Qt::Vertical, this)) {
+  scrollBar_->setObjectName(QStringLiteral("linesScrollBar"));
+  scrollBar_->hide();
+  connect(scrollBar_, &QScrollBar::valueChanged, this, [this] { update(); });
+}
+
 QStringList WholeTextLabel::Lines() const {
   if (text().isEmpty()) return {};
+  if (breaks_ == TextBreaks::Never) return {text()};
   const QFontMetricsF metrics(font());
-  return WrapText(text(), contentsRect().width(),
+  return WrapText(text(), LineWidth(),
                   [&metrics](const QString& part) { return metrics.horizontalAdvance(part); });
 }
 
+int WholeTextLabel::LineWidth() const {
+  return contentsRect().width() - (Scrolls() ? scrollBar_->width() : 0);
+}
+
+bool WholeTextLabel::Scrolls() const { return !scrollBar_->isHidden(); }
+
 void WholeTextLabel::ShowWhole(const QString& text) {
-  if (placedHeight_ < 0) placedHeight_ = height();
+  if (!placedSize_.isValid()) placedSize_ = size();
   setText(text);
+  if (breaks_ == TextBreaks::Never)
+    ShowOneLine();
+  else
+    ShowLines();
+}
+
+void WholeTextLabel::ShowLines() {
+  const QFontMetricsF metrics(font());
   const int margins = height() - contentsRect().height();
-  const int linesHeight =
-      static_cast<int>(std::ceil(Lines().size() * QFontMetricsF(font()).lineSpacing())) + margins;
-  GrowDownward(*this, std::max(placedHeight_, linesHeight) - height());
+  const auto heightOf = [&](qsizetype lines) {
+    return static_cast<int>(std::ceil(static_cast<double>(lines) * metrics.lineSpacing())) + margins;
+  };
+  scrollBar_->hide();
+  scrollBar_->setRange(0, 0);
+  const int wanted = std::max(placedSize_.height(), heightOf(Lines().size()));
+  // The tallest the label may be with its window no taller than the screen's
+  // available height.
+  const int tallest = std::max(
+      placedSize_.height(), height() + AvailableScreenArea().height() - window()->frameGeometry().height());
+  GrowDownward(*this, std::min(wanted, tallest) - height());
+  if (wanted <= tallest) return;
+  scrollBar_->show();
+  PlaceScrollBar();
+  scrollBar_->setValue(0);
+}
+
+// The lines begin with the scroll bar at their right, inside the label's
+// frame; it scrolls through all of them, a line at a step.
+void WholeTextLabel::PlaceScrollBar() {
+  const QRect area = contentsRect();
+  const int width = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBar_);
+  scrollBar_->setGeometry(area.right() + 1 - width, area.top(), width, area.height());
+  const double lineSpacing = QFontMetricsF(font()).lineSpacing();
+  const int linesHeight = static_cast<int>(std::ceil(static_cast<double>(Lines().size()) * lineSpacing));
+  scrollBar_->setRange(0, std::max(0, linesHeight - area.height()));
+  scrollBar_->setPageStep(area.height());
+  scrollBar_->setSingleStep(static_cast<int>(std::ceil(lineSpacing)));
+}
+
+// A value wider than the label takes what it needs of the free width right
+// of it, with a blank's width of air, and its window widens by the rest.
+void WholeTextLabel::ShowOneLine() {
+  const QFontMetricsF metrics(font());
+  const int margins = width() - contentsRect().width();
+  const double textWidth = metrics.horizontalAdvance(text());
+  if (std::ceil(textWidth) + margins <= width()) return;
+  const int wanted =
+      static_cast<int>(std::ceil(textWidth + metrics.horizontalAdvance(QLatin1Char(' ')))) + margins;
+  const int delta = wanted - width();
+  const int taken = std::min(delta, FreeWidthRight(*this));
+  resize(width() + taken, height());
+  GrowRightward(*this, delta - taken);
 }
 
 // One line is drawn as any label draws it; more stand one under the other,
-// each aligned as the label is, inside the label's frame.
+// each aligned as the label is, inside the label's frame, from the line
+// scrolled to.
 void WholeTextLabel::paintEvent(QPaintEvent* event) {
   const QStringList lines = Lines();
-  if (lines.size() <= 1) {
+  if (lines.size() <= 1 && !Scrolls()) {
     QLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
   drawFrame(&painter);
+  QRect area = contentsRect();
+  area.setWidth(LineWidth());
+  painter.setClipRect(area);
+  QRect all = area;
+  all.setHeight(area.height() + scrollBar_->maximum());
+  all.translate(0, -scrollBar_->value());
   const int flags = static_cast<int>((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-  style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(),
-                        lines.join(QLatin1Char('\n')), foregroundRole());
+  style()->drawItemText(&painter, all, flags, palette(), isEnabled(), lines.join(QLatin1Char('\n')),
+                        foregroundRole());
+}
+
+void WholeTextLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  if (Scrolls()) PlaceScrollBar();
+}
+
+// A window's frame is known only once it is on show: the name then takes
+// the height that fits again.
+void WholeTextLabel::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  if (breaks_ == TextBreaks::IntoLines && placedSize_.isValid()) ShowLines();
+}
+
+void WholeTextLabel::wheelEvent(QWheelEvent* event) {
+  if (Scrolls())
+    QCoreApplication::sendEvent(scrollBar_, event);
+  else
+    QLabel::wheelEvent(event);
 }
 
 void GrowDownward(QWidget& widget, int delta) {
@@ -52,6 +170,7 @@ void GrowDownward(QWidget& widget, int delta) {
       // A dialog of fixed size keeps a fixed size, the new one.
       if (grown->minimumHeight() == grown->maximumHeight()) grown->setFixedHeight(newHeight);
       grown->resize(grown->width(), newHeight);
+      KeepOnScreen(*grown);
       return;
     }
     grown->resize(grown->width(), newHeight);
@@ -60,6 +179,33 @@ void GrowDownward(QWidget& widget, int delta) {
     for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (sibling != grown && !sibling->isWindow() && sibling->y() > oldBottom)
         sibling->move(sibling->x(), sibling->y() + delta);
+    }
+    grown = parent;
+  }
+}
+
+void GrowRightward(QWidget& widget, int delta) {
+  if (delta == 0) return;
+  QWidget* grown = &widget;
+  while (true) {
+    const int oldRight = grown->geometry().right();
+    const int newWidth = grown->width() + delta;
+    if (grown->isWindow()) {
+      if (grown->minimumWidth() == grown->maximumWidth()) grown->setFixedWidth(newWidth);
+      grown->resize(newWidth, grown->height());
+      KeepOnScreen(*grown);
+      return;
+    }
+    grown->resize(newWidth, grown->height());
+    QWidget* parent = grown->parentWidget();
+    if (parent == nullptr) return;
+    for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (sibling == grown || sibling->isWindow()) continue;
+      const QRect place = sibling->geometry();
+      if (place.left() > oldRight)
+        sibling->move(place.x() + delta, place.y());
+      else if (place.left() <= grown->x() && place.right() > oldRight)
+        sibling->resize(place.width() + delta, place.height());
     }
     grown = parent;
   }

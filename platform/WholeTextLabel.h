@@ -1,37 +1,77 @@
 #pragma once
 // A label that shows the whole of its text, for a name or a value that a
-// dialog is about to write: a text wider than the label is broken into as
-// many lines as it needs (at blanks, inside a word wider than a line), and
-// the label grows downward by as much. Its frames and its window grow with it, and whatever
-// lies below it moves down alike, so the rest of the layout stays as it was.
-// text() stays the whole text.
+// dialog is about to write. text() stays the whole text.
+//
+// A name wider than the label is broken into as many lines as it needs (at
+// blanks, inside a word wider than a line), and the label grows downward by
+// as much. Its frames and its window grow with it, and whatever lies below it
+// moves down alike, so the rest of the layout stays as it was. The window
+// grows no taller than the screen's available height: beyond that the label
+// keeps the height that fits and its lines scroll in it, so that the buttons
+// stay on screen.
+//
+// A number is never broken, since its first part would read as another
+// number: a value wider than its label widens the label into the free width
+// of its row, and where that is not enough its frames and its window widen
+// and whatever lies to its right moves right alike.
 
 #include <QLabel>
 #include <QStringList>
 
+class QScrollBar;
+
 namespace kestrin {
+
+// What a text wider than its label does.
+enum class TextBreaks {
+  IntoLines,  // a name: more lines, the label grows downward
+  Never,      // a number: one line, the label grows rightward
+};
 
 class WholeTextLabel : public QLabel {
  public:
-  using QLabel::QLabel;
+  explicit WholeTextLabel(QWidget* parent = nullptr, TextBreaks breaks = TextBreaks::IntoLines);
 
-  // Shows text whole. The label keeps at least the height it was given when
-  // it was placed; a later, shorter text shrinks it back to that height.
+  // Shows text whole. The label keeps at least the size it was given when
+  // it was placed. A later, shorter name shrinks it back to that height; a
+  // later, narrower value leaves it as wide as it is, so that the values
+  // that widened the row after it keep their room.
   void ShowWhole(const QString& text);
 
-  // The lines the label draws.
+  // The lines the label draws, all of them where they scroll.
   QStringList Lines() const;
+  // The width the lines are broken to: the label's contents, less the
+  // scroll bar where the lines scroll.
+  int LineWidth() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
-  int placedHeight_ = -1;
+  void ShowLines();
+  void ShowOneLine();
+  bool Scrolls() const;
+  void PlaceScrollBar();
+
+  TextBreaks breaks_;
+  QScrollBar* scrollBar_;
+  QSize placedSize_;
 };
 
 // Grows widget by delta pixels downward (a negative delta shrinks it): every
 // widget below it in its parent moves down by as much, and so on for the
-// parent in its own parent, up to the window, which grows by delta too.
+// parent in its own parent, up to the window, which grows by delta too and
+// stays on screen.
 void GrowDownward(QWidget& widget, int delta);
+
+// Grows widget by delta pixels rightward (a negative delta shrinks it): every
+// widget right of it in its parent moves right by as much and every band
+// across it (from its left or further left to beyond its right) widens by
+// as much, and so on for the parent in its own parent, up to the window,
+// which grows by delta too and stays on screen.
+void GrowRightward(QWidget& widget, int delta);
 
 }  // namespace kestrin

@@ -1,8 +1,11 @@
 // Every dialog of the chemical and of the environment, in each state that
-// shows other widgets (a type's group, a tab page, a request): every box,
-// label and button on show lies wholly inside the group, page or window that
-// holds it and inside the window, and overlaps nothing beside it. A row that
-// grows past its group, or a group that grows into the next, fails here.
+// shows other widgets (a type's group, a tab page, a request), with today's
+// names and values and with the longest: every box, label and button on show
+// lies wholly inside the group, page or window that holds it and inside the
+// window, and overlaps nothing beside it; every value shows whole on one
+// line, every name whole; and the window fits the screen's height with its
+// buttons on screen. A row that grows past its group, or a group that grows
+// into the next, fails here.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +17,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -34,17 +39,22 @@
 #include "chemical/ChemicalStore.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "chemical/NewChemicalDialog.h"
+#include "common/ChemicalFieldTable.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentEditor.h"
+#include "environment/EnvironmentRecord.h"
 #include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "platform/DataConnection.h"
 #include "platform/DataConnectionTempDb.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
+#include "platform/Screen.h"
 #include "platform/TitleBand.h"
+#include "platform/WholeTextLabel.h"
 #include "results/ResultsSupport.h"
 #include "support/NameListActions.h"
+#include "support/WholeTextChecks.h"
 #include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
@@ -146,12 +156,46 @@ void CollectFaults(const QWidget& holder, const QWidget& window, std::vector<std
   }
 }
 
+// The screen the dialogs are shown on, all of it available.
+const QSize kScreen(1600, 1200);
+
+// The labels that show a name, on as many lines as it needs; every other
+// label that shows a text whole shows a value.
+bool ShowsAName(const WholeTextLabel& label) {
+  static const QStringList kNameLabels = {
+      QStringLiteral("chemicalNameLabel"), QStringLiteral("changedChemicalLabel"),
+      QStringLiteral("environmentNameLabel"), QStringLiteral("changedNameLabel")};
+  return kNameLabels.contains(label.objectName());
+}
+
+// A name shown whole, a value whole on one line, the window's frame no
+// taller than the screen and its buttons on screen.
+void CollectWholeTextFaults(const QWidget& window, std::vector<std::string>& faults) {
+  for (const QLabel* shown : window.findChildren<QLabel*>()) {
+    const auto* label = dynamic_cast<const WholeTextLabel*>(shown);
+    if (label == nullptr || !label->isVisibleTo(&window)) continue;
+    const ::testing::AssertionResult whole =
+        ShowsAName(*label) ? ShowsWholeText(*label, label->text()) : ShowsOnOneLine(*label);
+    if (!whole) faults.push_back(Describe(*label, window) + ": " + whole.message());
+  }
+  if (window.frameGeometry().height() > kScreen.height())
+    faults.push_back("the window's frame is " + std::to_string(window.frameGeometry().height()) +
+                     " pixels high on a screen of " + std::to_string(kScreen.height()));
+  for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (!button->isVisibleTo(&window)) continue;
+    if (!QRect(QPoint(0, 0), kScreen).contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+      faults.push_back(Describe(*button, window) + " is off the screen, the window at " +
+                       std::to_string(window.x()) + "," + std::to_string(window.y()));
+  }
+}
+
 // The faults of the window as it is on show, each a line naming the widgets.
 std::vector<std::string> LayoutFaults(QWidget& window) {
   window.show();
   QApplication::processEvents();
   std::vector<std::string> faults;
   CollectFaults(window, window, faults);
+  CollectWholeTextFaults(window, faults);
   return faults;
 }
 
@@ -179,13 +223,62 @@ std::optional<StoredRecord> StoredChemicalOfType(Program& p, ChemicalType type) 
   }
 }
 
-// A chemical of the type with a long number in every box.
-ChemicalDraft LongChemical(ChemicalType type) {
+// The names a dialog shows: one of today's and the longest a user has
+// typed, each with the words by which the states are told apart.
+struct ShownName {
+  QString Name;
+  std::string State;
+};
+std::vector<ShownName> Names() {
+  return {{QStringLiteral("Hexachlorobenzene"), ""}, {LongName(10000), ", a name of 10000 characters"}};
+}
+
+// Numbers wider than every value label, each as the user types it and as a
+// record stores it: negative with an exponent, the smallest and a tiny
+// double, and a double of 17 digits.
+constexpr const char* kLongValues[] = {"-1.23456789E-07", "4.94065645841247E-324", "9.99999999999999E-300",
+                                       "2.1234567890123457"};
+
+// A chemical of the type with the same number in every box.
+ChemicalDraft ChemicalOf(ChemicalType type, const QString& name, const QString& value) {
   ChemicalDraft draft;
-  draft.Name = QStringLiteral("Hexachlorobenzene");
+  draft.Name = name;
   draft.Type = type;
-  for (QString& text : draft.Texts) text = QStringLiteral("1.23456789E-10");
+  for (QString& text : draft.Texts) text = value;
   return draft;
+}
+
+// The stored chemical of the row with value in every field, read again.
+std::optional<StoredRecord> StoreInEveryField(Program& p, const StoredRecord& stored, const char* value) {
+  QStringList columns;
+  for (const ChemicalFieldEntry& entry : kChemicalFields)
+    columns << QStringLiteral("\"%1\" = %2").arg(QLatin1String(entry.Column), QLatin1String(value));
+  p.db.Exec(
+      QStringLiteral("UPDATE Chemicals SET %1 WHERE rowid = %2").arg(columns.join(u',')).arg(stored.Row));
+  DataConnection data(DataConnection::UniqueName(QStringLiteral("DialogLayoutStored")));
+  data.Bind(QString::fromStdString(p.App().DatabasePath), QStringLiteral("Chemicals"));
+  return data.ReadRecord(stored.Row);
+}
+
+// An environment record, as shown and as stored, with the name and with
+// value (none: the texts as they are) in every value field.
+EnvironmentRequest EnvironmentRequestOf(Program& p, DatabaseRequest request, const QString& name,
+                                        const char* value) {
+  StoredRecord stored = p.FirstRecord(QStringLiteral("Environment"));
+  EnvironmentDraft shown;
+  shown[EnvironmentField::Name] = name;
+  const auto set = [&stored](EnvironmentField field, const QString& text) {
+    const qsizetype position = stored.FieldNames.indexOf(environments::EnvironmentColumn(field));
+    if (position >= 0) stored.Values[position] = text;
+  };
+  set(EnvironmentField::Name, name);
+  if (value != nullptr) {
+    for (const EnvironmentField field : environments::ValueFields()) {
+      shown[field] = QLatin1String(value);
+      set(field, QLatin1String(value));
+    }
+  }
+  return {request, shown, stored};
 }
 
 constexpr ChemicalType kTypes[] = {ChemicalType::One, ChemicalType::Two, ChemicalType::Three};
@@ -238,16 +331,38 @@ const DialogWalk kWalks[] = {
      }},
     {"ChemicalSaveConflictDialog",
      [](Program& p, const Check& check) {
-       ChemicalSaveConflictDialog dialog(p.chemicals, QStringLiteral("Hexachlorobenzene"));
-       check(dialog, "");
+       for (const ShownName& name : Names()) {
+         ChemicalSaveConflictDialog dialog(p.chemicals, name.Name);
+         check(dialog, name.State);
+       }
      }},
     {"ChemicalConfirmDialog",
      [](Program& p, const Check& check) {
-       for (const NamedRequest& request : kRequests) {
+       for (const ShownName& name : Names()) {
+         for (const NamedRequest& request : kRequests) {
+           for (const ChemicalType type : kTypes) {
+             ChemicalConfirmDialog dialog(p.App(),
+                                          {request.Request, ChemicalOf(type, name.Name, "1.23456789E-10"),
+                                           StoredChemicalOfType(p, type)},
+                                          p.chemicals);
+             check(dialog, std::string(request.Name) + " of " + TypeName(type) + name.State);
+           }
+         }
+       }
+       for (const char* value : kLongValues) {
          for (const ChemicalType type : kTypes) {
-           ChemicalConfirmDialog dialog(
-               p.App(), {request.Request, LongChemical(type), StoredChemicalOfType(p, type)}, p.chemicals);
-           check(dialog, std::string(request.Name) + " of " + TypeName(type));
+           const std::optional<StoredRecord> shipped = StoredChemicalOfType(p, type);
+           if (!shipped) return;
+           const std::optional<StoredRecord> stored = StoreInEveryField(p, *shipped, value);
+           for (const ShownName& name : Names()) {
+             for (const NamedRequest& request : kRequests) {
+               ChemicalConfirmDialog dialog(
+                   p.App(), {request.Request, ChemicalOf(type, name.Name, QLatin1String(value)), stored},
+                   p.chemicals);
+               check(dialog,
+                     std::string(request.Name) + " of " + TypeName(type) + " holding " + value + name.State);
+             }
+           }
          }
        }
      }},
@@ -263,8 +378,10 @@ const DialogWalk kWalks[] = {
      }},
     {"EnvironmentSaveConflictDialog",
      [](Program& p, const Check& check) {
-       EnvironmentSaveConflictDialog dialog(p.environments, QString());
-       check(dialog, "");
+       for (const QString& name : {QString(), LongName(10000)}) {
+         EnvironmentSaveConflictDialog dialog(p.environments, name);
+         check(dialog, name.isEmpty() ? "" : "a name of 10000 characters");
+       }
      }},
     {"EnvironmentConfirmDialog",
      [](Program& p, const Check& check) {
@@ -272,6 +389,21 @@ const DialogWalk kWalks[] = {
          EnvironmentConfirmDialog dialog(p.App(),
                                          {request.Request, {}, p.FirstRecord(QStringLiteral("Environment"))});
          EveryTab(dialog, std::string(request.Name) + ", ", check);
+       }
+       std::vector<const char*> values = {nullptr};
+       values.insert(values.end(), std::begin(kLongValues), std::end(kLongValues));
+       for (const ShownName& name : Names()) {
+         for (const char* value : values) {
+           if (value == nullptr && name.State.empty()) continue;  // the walk above
+           for (const NamedRequest& request : kRequests) {
+             EnvironmentConfirmDialog dialog(p.App(),
+                                             EnvironmentRequestOf(p, request.Request, name.Name, value));
+             EveryTab(dialog,
+                      std::string(request.Name) + (value != nullptr ? std::string(" holding ") + value : "") +
+                          name.State + ", ",
+                      check);
+           }
+         }
        }
      }},
 };
@@ -281,6 +413,7 @@ void PrintTo(const DialogWalk& walk, std::ostream* os) { *os << walk.Name; }
 class DialogLayout : public ::testing::TestWithParam<DialogWalk> {};
 
 TEST_P(DialogLayout, EveryBoxLabelAndButtonLiesInsideItsGroupAndOverlapsNone) {
+  const ScreenSizeOverride screen(kScreen);
   Program program;
   int states = 0;
   GetParam().Walk(program, [&states](QWidget& window, const std::string& state) {

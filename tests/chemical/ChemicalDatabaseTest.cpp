@@ -652,9 +652,9 @@ class WideLabelTest : public DatabaseTest, public ::testing::WithParamInterface<
   }
 };
 
-// The largest double shows whole on more lines; the dialog grows by as much
-// and keeps the rest of its layout.
-TEST_P(WideLabelTest, TheDeletionPreviewShowsTheWholeValueAndGrowsDownward) {
+// The largest double shows whole on one line, never broken inside; the
+// dialog keeps its height and the rest of its layout.
+TEST_P(WideLabelTest, TheDeletionPreviewShowsTheWholeValueOnOneLine) {
   const WideLabel& c = GetParam();
   struct Preview {
     QString Text;
@@ -668,7 +668,7 @@ TEST_P(WideLabelTest, TheDeletionPreviewShowsTheWholeValueAndGrowsDownward) {
         QStringLiteral("Chemical Database Deletion"),
         [&](ChemicalConfirmDialog& d) {
           const auto& label = *test::Child<WholeTextLabel>(d, QLatin1String(c.Label));
-          seen = {label.text(), test::ShowsWholeText(label, label.text()), label.Lines().size(),
+          seen = {label.text(), test::ShowsOnOneLine(label), label.Lines().size(),
                   test::LayoutAround(d, label, *Label(d, QLatin1String(c.Below)), *Button(d, "okButton"))};
         },
         false);
@@ -681,7 +681,7 @@ TEST_P(WideLabelTest, TheDeletionPreviewShowsTheWholeValueAndGrowsDownward) {
   EXPECT_EQ(shipped.Lines, 1);
   EXPECT_EQ(widest.Text, QStringLiteral("1.7976931348623157E+308"));
   EXPECT_TRUE(widest.Whole);
-  EXPECT_GT(widest.Lines, 1);
+  EXPECT_EQ(widest.Lines, 1);
   EXPECT_EQ(widest.Layout, shipped.Layout);
   EXPECT_EQ(db.ChemicalNames().size(), 11);
 }

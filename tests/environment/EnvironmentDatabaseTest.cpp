@@ -625,9 +625,9 @@ INSTANTIATE_TEST_SUITE_P(
                  0.000123456789012}));
 
 // The deletion preview of a record holding the largest double shows it
-// whole on more lines, in every grid of the tabs; the dialog grows by as
-// much and keeps the rest of its layout.
-TEST_F(DatabaseTest, TheDeletionPreviewShowsAWideValueWholeAndGrowsDownward) {
+// whole on one line, never broken inside, in every grid of the tabs; the
+// dialog keeps its height and the rest of its layout.
+TEST_F(DatabaseTest, TheDeletionPreviewShowsAWideValueWholeOnOneLine) {
   struct Case {
     int Position;
     const char* Label;
@@ -654,7 +654,7 @@ TEST_F(DatabaseTest, TheDeletionPreviewShowsAWideValueWholeAndGrowsDownward) {
       ASSERT_NO_FATAL_FAILURE(Pick(name));
       dialogs_.QueueAs<EnvironmentConfirmDialog>([&](EnvironmentConfirmDialog& confirm) {
         const auto& label = *Child<WholeTextLabel>(confirm, QLatin1String(c.Label));
-        seen = {label.text(), test::ShowsWholeText(label, label.text()), label.Lines().size(),
+        seen = {label.text(), test::ShowsOnOneLine(label), label.Lines().size(),
                 test::LayoutAround(confirm, label, *Child<QLabel>(confirm, QLatin1String(c.Below)),
                                    *Child<QPushButton>(confirm, "okButton"))};
         Child<QPushButton>(confirm, "cancelButton")->click();
@@ -670,7 +670,7 @@ TEST_F(DatabaseTest, TheDeletionPreviewShowsAWideValueWholeAndGrowsDownward) {
     EXPECT_EQ(widest.Text, Stored(widestName)[c.Position]);
     EXPECT_GT(widest.Text.size(), 20);
     EXPECT_TRUE(widest.Whole);
-    EXPECT_GT(widest.Lines, 1);
+    EXPECT_EQ(widest.Lines, 1);
     EXPECT_EQ(widest.Layout, plain.Layout);
   }
 }

@@ -1,16 +1,28 @@
 // Breaking texts into lines of a width: at blanks, inside a word too wide for
-// a line, at line feeds, and the "…" on the last line a box holds.
+// a line, at line feeds, and the "…" on the last line a box holds; a label
+// that shows a name whole on more lines, within the screen's height, and a
+// value whole on one line.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <map>
 
 #include "platform/Fonts.h"
+#include "platform/Screen.h"
 #include "platform/TextWrap.h"
+#include "platform/Twips.h"
 #include "platform/WholeTextLabel.h"
+#include "support/WholeTextChecks.h"
 
 namespace kestrin {
 namespace {
@@ -69,8 +81,8 @@ TEST(ShowWrapped, FillsTheLabelsBoxAndNoMore) {
   EXPECT_EQ(label.text(), QString());
 }
 
-// A value shown whole on more lines keeps the sunken frame of its label, as
-// a value of one line does.
+// A text shown whole on more lines keeps the sunken frame of its label, as
+// a text of one line does.
 TEST(WholeTextLabel, TextOfMoreLinesKeepsTheLabelsFrame) {
   const auto framed = [](QLabel& label) {
     label.setFont(VbFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -90,6 +102,126 @@ TEST(WholeTextLabel, TextOfMoreLinesKeepsTheLabelsFrame) {
     EXPECT_EQ(shown.pixel(0, y), frame.pixel(0, y)) << "left edge, y " << y;
     EXPECT_EQ(shown.pixel(shown.width() - 1, y), frame.pixel(frame.width() - 1, y)) << "right edge, y " << y;
   }
+}
+
+// A window of a group with a row of a caption, a value and another label,
+// beside a button: the value label as wide as the value less Short pixels.
+struct ValueRow {
+  const char* name;
+  int Short;
+};
+
+void PrintTo(const ValueRow& c, std::ostream* os) { *os << c.name; }
+
+class ValueLabel : public testing::TestWithParam<ValueRow> {
+ protected:
+  const QString value = QStringLiteral("4.94065645841247E-324");
+
+  ValueLabel() {
+    window.setFixedSize(460, 120);
+    band.setGeometry(0, 0, 460, 10);
+    group.setGeometry(10, 20, 300, 60);
+    caption.setGeometry(5, 10, 60, 15);
+    const int width = static_cast<int>(std::ceil(QFontMetricsF(label.font()).horizontalAdvance(value)));
+    label.setGeometry(70, 10, width - GetParam().Short, 15);
+    neighbour.setGeometry(label.geometry().right() + 21, 10, 40, 15);
+    below.setGeometry(label.geometry().right() + 21, 35, 40, 15);
+    button.setGeometry(340, 20, 80, 25);
+    lowerButton.setGeometry(250, 90, 80, 25);
+  }
+
+  std::map<const QWidget*, QRect> Places() const {
+    std::map<const QWidget*, QRect> places;
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{
+             &window, &band, &group, &caption, &label, &neighbour, &below, &button, &lowerButton})
+      places[widget] = widget->geometry();
+    return places;
+  }
+
+  QWidget window;
+  QWidget band{&window};
+  QWidget group{&window};
+  QLabel caption{&group};
+  WholeTextLabel label{&group, TextBreaks::Never};
+  QLabel neighbour{&group};
+  QLabel below{&group};
+  QPushButton button{&window};
+  QPushButton lowerButton{&window};  // below the group, across its right edge only
+};
+
+// The value is shown whole on one line: it takes the free width of its row
+// up to the next label, and where that is not enough the group and the
+// window widen by the rest, what stands right of the value moving right
+// and the band across the window widening alike; a button below the group
+// that only reaches past its right edge stays as it is. A later, shorter
+// value leaves the layout as it is.
+TEST_P(ValueLabel, ShowsTheValueOnOneLineInTheFreeWidthOfItsRowOrAWiderWindow) {
+  const int free = 20 - Twips(60);  // the row's gap less the clearance
+  const QFontMetricsF metrics(label.font());
+  // A widened value keeps a blank's width of air.
+  const int wanted = GetParam().Short == 0
+                         ? label.width()
+                         : static_cast<int>(std::ceil(metrics.horizontalAdvance(value) +
+                                                      metrics.horizontalAdvance(QLatin1Char(' '))));
+  const int grown = std::max(0, wanted - label.width() - free);
+  std::map<const QWidget*, QRect> expected = Places();
+  expected[&label].setWidth(wanted);
+  for (QWidget* widget : std::initializer_list<QWidget*>{&neighbour, &below, &button})
+    expected[widget].translate(grown, 0);
+  for (QWidget* widget : std::initializer_list<QWidget*>{&window, &band, &group})
+    expected[widget].setWidth(expected[widget].width() + grown);
+  label.ShowWhole(value);
+  EXPECT_TRUE(test::ShowsOnOneLine(label));
+  EXPECT_EQ(Places(), expected);
+  EXPECT_EQ(window.minimumWidth(), window.maximumWidth());  // a fixed window stays fixed
+  label.ShowWhole(QStringLiteral("1"));
+  EXPECT_EQ(Places(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ValueLabel,
+                         testing::Values(ValueRow{"Fits", 0}, ValueRow{"InTheFreeWidth", 8},
+                                         ValueRow{"JustBeyondTheFreeWidth", 20 - Twips(60)},
+                                         ValueRow{"InAWiderWindow", 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A name too long for the screen's height: the window grows to that height
+// and no further, and stays on screen with its button; the label keeps the
+// height that fits, and its lines scroll in it to the last. A short name
+// gives the window its height back.
+TEST(WholeTextLabel, ANameTooLongForTheScreenScrollsInItsPlace) {
+  const ScreenSizeOverride screen(QSize(640, 400));
+  QWidget window;
+  window.setFixedSize(300, 150);
+  window.move(100, 200);
+  WholeTextLabel name(&window);
+  name.setFont(VbFont(QStringLiteral("MS Sans Serif"), 8.25));
+  name.setGeometry(10, 10, 200, 15);
+  QPushButton button(&window);
+  button.setGeometry(10, 110, 80, 25);
+
+  const QString longName = test::LongName(10000);
+  name.ShowWhole(longName);
+  EXPECT_EQ(window.frameGeometry().height(), 400);
+  EXPECT_TRUE(QRect(0, 0, 640, 400).contains(window.frameGeometry()));
+  EXPECT_EQ(window.height() - button.geometry().bottom(), 150 - 134);
+  EXPECT_EQ(name.height(), 400 - 150 + 15);
+  EXPECT_TRUE(test::ShowsWholeText(name, longName));
+  const auto* scrollBar = name.findChild<QScrollBar*>(QStringLiteral("linesScrollBar"));
+  ASSERT_NE(scrollBar, nullptr);
+  ASSERT_FALSE(scrollBar->isHidden());
+  EXPECT_TRUE(name.contentsRect().contains(scrollBar->geometry()));
+  EXPECT_EQ(name.LineWidth(), name.contentsRect().width() - scrollBar->width());
+
+  QWheelEvent down(QPointF(20, 20), name.mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&name, &down);
+  EXPECT_GT(scrollBar->value(), 0);
+
+  name.ShowWhole(QStringLiteral("Benzene"));
+  EXPECT_TRUE(scrollBar->isHidden());
+  EXPECT_EQ(name.height(), 15);
+  EXPECT_EQ(window.height(), 150);
+  EXPECT_EQ(name.LineWidth(), name.contentsRect().width());
 }
 
 }  // namespace

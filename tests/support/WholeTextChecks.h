@@ -1,11 +1,13 @@
 #pragma once
-// Whether a label shows the whole of a name, and what a dialog's layout keeps
-// when a name takes more lines.
+// Whether a label shows the whole of a name or a value, and what a dialog's
+// layout keeps when a name takes more lines.
 
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QScrollBar>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "platform/WholeTextLabel.h"
@@ -25,7 +27,9 @@ inline QString LongName(int length) {
 }
 
 // The label's lines give the text back, but for the blanks at the breaks;
-// each line fits the label's width, and all of them its height.
+// each line fits the width the label breaks its lines to (its contents, less
+// the scroll bar where the lines scroll), and all of them its height, or
+// the scroll bar reaches the last of them.
 inline ::testing::AssertionResult ShowsWholeText(const WholeTextLabel& label, const QString& text) {
   const QStringList lines = label.Lines();
   QString joined = lines.join(QString());
@@ -34,14 +38,32 @@ inline ::testing::AssertionResult ShowsWholeText(const WholeTextLabel& label, co
   plain.remove(QLatin1Char(' '));
   if (label.text() != text) return ::testing::AssertionFailure() << "text() is not the whole text";
   if (joined != plain) return ::testing::AssertionFailure() << "the lines do not give the text back";
+  const QScrollBar* scrollBar = label.findChild<QScrollBar*>();
+  const bool scrolls = scrollBar != nullptr && !scrollBar->isHidden();
+  const int lineWidth = label.contentsRect().width() - (scrolls ? scrollBar->width() : 0);
   const QFontMetricsF metrics(label.font());
   for (const QString& line : lines) {
-    if (metrics.horizontalAdvance(line) > label.contentsRect().width())
+    if (metrics.horizontalAdvance(line) > lineWidth)
       return ::testing::AssertionFailure() << "a line is wider than the label: " << line.toStdString();
   }
-  if (lines.size() * metrics.lineSpacing() > label.contentsRect().height() + 1)
+  const int reach = label.contentsRect().height() + (scrolls ? scrollBar->maximum() : 0);
+  if (lines.size() * metrics.lineSpacing() > reach + 1)
+    return ::testing::AssertionFailure() << lines.size() << " lines do not fit " << label.height()
+                                         << " pixels" << (scrolls ? " and its scroll range" : "");
+  return ::testing::AssertionSuccess();
+}
+
+// The label shows its text on one line, whole: the font's advance of the
+// text fits the label's contents.
+inline ::testing::AssertionResult ShowsOnOneLine(const WholeTextLabel& label) {
+  const QString text = label.text();
+  if (label.Lines() != (text.isEmpty() ? QStringList() : QStringList{text}))
     return ::testing::AssertionFailure()
-           << lines.size() << " lines do not fit " << label.height() << " pixels";
+           << "\"" << text.toStdString() << "\" is shown on " << label.Lines().size() << " lines";
+  const double advance = QFontMetricsF(label.font()).horizontalAdvance(text);
+  if (advance > label.contentsRect().width())
+    return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is " << advance
+                                         << " pixels wide in a label of " << label.contentsRect().width();
   return ::testing::AssertionSuccess();
 }
 
