@@ -19,6 +19,21 @@ namespace kestrin {
 // Groups nested deeper than this are skipped with everything inside them.
 inline constexpr int kRtfMaxGroupDepth = 100;
 
+// Whatever the shape of a file, the document it gives is cheap to lay out: a
+// run of characters without a break opportunity (a blank or a tab) longer
+// than kRtfMaxRun gets one, an invisible U+200B, before every
+// kRtfRunBreakStep-th character after; a paragraph longer than
+// kRtfMaxBlockUnits UTF-16 units goes on in further blocks, each begun at a
+// break; past kRtfMaxBlocks blocks a paragraph ends in a line break (U+2028)
+// within its block instead, and past kRtfMaxLines paragraphs and line breaks
+// in all, each further one is a blank. Our help files' words, paragraphs
+// and lines are far below these.
+inline constexpr int kRtfMaxRun = 64;
+inline constexpr int kRtfRunBreakStep = 16;
+inline constexpr int kRtfMaxBlockUnits = 4096;
+inline constexpr int kRtfMaxBlocks = 5000;
+inline constexpr int kRtfMaxLines = 20000;
+
 // Replaces the document's contents with the RTF text. Returns false, leaving
 // the document empty, when the data is not RTF (it does not begin with
 // "{\rtf"). Text after the outermost group's closing brace is ignored; a file
