@@ -644,16 +644,16 @@ bool ReadRtf(const QByteArray& rtf, QTextDocument& document) {
   return start >= 0;
 }
 
-bool ReadRtfFile(const QString& path, QTextDocument& document) {
+RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document) {
   QFile file(path);
   // One byte past the limit tells a file that is too large, whatever size it
   // claims, and nothing past it is read.
   const QByteArray rtf = file.open(QIODevice::ReadOnly) ? file.read(kRtfMaxFileBytes + 1) : QByteArray();
   if (rtf.size() > kRtfMaxFileBytes) {
     document.clear();
-    return false;
+    return RtfFileRead::TooLarge;
   }
-  return ReadRtf(rtf, document);
+  return ReadRtf(rtf, document) ? RtfFileRead::Read : RtfFileRead::NotRead;
 }
 
 }  // namespace kestrin

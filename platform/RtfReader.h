@@ -45,8 +45,15 @@ bool ReadRtf(const QByteArray& rtf, QTextDocument& document);
 // for minutes.
 inline constexpr qint64 kRtfMaxFileBytes = 4 * 1024 * 1024;
 
-// Reads an RTF file into the document; false (document empty) when the file
-// cannot be read, is larger than kRtfMaxFileBytes or is not RTF.
-bool ReadRtfFile(const QString& path, QTextDocument& document);
+// What ReadRtfFile made of a file.
+enum class RtfFileRead {
+  Read,
+  NotRead,   // it cannot be opened or read, or it is not RTF
+  TooLarge,  // it is larger than kRtfMaxFileBytes
+};
+
+// Reads an RTF file into the document; the document is left empty unless the
+// file was read.
+RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document);
 
 }  // namespace kestrin
