@@ -24,8 +24,12 @@ QTextEdit* AddRtfFileView(QWidget& parent, const QString& name, int left, int to
 
 void ShowRtfFile(QTextEdit& view, const QString& file, const QString& notReadText) {
   const QString path = ProgramPath(file);
-  if (!ReadRtfFile(path, *view.document()))
-    view.setPlainText(notReadText.arg(QDir::toNativeSeparators(path)));
+  const RtfFileRead read = ReadRtfFile(path, *view.document());
+  const QString notRead = notReadText.arg(QDir::toNativeSeparators(path));
+  if (read == RtfFileRead::NotRead) view.setPlainText(notRead);
+  if (read == RtfFileRead::TooLarge)
+    view.setPlainText(notRead +
+                      QStringLiteral(" The file is larger than %1 MiB.").arg(kRtfMaxFileBytes >> 20));
   view.moveCursor(QTextCursor::Start);
 }
 

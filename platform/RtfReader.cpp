@@ -28,6 +28,14 @@ constexpr std::size_t kMaxControlWord = 32;
 
 enum class Destination { Text, FontTable, ColorTable, Skip };
 
+// Where a block begins and ends: with its paragraph, or inside a paragraph
+// too long for one block.
+enum class PieceStart { Paragraph, Continued };
+enum class PieceEnd { Paragraph, Continued };
+
+constexpr char16_t kLineSeparator = 0x2028;
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
 struct CharacterState {
   bool Bold = false;
   bool Italic = false;
@@ -90,7 +98,7 @@ char16_t SpecialCharacter(std::string_view word) {
     std::string_view Word;
     char16_t Unit;
   };
-  static constexpr Special kSpecials[] = {{"tab", u'\t'},        {"cell", u'\t'},    {"line", 0x2028},
+  static constexpr Special kSpecials[] = {{"tab", u'\t'},        {"cell", u'\t'},    {"line", kLineSeparator},
                                           {"emdash", 0x2014},    {"endash", 0x2013}, {"bullet", 0x2022},
                                           {"lquote", 0x2018},    {"rquote", 0x2019}, {"ldblquote", 0x201C},
                                           {"rdblquote", 0x201D}, {"emspace", u' '},  {"enspace", u' '}};
@@ -342,9 +350,7 @@ class RtfParser {
       return;
     }
     if (word == "par" || word == "sect" || word == "page" || word == "row") {
-      Flush();
-      Cursor.setBlockFormat(BlockFormat(state.Para));
-      Cursor.insertBlock();
+      EndParagraph(state.Para);
       return;
     }
     if (const char16_t special = SpecialCharacter(word); special != 0) {
@@ -427,9 +433,9 @@ class RtfParser {
   void Unit(char16_t unit) {
     if (Skipping() || State().Dest != Destination::Text) return;
     if (QChar::isLowSurrogate(unit) && PendingHighSurrogate != 0) {
-      Pending.append(QChar(PendingHighSurrogate));
-      Pending.append(QChar(unit));
+      const char16_t pair[] = {PendingHighSurrogate, unit};
       PendingHighSurrogate = 0;
+      AddCharacter(QStringView(pair, 2));
       return;
     }
     DropLoneSurrogate();
@@ -438,17 +444,99 @@ class RtfParser {
       return;
     }
     if (QChar::isLowSurrogate(unit)) {
-      Pending.append(QChar(QChar::ReplacementCharacter));
+      AddCharacter(QChar::ReplacementCharacter);
       return;
     }
-    if (IsPlainTextUnit(unit) || unit == 0x2028) Pending.append(QChar(unit));
+    if (unit == kLineSeparator)
+      LineBreak();
+    else if (IsPlainTextUnit(unit))
+      AddCharacter(unit);
   }
 
   void DropLoneSurrogate() {
     if (PendingHighSurrogate == 0) return;
-    Pending.append(QChar(QChar::ReplacementCharacter));
     PendingHighSurrogate = 0;
+    AddCharacter(QChar::ReplacementCharacter);
   }
+
+  // Adds a character (one unit, or a surrogate pair) to the text being
+  // collected. A run of characters without a break opportunity that grows
+  // longer than kRtfMaxRun gets one (U+200B) before every
+  // kRtfRunBreakStep-th character after, and a block that has grown to
+  // kRtfMaxBlockUnits continues in a new block at its next break, so the
+  // layout never searches far for a line break nor lays out a huge block at
+  // once.
+  void AddCharacter(char16_t unit) { AddCharacter(QStringView(&unit, 1)); }
+
+  void AddCharacter(QStringView character) {
+    if (ContinueDue) ContinueInNewBlock();
+    const char16_t first = character.front().unicode();
+    const bool breaks = first == u' ' || first == u'\t' || first == kZeroWidthSpace;
+    if (breaks) {
+      RunLength = 0;
+    } else if (RunLength >= kRtfMaxRun && (RunLength - kRtfMaxRun) % kRtfRunBreakStep == 0) {
+      if (BlockLength() >= kRtfMaxBlockUnits)
+        ContinueInNewBlock();  // the block's end is the break
+      else
+        Pending.append(QChar(kZeroWidthSpace));
+    }
+    if (!breaks) ++RunLength;
+    Pending.append(character);
+    if (breaks && BlockLength() >= kRtfMaxBlockUnits) ContinueDue = true;
+  }
+
+  // A line break inside the paragraph; in a block that has grown to its
+  // limit the next line begins the next block instead. Past kRtfMaxLines
+  // paragraphs and line breaks, a blank: the layout's time and the
+  // document's height grow with its lines, and the layout stalls once the
+  // document is millions of pixels high.
+  void LineBreak() {
+    if (Lines >= kRtfMaxLines) {
+      AddCharacter(u' ');
+      return;
+    }
+    ++Lines;
+    if (ContinueDue) ContinueInNewBlock();
+    RunLength = 0;
+    if (BlockLength() >= kRtfMaxBlockUnits)
+      ContinueDue = true;
+    else
+      Pending.append(QChar(kLineSeparator));
+  }
+
+  // Ends the paragraph. Past kRtfMaxBlocks blocks a paragraph ends in a line
+  // break, and the block takes the format of the last paragraph in it: each
+  // block costs its own layout, and a file of many short paragraphs would
+  // take seconds to lay out.
+  void EndParagraph(const ParagraphState& para) {
+    if (Blocks >= kRtfMaxBlocks) {
+      LineBreak();
+      return;
+    }
+    ++Lines;
+    Flush();
+    Cursor.setBlockFormat(BlockFormat(para, PieceEnd::Paragraph));
+    StartBlock(PieceStart::Paragraph);
+  }
+
+  // Ends the block in the middle of its paragraph, which goes on in the next
+  // block without space or indent between the two.
+  void ContinueInNewBlock() {
+    Flush();
+    Cursor.setBlockFormat(BlockFormat(Stack.back().Para, PieceEnd::Continued));
+    StartBlock(PieceStart::Continued);
+  }
+
+  void StartBlock(PieceStart start) {
+    Cursor.insertBlock();
+    Start = start;
+    ++Blocks;
+    FlushedLength = 0;
+    RunLength = 0;
+    ContinueDue = false;
+  }
+
+  qsizetype BlockLength() const { return FlushedLength + Pending.size(); }
 
   void EndUnicodeFallback() { FallbackToSkip = 0; }
 
@@ -457,8 +545,9 @@ class RtfParser {
     DropLoneSurrogate();
     if (Pending.isEmpty()) return;
     const GroupState& state = Stack.back();
-    Cursor.setBlockFormat(BlockFormat(state.Para));
+    Cursor.setBlockFormat(BlockFormat(state.Para, PieceEnd::Paragraph));
     Cursor.insertText(Pending, CharFormat(state.Char));
+    FlushedLength += Pending.size();
     Pending.clear();
   }
 
@@ -475,14 +564,17 @@ class RtfParser {
     return format;
   }
 
-  static QTextBlockFormat BlockFormat(const ParagraphState& para) {
+  // The format of the current block: a paragraph's space before and first
+  // line indent belong to its first block, its space after to its last.
+  QTextBlockFormat BlockFormat(const ParagraphState& para, PieceEnd end) const {
+    const bool first = Start == PieceStart::Paragraph;
     QTextBlockFormat format;
     format.setAlignment(para.Alignment);
     format.setLeftMargin(std::max(para.LeftTwips, 0) / kTwipsPerPixel);
     format.setRightMargin(std::max(para.RightTwips, 0) / kTwipsPerPixel);
-    format.setTextIndent(para.FirstLineTwips / kTwipsPerPixel);
-    format.setTopMargin(para.BeforeTwips / kTwipsPerPixel);
-    format.setBottomMargin(para.AfterTwips / kTwipsPerPixel);
+    format.setTextIndent(first ? para.FirstLineTwips / kTwipsPerPixel : 0);
+    format.setTopMargin(first ? para.BeforeTwips / kTwipsPerPixel : 0);
+    format.setBottomMargin(end == PieceEnd::Paragraph ? para.AfterTwips / kTwipsPerPixel : 0);
     return format;
   }
 
@@ -511,6 +603,13 @@ class RtfParser {
 
   QString Pending;
   char16_t PendingHighSurrogate = 0;
+
+  int Blocks = 1;
+  int Lines = 0;  // paragraphs and line breaks so far
+  PieceStart Start = PieceStart::Paragraph;
+  qsizetype FlushedLength = 0;  // of the current block, in UTF-16 units
+  int RunLength = 0;            // characters since the last break opportunity
+  bool ContinueDue = false;     // the next character begins the next block
   int FallbackToSkip = 0;
 
   std::map<int, QString> Fonts;
@@ -545,16 +644,16 @@ bool ReadRtf(const QByteArray& rtf, QTextDocument& document) {
   return start >= 0;
 }
 
-bool ReadRtfFile(const QString& path, QTextDocument& document) {
+RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document) {
   QFile file(path);
   // One byte past the limit tells a file that is too large, whatever size it
   // claims, and nothing past it is read.
   const QByteArray rtf = file.open(QIODevice::ReadOnly) ? file.read(kRtfMaxFileBytes + 1) : QByteArray();
   if (rtf.size() > kRtfMaxFileBytes) {
     document.clear();
-    return false;
+    return RtfFileRead::TooLarge;
   }
-  return ReadRtf(rtf, document);
+  return ReadRtf(rtf, document) ? RtfFileRead::Read : RtfFileRead::NotRead;
 }
 
 }  // namespace kestrin

@@ -19,6 +19,21 @@ namespace kestrin {
 // Groups nested deeper than this are skipped with everything inside them.
 inline constexpr int kRtfMaxGroupDepth = 100;
 
+// Whatever the shape of a file, the document it gives is cheap to lay out: a
+// run of characters without a break opportunity (a blank or a tab) longer
+// than kRtfMaxRun gets one, an invisible U+200B, before every
+// kRtfRunBreakStep-th character after; a paragraph longer than
+// kRtfMaxBlockUnits UTF-16 units goes on in further blocks, each begun at a
+// break; past kRtfMaxBlocks blocks a paragraph ends in a line break (U+2028)
+// within its block instead, and past kRtfMaxLines paragraphs and line breaks
+// in all, each further one is a blank. Our help files' words, paragraphs
+// and lines are far below these.
+inline constexpr int kRtfMaxRun = 64;
+inline constexpr int kRtfRunBreakStep = 16;
+inline constexpr int kRtfMaxBlockUnits = 4096;
+inline constexpr int kRtfMaxBlocks = 5000;
+inline constexpr int kRtfMaxLines = 20000;
+
 // Replaces the document's contents with the RTF text. Returns false, leaving
 // the document empty, when the data is not RTF (it does not begin with
 // "{\rtf"). Text after the outermost group's closing brace is ignored; a file
@@ -30,8 +45,15 @@ bool ReadRtf(const QByteArray& rtf, QTextDocument& document);
 // for minutes.
 inline constexpr qint64 kRtfMaxFileBytes = 4 * 1024 * 1024;
 
-// Reads an RTF file into the document; false (document empty) when the file
-// cannot be read, is larger than kRtfMaxFileBytes or is not RTF.
-bool ReadRtfFile(const QString& path, QTextDocument& document);
+// What ReadRtfFile made of a file.
+enum class RtfFileRead {
+  Read,
+  NotRead,   // it cannot be opened or read, or it is not RTF
+  TooLarge,  // it is larger than kRtfMaxFileBytes
+};
+
+// Reads an RTF file into the document; the document is left empty unless the
+// file was read.
+RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document);
 
 }  // namespace kestrin

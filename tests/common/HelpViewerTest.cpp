@@ -5,14 +5,19 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,10 +27,27 @@
 #include "platform/ProgramFolder.h"
 #include "platform/RtfReader.h"
 #include "platform/TitleBand.h"
+#include "platform/WholeTextLabel.h"
 #include "support/WindowTestSupport.h"
 
 namespace kestrin {
 namespace {
+
+// What "at once" and "on screen within a second" allow; the sanitizers make
+// everything several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSlowdown = 5;
+#else
+constexpr int kSlowdown = 1;
+#endif
+#else
+constexpr int kSlowdown = 1;
+#endif
+constexpr qint64 kOnScreenMs = 1000 * kSlowdown;
+constexpr qint64 kAtOnceMs = 250 * kSlowdown;
 
 struct ExpectedTopic {
   std::string Key;
@@ -87,6 +109,17 @@ class HelpViewerTest : public ::testing::Test {
     ASSERT_TRUE(folder_.isValid());
     ASSERT_TRUE(QDir(folder_.path()).mkdir("HelpFile"));
     for (const ExpectedTopic& topic : kExpected) WriteHelpFile(topic.File, "file " + topic.File);
+  }
+
+  // A help file of exactly kRtfMaxFileBytes: unit over and over.
+  void WriteShapedFile(const QString& name, const QByteArray& unit) {
+    QFile file(folder_.path() + "/HelpFile/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray head = "{\\rtf1\\ansi ";
+    QByteArray body =
+        unit.repeated(static_cast<qsizetype>((kRtfMaxFileBytes - head.size() - 1) / unit.size()));
+    body.append(kRtfMaxFileBytes - head.size() - 1 - body.size(), ' ');
+    file.write(head + body + "}");
   }
 
   void WriteHelpFile(const QString& name, const QString& text) {
@@ -250,14 +283,73 @@ TEST_F(HelpViewerTest, MissingFileKeepsTheTitleAndSaysSo) {
   EXPECT_TRUE(TextOf(viewer).contains("Print.rtf"));
 }
 
-// A file far larger than any help file is not read: the viewer says so at
-// once, instead of reading it for minutes.
-TEST_F(HelpViewerTest, AnOversizedFileIsNotReadAndSaysSo) {
-  WriteHelpFile("Print.rtf", "shown");
-  ASSERT_TRUE(QFile::resize(folder_.path() + "/HelpFile/Print.rtf", qint64{100} << 20));
-  const LargeHelpViewer viewer("PRINT");
-  EXPECT_TRUE(TextOf(viewer).contains("could not be read")) << TextOf(viewer).toStdString();
-  EXPECT_FALSE(TextOf(viewer).contains("shown"));
+// A file far larger than any help file is not read: the viewer says so, and
+// why, at once, instead of reading it for minutes.
+TEST_F(HelpViewerTest, AnOversizedFileIsNotReadAndSaysWhy) {
+  const QString path = folder_.path() + "/HelpFile/Print.rtf";
+  for (const qint64 size : {kRtfMaxFileBytes + 1, qint64{100} << 20}) {
+    SCOPED_TRACE(size);
+    WriteHelpFile("Print.rtf", "shown");
+    ASSERT_TRUE(QFile::resize(path, size));
+    QElapsedTimer clock;
+    clock.start();
+    const LargeHelpViewer viewer("PRINT");
+    EXPECT_LT(clock.elapsed(), kAtOnceMs);
+    EXPECT_EQ(TextOf(viewer), "The help text could not be read from the file " +
+                                  QDir::toNativeSeparators(path) + ". The file is larger than 4 MiB.");
+  }
+}
+
+// A help file within the limit, of a shape no help file has, reaches the
+// screen within a second and closes at once, also with a name of 10,000
+// characters on show in the window that asked.
+TEST_F(HelpViewerTest, EveryShapeWithinTheLimitIsOnScreenAtOnceAndClosesAtOnce) {
+  auto asking = AskingWindow("ChemicalEditor");
+  const QString name(10000, u'N');
+  auto* nameLabel = new WholeTextLabel(asking.get());
+  nameLabel->setGeometry(10, 30, 200, 20);
+  nameLabel->ShowWhole(name);
+  (new QLineEdit(name, asking.get()))->setGeometry(10, 10, 200, 20);
+  asking->show();
+  QCoreApplication::processEvents();  // the asking window drew itself before its Help was clicked
+
+  struct Shape {
+    const char* Name;
+    QByteArray Unit;  // repeated up to the limit
+  };
+  for (const Shape& shape : {Shape{"one word", "a"}, Shape{"one paragraph of words", "word "},
+                             Shape{"short paragraphs", "a\\par "}}) {
+    SCOPED_TRACE(shape.Name);
+    WriteShapedFile("ChProp.rtf", shape.Unit);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 closeClicked = 0;
+    ModalScript script;
+    script.Queue([&](QDialog& viewer) {
+      auto* text = test::Child<QTextEdit>(viewer, "helpText");
+      viewer.grab();
+      EXPECT_LT(clock.elapsed(), kOnScreenMs);
+      EXPECT_GT(text->document()->firstBlock().layout()->lineCount(), 0);
+      // The layout goes on while the viewer shows, never long enough to keep
+      // a click waiting.
+      const QTextBlock last = text->document()->lastBlock();
+      qint64 longestWait = 0;
+      QElapsedTimer shown;
+      shown.start();
+      while (last.layout()->lineCount() == 0 && shown.elapsed() < 2 * kAtOnceMs) {
+        QElapsedTimer wait;
+        wait.start();
+        QCoreApplication::processEvents();
+        longestWait = std::max(longestWait, wait.elapsed());
+      }
+      EXPECT_LT(longestWait, kAtOnceMs);
+      closeClicked = clock.elapsed();
+      ClickClose(viewer);
+    });
+    ShowHelp("CHEMPROP", BandOf(*asking), asking.get());
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_LT(clock.elapsed() - closeClicked, kAtOnceMs);
+  }
 }
 
 TEST_F(HelpViewerTest, CloseIsTheDefaultButtonAndTheTextIsReadOnly) {
@@ -275,7 +367,7 @@ TEST(ShippedHelpFiles, EveryKeysFileIsReadableRtf) {
   for (const ExpectedTopic& topic : kExpected) {
     SCOPED_TRACE(topic.Key);
     QTextDocument document;
-    ASSERT_TRUE(ReadRtfFile(KESTRIN_SOURCE_DIR "/HelpFile/" + topic.File, document));
+    ASSERT_EQ(ReadRtfFile(KESTRIN_SOURCE_DIR "/HelpFile/" + topic.File, document), RtfFileRead::Read);
     EXPECT_GT(document.toPlainText().simplified().size(), 200);
   }
 }

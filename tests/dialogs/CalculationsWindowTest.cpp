@@ -105,12 +105,14 @@ TEST_F(CalcsTest, MissingFileIsSaid) {
 }
 
 // A file far larger than the calculations text is not read: the window says
-// so at once, instead of reading it for minutes.
+// so, and why, instead of reading it for minutes.
 TEST_F(CalcsTest, OversizedFileIsNotReadAndIsSaid) {
-  ASSERT_TRUE(QFile::resize(folder_.path() + "/HelpFile/Calcs.rtf", qint64{100} << 20));
+  const QString path = folder_.path() + "/HelpFile/Calcs.rtf";
+  ASSERT_TRUE(QFile::resize(path, qint64{100} << 20));
   CalculationsWindow window(context_);
-  EXPECT_TRUE(Text(window)->toPlainText().contains("could not be read"));
-  EXPECT_FALSE(Text(window)->toPlainText().contains("FIRSTLINE"));
+  EXPECT_EQ(Text(window)->toPlainText(), "The calculations text could not be read from the file " +
+                                             QDir::toNativeSeparators(path) +
+                                             ". The file is larger than 4 MiB.");
 }
 
 TEST_F(CalcsTest, PrintWithoutSelectionPrintsTheWholeTextAsOneJob) {

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -195,7 +196,7 @@ TEST(RtfReader, WhatIsNotRtfLoadsNothing) {
     EXPECT_TRUE(document.isEmpty());
   }
   QTextDocument document;
-  EXPECT_FALSE(ReadRtfFile("/nonexistent/help.rtf", document));
+  EXPECT_EQ(ReadRtfFile("/nonexistent/help.rtf", document), RtfFileRead::NotRead);
   EXPECT_TRUE(document.isEmpty());
 }
 
@@ -215,7 +216,7 @@ TEST(RtfReader, AFileLargerThanTheLimitIsNotRead) {
     const bool read = size <= kRtfMaxFileBytes;
     QTextDocument document;
     document.setPlainText("old");
-    EXPECT_EQ(ReadRtfFile(path, document), read) << size;
+    EXPECT_EQ(ReadRtfFile(path, document), read ? RtfFileRead::Read : RtfFileRead::TooLarge) << size;
     EXPECT_EQ(document.toPlainText().toStdString(), read ? "shown" : "") << size;
   }
 }
@@ -239,6 +240,100 @@ TEST(RtfReader, GroupsBeyondTheDepthLimitAreSkipped) {
   EXPECT_EQ(ReadText("{\\rtf1 before" + nested(kRtfMaxGroupDepth, "deep") + " after}"), "before after");
   EXPECT_EQ(ReadText("{\\rtf1 before" + nested(100000, "{\\b deep}") + " after}"), "before after");
   EXPECT_EQ(ReadText("{\\rtf1 a" + QByteArray(100000, '{')), "a");
+}
+
+// The text of a shape: the bytes between "{\rtf1\ansi " and the closing
+// brace, so many times over that the file is exactly bytes long.
+QByteArray FileOfShape(const QByteArray& unit, qint64 bytes) {
+  const QByteArray head = "{\\rtf1\\ansi ";
+  QByteArray body = unit.repeated(static_cast<qsizetype>((bytes - head.size() - 1) / unit.size()));
+  body.append(bytes - head.size() - 1 - body.size(), ' ');
+  return head + body + "}";
+}
+
+// The longest run of characters without a place where a line may break.
+qsizetype LongestRun(const QString& text) {
+  qsizetype longest = 0;
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    if (c.isLowSurrogate()) continue;  // a pair is one character
+    run = (c == u' ' || c == u'\t' || c == QChar(0x200B) || c == QChar::LineSeparator) ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// The text without blanks, line ends and break opportunities.
+QString Stripped(QString text) {
+  return text.remove(u' ').remove(u'\n').remove(QChar(0x200B)).remove(QChar::LineSeparator);
+}
+
+// Whatever the shape of a file within the limit, the layout has little to do
+// at any one place: no long run to search for a line break, no huge block,
+// not too many blocks and lines; and the text reads as the file's.
+TEST(RtfReader, EveryShapeAtTheLimitIsCheapToLayOut) {
+  struct Case {
+    const char* Name;
+    QByteArray Unit;  // repeated to the limit
+    QString Text;     // what the document holds of one unit, break opportunities dropped
+  };
+  const Case cases[] = {
+      {"one word", "a", "a"},
+      {"one paragraph of words", "word ", "word "},
+      {"short paragraphs", "a\\par ", "a\n"},
+      {"short lines", "a\\line ", "a\n"},
+      {"a word of escapes", "\\'e9", QStringLiteral("\u00e9")},
+      {"a word of pairs", "\\u-10179?\\u-8694?", QStringLiteral("\U0001F60A")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTextDocument document;
+    ASSERT_TRUE(ReadRtf(FileOfShape(c.Unit, kRtfMaxFileBytes), document));
+    qsizetype lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      EXPECT_LE(block.length(), kRtfMaxBlockUnits + kRtfMaxRun + 2) << block.blockNumber();
+      EXPECT_LE(LongestRun(block.text()), kRtfMaxRun + kRtfRunBreakStep) << block.blockNumber();
+      lines += 1 + block.text().count(QChar::LineSeparator);
+    }
+    EXPECT_LE(document.blockCount(), kRtfMaxBlocks + kRtfMaxFileBytes / kRtfMaxBlockUnits + 1);
+    EXPECT_LE(lines, kRtfMaxLines + kRtfMaxFileBytes / kRtfMaxBlockUnits + 1);
+    // Nothing is lost nor added but blanks, line ends and breaks.
+    const qsizetype units = (kRtfMaxFileBytes - 13) / c.Unit.size();  // as FileOfShape
+    EXPECT_EQ(Stripped(document.toPlainText()), Stripped(c.Text.repeated(units)));
+  }
+}
+
+// Below the bounds nothing changes: a word as long as kRtfMaxRun stays one
+// word, a longer one breaks only past it; a paragraph that is too long goes on
+// in blocks that keep its look, the space before and the indent at its start,
+// the space after at its end.
+TEST(RtfReader, LongRunsAndParagraphsAreBrokenOnlyPastTheirBounds) {
+  const QString word = QString(kRtfMaxRun, u'x');
+  EXPECT_EQ(ReadText(Document(word.toLatin1() + " " + word.toLatin1())), word + " " + word);
+  const QString longer = ReadText(Document(QByteArray(kRtfMaxRun + 2 * kRtfRunBreakStep + 1, 'y')));
+  EXPECT_EQ(longer, QString(kRtfMaxRun, u'y') + QChar(0x200B) + QString(kRtfRunBreakStep, u'y') +
+                        QChar(0x200B) + QString(kRtfRunBreakStep, u'y') + QChar(0x200B) + "y");
+
+  QTextDocument document;
+  const QByteArray words = QByteArray("word ").repeated(3 * kRtfMaxBlockUnits / 5);
+  ReadText(Document("\\li300\\fi-200\\sb120\\sa240\\qj " + words + "\\par\\pard end\\par"), document);
+  ASSERT_GE(document.blockCount(), 5);
+  QString joined;
+  for (QTextBlock block = document.begin(); block.text() != "end"; block = block.next()) {
+    SCOPED_TRACE(block.blockNumber());
+    const bool first = block == document.begin();
+    const bool last = block.next().text() == "end";
+    EXPECT_LE(block.length(), kRtfMaxBlockUnits + 6);  // it ends at the word's blank
+    EXPECT_TRUE(block.text().endsWith("word ")) << block.text().right(8).toStdString();
+    const QTextBlockFormat format = block.blockFormat();
+    EXPECT_EQ(format.alignment(), Qt::AlignJustify);
+    EXPECT_DOUBLE_EQ(format.leftMargin(), 20);
+    EXPECT_DOUBLE_EQ(format.textIndent(), first ? -200 / 15.0 : 0);
+    EXPECT_DOUBLE_EQ(format.topMargin(), first ? 8 : 0);
+    EXPECT_DOUBLE_EQ(format.bottomMargin(), last ? 16 : 0);
+    joined += block.text();
+  }
+  EXPECT_EQ(joined, words);
 }
 
 // Every file of the corpus (seeds and the inputs the fuzzer found) is read and
@@ -268,8 +363,9 @@ namespace {
 // spacing, fonts switched and sizes in half-points, characters as \'hh.
 TEST(RtfReader, ReadsAFileSavedByAWordProcessor) {
   QTextDocument document;
-  ASSERT_TRUE(ReadRtfFile(QStringLiteral(KESTRIN_SOURCE_DIR "/tests/platform/rtf-samples/wordpad-units.rtf"),
-                          document));
+  ASSERT_EQ(ReadRtfFile(QStringLiteral(KESTRIN_SOURCE_DIR "/tests/platform/rtf-samples/wordpad-units.rtf"),
+                        document),
+            RtfFileRead::Read);
   const QString text = document.toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("in \u00b0C, areas in m\u00b2 and volumes in m\u00b3")))
       << text.toStdString();
