@@ -51,9 +51,14 @@ WholeTextLabel::WholeTextLabel(QWidget* parent, TextBreaks breaks)
 QStringList WholeTextLabel::Lines() const {
   if (text().isEmpty()) return {};
   if (breaks_ == TextBreaks::Never) return {text()};
-  const QFontMetricsF metrics(font());
-  return WrapText(text(), LineWidth(),
-                  [&metrics](const QString& part) { return metrics.horizontalAdvance(part); });
+  const int width = LineWidth();
+  if (broken_.Text != text() || broken_.Width != width || broken_.Font != font()) {
+    const QFontMetricsF metrics(font());
+    broken_ = {text(), width, font(), WrapText(text(), width, [&metrics](const QString& part) {
+                 return metrics.horizontalAdvance(part);
+               })};
+  }
+  return broken_.Lines;
 }
 
 int WholeTextLabel::LineWidth() const {

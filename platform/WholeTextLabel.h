@@ -15,6 +15,7 @@
 // of its row, and where that is not enough its frames and its window widen
 // and whatever lies to its right moves right alike.
 
+#include <QFont>
 #include <QLabel>
 #include <QStringList>
 
@@ -59,6 +60,15 @@ class WholeTextLabel : public QLabel {
   TextBreaks breaks_;
   QScrollBar* scrollBar_;
   QSize placedSize_;
+  // The last lines broken, with what they were broken from: a long name is
+  // broken once, not again at every paint and scroll step.
+  struct BrokenLines {
+    QString Text;
+    int Width = -1;
+    QFont Font;
+    QStringList Lines;
+  };
+  mutable BrokenLines broken_;
 };
 
 // Grows widget by delta pixels downward (a negative delta shrinks it): every
