@@ -276,17 +276,16 @@ void MainWindow::EmissionsAccepted() {
   computeButton_->setFocus();
 }
 
-bool MainWindow::StepIconVisible(int step) const {
+bool MainWindow::StepIconVisible(InputStep step) const {
   switch (step) {
-    case 1:
+    case InputStep::SimulationId:
       return firstStepChecked_;
-    case 2:
-    case 3:
-    case 4:
-      return !stepCheckPictures_[step]->isHidden();
-    default:
-      return false;
+    case InputStep::Chemical:
+    case InputStep::Environment:
+    case InputStep::Emissions:
+      break;
   }
+  return !stepCheckPictures_[static_cast<int>(step)]->isHidden();
 }
 
 QWidget* MainWindow::ButtonOf(MainButton button) const {
@@ -352,7 +351,7 @@ void MainWindow::OnChemicalClicked() {
     const BusyPointer busy;
     OpenInputStep();
     Loaded(chemicalEditor_, context_, this);
-    if (StepIconVisible(2)) chemicalEditor_->StoreSnapshot();
+    if (StepIconVisible(InputStep::Chemical)) chemicalEditor_->StoreSnapshot();
   }
   RunModal(*chemicalEditor_);
 }
@@ -362,7 +361,7 @@ void MainWindow::OnEnvironmentClicked() {
     const BusyPointer busy;
     OpenInputStep();
     Loaded(environmentEditor_, context_, this);
-    if (StepIconVisible(3)) environmentEditor_->StoreSnapshot();
+    if (StepIconVisible(InputStep::Environment)) environmentEditor_->StoreSnapshot();
   }
   // After the snapshot, so that it holds the labels as last shown.
   environmentEditor_->SetAirDensityLabels();
@@ -374,7 +373,7 @@ void MainWindow::OnEmissionsClicked() {
     const BusyPointer busy;
     OpenInputStep();
     Loaded(emissionsDialog_, context_, this);
-    if (StepIconVisible(4)) emissionsDialog_->StoreSnapshot();
+    if (StepIconVisible(InputStep::Emissions)) emissionsDialog_->StoreSnapshot();
   }
   RunModal(*emissionsDialog_);
 }

@@ -37,7 +37,7 @@ class MainWindow : public QWidget, public MainWindowSteps {
   void ChemicalAccepted() override;
   void EnvironmentAccepted() override;
   void EmissionsAccepted() override;
-  bool StepIconVisible(int step) const override;
+  bool StepIconVisible(InputStep step) const override;
   void FocusButton(MainButton button) override;
 
   void DisableOutputs();

@@ -41,17 +41,18 @@ bool ChemicalChecks::Run(ChemicalType type) {
       }
     }
     for (const ChemicalField field : fields) {
-      if (!Check(field, numbersFirst)) return false;
+      if (!Check(field, numbersFirst ? NumberCheck::Passed : NumberCheck::Pending)) return false;
     }
   }
   return true;
 }
 
-bool ChemicalChecks::Check(ChemicalField field, bool numberChecked) {
+bool ChemicalChecks::Check(ChemicalField field, NumberCheck numberCheck) {
   QLineEdit* edit = fields_.Edit(field);
   const std::optional<double> read =
-      numberChecked ? std::optional<double>(LeadingNumberOrZero(edit->text().toStdString()))
-                    : CheckNumberField(EntryOf(edit));
+      numberCheck == NumberCheck::Passed
+          ? std::optional<double>(LeadingNumberOrZero(edit->text().toStdString()))
+          : CheckNumberField(EntryOf(edit));
   if (!read) return false;
   const double number = *read;
   const bool editor = rules_ == Rules::Editor;

@@ -34,8 +34,12 @@ class ChemicalChecks {
   bool Run(ChemicalType type);
 
  private:
-  // The field's rule, after its number check unless that already passed.
-  bool Check(ChemicalField field, bool numberChecked);
+  // Whether a field's number check is still to come or has already passed
+  // (the New Chemical dialog checks every type-1 box for a number first).
+  enum class NumberCheck { Pending, Passed };
+
+  // The field's rule, after its number check while that is pending.
+  bool Check(ChemicalField field, NumberCheck numberCheck);
   bool Fault(QLineEdit* edit, const QString& title, const QString& message);
 
   const ChemicalFields& fields_;

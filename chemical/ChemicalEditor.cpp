@@ -289,7 +289,7 @@ void ChemicalEditor::OnCancelClicked() {
   RestoreSnapshot();
   KeepUntickTexts();
   reject();
-  if (context_.Steps != nullptr && context_.Steps->StepIconVisible(2))
+  if (context_.Steps != nullptr && context_.Steps->StepIconVisible(InputStep::Chemical))
     context_.Steps->FocusButton(MainButton::Environment);
 }
 

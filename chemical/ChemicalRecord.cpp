@@ -7,10 +7,6 @@
 
 namespace kestrin::chemicals {
 
-ChemicalField HalfLifeField(int medium) {
-  return FieldAtIn(kChemicalFields, ChemicalRow::HalfLives, medium).value_or(ChemicalField::HalfLifeAir);
-}
-
 QString TypeCaption(ChemicalType type) {
   return type == ChemicalType::None ? QString() : QString::number(static_cast<int>(type));
 }

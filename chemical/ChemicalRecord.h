@@ -27,8 +27,10 @@ inline const QString kTableName = QStringLiteral("Chemicals");
 inline const QString kNameField = QStringLiteral("ChemName");
 inline const QString kTypeField = QStringLiteral("Type");
 
-// The half-life field of medium 1..7.
-ChemicalField HalfLifeField(int medium);
+// The half-life field of medium 1 to kHalfLifeCount.
+constexpr ChemicalField HalfLifeField(int medium) {
+  return FieldAtSlotIn(kChemicalFields, ChemicalRow::HalfLives, medium);
+}
 
 // What the type caption shows: "1", "2" or "3", nothing for no type.
 QString TypeCaption(ChemicalType type);

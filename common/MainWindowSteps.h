@@ -27,6 +27,9 @@ enum class MainButton {
   Quit
 };
 
+// The input steps, numbered as the main window shows them.
+enum class InputStep { SimulationId = 1, Chemical, Environment, Emissions };
+
 class MainWindowSteps {
  public:
   virtual ~MainWindowSteps() = default;
@@ -38,9 +41,9 @@ class MainWindowSteps {
   virtual void EnvironmentAccepted() = 0;
   virtual void EmissionsAccepted() = 0;
 
-  // Whether the check icon of input step 1..4 is visible (the step was
+  // Whether the check icon of an input step is visible (the step was
   // accepted since start-up or the last New Simulation).
-  virtual bool StepIconVisible(int step) const = 0;
+  virtual bool StepIconVisible(InputStep step) const = 0;
 
   virtual void FocusButton(MainButton button) = 0;
 };

@@ -1,5 +1,8 @@
 #include "common/RecordFieldTable.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace kestrin {
 
 QString LabelText(const char* label, const std::string& degreeSign, const std::string& superscriptThree) {
@@ -7,6 +10,11 @@ QString LabelText(const char* label, const std::string& degreeSign, const std::s
   text.replace(QLatin1String("{deg}"), QString::fromStdString(degreeSign));
   text.replace(QLatin1String("{cubed}"), QString::fromStdString(superscriptThree));
   return text;
+}
+
+void StopAtMissingSlot(int slot) {
+  std::fprintf(stderr, "No field at slot %d of its row\n", slot);
+  std::abort();
 }
 
 }  // namespace kestrin

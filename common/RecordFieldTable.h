@@ -142,6 +142,19 @@ constexpr std::optional<decltype(Entry::Id)> FieldAtIn(const std::array<Entry, N
   return std::nullopt;
 }
 
+// Stops the program where a caller names a slot that its row does not have,
+// which is a fault of the caller: acting on another field would show, check
+// or store the wrong value. Not constexpr, so that such a call in a constant
+// expression does not compile.
+[[noreturn]] void StopAtMissingSlot(int slot);
+
+// The field at a slot of a row, which the row must have.
+template <class Entry, std::size_t N, class Row>
+constexpr decltype(Entry::Id) FieldAtSlotIn(const std::array<Entry, N>& table, Row row, int slot) {
+  if (const std::optional<decltype(Entry::Id)> field = FieldAtIn(table, row, slot)) return *field;
+  StopAtMissingSlot(slot);
+}
+
 // The fields of a row, from its first slot to its last.
 template <class Entry, std::size_t N, class Row>
 std::vector<decltype(Entry::Id)> FieldsOfRowIn(const std::array<Entry, N>& table, Row row) {

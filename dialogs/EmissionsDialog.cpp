@@ -160,7 +160,7 @@ void EmissionsDialog::OnCancelClicked() {
     beforeSample_.reset();
   }
   reject();
-  if (context_.Steps != nullptr && context_.Steps->StepIconVisible(4))
+  if (context_.Steps != nullptr && context_.Steps->StepIconVisible(InputStep::Emissions))
     context_.Steps->FocusButton(MainButton::Compute);
 }
 

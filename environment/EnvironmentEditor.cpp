@@ -46,8 +46,6 @@ using environments::IsReservedEnvironment;
 
 namespace {
 
-constexpr int kEnvironmentStep = 3;
-
 RecordEditorWords<EnvironmentDraft> EnvironmentWords() {
   return {
       .Title = kEnvironmentDatabaseTitle,
@@ -316,7 +314,7 @@ void EnvironmentEditor::HandOverEnvironment() {
 void EnvironmentEditor::OnCancelClicked() {
   RestoreSnapshot();
   done(QDialog::Rejected);
-  if (context_.Steps != nullptr && context_.Steps->StepIconVisible(kEnvironmentStep))
+  if (context_.Steps != nullptr && context_.Steps->StepIconVisible(InputStep::Environment))
     context_.Steps->FocusButton(MainButton::Emissions);
 }
 

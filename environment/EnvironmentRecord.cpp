@@ -34,10 +34,6 @@ const std::array<ShippedEnvironment, 6>& ShippedEnvironments() {
 
 }  // namespace
 
-EnvironmentField FieldAt(EnvironmentRow row, int slot) {
-  return FieldAtIn(kEnvironmentFields, row, slot).value_or(EnvironmentField::Name);
-}
-
 const std::array<EnvironmentField, kEnvironmentValueCount>& ValueFields() {
   static const std::array<EnvironmentField, kEnvironmentValueCount> fields = [] {
     std::array<EnvironmentField, kEnvironmentValueCount> list{};

@@ -18,8 +18,10 @@
 
 namespace kestrin::environments {
 
-// The field of the box at a slot of a row.
-EnvironmentField FieldAt(EnvironmentRow row, int slot = 0);
+// The field of the box at a slot of a row, which the row must have.
+constexpr EnvironmentField FieldAt(EnvironmentRow row, int slot = 0) {
+  return FieldAtSlotIn(kEnvironmentFields, row, slot);
+}
 // The value fields (every field but the name) in table order.
 const std::array<EnvironmentField, kEnvironmentValueCount>& ValueFields();
 // The value fields in the order of the boxes on the tabs, which the arrow keys

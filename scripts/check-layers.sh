@@ -3,8 +3,10 @@
 # ("Folder | Holds | May include"): a file may include from its own folder and
 # from the folders that its folder's row names in backquotes (`common/`), or
 # from any folder where the row says "everything". An include names a folder
-# by its first component ("environment/EnvironmentLayout.h"); one whose first
+# by its first component, in quotes or in angle brackets
+# ("environment/EnvironmentLayout.h", <common/Messages.h>); one whose first
 # component is no folder of the table (Qt, a generated header) is not checked.
+# Sources (.cpp) and headers (.h) alike.
 # Prints each include against the table, with its file and line, and fails if
 # there is one.
 #   scripts/check-layers.sh [SOURCE_ROOT]
@@ -50,15 +52,19 @@ find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -exec awk -v rules="$rul
       for (w = 1; w <= words; ++w) allowed[word[1] " " word[w]] = 1
     }
   }
-  /^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*\// {
-    included = $0
-    sub(/^[^"]*"/, "", included)
-    sub(/".*/, "", included)
+  /^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"]*|<[^>]*)\// {
+    # The include as written, from its opening quote or bracket to the closing one.
+    written = $0
+    sub(/^[^"<]*/, "", written)
+    closing = substr(written, 1, 1) == "<" ? ">" : "\""
+    end = index(substr(written, 2), closing)
+    written = substr(written, 1, end + 1)
+    included = substr(written, 2, end - 1)
     from = FILENAME; sub(/\/.*/, "", from)
     to = included; sub(/\/.*/, "", to)
     if (!(to in layer) || (from " " to) in allowed || (from " *") in allowed) next
-    printf "%s:%d: #include \"%s\": %s/ may not include from %s/ (the table \"May include\" in ARCHITECTURE.md)\n",
-      FILENAME, FNR, included, from, to
+    printf "%s:%d: #include %s: %s/ may not include from %s/ (the table \"May include\" in ARCHITECTURE.md)\n",
+      FILENAME, FNR, written, from, to
     found = 1
   }
   END { exit found }' {} +

@@ -61,6 +61,9 @@ namespace {
 using test::Child;
 using test::FocusOf;
 
+constexpr InputStep kInputSteps[] = {InputStep::SimulationId, InputStep::Chemical, InputStep::Environment,
+                                     InputStep::Emissions};
+
 const char* const kAllControls[] = {"inputStepsGroup",
                                     "simulationIdButton",
                                     "chemicalButton",
@@ -171,7 +174,7 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   EXPECT_EQ(main->App().State.Texts.VersionText, "Version 2.80.1");
   EXPECT_EQ(main->App().DatabasePath, ProgramFolder().toStdString() + "/DataFile/Zqdata.db");
   EXPECT_EQ(EnabledControls(*main), kAtStart);
-  EXPECT_FALSE(main->StepIconVisible(1));
+  EXPECT_FALSE(main->StepIconVisible(InputStep::SimulationId));
 
   {
     ModalScript script;
@@ -186,7 +189,7 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
   }
   EXPECT_EQ(main->App().State.Sim.SimID, "Run 1");
   EXPECT_EQ(main->App().State.Sim.SimComments, "first try");
-  EXPECT_TRUE(main->StepIconVisible(1));
+  EXPECT_TRUE(main->StepIconVisible(InputStep::SimulationId));
   EXPECT_EQ(EnabledControls(*main), Plus(kAtStart, {"chemicalButton"}));
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "chemicalButton"));
 
@@ -197,11 +200,11 @@ TEST(MainWindowSession, FromTheSplashWindowToComputedResults) {
                            kWaterDensity);
   main->EnvironmentAccepted();
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "emissionsButton"));
-  EXPECT_TRUE(main->StepIconVisible(2));
-  EXPECT_TRUE(main->StepIconVisible(3));
+  EXPECT_TRUE(main->StepIconVisible(InputStep::Chemical));
+  EXPECT_TRUE(main->StepIconVisible(InputStep::Environment));
 
   AcceptEmissionsWithSampleValues(*main);
-  EXPECT_TRUE(main->StepIconVisible(4));
+  EXPECT_TRUE(main->StepIconVisible(InputStep::Emissions));
   EXPECT_EQ(main->App().State.Emis.EmisRate[1], 1000.0f);
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "computeButton"));
   EXPECT_EQ(EnabledControls(*main),
@@ -283,7 +286,7 @@ TEST(MainWindowSession, WithTheEditorsOverTheShippedDatabase) {
         test::Child<QPushButton>(d, "okButton")->click();
       });
   for (const ShownMessage& m : messages.Shown()) ADD_FAILURE() << m.Title.toStdString();
-  for (int step = 1; step <= 4; ++step) EXPECT_TRUE(main.StepIconVisible(step)) << step;
+  for (const InputStep step : kInputSteps) EXPECT_TRUE(main.StepIconVisible(step)) << static_cast<int>(step);
   EXPECT_FALSE(main.App().State.Sim.CurrentChemName.empty());
   EXPECT_FALSE(main.App().State.Sim.CurrentEnvName.empty());
   EXPECT_GT(main.App().State.EnvProp.Density[1][1], 1.0f);
@@ -798,7 +801,8 @@ TEST_F(MainWindowTest, NewSimulationWithOkStartsTheStepsAgainAndKeepsTheState) {
             "in order to begin a new simulation.\r\n"
             "Select \"OK\" to proceed.");
   EXPECT_EQ(EnabledControls(*main), kAtStart);
-  for (int step = 1; step <= 4; ++step) EXPECT_FALSE(main->StepIconVisible(step)) << step;
+  for (const InputStep step : kInputSteps)
+    EXPECT_FALSE(main->StepIconVisible(step)) << static_cast<int>(step);
   EXPECT_EQ(main->LoadedEmissionsDialog(), nullptr);
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "simulationIdButton"));
   EXPECT_EQ(main->App().State.FugConcAmount.Fug[1], fugacity);
@@ -822,7 +826,7 @@ TEST_F(MainWindowTest, NewSimulationWithCancelOnlyMovesTheFocus) {
   messages.QueueAnswer(kAnswerCancel);
   Child<QPushButton>(*main, "newSimulationButton")->click();
   EXPECT_EQ(EnabledControls(*main), kAfterCompute);
-  EXPECT_TRUE(main->StepIconVisible(4));
+  EXPECT_TRUE(main->StepIconVisible(InputStep::Emissions));
   EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "printButton"));
 }
 
@@ -902,7 +906,7 @@ TEST_F(MainWindowTest, SimulationIdShowsTheKeptTextsAndAcceptsThemUnchanged) {
   Child<QPushButton>(*main, "simulationIdButton")->click();
   EXPECT_EQ(script.LeftOpen(), 0);
   EXPECT_EQ(main->App().State.Sim.SimID, "kept");
-  EXPECT_TRUE(main->StepIconVisible(1));
+  EXPECT_TRUE(main->StepIconVisible(InputStep::SimulationId));
 }
 
 TEST_F(MainWindowTest, HelpShowsTheGeneralTextInTheLargeViewer) {

@@ -913,7 +913,7 @@ TEST_F(ChemicalTest, AChemicalTypedWhileTheListCouldNotBeReadKeepsItsNameWhenThe
   });
   Button(*editor, "newChemicalButton")->click();
   Button(*editor, "okButton")->click();
-  ASSERT_TRUE(steps.StepIconVisible(2));
+  ASSERT_TRUE(steps.StepIconVisible(InputStep::Chemical));
 
   ReopenEditor();
   EXPECT_EQ(ListedNames().size(), 10);

@@ -26,7 +26,7 @@ class NamePickTest : public ChemicalTest {
     ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Trichloroethylene")));
     Type(Edit(*editor, "molarMassEdit"), QStringLiteral("131.5"));
     Button(*editor, "okButton")->click();
-    ASSERT_TRUE(steps.StepIconVisible(2));
+    ASSERT_TRUE(steps.StepIconVisible(InputStep::Chemical));
     ReopenEditor();
   }
 

@@ -159,6 +159,16 @@ TEST_P(RoundTripTest, EveryFieldKeepsItsValueFromTheTableToTheModelAndBack) {
   EXPECT_EQ(messages.Count(), 0);
 }
 
+// A medium without a half-life names no field: the program stops there
+// rather than show, tick or store the air's half-life.
+TEST(ChemicalHalfLifeField, GivesTheFieldOfAMediumAndStopsAtAMediumWithout) {
+  static_assert(chemicals::HalfLifeField(1) == ChemicalField::HalfLifeAir);
+  static_assert(chemicals::HalfLifeField(kHalfLifeCount) == ChemicalField::HalfLifeAerosol);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(chemicals::HalfLifeField(0), "No field at slot 0");
+  EXPECT_DEATH(chemicals::HalfLifeField(kHalfLifeCount + 1), "No field at slot");
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, RoundTripTest, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return "Type" + std::to_string(info.param); });
 

@@ -141,7 +141,7 @@ class ChemicalTest : public ::testing::Test {
   // A later opening by the main window: a store request once the chemical
   // step has been accepted, then the editor shown.
   void ReopenEditor() {
-    if (steps.StepIconVisible(2)) {
+    if (steps.StepIconVisible(InputStep::Chemical)) {
       editor->StoreSnapshot();
     }
     editor->show();

@@ -211,7 +211,7 @@ TEST_F(EmissionsDialogTest, SampleValuesThenOkAcceptsThem) {
   EXPECT_EQ(messages.Count(), 0);
   EXPECT_EQ(context.State.Emis.EmisRate[3], 1000.0f);
   EXPECT_EQ(context.State.Emis.AdvConc[2], 0.0f);
-  EXPECT_TRUE(steps.icons[4]);
+  EXPECT_TRUE(steps.StepIconVisible(InputStep::Emissions));
 }
 
 TEST_F(EmissionsDialogTest, ArrowKeysCycleThroughFiveBoxes) {

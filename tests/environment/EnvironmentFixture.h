@@ -69,7 +69,7 @@ class EnvironmentTest : public ::testing::Test {
   // A later opening through the main window: a snapshot once the step was
   // accepted, the air-density labels, then the editor shown.
   void ShowEditor() {
-    if (steps_.StepIconVisible(3)) {
+    if (steps_.StepIconVisible(InputStep::Environment)) {
       editor_->StoreSnapshot();
     }
     editor_->SetAirDensityLabels();

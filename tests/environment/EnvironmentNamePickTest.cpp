@@ -44,7 +44,7 @@ class NamePickTest : public EnvironmentTest {
     ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
     SetText("lipidEdit", "0.07");
     Button("okButton")->click();
-    ASSERT_TRUE(steps_.StepIconVisible(3));
+    ASSERT_TRUE(steps_.StepIconVisible(InputStep::Environment));
     ShowEditor();
   }
 

@@ -1,6 +1,7 @@
 // The database the build makes beside the program: made where there is none,
 // made again after the script changed while nobody has written to it, and
-// kept, with a word of it, once it has been written to.
+// kept, with a word of it, once it has been written to or while a write is
+// under way.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,14 @@ class BuiltDatabaseTest : public ::testing::Test {
     return read;
   }
 
+  // A file's bytes, read without opening it as a database (which would roll
+  // back a journal beside it).
+  static QByteArray ReadBytes(const QString& fileName) {
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    return file.readAll();
+  }
+
   QStringList Columns() { return Run({QStringLiteral("SELECT name FROM pragma_table_info('Things')")}); }
 
   QTemporaryDir folder_;
@@ -105,6 +114,28 @@ TEST_F(BuiltDatabaseTest, KeptWhenWrittenToSinceTheBuildMadeIt) {
   EXPECT_EQ(Run({QStringLiteral("SELECT \"Name\" FROM \"Things\"")}), (QStringList{"Stone", "Feather"}));
   // Every build says so again while the file stays as it is.
   EXPECT_EQ(Update(), BuiltDatabaseOutcome::KeptWritten);
+}
+
+// A write cut short leaves the file's old pages in its rollback journal,
+// which the next connection puts back: while the journal lies beside it, the
+// file is not the one the build made, whatever its bytes, and making it again
+// would throw away what the journal restores.
+TEST_F(BuiltDatabaseTest, KeptByteForByteWithItsJournalWhileARollbackJournalLiesBesideIt) {
+  WriteScript(kScript);
+  ASSERT_EQ(Update(), BuiltDatabaseOutcome::Made);
+  const QByteArray made = ReadBytes(Database());
+  const QString journal = Database() + QStringLiteral("-journal");
+  const QByteArray journalBytes = QByteArrayLiteral("the old pages of a write cut short");
+  {
+    QFile file(journal);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(journalBytes);
+  }
+
+  WriteScript(kScriptWithColumn);
+  EXPECT_EQ(Update(), BuiltDatabaseOutcome::KeptWritten);
+  EXPECT_TRUE(ReadBytes(Database()) == made) << "the file was changed";
+  EXPECT_EQ(ReadBytes(journal).toStdString(), journalBytes.toStdString());
 }
 
 TEST_F(BuiltDatabaseTest, AFileTheBuildDidNotMakeIsKept) {

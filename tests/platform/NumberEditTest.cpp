@@ -101,5 +101,31 @@ TEST(NumberEdit, TakingTheFocusShowsTheWholeTextToEdit) {
   EXPECT_EQ(changes.count(), 3);
 }
 
+// The focus of a window that is not the active one is no edit: while
+// another window is in front the box shows the fitted form, and the whole
+// text again once its window is active.
+TEST(NumberEdit, ShowsTheFittedFormWhileItsWindowIsNotTheActiveOne) {
+  Boxes boxes(960);
+  boxes.number.setText(QStringLiteral("123456789012"));
+  boxes.window.show();
+  QApplication::setActiveWindow(&boxes.window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&boxes.window));
+  boxes.number.setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(boxes.number.ShownText(), QStringLiteral("123456789012"));
+
+  QWidget front;
+  PlaceTwips(front, 3000, 0, 2000, 800);
+  front.show();
+  QApplication::setActiveWindow(&front);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+  ASSERT_FALSE(boxes.window.isActiveWindow());
+  ASSERT_EQ(boxes.window.focusWidget(), &boxes.number);
+  EXPECT_EQ(boxes.number.ShownText(), QStringLiteral("1.235E+11"));
+
+  QApplication::setActiveWindow(&boxes.window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&boxes.window));
+  EXPECT_EQ(boxes.number.ShownText(), QStringLiteral("123456789012"));
+}
+
 }  // namespace
 }  // namespace kestrin

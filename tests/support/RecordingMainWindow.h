@@ -14,11 +14,11 @@ class RecordingMainWindow : public MainWindowSteps {
  public:
   enum class Call { SimulationId, Chemical, Environment, Emissions, Focus };
 
-  void SimulationIdAccepted() override { Accept(Call::SimulationId, 1); }
-  void ChemicalAccepted() override { Accept(Call::Chemical, 2); }
-  void EnvironmentAccepted() override { Accept(Call::Environment, 3); }
-  void EmissionsAccepted() override { Accept(Call::Emissions, 4); }
-  bool StepIconVisible(int step) const override { return icons[step]; }
+  void SimulationIdAccepted() override { Accept(Call::SimulationId, InputStep::SimulationId); }
+  void ChemicalAccepted() override { Accept(Call::Chemical, InputStep::Chemical); }
+  void EnvironmentAccepted() override { Accept(Call::Environment, InputStep::Environment); }
+  void EmissionsAccepted() override { Accept(Call::Emissions, InputStep::Emissions); }
+  bool StepIconVisible(InputStep step) const override { return icons[static_cast<int>(step)]; }
   void FocusButton(MainButton button) override {
     calls.push_back(Call::Focus);
     focused.push_back(button);
@@ -32,9 +32,9 @@ class RecordingMainWindow : public MainWindowSteps {
   bool icons[5] = {};  // by step 1..4
 
  private:
-  void Accept(Call call, int step) {
+  void Accept(Call call, InputStep step) {
     calls.push_back(call);
-    icons[step] = true;
+    icons[static_cast<int>(step)] = true;
   }
 };
 
