@@ -139,8 +139,11 @@ TEST(DialogGeometry, EveryWidgetOfEveryDialogLiesWhereTheListSays) {
     if (is.find(widget) == is.end())
       changes.push_back(widget.toStdString() + ": listed " + place.toStdString() + ", not in the dialog");
   }
-  EXPECT_EQ(changes, std::vector<std::string>{})
-      << "a layout changed on purpose writes the list again with KESTRIN_WRITE_GEOMETRY=1";
+  std::string shown;
+  for (const std::string& change : changes) shown += "\n  " + change;
+  EXPECT_TRUE(changes.empty()) << changes.size() << " widgets lie elsewhere than the list says (a layout "
+                               << "changed on purpose writes the list again with KESTRIN_WRITE_GEOMETRY=1):"
+                               << shown;
 }
 
 }  // namespace
