@@ -80,6 +80,11 @@ constexpr Layout kNewChemicalLayout = {.PropertyLabelLeft = 240,
 constexpr RowPlace kCoefficients = {EvenTops(480, 480), 570};
 constexpr RowPlace kHalfLives = {EvenTops(360, 480), 315};
 
+// The width of a type group's caption labels: from their left at 240 to a
+// pixel short of their boxes at 2880, room for the widest caption of the
+// rows, "Aerosol-Water (dimensionless ratio)", with its ")" whole.
+constexpr int kTypeCaptionWidth = 2625;
+
 const Layout& LayoutOf(ChemicalFields::Variant variant) {
   return variant == ChemicalFields::Variant::Editor ? kEditorLayout : kNewChemicalLayout;
 }
@@ -199,8 +204,8 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog, int top) {
       const ChemicalFieldEntry& entry = FieldEntry(field);
       const int editTop = tops.Of(place);
       labels_[static_cast<std::size_t>(field)] =
-          AddLabel(*typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, editTop + 30, 2600,
-                   {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+          AddLabel(*typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, editTop + 30,
+                   kTypeCaptionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
       edits_[static_cast<std::size_t>(field)] =
           AddNumberBox(*typeGroups_[type], WidgetName(entry, "Edit"), 2880, editTop);
     }

@@ -1,11 +1,13 @@
 // Every dialog of the chemical and of the environment, in each state that
 // shows other widgets (a type's group, a tab page, a request), with today's
-// names and values and with the longest: every box, label and button on show
-// lies wholly inside the group, page or window that holds it and inside the
-// window, and overlaps nothing beside it; every value shows whole on one
-// line, every name whole; and the window fits the screen's height with its
-// buttons on screen. A row that grows past its group, or a group that grows
-// into the next, fails here.
+// names and values and with the longest (DialogWalks.h): every box, label
+// and button on show lies wholly inside the page or window that holds it, or
+// inside its group's frame line and below the group's title, and inside the
+// window, and overlaps nothing beside it; every caption's text fits its
+// label; every value shows whole on one line, every name whole; and the
+// window fits the screen's height with its buttons on screen. A row that
+// grows past its group, a box on its group's frame line, a caption cut
+// short by its label, or a group that grows into the next, fails here.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,48 +25,23 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <optional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "app/RecordWindowsProgram.h"
-#include "chemical/ChemicalConfirmDialog.h"
-#include "chemical/ChemicalEditor.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
-#include "chemical/ChemicalStore.h"
+#include "app/DialogWalks.h"
 #include "chemical/NegligibleCheckBox.h"
-#include "chemical/NewChemicalDialog.h"
-#include "common/ChemicalFieldTable.h"
-#include "environment/EnvironmentConfirmDialog.h"
-#include "environment/EnvironmentEditor.h"
-#include "environment/EnvironmentRecord.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
-#include "environment/NewEnvironmentDialog.h"
-#include "platform/DataConnection.h"
-#include "platform/DataConnectionTempDb.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ModalRunner.h"
 #include "platform/Screen.h"
 #include "platform/TitleBand.h"
 #include "platform/WholeTextLabel.h"
-#include "results/ResultsSupport.h"
-#include "support/NameListActions.h"
 #include "support/WholeTextChecks.h"
-#include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
 namespace {
-
-// Built over the first output case.
-struct Program : RecordWindowsProgram {
-  Program() : RecordWindowsProgram(OutputCases().front()) {}
-};
 
 // What the walk looks at: the boxes, labels and buttons, and the groups and
 // tabs that hold them. The title band runs under the window's frame from
@@ -131,13 +109,34 @@ QRect DrawnRect(const QWidget& widget) {
   return widget.geometry();
 }
 
+// The area a holder's children must lie in: a group's inside its frame's
+// line and below its title, as the style draws them; any other holder's
+// whole rectangle.
+QRect ChildArea(const QWidget& holder) {
+  const auto* group = qobject_cast<const QGroupBox*>(&holder);
+  if (group == nullptr) return holder.rect();
+  // The options QGroupBox paints itself with (its own filling of them is
+  // not public).
+  QStyleOptionGroupBox option;
+  option.initFrom(group);
+  option.text = group->title();
+  option.lineWidth = 1;
+  option.textAlignment = group->alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame;
+  if (!group->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+  if (group->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+  if (group->isFlat()) option.features |= QStyleOptionFrame::Flat;
+  return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, group);
+}
+
 void CollectFaults(const QWidget& holder, const QWidget& window, std::vector<std::string>& faults) {
   std::vector<const QWidget*> parts;
   for (const QWidget* child : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow() || !child->isVisibleTo(&window) || !IsLaidOut(*child)) continue;
     parts.push_back(child);
-    if (!holder.rect().contains(child->geometry()))
-      faults.push_back(Describe(*child, window) + " reaches out of " + Describe(holder, window));
+    if (!ChildArea(holder).contains(child->geometry()))
+      faults.push_back(Describe(*child, window) + " reaches out of " + Describe(holder, window) +
+                       (qobject_cast<const QGroupBox*>(&holder) != nullptr ? " inside its frame" : ""));
     if (!window.rect().contains(QRect(child->mapTo(&window, QPoint(0, 0)), child->size())))
       faults.push_back(Describe(*child, window) + " reaches out of the window");
   }
@@ -155,9 +154,6 @@ void CollectFaults(const QWidget& holder, const QWidget& window, std::vector<std
     }
   }
 }
-
-// The screen the dialogs are shown on, all of it available.
-const QSize kScreen(1600, 1200);
 
 // The labels that show a name, on as many lines as it needs; every other
 // label that shows a text whole shows a value.
@@ -178,14 +174,63 @@ void CollectWholeTextFaults(const QWidget& window, std::vector<std::string>& fau
         ShowsAName(*label) ? ShowsWholeText(*label, label->text()) : ShowsOnOneLine(*label);
     if (!whole) faults.push_back(Describe(*label, window) + ": " + whole.message());
   }
-  if (window.frameGeometry().height() > kScreen.height())
+  if (window.frameGeometry().height() > kDialogScreen.height())
     faults.push_back("the window's frame is " + std::to_string(window.frameGeometry().height()) +
-                     " pixels high on a screen of " + std::to_string(kScreen.height()));
+                     " pixels high on a screen of " + std::to_string(kDialogScreen.height()));
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {
     if (!button->isVisibleTo(&window)) continue;
-    if (!QRect(QPoint(0, 0), kScreen).contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+    if (!QRect(QPoint(0, 0), kDialogScreen)
+             .contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
       faults.push_back(Describe(*button, window) + " is off the screen, the window at " +
                        std::to_string(window.x()) + "," + std::to_string(window.y()));
+  }
+}
+
+// The rectangle a label lays its text out in, as QLabel does: its contents
+// less its margin, and less its indent on the sides the text is aligned to
+// (a framed label without an indent of its own indents by half an "x").
+QRect TextArea(const QLabel& label) {
+  const int margin = label.margin();
+  QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+  int indent = label.indent();
+  if (indent < 0 && label.frameWidth() > 0)
+    indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+  if (indent <= 0) return area;
+  const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+  if (align & Qt::AlignLeft) area.setLeft(area.left() + indent);
+  if (align & Qt::AlignRight) area.setRight(area.right() - indent);
+  if (align & Qt::AlignTop) area.setTop(area.top() + indent);
+  if (align & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
+  return area;
+}
+
+// Every caption shows whole: the lines of each label's text (broken as the
+// label breaks them where it wraps) are no wider, by the font's advance,
+// and no higher together than the rectangle the label lays them out in. A
+// label draws nothing beyond its own edges, so a caption wider than its
+// label loses its end, whatever lies beside it. The labels that show a name
+// or a value whole break and widen themselves and are held to that below.
+void CollectCaptionFaults(const QWidget& window, std::vector<std::string>& faults) {
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&window) || label->text().isEmpty() ||
+        dynamic_cast<const WholeTextLabel*>(label) != nullptr)
+      continue;
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+      faults.push_back(Describe(*label, window) + " shows rich text, which this test does not measure");
+      continue;
+    }
+    const QRect area = TextArea(*label);
+    int flags = static_cast<int>(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    if (label->wordWrap()) flags |= Qt::TextWordWrap;
+    const QSizeF needed =
+        QFontMetricsF(label->font())
+            .boundingRect(QRectF(0, 0, area.width(), std::numeric_limits<int>::max()), flags, label->text())
+            .size();
+    if (needed.width() > area.width() || needed.height() > area.height())
+      faults.push_back(Describe(*label, window) + ": its text needs " + std::to_string(needed.width()) +
+                       " x " + std::to_string(needed.height()) + " pixels, it lays it out in " +
+                       std::to_string(area.width()) + " x " + std::to_string(area.height()));
   }
 }
 
@@ -195,235 +240,26 @@ std::vector<std::string> LayoutFaults(QWidget& window) {
   QApplication::processEvents();
   std::vector<std::string> faults;
   CollectFaults(window, window, faults);
+  CollectCaptionFaults(window, faults);
   CollectWholeTextFaults(window, faults);
   return faults;
 }
 
-// Checks a window in one of its states.
-using Check = std::function<void(QWidget& window, const std::string& state)>;
-
-struct DialogWalk {
-  const char* Name;
-  // Builds the dialog and checks it in each state it can take.
-  std::function<void(Program&, const Check&)> Walk;
-};
-
-// The first stored chemical of the type.
-std::optional<StoredRecord> StoredChemicalOfType(Program& p, ChemicalType type) {
-  DataConnection data(DataConnection::UniqueName(QStringLiteral("DialogLayout")));
-  data.Bind(QString::fromStdString(p.App().DatabasePath), QStringLiteral("Chemicals"));
-  for (RowId row = 1;; ++row) {
-    const std::optional<StoredRecord> record = data.ReadRecord(row);
-    if (!record) {
-      ADD_FAILURE() << "no stored chemical of type " << static_cast<int>(type);
-      return std::nullopt;
-    }
-    if (record->Field(QStringLiteral("Type")).value_or(QVariant()).toInt() == static_cast<int>(type))
-      return record;
-  }
-}
-
-// The names a dialog shows: one of today's and the longest a user has
-// typed, each with the words by which the states are told apart.
-struct ShownName {
-  QString Name;
-  std::string State;
-};
-std::vector<ShownName> Names() {
-  return {{QStringLiteral("Hexachlorobenzene"), ""}, {LongName(10000), ", a name of 10000 characters"}};
-}
-
-// Numbers wider than every value label, each as the user types it and as a
-// record stores it: negative with an exponent, the smallest and a tiny
-// double, and a double of 17 digits.
-constexpr const char* kLongValues[] = {"-1.23456789E-07", "4.94065645841247E-324", "9.99999999999999E-300",
-                                       "2.1234567890123457"};
-
-// A chemical of the type with the same number in every box.
-ChemicalDraft ChemicalOf(ChemicalType type, const QString& name, const QString& value) {
-  ChemicalDraft draft;
-  draft.Name = name;
-  draft.Type = type;
-  for (QString& text : draft.Texts) text = value;
-  return draft;
-}
-
-// The stored chemical of the row with value in every field, read again.
-std::optional<StoredRecord> StoreInEveryField(Program& p, const StoredRecord& stored, const char* value) {
-  QStringList columns;
-  for (const ChemicalFieldEntry& entry : kChemicalFields)
-    columns << QStringLiteral("\"%1\" = %2").arg(QLatin1String(entry.Column), QLatin1String(value));
-  p.db.Exec(
-      QStringLiteral("UPDATE Chemicals SET %1 WHERE rowid = %2").arg(columns.join(u',')).arg(stored.Row));
-  DataConnection data(DataConnection::UniqueName(QStringLiteral("DialogLayoutStored")));
-  data.Bind(QString::fromStdString(p.App().DatabasePath), QStringLiteral("Chemicals"));
-  return data.ReadRecord(stored.Row);
-}
-
-// An environment record, as shown and as stored, with the name and with
-// value (none: the texts as they are) in every value field.
-EnvironmentRequest EnvironmentRequestOf(Program& p, DatabaseRequest request, const QString& name,
-                                        const char* value) {
-  StoredRecord stored = p.FirstRecord(QStringLiteral("Environment"));
-  EnvironmentDraft shown;
-  shown[EnvironmentField::Name] = name;
-  const auto set = [&stored](EnvironmentField field, const QString& text) {
-    const qsizetype position = stored.FieldNames.indexOf(environments::EnvironmentColumn(field));
-    if (position >= 0) stored.Values[position] = text;
-  };
-  set(EnvironmentField::Name, name);
-  if (value != nullptr) {
-    for (const EnvironmentField field : environments::ValueFields()) {
-      shown[field] = QLatin1String(value);
-      set(field, QLatin1String(value));
-    }
-  }
-  return {request, shown, stored};
-}
-
-constexpr ChemicalType kTypes[] = {ChemicalType::One, ChemicalType::Two, ChemicalType::Three};
-struct NamedRequest {
-  DatabaseRequest Request;
-  const char* Name;
-};
-constexpr NamedRequest kRequests[] = {
-    {DatabaseRequest::Add, "addition"},
-    {DatabaseRequest::Rename, "addition under a new name"},
-    {DatabaseRequest::Change, "change"},
-    {DatabaseRequest::DeleteFromDatabase, "deletion from the database"},
-    {DatabaseRequest::DeleteFromSimulation, "deletion from the simulation"}};
-
-std::string TypeName(ChemicalType type) { return "type " + std::to_string(static_cast<int>(type)); }
-
-// Each page of the window's property tabs in front.
-void EveryTab(QWidget& window, const std::string& state, const Check& check) {
-  auto* tabs = Child<QTabWidget>(window, QStringLiteral("propertyTabs"));
-  for (int page = 0; page < tabs->count(); ++page) {
-    tabs->setCurrentIndex(page);
-    check(window, state + "tab " + tabs->tabText(page).toStdString());
-  }
-}
-
-const DialogWalk kWalks[] = {
-    {"ChemicalEditor",
-     [](Program& p, const Check& check) {
-       ChemicalEditor editor(p.App());
-       // A stored chemical of each type shows its type's group.
-       auto* names = Child<QComboBox>(editor, QStringLiteral("chemicalNameCombo"));
-       std::vector<QString> seen;
-       for (int entry = 0; entry < names->count(); ++entry) {
-         ChooseEntry(*names, entry);
-         const QString type = Child<QLabel>(editor, QStringLiteral("chemicalTypeLabel"))->text();
-         if (std::find(seen.begin(), seen.end(), type) != seen.end()) continue;
-         seen.push_back(type);
-         check(editor, names->currentText().toStdString() + " of type " + type.toStdString());
-       }
-       EXPECT_EQ(seen.size(), std::size(kTypes));
-     }},
-    {"NewChemicalDialog",
-     [](Program& p, const Check& check) {
-       NewChemicalDialog dialog(p.App());
-       check(dialog, "no type chosen");
-       for (const ChemicalType type : kTypes) {
-         Child<QRadioButton>(dialog, QStringLiteral("typeOption%1").arg(static_cast<int>(type)))->click();
-         check(dialog, TypeName(type));
-       }
-     }},
-    {"ChemicalSaveConflictDialog",
-     [](Program& p, const Check& check) {
-       for (const ShownName& name : Names()) {
-         ChemicalSaveConflictDialog dialog(p.chemicals, name.Name);
-         check(dialog, name.State);
-       }
-     }},
-    {"ChemicalConfirmDialog",
-     [](Program& p, const Check& check) {
-       for (const ShownName& name : Names()) {
-         for (const NamedRequest& request : kRequests) {
-           for (const ChemicalType type : kTypes) {
-             ChemicalConfirmDialog dialog(p.App(),
-                                          {request.Request, ChemicalOf(type, name.Name, "1.23456789E-10"),
-                                           StoredChemicalOfType(p, type)},
-                                          p.chemicals);
-             check(dialog, std::string(request.Name) + " of " + TypeName(type) + name.State);
-           }
-         }
-       }
-       for (const char* value : kLongValues) {
-         for (const ChemicalType type : kTypes) {
-           const std::optional<StoredRecord> shipped = StoredChemicalOfType(p, type);
-           if (!shipped) return;
-           const std::optional<StoredRecord> stored = StoreInEveryField(p, *shipped, value);
-           for (const ShownName& name : Names()) {
-             for (const NamedRequest& request : kRequests) {
-               ChemicalConfirmDialog dialog(
-                   p.App(), {request.Request, ChemicalOf(type, name.Name, QLatin1String(value)), stored},
-                   p.chemicals);
-               check(dialog,
-                     std::string(request.Name) + " of " + TypeName(type) + " holding " + value + name.State);
-             }
-           }
-         }
-       }
-     }},
-    {"EnvironmentEditor",
-     [](Program& p, const Check& check) {
-       EnvironmentEditor editor(p.App());
-       EveryTab(editor, "", check);
-     }},
-    {"NewEnvironmentDialog",
-     [](Program& p, const Check& check) {
-       NewEnvironmentDialog dialog(p.App());
-       EveryTab(dialog, "", check);
-     }},
-    {"EnvironmentSaveConflictDialog",
-     [](Program& p, const Check& check) {
-       for (const QString& name : {QString(), LongName(10000)}) {
-         EnvironmentSaveConflictDialog dialog(p.environments, name);
-         check(dialog, name.isEmpty() ? "" : "a name of 10000 characters");
-       }
-     }},
-    {"EnvironmentConfirmDialog",
-     [](Program& p, const Check& check) {
-       for (const NamedRequest& request : kRequests) {
-         EnvironmentConfirmDialog dialog(p.App(),
-                                         {request.Request, {}, p.FirstRecord(QStringLiteral("Environment"))});
-         EveryTab(dialog, std::string(request.Name) + ", ", check);
-       }
-       std::vector<const char*> values = {nullptr};
-       values.insert(values.end(), std::begin(kLongValues), std::end(kLongValues));
-       for (const ShownName& name : Names()) {
-         for (const char* value : values) {
-           if (value == nullptr && name.State.empty()) continue;  // the walk above
-           for (const NamedRequest& request : kRequests) {
-             EnvironmentConfirmDialog dialog(p.App(),
-                                             EnvironmentRequestOf(p, request.Request, name.Name, value));
-             EveryTab(dialog,
-                      std::string(request.Name) + (value != nullptr ? std::string(" holding ") + value : "") +
-                          name.State + ", ",
-                      check);
-           }
-         }
-       }
-     }},
-};
-
-void PrintTo(const DialogWalk& walk, std::ostream* os) { *os << walk.Name; }
-
 class DialogLayout : public ::testing::TestWithParam<DialogWalk> {};
 
 TEST_P(DialogLayout, EveryBoxLabelAndButtonLiesInsideItsGroupAndOverlapsNone) {
-  const ScreenSizeOverride screen(kScreen);
-  Program program;
+  const ScreenSizeOverride screen(kDialogScreen);
+  DialogProgram program;
   int states = 0;
-  GetParam().Walk(program, [&states](QWidget& window, const std::string& state) {
-    ++states;
-    EXPECT_EQ(LayoutFaults(window), std::vector<std::string>{}) << state;
-  });
+  GetParam().Walk(program, DialogTexts::TodayAndLongest,
+                  [&states](QWidget& window, const std::string& state) {
+                    ++states;
+                    EXPECT_EQ(LayoutFaults(window), std::vector<std::string>{}) << state;
+                  });
   EXPECT_GT(states, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout, ::testing::ValuesIn(kWalks),
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout, ::testing::ValuesIn(DialogWalks()),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
