@@ -35,15 +35,14 @@
 #include "app/RecordWindowsProgram.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalEditor.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/ChemicalStore.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/ChemicalFieldTable.h"
+#include "common/SaveConflictDialog.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentEditor.h"
 #include "environment/EnvironmentRecord.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "platform/DataConnection.h"
 #include "platform/DataConnectionTempDb.h"
@@ -332,7 +331,7 @@ const DialogWalk kWalks[] = {
     {"ChemicalSaveConflictDialog",
      [](Program& p, const Check& check) {
        for (const ShownName& name : Names()) {
-         ChemicalSaveConflictDialog dialog(p.chemicals, name.Name);
+         SaveConflictDialog dialog(p.chemicals, name.Name);
          check(dialog, name.State);
        }
      }},
@@ -379,7 +378,7 @@ const DialogWalk kWalks[] = {
     {"EnvironmentSaveConflictDialog",
      [](Program& p, const Check& check) {
        for (const QString& name : {QString(), LongName(10000)}) {
-         EnvironmentSaveConflictDialog dialog(p.environments, name);
+         SaveConflictDialog dialog(p.environments, name);
          check(dialog, name.isEmpty() ? "" : "a name of 10000 characters");
        }
      }},
