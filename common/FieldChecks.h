@@ -1,8 +1,9 @@
 #pragma once
 // The shared fault reporting of the input checks: the number check of one
 // field, the fault steps on one field and on a group of fields, the refusal
-// of an empty or stored new name, and the message that reports them. They touch only the fields and the
-// message: the window that runs the checks records a fault (InputCheckRecord) once they return.
+// of an empty or stored new name, and the message that reports them. They
+// touch only the fields and the message: the window that runs the checks
+// records a fault (InputCheckRecord) once they return.
 
 #include <QString>
 #include <functional>
