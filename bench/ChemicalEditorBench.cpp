@@ -16,7 +16,7 @@
 #include "LargeDatabase.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalEditor.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
+#include "common/SaveConflictDialog.h"
 #include "common/WindowContext.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
@@ -100,7 +100,7 @@ void BM_ChemicalEditorChangeAndReload(benchmark::State& state) {
   QPushButton& save = *test::Child<QPushButton>(*context.editor, QStringLiteral("saveButton"));
   for (auto _ : state) {
     molarMass.setText(QString::number(90 + 0.01 * (++round % 500), 'f', 2));
-    context.dialogs.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& conflict) {
+    context.dialogs.QueueAs<SaveConflictDialog>([](SaveConflictDialog& conflict) {
       test::Child<QRadioButton>(conflict, QStringLiteral("changeOption"))->setChecked(true);
       test::Child<QPushButton>(conflict, QStringLiteral("okButton"))->click();
     });

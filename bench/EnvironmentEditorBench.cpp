@@ -12,10 +12,10 @@
 #include "EditorBench.h"
 #include "EditorOpening.h"
 #include "LargeDatabase.h"
+#include "common/SaveConflictDialog.h"
 #include "common/WindowContext.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentEditor.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/EnvironmentTabs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
@@ -95,7 +95,7 @@ void BM_EnvironmentEditorChangeAndReload(benchmark::State& state) {
   QPushButton& save = SaveButton(editor);
   for (auto _ : state) {
     lipid.setText(QString::number(0.01 + 0.0001 * (++round % 500), 'f', 4));
-    context.dialogs.QueueAs<EnvironmentSaveConflictDialog>([](EnvironmentSaveConflictDialog& conflict) {
+    context.dialogs.QueueAs<SaveConflictDialog>([](SaveConflictDialog& conflict) {
       Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
       Child<QPushButton>(conflict, "okButton")->click();
     });

@@ -13,13 +13,13 @@
 #include "chemical/ChemicalChecks.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalRecord.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/DatabaseFaults.h"
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "common/SaveConflictDialog.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
 #include "platform/BoxText.h"
@@ -365,7 +365,7 @@ void ChemicalEditor::SaveShownChemical() {
     return;
   }
   titleBand_->SetGrey();
-  ChemicalSaveConflictDialog conflict(flow_.Store(), draft_.Name, this);
+  SaveConflictDialog conflict(flow_.Store(), draft_.Name, this);
   RunModal(conflict);
   const std::optional<SaveChoice> choice = conflict.Choice();
   if (!choice) {

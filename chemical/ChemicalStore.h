@@ -16,6 +16,8 @@
 
 namespace kestrin {
 
+struct SaveConflictWords;
+
 // The "Chemicals" table as its store sees it.
 struct ChemicalRecords {
   using Draft = ChemicalDraft;
@@ -25,6 +27,8 @@ struct ChemicalRecords {
   static QString NameOf(const ChemicalDraft& draft) { return draft.Name; }
   static void SetName(ChemicalDraft& draft, const QString& name) { draft.Name = name; }
   static QList<FieldValue> BoundValues(const ChemicalDraft& draft);
+  // What the save-conflict dialog of a chemical says and is named.
+  static SaveConflictWords ConflictWords();
 };
 
 using ChemicalStore = DraftStore<ChemicalRecords>;

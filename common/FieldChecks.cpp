@@ -56,10 +56,24 @@ void ShowGroupError(const std::vector<EntryField*>& group, const QString& title,
   if (focus != nullptr) focus->SetFocus();
 }
 
-void RefuseNewName(EntryField& box, const QString& title, const QString& message) {
+bool RefuseNewName(const QString& name, EntryField& box, const NewNameRefusals& refusals,
+                   const IsNameStored& isStored) {
+  const Refusal* refusal = nullptr;
+  if (name.isEmpty()) {
+    refusal = &refusals.Empty;
+  } else if (isStored) {
+    const std::optional<bool> stored = isStored(name);
+    if (!stored) {
+      box.SetFocus();
+      return true;
+    }
+    if (*stored) refusal = &refusals.Stored;
+  }
+  if (refusal == nullptr) return false;
   box.SetFault();
-  ShowMessage(message, messages::StyleExclamation, title);
+  ShowMessage(refusal->Text, messages::StyleExclamation, refusal->Title);
   box.SetFocus();
+  return true;
 }
 
 }  // namespace kestrin

@@ -1,9 +1,9 @@
 #pragma once
 // The shared fault reporting of the input checks: the number check of one
-// field, the fault steps on one field and on a group of fields, and the
-// message that reports them. They touch only the fields and the message: the
-// window that runs the checks records a fault (InputCheckRecord) once they
-// return.
+// field, the fault steps on one field and on a group of fields, the refusal
+// of an empty or stored new name, and the message that reports them. They
+// touch only the fields and the message: the window that runs the checks
+// records a fault (InputCheckRecord) once they return.
 
 #include <QString>
 #include <functional>
@@ -42,9 +42,30 @@ void ShowFieldError(EntryField& field, const QString& title, const QString& mess
 void ShowGroupError(const std::vector<EntryField*>& group, const QString& title, const QString& message,
                     EntryField* focus, const ShowPage& showPage = {});
 
-// The refusal of the new name typed in a save-conflict dialog: the box
-// highlighted (its field keeps the mark as the user types, so the highlight
-// stays while the dialog is up), the message shown, the focus given to the box.
-void RefuseNewName(EntryField& box, const QString& title, const QString& message);
+// What a refusal's message box says; it is an exclamation box.
+struct Refusal {
+  QString Title;
+  QString Text;
+};
+
+// The refusals of a new name: one left empty, one stored already.
+struct NewNameRefusals {
+  Refusal Empty;
+  Refusal Stored;
+};
+
+// Whether a name is stored, or nothing when the search failed (it has
+// reported why).
+using IsNameStored = std::function<std::optional<bool>(const QString&)>;
+
+// The refusal of a new name that is empty or that isStored finds stored (not
+// searched when empty): the box highlighted (a save-conflict dialog's box
+// keeps the mark as the user types, so the highlight stays while the dialog
+// is up), the refusal's message shown, the focus given to the box. A search
+// that fails gives the box the focus and highlights nothing. Without
+// isStored only an empty name is refused. Returns whether the name cannot be
+// used: refused, or not searched.
+bool RefuseNewName(const QString& name, EntryField& box, const NewNameRefusals& refusals,
+                   const IsNameStored& isStored = {});
 
 }  // namespace kestrin

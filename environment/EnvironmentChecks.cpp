@@ -51,6 +51,11 @@ int SumFaultFocus(const FractionGroup& group, const FractionValues& fractions) {
   return groupSlots.size() == 2 ? groupSlots.back() : 0;
 }
 
+NewNameRefusals EnvironmentNameRefusals() {
+  return {.Empty = {messages::TitleIncomplete, messages::MsgIncomplete},
+          .Stored = {messages::TitleCannotSaveEnv, messages::MsgEnvExists}};
+}
+
 EnvironmentChecks::EnvironmentChecks(SimulationState& state, EnvironmentTabs& tabs, Rules rules)
     : state_(state), tabs_(tabs), rules_(rules) {}
 

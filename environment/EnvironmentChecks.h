@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/EnvironmentFieldTable.h"
+#include "common/FieldChecks.h"
 #include "model/Compartments.h"
 #include "model/HandOver.h"
 #include "model/SimulationState.h"
@@ -59,6 +60,11 @@ std::optional<FractionGroup> FailingFractionGroup(const FractionValues& fraction
 // every other of the group; where none is, the second of a pair, and no
 // slot (0) of a larger group.
 int SumFaultFocus(const FractionGroup& group, const FractionValues& fractions);
+
+// The refusals of an environment's name: left empty (in the editor, the New
+// Environment dialog and the save-conflict dialog alike) and, as the new name
+// of a rename, stored already.
+NewNameRefusals EnvironmentNameRefusals();
 
 class EnvironmentChecks {
  public:

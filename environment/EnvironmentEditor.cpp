@@ -13,12 +13,12 @@
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "common/SaveConflictDialog.h"
 #include "environment/EnvironmentChecks.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentFocusChain.h"
 #include "environment/EnvironmentLayout.h"
 #include "environment/EnvironmentRecord.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/EnvironmentTabs.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "model/Compartments.h"
@@ -272,10 +272,7 @@ bool EnvironmentEditor::RefuseReservedName() {
 }
 
 bool EnvironmentEditor::CheckName() {
-  if (!draft_[EnvironmentField::Name].isEmpty()) return true;
-  nameField_->SetFault();
-  ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
-  nameField_->SetFocus();
+  if (!RefuseNewName(draft_[EnvironmentField::Name], *nameField_, EnvironmentNameRefusals())) return true;
   context_.CheckRecord.ReportFault();
   return false;
 }
@@ -339,7 +336,7 @@ void EnvironmentEditor::OnSaveClicked() {
       ShowMessage(messages::MsgEnvExists, messages::StyleExclamation, messages::TitleCannotSaveEnv);
     } else {
       titleBand_->SetGrey();
-      EnvironmentSaveConflictDialog conflict(flow_.Store(), draft_[EnvironmentField::Name], this);
+      SaveConflictDialog conflict(flow_.Store(), draft_[EnvironmentField::Name], this);
       RunModal(conflict);
       if (const std::optional<SaveChoice>& choice = conflict.Choice())
         Confirm(flow_.ChosenRequest(*choice, draft_, *found->Stored));

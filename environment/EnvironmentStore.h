@@ -14,6 +14,8 @@
 
 namespace kestrin {
 
+struct SaveConflictWords;
+
 // The "Environment" table as its store sees it: a write stores the texts of
 // environments::TextsToStore.
 struct EnvironmentRecords {
@@ -24,6 +26,8 @@ struct EnvironmentRecords {
   static QString NameOf(const EnvironmentDraft& draft) { return draft[EnvironmentField::Name]; }
   static void SetName(EnvironmentDraft& draft, const QString& name) { draft[EnvironmentField::Name] = name; }
   static QList<FieldValue> BoundValues(const EnvironmentDraft& shown);
+  // What the save-conflict dialog of an environment says and is named.
+  static SaveConflictWords ConflictWords();
 };
 
 using EnvironmentStore = DraftStore<EnvironmentRecords>;

@@ -88,10 +88,7 @@ void NewEnvironmentDialog::LoadWindow() {
 }
 
 bool NewEnvironmentDialog::CheckName() {
-  if (!environmentNameEdit_->text().isEmpty()) return true;
-  nameField_->SetFault();
-  ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
-  nameField_->SetFocus();
+  if (!RefuseNewName(environmentNameEdit_->text(), *nameField_, EnvironmentNameRefusals())) return true;
   context_.CheckRecord.ReportFault();
   return false;
 }

@@ -14,13 +14,12 @@
 
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalEditor.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/ChemicalFieldTable.h"
+#include "common/SaveConflictDialog.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentEditor.h"
 #include "environment/EnvironmentRecord.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "platform/DataConnection.h"
 #include "support/NameListActions.h"
@@ -158,7 +157,7 @@ void WalkNewChemicalDialog(DialogProgram& p, DialogTexts, const StateCheck& chec
 
 void WalkChemicalSaveConflictDialog(DialogProgram& p, DialogTexts texts, const StateCheck& check) {
   for (const ShownName& name : Names(texts)) {
-    ChemicalSaveConflictDialog dialog(p.chemicals, name.Name);
+    SaveConflictDialog dialog(p.chemicals, name.Name);
     check(dialog, name.State);
   }
 }
@@ -207,7 +206,7 @@ void WalkEnvironmentSaveConflictDialog(DialogProgram& p, DialogTexts texts, cons
   std::vector<QString> names = {QString()};
   if (texts == DialogTexts::TodayAndLongest) names.push_back(LongName(10000));
   for (const QString& name : names) {
-    EnvironmentSaveConflictDialog dialog(p.environments, name);
+    SaveConflictDialog dialog(p.environments, name);
     check(dialog, name.isEmpty() ? "" : "a name of 10000 characters");
   }
 }

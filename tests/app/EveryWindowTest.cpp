@@ -30,17 +30,16 @@
 #include "app/SplashScreen.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalEditor.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/ChemicalStore.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/HelpViewer.h"
+#include "common/SaveConflictDialog.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CalculationsWindow.h"
 #include "dialogs/EmissionsDialog.h"
 #include "dialogs/SimulationIdDialog.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentEditor.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "platform/DataConnection.h"
 #include "platform/DataConnectionTempDb.h"
@@ -113,9 +112,7 @@ const Window kWindows[] = {
     {"NewChemicalDialog", Frame::Thin,
      [](Program& p) { return std::make_unique<NewChemicalDialog>(p.App()); }},
     {"ChemicalSaveConflictDialog", Frame::Thin,
-     [](Program& p) {
-       return std::make_unique<ChemicalSaveConflictDialog>(p.chemicals, QStringLiteral("Benzene"));
-     }},
+     [](Program& p) { return std::make_unique<SaveConflictDialog>(p.chemicals, QStringLiteral("Benzene")); }},
     {"ChemicalConfirmDialog", Frame::Thin, ConfirmChemical(DatabaseRequest::Add)},
     {"ChemicalConfirmDialog", Frame::Thin, ConfirmChemical(DatabaseRequest::Rename)},
     {"ChemicalConfirmDialog", Frame::Thin, ConfirmChemical(DatabaseRequest::Change)},
@@ -125,7 +122,7 @@ const Window kWindows[] = {
     {"NewEnvironmentDialog", Frame::Thin,
      [](Program& p) { return std::make_unique<NewEnvironmentDialog>(p.App()); }},
     {"EnvironmentSaveConflictDialog", Frame::Thin,
-     [](Program& p) { return std::make_unique<EnvironmentSaveConflictDialog>(p.environments, QString()); }},
+     [](Program& p) { return std::make_unique<SaveConflictDialog>(p.environments, QString()); }},
     {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Add)},
     {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Rename)},
     {"EnvironmentConfirmDialog", Frame::Thin, ConfirmEnvironment(DatabaseRequest::Change)},
@@ -238,6 +235,10 @@ TEST(EveryWindowList, HoldsEveryWindowClassOfTheProgram) {
   std::set<QString> walked(kPrintedPages);
   walked.insert(QStringLiteral("HelpViewerDialog"));  // the viewers' common base
   for (const Window& w : kWindows) walked.insert(QLatin1String(w.name));
+  // The two records' save-conflict dialogs are walked by their names, and are one class.
+  walked.erase(QStringLiteral("ChemicalSaveConflictDialog"));
+  walked.erase(QStringLiteral("EnvironmentSaveConflictDialog"));
+  walked.insert(QStringLiteral("SaveConflictDialog"));
   int found = 0;
   for (const char* folder :
        {"app", "common", "dialogs", "chemical", "environment", "results", "report", "output", "platform"}) {

@@ -18,10 +18,10 @@
 
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "common/SaveConflictDialog.h"
 #include "platform/TitleBand.h"
 #include "support/AnotherProgram.h"
 #include "support/DiskFaults.h"
@@ -48,7 +48,7 @@ class FaultTest : public ChemicalTest {
     });
   }
   void ChooseNewName(const QString& name) {
-    modals.QueueAs<ChemicalSaveConflictDialog>([name](ChemicalSaveConflictDialog& d) {
+    modals.QueueAs<SaveConflictDialog>([name](SaveConflictDialog& d) {
       Option(d, "renameOption")->setChecked(true);
       Edit(d, "newNameEdit")->setText(name);
       Button(d, "okButton")->click();
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NewNameCheck",
             [](FaultTest& t) { ChemicalTest::Type(HalfLifeEdit(*t.editor, 1), QStringLiteral("171")); },
             [](FaultTest& t) {
-              t.modals.QueueAs<ChemicalSaveConflictDialog>([&t](ChemicalSaveConflictDialog& d) {
+              t.modals.QueueAs<SaveConflictDialog>([&t](SaveConflictDialog& d) {
                 t.LockTable();
                 Option(d, "renameOption")->setChecked(true);
                 Edit(d, "newNameEdit")->setText(QStringLiteral("benzene"));
@@ -234,7 +234,7 @@ TEST_F(FaultTest, LetterCaseTwinsAreEachPickedChangedAndDeletedOnTheirOwnRow) {
   // A change of the lower-case twin writes its own row.
   ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("toluene")));
   Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
-  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
+  modals.QueueAs<SaveConflictDialog>([](SaveConflictDialog& d) {
     EXPECT_EQ(Label(d, "changedChemicalLabel")->text(), QStringLiteral("toluene in the database."));
     Option(d, "changeOption")->setChecked(true);
     Button(d, "okButton")->click();
@@ -736,8 +736,7 @@ TEST_F(ChemicalTest, ARecordWithEmptyFieldsShowsThemEmptyAndOkReportsTheFirst) {
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("92"));
   Type(TypeEdit(*editor, 1, 1), QStringLiteral("3800"));
   Type(HalfLifeEdit(*editor, 3), QStringLiteral("1700"));
-  modals.QueueAs<ChemicalSaveConflictDialog>(
-      [](ChemicalSaveConflictDialog& d) { Button(d, "cancelButton")->click(); });
+  modals.QueueAs<SaveConflictDialog>([](SaveConflictDialog& d) { Button(d, "cancelButton")->click(); });
   Button(*editor, "saveButton")->click();
   EXPECT_EQ(modals.Shown().size(), 1u);
 

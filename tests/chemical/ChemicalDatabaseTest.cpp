@@ -13,9 +13,9 @@
 
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "common/SaveConflictDialog.h"
 #include "model/NumberText.h"
 #include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
@@ -129,7 +129,7 @@ TEST_F(DatabaseTest, EveryShippedChemicalSavedUnchangedIsRefusedAndNothingIsWrit
 TEST_F(DatabaseTest, ChangeOfAStoredChemicalStoresTheValuesAndTheTypedLetterCase) {
   TypeName(QStringLiteral("BENZENE"));
   HalfLifeEdit(*editor, 1)->setText(QStringLiteral("171"));
-  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
+  modals.QueueAs<SaveConflictDialog>([](SaveConflictDialog& d) {
     EXPECT_EQ(Label(d, "changedChemicalLabel")->text(), QStringLiteral("BENZENE in the database."));
     EXPECT_FALSE(Option(d, "changeOption")->isChecked() || Option(d, "renameOption")->isChecked());
     EXPECT_EQ(d.focusWidget(), Button(d, "okButton"));
@@ -145,7 +145,7 @@ TEST_F(DatabaseTest, ChangeOfAStoredChemicalStoresTheValuesAndTheTypedLetterCase
   Button(*editor, "saveButton")->click();
 
   EXPECT_EQ(modals.Shown(),
-            (std::vector<QString>{"kestrin::ChemicalSaveConflictDialog", "kestrin::ChemicalConfirmDialog"}));
+            (std::vector<QString>{"kestrin::SaveConflictDialog", "kestrin::ChemicalConfirmDialog"}));
   EXPECT_EQ(db.ChemicalNames().first(), QStringLiteral("BENZENE"));
   EXPECT_EQ(db.ChemicalNames().size(), 10);
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT HLAir_h, MW FROM Chemicals WHERE rowid = 1")),
@@ -161,7 +161,7 @@ TEST_F(DatabaseTest, ANewNameIsRefusedWhenEmptyOrStoredAndAddedOtherwise) {
   ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
   HalfLifeEdit(*editor, 1)->setText(QStringLiteral("56"));
   const QString newName = QStringLiteral("Toluene, o'dear");
-  modals.QueueAs<ChemicalSaveConflictDialog>([this, newName](ChemicalSaveConflictDialog& d) {
+  modals.QueueAs<SaveConflictDialog>([this, newName](SaveConflictDialog& d) {
     Option(d, "renameOption")->setChecked(true);
     Button(d, "okButton")->click();
     EXPECT_TRUE(d.isVisible());
@@ -199,11 +199,10 @@ TEST_F(DatabaseTest, ANewNameIsRefusedWhenEmptyOrStoredAndAddedOtherwise) {
 TEST_F(DatabaseTest, CancelOrNoChoiceInTheConflictDialogAsksNothingMore) {
   HalfLifeEdit(*editor, 1)->setText(QStringLiteral("171"));
   const QStringList before = db.Rows(kAllRows);
-  modals.QueueAs<ChemicalSaveConflictDialog>(
-      [](ChemicalSaveConflictDialog& d) { Button(d, "okButton")->click(); });
+  modals.QueueAs<SaveConflictDialog>([](SaveConflictDialog& d) { Button(d, "okButton")->click(); });
   Button(*editor, "saveButton")->click();
   EXPECT_FALSE(Title(*editor)->IsGrey());
-  modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
+  modals.QueueAs<SaveConflictDialog>([](SaveConflictDialog& d) {
     QTest::keyClick(&d, Qt::Key_Escape);  // no cancel button: Esc does nothing
     EXPECT_TRUE(d.isVisible());
     Button(d, "cancelButton")->click();
@@ -218,7 +217,7 @@ TEST_F(DatabaseTest, CancelOrNoChoiceInTheConflictDialogAsksNothingMore) {
 
 TEST_F(DatabaseTest, HelpOfTheConflictDialogGreysOnlyItsOwnBandWhileTheViewerShows) {
   HalfLifeEdit(*editor, 1)->setText(QStringLiteral("171"));
-  modals.QueueAs<ChemicalSaveConflictDialog>([this](ChemicalSaveConflictDialog& d) {
+  modals.QueueAs<SaveConflictDialog>([this](SaveConflictDialog& d) {
     modals.QueueAs<HelpViewerDialog>([&d, this](HelpViewerDialog& viewer) {
       EXPECT_EQ(viewer.Topic(), QStringLiteral("DBMESSCHEM"));
       EXPECT_TRUE(Title(d)->IsGrey());
@@ -233,7 +232,7 @@ TEST_F(DatabaseTest, HelpOfTheConflictDialogGreysOnlyItsOwnBandWhileTheViewerSho
   });
   Button(*editor, "saveButton")->click();
   EXPECT_EQ(modals.Shown(),
-            (std::vector<QString>{"kestrin::ChemicalSaveConflictDialog", "kestrin::LargeHelpViewer"}));
+            (std::vector<QString>{"kestrin::SaveConflictDialog", "kestrin::LargeHelpViewer"}));
   EXPECT_EQ(modals.LeftOpen(), 0);
 }
 
@@ -398,7 +397,7 @@ TEST_F(DatabaseTest, ANameWithAnApostropheAndACommaGoesThroughEveryRequest) {
 
   const QString renamed = QStringLiteral("p,p'-DDT, o'Neill's");
   HalfLifeEdit(*editor, 2)->setText(QStringLiteral("5700"));
-  modals.QueueAs<ChemicalSaveConflictDialog>([renamed](ChemicalSaveConflictDialog& d) {
+  modals.QueueAs<SaveConflictDialog>([renamed](SaveConflictDialog& d) {
     Option(d, "renameOption")->setChecked(true);
     Edit(d, "newNameEdit")->setText(renamed);
     Button(d, "okButton")->click();
@@ -473,7 +472,7 @@ TEST_F(DatabaseTest, TheDialogsOfARequestShowTheWholeNameAndGrowDownward) {
 
     const QString molarMass = QString::number(100 + length);
     Type(Edit(*editor, "molarMassEdit"), molarMass);
-    modals.QueueAs<ChemicalSaveConflictDialog>([&](ChemicalSaveConflictDialog& d) {
+    modals.QueueAs<SaveConflictDialog>([&](SaveConflictDialog& d) {
       const auto& label = *test::Child<WholeTextLabel>(d, "changedChemicalLabel");
       EXPECT_TRUE(test::ShowsWholeText(label, name + QStringLiteral(" in the database.")));
       layouts.Conflict = test::LayoutAround(d, label, *Option(d, "renameOption"), *Button(d, "okButton"));

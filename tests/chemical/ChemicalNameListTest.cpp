@@ -8,8 +8,8 @@
 
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
 #include "common/Messages.h"
+#include "common/SaveConflictDialog.h"
 #include "platform/TitleBand.h"
 
 namespace kestrin::chemtest {
@@ -138,8 +138,7 @@ TEST_F(NameListTest, WithTenThousandRecordsAPickAndASaveSearchFindTheFirstInTabl
   EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
 
   Type(Edit(*editor, "molarMassEdit"), QStringLiteral("102"));
-  modals.QueueAs<ChemicalSaveConflictDialog>(
-      [](ChemicalSaveConflictDialog& d) { Button(d, "cancelButton")->click(); });
+  modals.QueueAs<SaveConflictDialog>([](SaveConflictDialog& d) { Button(d, "cancelButton")->click(); });
   Button(*editor, "saveButton")->click();
   EXPECT_EQ(modals.Shown().size(), 1u);
 

@@ -9,8 +9,8 @@
 
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NewChemicalDialog.h"
+#include "common/SaveConflictDialog.h"
 #include "support/NameListActions.h"
 
 namespace kestrin::chemtest {

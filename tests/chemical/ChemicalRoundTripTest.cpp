@@ -13,7 +13,7 @@
 
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
+#include "common/SaveConflictDialog.h"
 
 namespace kestrin::chemtest {
 namespace {

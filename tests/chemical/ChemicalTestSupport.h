@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "chemical/ChemicalEditor.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NegligibleCheckBox.h"
+#include "common/SaveConflictDialog.h"
 #include "common/WindowContext.h"
 #include "platform/DataConnectionTempDb.h"
 #include "platform/EntryField.h"
@@ -160,7 +160,7 @@ class ChemicalTest : public ::testing::Test {
 
   // The next save-conflict dialog answered with Change.
   void ChooseChange() {
-    modals.QueueAs<ChemicalSaveConflictDialog>([](ChemicalSaveConflictDialog& d) {
+    modals.QueueAs<SaveConflictDialog>([](SaveConflictDialog& d) {
       Option(d, "changeOption")->setChecked(true);
       Button(d, "okButton")->click();
     });

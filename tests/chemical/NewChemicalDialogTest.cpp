@@ -8,10 +8,10 @@
 
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
-#include "chemical/ChemicalSaveConflictDialog.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "common/SaveConflictDialog.h"
 #include "model/HandOver.h"
 #include "model/MassBalance.h"
 #include "platform/Controls.h"

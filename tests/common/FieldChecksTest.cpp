@@ -1,5 +1,5 @@
-// The number check, the fault steps and the message catalogue's special
-// line breaks.
+// The number check, the fault steps, the refusal of a new name and the
+// message catalogue's special line breaks.
 
 #include <gtest/gtest.h>
 
@@ -187,6 +187,71 @@ TEST(ShowGroupError, AnEmptyGroupHighlightsNothingAndKeepsTheFocus) {
   EXPECT_EQ(FocusOf(window), a);
   EXPECT_EQ(messages.Last().Title, QStringLiteral("Total Must Exceed Zero"));
 }
+
+// A name the search finds stored, a name it does not, and a search that
+// fails (nullopt), as a save-conflict dialog's search answers them.
+std::optional<bool> SearchOf(const QString& name) {
+  if (name == QStringLiteral("unsearchable")) return std::nullopt;
+  return name.compare(QStringLiteral("Stored"), Qt::CaseInsensitive) == 0;
+}
+
+struct NewNameCase {
+  const char* label;
+  const char* name;
+  bool searched;           // a search is given
+  bool refused;            // RefuseNewName's answer: the name cannot be used
+  const char* shownTitle;  // the refusal shown; nullptr: none
+  bool highlighted;
+  bool focused;  // the box takes the focus from the other box
+};
+
+void PrintTo(const NewNameCase& c, std::ostream* os) { *os << c.label; }
+
+class RefuseNewNameTest : public ::testing::TestWithParam<NewNameCase> {};
+
+TEST_P(RefuseNewNameTest, RefusesAnEmptyOrAStoredNameWithItsOwnWords) {
+  const NewNameCase& c = GetParam();
+  const NewNameRefusals refusals = {
+      .Empty = {QStringLiteral("Empty title"), QStringLiteral("Empty text")},
+      .Stored = {QStringLiteral("Stored title"), QStringLiteral("Stored text")}};
+  QWidget window;
+  auto* box = new QLineEdit(QString::fromLatin1(c.name), &window);
+  auto* other = new QLineEdit(&window);
+  EntryField field(*box, FaultMark::KeptOnChange);
+  other->setFocus();
+  ScriptedMessages messages;
+  int searches = 0;
+  const IsNameStored search = [&searches](const QString& name) {
+    ++searches;
+    return SearchOf(name);
+  };
+
+  EXPECT_EQ(RefuseNewName(box->text(), field, refusals, c.searched ? search : IsNameStored()), c.refused);
+
+  if (c.shownTitle == nullptr) {
+    EXPECT_EQ(messages.Count(), 0);
+  } else {
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().Title, QLatin1String(c.shownTitle));
+    EXPECT_EQ(messages.Last().Text,
+              QString(QLatin1String(c.shownTitle)).replace(QStringLiteral("title"), QStringLiteral("text")));
+    EXPECT_EQ(messages.Last().Style, 48);
+  }
+  EXPECT_EQ(field.IsFault(), c.highlighted);
+  EXPECT_EQ(FocusOf(window), c.focused ? static_cast<QWidget*>(box) : other);
+  EXPECT_EQ(searches, c.searched && c.name[0] != '\0' ? 1 : 0) << "an empty name is not searched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RefuseNewNameTest,
+    ::testing::Values(NewNameCase{"EmptySearched", "", true, true, "Empty title", true, true},
+                      NewNameCase{"EmptyWithoutSearch", "", false, true, "Empty title", true, true},
+                      NewNameCase{"StoredInOtherCase", "sTORED", true, true, "Stored title", true, true},
+                      NewNameCase{"Free", "Free", true, false, nullptr, false, false},
+                      NewNameCase{"BlanksOnlyAreAName", "  ", true, false, nullptr, false, false},
+                      NewNameCase{"NotSearchedWithoutSearch", "Stored", false, false, nullptr, false, false},
+                      NewNameCase{"SearchFailed", "unsearchable", true, true, nullptr, false, true}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace kestrin

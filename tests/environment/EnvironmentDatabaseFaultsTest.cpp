@@ -17,8 +17,8 @@
 
 #include "EnvironmentFixture.h"
 #include "common/Messages.h"
+#include "common/SaveConflictDialog.h"
 #include "environment/EnvironmentConfirmDialog.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
 #include "support/AnotherProgram.h"
 #include "support/WholeTextChecks.h"
 
@@ -32,8 +32,8 @@ class DatabaseFaultTest : public EnvironmentTest {
     CopyRecord("Default 1", "Lakeside", 26, "0.0500");
   }
 
-  void QueueConflict(std::function<void(EnvironmentSaveConflictDialog&)> action) {
-    dialogs_.QueueAs<EnvironmentSaveConflictDialog>(std::move(action));
+  void QueueConflict(std::function<void(SaveConflictDialog&)> action) {
+    dialogs_.QueueAs<SaveConflictDialog>(std::move(action));
   }
   void QueueConfirm(std::function<void(EnvironmentConfirmDialog&)> action) {
     dialogs_.QueueAs<EnvironmentConfirmDialog>(std::move(action));
@@ -147,7 +147,7 @@ const LockedCase kLockedCases[] = {
      "\"Hilltop\" could not be added to"},
     {"NewNameCheckOfARename", EditLakeside,
      [](LockedTableTest& t) {
-       t.QueueConflict([&t](EnvironmentSaveConflictDialog& conflict) {
+       t.QueueConflict([&t](SaveConflictDialog& conflict) {
          Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
          Child<QLineEdit>(conflict, "newNameEdit")
              ->setText("Lakeside");  // stored: a check that cannot read must not let it through
@@ -259,7 +259,7 @@ const TwinRequest kTwinRequests[] = {
     {"Rename",
      [](MeanwhileTest& t) {
        t.SetText("lipidEdit", "0.06");
-       t.QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+       t.QueueConflict([](SaveConflictDialog& conflict) {
          Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
          Child<QLineEdit>(conflict, "newNameEdit")->setText("Twin copy");
          Child<QPushButton>(conflict, "okButton")->click();
@@ -414,7 +414,7 @@ TEST_F(DatabaseFaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
     ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
     if (c.underANewName) {
       SetText("lipidEdit", "0.06");
-      QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+      QueueConflict([](SaveConflictDialog& conflict) {
         Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
         Child<QLineEdit>(conflict, "newNameEdit")->setText("Dup X");
         Child<QPushButton>(conflict, "okButton")->click();

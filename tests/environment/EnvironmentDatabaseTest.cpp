@@ -17,8 +17,8 @@
 #include "EnvironmentFixture.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "common/SaveConflictDialog.h"
 #include "environment/EnvironmentConfirmDialog.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
 #include "model/NumberText.h"
 #include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
@@ -68,8 +68,8 @@ class DatabaseTest : public EnvironmentTest {
       (ok ? Child<QPushButton>(confirm, "okButton") : Child<QPushButton>(confirm, "cancelButton"))->click();
     });
   }
-  void QueueConflict(std::function<void(EnvironmentSaveConflictDialog&)> action) {
-    dialogs_.QueueAs<EnvironmentSaveConflictDialog>(std::move(action));
+  void QueueConflict(std::function<void(SaveConflictDialog&)> action) {
+    dialogs_.QueueAs<SaveConflictDialog>(std::move(action));
   }
 };
 
@@ -140,7 +140,7 @@ TEST_F(DatabaseTest, HelpOfTheConflictDialogGreysOnlyItsOwnBandWhileTheViewerSho
   const size_t shownBefore = dialogs_.Shown().size();
   bool ownGrey = false, editorGrey = false;
   QString topic;
-  QueueConflict([&](EnvironmentSaveConflictDialog& conflict) {
+  QueueConflict([&](SaveConflictDialog& conflict) {
     dialogs_.QueueAs<HelpViewerDialog>([&](HelpViewerDialog& viewer) {
       topic = viewer.Topic();
       ownGrey = Child<TitleBand>(conflict, "titleBand")->IsGrey();
@@ -157,7 +157,7 @@ TEST_F(DatabaseTest, HelpOfTheConflictDialogGreysOnlyItsOwnBandWhileTheViewerSho
   EXPECT_TRUE(ownGrey);
   EXPECT_TRUE(editorGrey);
   EXPECT_EQ(std::vector<QString>(dialogs_.Shown().begin() + shownBefore, dialogs_.Shown().end()),
-            (std::vector<QString>{"kestrin::EnvironmentSaveConflictDialog", "kestrin::LargeHelpViewer"}));
+            (std::vector<QString>{"kestrin::SaveConflictDialog", "kestrin::LargeHelpViewer"}));
   EXPECT_EQ(dialogs_.LeftOpen(), 0);
 }
 
@@ -168,7 +168,7 @@ TEST_F(DatabaseTest, ChangeRewritesTheRecordUnderTheTypedLetterCase) {
   SetText("scavengingRatioEdit", "3E+05");
   QString explanation, optionName;
   bool bandGrey = false;
-  QueueConflict([&](EnvironmentSaveConflictDialog& conflict) {
+  QueueConflict([&](SaveConflictDialog& conflict) {
     explanation = Child<QLabel>(conflict, "explanationLabel")->text();
     optionName = Child<QLabel>(conflict, "changedNameLabel")->text();
     bandGrey = Band()->IsGrey();
@@ -207,7 +207,7 @@ TEST_F(DatabaseTest, RenameRefusesAnEmptyOrStoredNameThenAdds) {
   SetText("lipidEdit", "0.07");
   std::vector<QString> refusals;
   bool highlightKept = false;
-  QueueConflict([&](EnvironmentSaveConflictDialog& conflict) {
+  QueueConflict([&](SaveConflictDialog& conflict) {
     Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
     for (const char* name : {"", "DEFAULT 2", "lakeside"}) {
       Child<QLineEdit>(conflict, "newNameEdit")->setText(QString::fromLatin1(name));
@@ -244,18 +244,16 @@ TEST_F(DatabaseTest, LeavingTheConflictDialogMakesNoRequest) {
   AddLakeside();
   SetText("lipidEdit", "0.07");
   const auto before = Table();
-  QueueConflict(
-      [](EnvironmentSaveConflictDialog& conflict) { Child<QPushButton>(conflict, "okButton")->click(); });
+  QueueConflict([](SaveConflictDialog& conflict) { Child<QPushButton>(conflict, "okButton")->click(); });
   Button("saveButton")->click();
   EXPECT_FALSE(Band()->IsGrey());
 
-  QueueConflict(
-      [](EnvironmentSaveConflictDialog& conflict) { Child<QPushButton>(conflict, "cancelButton")->click(); });
+  QueueConflict([](SaveConflictDialog& conflict) { Child<QPushButton>(conflict, "cancelButton")->click(); });
   Button("saveButton")->click();
   EXPECT_FALSE(Band()->IsGrey());
 
   // A rename whose confirmation is cancelled closes both dialogs.
-  QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+  QueueConflict([](SaveConflictDialog& conflict) {
     Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
     Child<QLineEdit>(conflict, "newNameEdit")->setText("Elsewhere");
     Child<QPushButton>(conflict, "okButton")->click();
@@ -364,7 +362,7 @@ TEST_F(DatabaseTest, TheDialogsOfARequestShowTheWholeNameAndGrowDownward) {
     ASSERT_EQ(TableNames().last(), name);
 
     SetText("lipidEdit", "0.09");
-    QueueConflict([&](EnvironmentSaveConflictDialog& conflict) {
+    QueueConflict([&](SaveConflictDialog& conflict) {
       const auto& label = *Child<WholeTextLabel>(conflict, "changedNameLabel");
       EXPECT_TRUE(test::ShowsWholeText(label, name + QStringLiteral(" in the database.")));
       layouts.Conflict = test::LayoutAround(conflict, label, *Child<QRadioButton>(conflict, "renameOption"),
@@ -418,7 +416,7 @@ TEST_F(DatabaseTest, ShippedEnvironmentsAreNeverChangedOrDeleted) {
   EXPECT_EQ(Text("lipidEdit"), "0.07");
 
   // Storing the edited values under a new name stays allowed.
-  QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+  QueueConflict([](SaveConflictDialog& conflict) {
     Child<QRadioButton>(conflict, "renameOption")->setChecked(true);
     Child<QLineEdit>(conflict, "newNameEdit")->setText("My Default");
     Child<QPushButton>(conflict, "okButton")->click();
@@ -456,7 +454,7 @@ TEST_P(RoundedFractionsTest, AreRefusedWithTheStoredSumAndTheFocusOnTheCompartme
   const auto before = Table();
 
   if (c.Request != DatabaseRequest::Add) {
-    QueueConflict([&c](EnvironmentSaveConflictDialog& conflict) {
+    QueueConflict([&c](SaveConflictDialog& conflict) {
       if (c.Request == DatabaseRequest::Change) {
         Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
       } else {

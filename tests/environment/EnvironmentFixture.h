@@ -18,10 +18,10 @@
 #include <memory>
 #include <vector>
 
+#include "common/SaveConflictDialog.h"
 #include "common/WindowContext.h"
 #include "environment/EnvironmentEditor.h"
 #include "environment/EnvironmentRecord.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/EnvironmentTabs.h"
 #include "platform/DataConnection.h"
 #include "platform/DataConnectionTempDb.h"
@@ -101,7 +101,7 @@ class EnvironmentTest : public ::testing::Test {
   void PickAt(int index) const { test::ChooseEntry(*NameCombo(), index); }
   // The next save-conflict dialog answered with Change.
   void ChooseChange() {
-    dialogs_.QueueAs<EnvironmentSaveConflictDialog>([](EnvironmentSaveConflictDialog& conflict) {
+    dialogs_.QueueAs<SaveConflictDialog>([](SaveConflictDialog& conflict) {
       Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
       Child<QPushButton>(conflict, "okButton")->click();
     });

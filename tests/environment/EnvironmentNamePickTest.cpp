@@ -11,8 +11,8 @@
 #include <ostream>
 
 #include "EnvironmentFixture.h"
+#include "common/SaveConflictDialog.h"
 #include "environment/EnvironmentConfirmDialog.h"
-#include "environment/EnvironmentSaveConflictDialog.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "support/NameListActions.h"
 
