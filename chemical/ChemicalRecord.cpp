@@ -7,6 +7,13 @@
 
 namespace kestrin::chemicals {
 
+QList<TableColumn> Columns() {
+  QList<TableColumn> columns = {{kNameField, ColumnType::Text}, {kTypeField, ColumnType::Integer}};
+  for (const ChemicalFieldEntry& entry : kChemicalFields)
+    columns.append({QLatin1String(entry.Column), ColumnType::Real});
+  return columns;
+}
+
 ChemicalField HalfLifeField(int medium) {
   return FieldAtIn(kChemicalFields, ChemicalRow::HalfLives, medium).value_or(ChemicalField::HalfLifeAir);
 }

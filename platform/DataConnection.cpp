@@ -39,6 +39,19 @@ bool IsPlainIdentifier(const QString& name) {
   return identifier.match(name).hasMatch();
 }
 
+// The type a column is declared with.
+const char* TypeName(ColumnType type) {
+  switch (type) {
+    case ColumnType::Integer:
+      return "INTEGER";
+    case ColumnType::Real:
+      return "REAL";
+    case ColumnType::Text:
+      break;
+  }
+  return "TEXT";
+}
+
 QString NotAFieldName(const QString& name) { return QStringLiteral("\"%1\" is not a field name.").arg(name); }
 
 QString OpenFailure(const QString& file, const QString& reason) {
@@ -270,9 +283,10 @@ QString DataConnection::UniqueName(const QString& prefix) {
   return prefix + QLatin1Char('#') + QString::number(++counter);
 }
 
-void DataConnection::Bind(const QString& databaseFile, const QString& table) {
+void DataConnection::Bind(const QString& databaseFile, const QString& table, QList<TableColumn> columns) {
   file_ = databaseFile;
   table_ = table;
+  columns_ = std::move(columns);
 }
 
 bool DataConnection::Fail(const QString& message) {
@@ -307,6 +321,7 @@ void DataConnection::Close() {
   openFile_.clear();
   openIdentity_ = {0, 0};
   journal_ = JournalMode::Rollback;
+  columnsFailure_.clear();
 }
 
 bool DataConnection::Open() {
@@ -354,6 +369,9 @@ bool DataConnection::Open() {
   journal_ = qtJournal.Mode;
   openFile_ = file_;
   openIdentity_ = *identity;
+  // The file's records are read whether or not its missing columns could be
+  // added: only a write of such a column fails, saying why.
+  columnsFailure_ = AddMissingColumns();
   return true;
 }
 
@@ -363,29 +381,81 @@ QString DataConnection::QuotedTable() const {
       ->escapeIdentifier(table_, QSqlDriver::TableName);
 }
 
-std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& fields) {
-  QStringList tableColumns;
-  QString reason;
-  {
-    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedTable()))) {
-      while (query.next()) tableColumns << query.value(1).toString();
-    }
-    if (query.lastError().isValid()) reason = ErrorText(query.lastError());
+DataConnection::TableColumns DataConnection::ReadColumns() const {
+  TableColumns read;
+  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+  if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedTable()))) {
+    while (query.next()) read.Names << query.value(1).toString();
   }
-  if (!reason.isEmpty()) return ReadFailure(reason), std::nullopt;
-  if (tableColumns.isEmpty()) {
+  if (query.lastError().isValid()) read.Failure = ErrorText(query.lastError());
+  return read;
+}
+
+QList<TableColumn> DataConnection::MissingColumns(const QStringList& tableColumns) const {
+  QList<TableColumn> missing;
+  for (const TableColumn& column : columns_) {
+    if (!tableColumns.contains(column.Name, Qt::CaseInsensitive)) missing << column;
+  }
+  return missing;
+}
+
+QString DataConnection::AddMissingColumns() {
+  const TableColumns before = ReadColumns();
+  if (!before.Failure.isEmpty()) return before.Failure;
+  // A file without the table is left as it is: the requests report it.
+  const QList<TableColumn> missing =
+      before.Names.isEmpty() ? QList<TableColumn>() : MissingColumns(before.Names);
+  if (missing.isEmpty()) return QString();
+  for (const TableColumn& column : missing) {
+    if (!IsPlainIdentifier(column.Name)) return NotAFieldName(column.Name);
+  }
+  QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+  const auto run = [&db](const QString& command) {
+    QSqlQuery query(db);
+    return query.exec(command) ? QString() : ErrorText(query.lastError());
+  };
+  // The write lock first, waiting for another program's as every write
+  // does; then the columns are read again, so that a column another copy of
+  // the program added meanwhile is not added twice.
+  if (const QString failure = run(QStringLiteral("BEGIN IMMEDIATE")); !failure.isEmpty()) return failure;
+  const TableColumns underLock = ReadColumns();
+  QString failure = underLock.Failure;
+  if (failure.isEmpty()) {
+    for (const TableColumn& column : MissingColumns(underLock.Names)) {
+      failure = run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                        .arg(QuotedTable(), db.driver()->escapeIdentifier(column.Name, QSqlDriver::FieldName),
+                             QLatin1String(TypeName(column.Type))));
+      if (!failure.isEmpty()) break;
+    }
+  }
+  if (failure.isEmpty()) failure = run(QStringLiteral("COMMIT"));
+  // A commit that took place all the same has added the columns: a write
+  // finds them in the file, which it reads again.
+  if (!failure.isEmpty()) run(QStringLiteral("ROLLBACK"));
+  return failure;
+}
+
+std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& fields) {
+  const TableColumns table = ReadColumns();
+  if (!table.Failure.isEmpty()) return ReadFailure(table.Failure), std::nullopt;
+  if (table.Names.isEmpty()) {
     Fail(QStringLiteral("The database file \"%1\" has no table \"%2\".").arg(file_, table_));
     return std::nullopt;
   }
   const QSqlDriver* driver = QSqlDatabase::database(connectionName_, false).driver();
   QStringList columns;
   for (const FieldValue& field : fields) {
-    const auto match = std::find_if(tableColumns.cbegin(), tableColumns.cend(), [&](const QString& column) {
+    const auto match = std::find_if(table.Names.cbegin(), table.Names.cend(), [&](const QString& column) {
       return column.compare(field.Name, Qt::CaseInsensitive) == 0;
     });
-    if (match == tableColumns.cend()) {
-      Fail(QStringLiteral("The table \"%1\" has no field \"%2\".").arg(table_, field.Name));
+    if (match == table.Names.cend()) {
+      QString message = QStringLiteral("The table \"%1\" has no field \"%2\".").arg(table_, field.Name);
+      const bool kept = std::any_of(columns_.cbegin(), columns_.cend(), [&](const TableColumn& column) {
+        return column.Name.compare(field.Name, Qt::CaseInsensitive) == 0;
+      });
+      if (kept && !columnsFailure_.isEmpty())
+        message += QStringLiteral(" It could not be added to the file: %1").arg(columnsFailure_);
+      Fail(message);
       return std::nullopt;
     }
     columns << driver->escapeIdentifier(*match, QSqlDriver::FieldName);
