@@ -219,6 +219,12 @@ std::optional<quint32> ChangeCounter(const QString& file) {
   return counter;
 }
 
+// Runs one command on a connection; the reason it failed, empty on success.
+QString Execute(const QSqlDatabase& db, const QString& command) {
+  QSqlQuery query(db);
+  return query.exec(command) ? QString() : ErrorText(query.lastError());
+}
+
 // One stored value as another reading gave it: both empty, or of one type
 // and equal, so that a number stored as text, or 1 stored for 1.0, differs.
 bool SameValue(const QVariant& read, const QVariant& now) {
@@ -409,29 +415,27 @@ QString DataConnection::AddMissingColumns() {
   for (const TableColumn& column : missing) {
     if (!IsPlainIdentifier(column.Name)) return NotAFieldName(column.Name);
   }
-  QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-  const auto run = [&db](const QString& command) {
-    QSqlQuery query(db);
-    return query.exec(command) ? QString() : ErrorText(query.lastError());
-  };
+  const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   // The write lock first, waiting for another program's as every write
   // does; then the columns are read again, so that a column another copy of
   // the program added meanwhile is not added twice.
-  if (const QString failure = run(QStringLiteral("BEGIN IMMEDIATE")); !failure.isEmpty()) return failure;
+  if (const QString failure = Execute(db, QStringLiteral("BEGIN IMMEDIATE")); !failure.isEmpty())
+    return failure;
   const TableColumns underLock = ReadColumns();
   QString failure = underLock.Failure;
   if (failure.isEmpty()) {
     for (const TableColumn& column : MissingColumns(underLock.Names)) {
-      failure = run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                        .arg(QuotedTable(), db.driver()->escapeIdentifier(column.Name, QSqlDriver::FieldName),
-                             QLatin1String(TypeName(column.Type))));
+      failure = Execute(
+          db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                  .arg(QuotedTable(), db.driver()->escapeIdentifier(column.Name, QSqlDriver::FieldName),
+                       QLatin1String(TypeName(column.Type))));
       if (!failure.isEmpty()) break;
     }
   }
-  if (failure.isEmpty()) failure = run(QStringLiteral("COMMIT"));
+  if (failure.isEmpty()) failure = Execute(db, QStringLiteral("COMMIT"));
   // A commit that took place all the same has added the columns: a write
   // finds them in the file, which it reads again.
-  if (!failure.isEmpty()) run(QStringLiteral("ROLLBACK"));
+  if (!failure.isEmpty()) Execute(db, QStringLiteral("ROLLBACK"));
   return failure;
 }
 
@@ -584,14 +588,10 @@ std::optional<QString> DataConnection::NameTaken(const NewName& name) {
 std::optional<RowId> DataConnection::Write(const std::function<std::optional<QString>()>& check,
                                            const QString& statement, const QList<QVariant>& values) {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-  const auto run = [&db](const QString& command) {
-    QSqlQuery query(db);
-    return query.exec(command) ? QString() : ErrorText(query.lastError());
-  };
   // IMMEDIATE takes the write lock now, waiting for another program's as
   // long as the busy timeout lets it: what the check reads stays so until
   // the commit.
-  if (const QString failure = run(QStringLiteral("BEGIN IMMEDIATE")); !failure.isEmpty())
+  if (const QString failure = Execute(db, QStringLiteral("BEGIN IMMEDIATE")); !failure.isEmpty())
     return Fail(failure), std::nullopt;
   // Read under the write lock, so that no other program's commit moves it
   // before this one's.
@@ -611,7 +611,7 @@ std::optional<RowId> DataConnection::Write(const std::function<std::optional<QSt
     }
   }
   if (failure.isEmpty()) {
-    failure = run(QStringLiteral("COMMIT"));
+    failure = Execute(db, QStringLiteral("COMMIT"));
     if (!failure.isEmpty() && CommittedAllTheSame(db, counterBefore)) {
       warning_ = failure;
       Close();
@@ -619,7 +619,7 @@ std::optional<RowId> DataConnection::Write(const std::function<std::optional<QSt
     }
   }
   if (!failure.isEmpty()) {
-    run(QStringLiteral("ROLLBACK"));
+    Execute(db, QStringLiteral("ROLLBACK"));
     return Fail(failure), std::nullopt;
   }
   return inserted;

@@ -165,6 +165,9 @@ class OlderFileTest : public DatabaseTest {
   void SetUp() override {
     db.Exec(QStringLiteral("ALTER TABLE Chemicals DROP COLUMN HLAer_h"));
     before = db.Rows(kAllRows);
+    // Closed, so that it reads the table's columns afresh once the editor
+    // has added one.
+    db.Side().close();
     DatabaseTest::SetUp();
   }
 
@@ -193,7 +196,9 @@ TEST_F(OlderFileTest, TheEditorKeepsEveryRecordAndAChangeFillsTheColumnTheFileLa
   const QStringList after = db.Rows(kAllRows);
   ASSERT_EQ(after.size(), withEmptyColumn.size());
   for (qsizetype i = 0; i < after.size(); ++i) {
-    if (!after[i].startsWith(QStringLiteral("Toluene|"))) EXPECT_EQ(after[i], withEmptyColumn[i]);
+    if (!after[i].startsWith(QStringLiteral("Toluene|"))) {
+      EXPECT_EQ(after[i], withEmptyColumn[i]);
+    }
   }
   EXPECT_EQ(HalfLifeEdit(*editor, 7)->text(), QStringLiteral("56"));
   ExpectRequestCleared();

@@ -861,6 +861,8 @@ struct OldFile {
   const char* StoredAs;
 };
 
+void PrintTo(const OldFile& old, std::ostream* os) { *os << old.Name; }
+
 class OldFileTest : public DataConnectionTest, public ::testing::WithParamInterface<OldFile> {
  protected:
   void SetUp() override {
@@ -984,14 +986,35 @@ TEST_F(DataConnectionTest, AnOldFileThatIsReadOnlyShowsItsRecordsAndAWriteSaysWh
   EXPECT_EQ(OnDisk(db.Path()), before);
 }
 
+TEST_F(DataConnectionTest, AColumnNameThatIsNoPlainIdentifierIsNeverAdded) {
+  const QStringList columnsBefore =
+      db.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Chemicals')"));
+  connection.Bind(
+      db.Path(), QStringLiteral("Chemicals"),
+      {{QStringLiteral("Two words"), ColumnType::Real}, {QStringLiteral("Kaw2"), ColumnType::Real}});
+  EXPECT_EQ(Names().size(), 10);
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Chemicals')")), columnsBefore);
+  EXPECT_FALSE(connection.Change(Read(1), {{QStringLiteral("Kaw2"), 1.0}}));
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("\"Two words\" is not a field name")))
+      << connection.Error().toStdString();
+}
+
+// Nothing is written to it, and no write lock is asked for: its records are
+// read at once while another program holds that lock.
 TEST(DataConnectionFiles, AFileWithEveryColumnIsOnlyRead) {
   TempDatabase db;
   const FileOnDisk before = OnDisk(db.Path());
+  OtherProgram writer(db.Path());
+  writer.Exec("BEGIN IMMEDIATE");
   for (const char* table : {"Chemicals", "Environment"}) {
     DataConnection connection(DataConnection::UniqueName(QStringLiteral("complete")));
     connection.Bind(db.Path(), QLatin1String(table), DeclaredColumns(db, QLatin1String(table)));
+    QElapsedTimer timer;
+    timer.start();
     EXPECT_TRUE(connection.ReadRecord(1).has_value()) << connection.Error().toStdString();
+    EXPECT_LT(timer.elapsed(), kLockWaitSeconds * 1000 / 2) << table;
   }
+  writer.Exec("ROLLBACK");
   EXPECT_EQ(OnDisk(db.Path()), before);
 }
 
