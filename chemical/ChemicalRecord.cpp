@@ -7,6 +7,13 @@
 
 namespace kestrin::chemicals {
 
+QList<TableColumn> Columns() {
+  QList<TableColumn> columns = {{kNameField, ColumnType::Text}, {kTypeField, ColumnType::Integer}};
+  for (const ChemicalFieldEntry& entry : kChemicalFields)
+    columns.append({QLatin1String(entry.Column), ColumnType::Real});
+  return columns;
+}
+
 QString TypeCaption(ChemicalType type) {
   return type == ChemicalType::None ? QString() : QString::number(static_cast<int>(type));
 }

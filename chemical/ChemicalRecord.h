@@ -27,6 +27,11 @@ inline const QString kTableName = QStringLiteral("Chemicals");
 inline const QString kNameField = QStringLiteral("ChemName");
 inline const QString kTypeField = QStringLiteral("Type");
 
+// Every column of the table, as the table declares it: the name as text,
+// the type as an integer, each number field as a 64-bit number; in the
+// table's order.
+QList<TableColumn> Columns();
+
 // The half-life field of medium 1 to kHalfLifeCount.
 constexpr ChemicalField HalfLifeField(int medium) {
   return FieldAtSlotIn(kChemicalFields, ChemicalRow::HalfLives, medium);

@@ -11,6 +11,8 @@ QString ChemicalRecords::Table() { return chemicals::kTableName; }
 
 QString ChemicalRecords::NameColumn() { return chemicals::kNameField; }
 
+QList<TableColumn> ChemicalRecords::Columns() { return chemicals::Columns(); }
+
 QString ChemicalRecords::NameStored() { return messages::MsgChemExists; }
 
 QList<FieldValue> ChemicalRecords::BoundValues(const ChemicalDraft& draft) {

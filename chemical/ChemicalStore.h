@@ -23,6 +23,7 @@ struct ChemicalRecords {
   using Draft = ChemicalDraft;
   static QString Table();
   static QString NameColumn();
+  static QList<TableColumn> Columns();
   static QString NameStored();
   static QString NameOf(const ChemicalDraft& draft) { return draft.Name; }
   static void SetName(ChemicalDraft& draft, const QString& name) { draft.Name = name; }

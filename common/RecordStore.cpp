@@ -12,10 +12,12 @@ bool HoldsValues(const StoredRecord& record, const QList<FieldValue>& fields) {
 }
 
 RecordStore::RecordStore(const QString& connectionName, QString table, QString nameField,
-                         std::function<QString()> databaseFile, QString nameStored)
+                         QList<TableColumn> columns, std::function<QString()> databaseFile,
+                         QString nameStored)
     : connection_(connectionName),
       table_(std::move(table)),
       nameField_(std::move(nameField)),
+      columns_(std::move(columns)),
       databaseFile_(std::move(databaseFile)),
       nameStored_(std::move(nameStored)) {}
 
@@ -23,7 +25,7 @@ QString RecordStore::NameOf(const StoredRecord& record) const {
   return record.Field(nameField_).value_or(QVariant()).toString();
 }
 
-void RecordStore::Bind() { connection_.Bind(databaseFile_(), table_); }
+void RecordStore::Bind() { connection_.Bind(databaseFile_(), table_, columns_); }
 
 StoreResult<QList<StoredName>> RecordStore::Names() {
   Bind();

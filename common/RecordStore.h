@@ -107,10 +107,11 @@ using SearchResult = StoreResult<std::optional<StoredRecord>>;
 class RecordStore {
  public:
   // connectionName: unique among the connections alive at the same time;
-  // table and nameField are the program's own identifiers; databaseFile
-  // names the file each call works on; nameStored is what an addition says
-  // when its name is stored already.
-  RecordStore(const QString& connectionName, QString table, QString nameField,
+  // table and nameField are the program's own identifiers; columns are the
+  // columns the table is to have, given to a file that lacks some when it
+  // is opened; databaseFile names the file each call works on; nameStored
+  // is what an addition says when its name is stored already.
+  RecordStore(const QString& connectionName, QString table, QString nameField, QList<TableColumn> columns,
               std::function<QString()> databaseFile, QString nameStored);
 
   StoreResult<QList<StoredName>> Names();
@@ -155,6 +156,7 @@ class RecordStore {
   DataConnection connection_;
   QString table_;
   QString nameField_;
+  QList<TableColumn> columns_;
   std::function<QString()> databaseFile_;
   QString nameStored_;
 };
@@ -162,6 +164,7 @@ class RecordStore {
 // What a store needs of its record (ChemicalRecords, EnvironmentRecords):
 //   using Draft = ...;                                  what a window holds
 //   static QString Table(), NameColumn();
+//   static QList<TableColumn> Columns();                 every column it keeps
 //   static QString NameOf(const Draft&);
 //   static void SetName(Draft&, const QString&);         a rename's new name
 //   static QList<FieldValue> BoundValues(const Draft&);  what a write binds
@@ -172,8 +175,8 @@ class DraftStore {
   using Draft = typename Record::Draft;
 
   DraftStore(const QString& connectionName, std::function<QString()> databaseFile)
-      : records_(connectionName, Record::Table(), Record::NameColumn(), std::move(databaseFile),
-                 Record::NameStored()) {}
+      : records_(connectionName, Record::Table(), Record::NameColumn(), Record::Columns(),
+                 std::move(databaseFile), Record::NameStored()) {}
 
   StoreResult<QList<StoredName>> Names() { return records_.Names(); }
   StoreResult<StoredRecord> Read(RowId row) { return records_.Read(row); }

@@ -64,6 +64,13 @@ QString EnvironmentTable() { return QStringLiteral("Environment"); }
 
 QString EnvironmentColumn(EnvironmentField field) { return QString::fromLatin1(FieldEntry(field).Column); }
 
+QList<TableColumn> Columns() {
+  QList<TableColumn> columns;
+  for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
+    columns.append({QLatin1String(entry.Column), ColumnType::Text});
+  return columns;
+}
+
 QString StoredFieldText(const StoredRecord& record, EnvironmentField field) {
   return record.Field(EnvironmentColumn(field)).value_or(QVariant()).toString();
 }

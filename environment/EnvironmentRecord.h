@@ -38,6 +38,10 @@ QString EnvironmentTable();
 // The column of a field.
 QString EnvironmentColumn(EnvironmentField field);
 
+// Every column of the table in its order, each holding text: the name and
+// the value texts a write stores.
+QList<TableColumn> Columns();
+
 // A stored field's text; empty for a field without a value, or one the
 // table does not have.
 QString StoredFieldText(const StoredRecord& record, EnvironmentField field);

@@ -13,6 +13,8 @@ QString EnvironmentRecords::Table() { return environments::EnvironmentTable(); }
 
 QString EnvironmentRecords::NameColumn() { return environments::EnvironmentColumn(EnvironmentField::Name); }
 
+QList<TableColumn> EnvironmentRecords::Columns() { return environments::Columns(); }
+
 QString EnvironmentRecords::NameStored() { return messages::MsgEnvExists; }
 
 QList<FieldValue> EnvironmentRecords::BoundValues(const EnvironmentDraft& shown) {

@@ -22,6 +22,7 @@ struct EnvironmentRecords {
   using Draft = EnvironmentDraft;
   static QString Table();
   static QString NameColumn();
+  static QList<TableColumn> Columns();
   static QString NameStored();
   static QString NameOf(const EnvironmentDraft& draft) { return draft[EnvironmentField::Name]; }
   static void SetName(EnvironmentDraft& draft, const QString& name) { draft[EnvironmentField::Name] = name; }

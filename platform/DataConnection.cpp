@@ -39,6 +39,19 @@ bool IsPlainIdentifier(const QString& name) {
   return identifier.match(name).hasMatch();
 }
 
+// The type a column is declared with.
+const char* TypeName(ColumnType type) {
+  switch (type) {
+    case ColumnType::Integer:
+      return "INTEGER";
+    case ColumnType::Real:
+      return "REAL";
+    case ColumnType::Text:
+      break;
+  }
+  return "TEXT";
+}
+
 QString NotAFieldName(const QString& name) { return QStringLiteral("\"%1\" is not a field name.").arg(name); }
 
 QString OpenFailure(const QString& file, const QString& reason) {
@@ -206,6 +219,12 @@ std::optional<quint32> ChangeCounter(const QString& file) {
   return counter;
 }
 
+// Runs one command on a connection; the reason it failed, empty on success.
+QString Execute(const QSqlDatabase& db, const QString& command) {
+  QSqlQuery query(db);
+  return query.exec(command) ? QString() : ErrorText(query.lastError());
+}
+
 // One stored value as another reading gave it: both empty, or of one type
 // and equal, so that a number stored as text, or 1 stored for 1.0, differs.
 bool SameValue(const QVariant& read, const QVariant& now) {
@@ -270,9 +289,10 @@ QString DataConnection::UniqueName(const QString& prefix) {
   return prefix + QLatin1Char('#') + QString::number(++counter);
 }
 
-void DataConnection::Bind(const QString& databaseFile, const QString& table) {
+void DataConnection::Bind(const QString& databaseFile, const QString& table, QList<TableColumn> columns) {
   file_ = databaseFile;
   table_ = table;
+  columns_ = std::move(columns);
 }
 
 bool DataConnection::Fail(const QString& message) {
@@ -307,6 +327,7 @@ void DataConnection::Close() {
   openFile_.clear();
   openIdentity_ = {0, 0};
   journal_ = JournalMode::Rollback;
+  columnsFailure_.clear();
 }
 
 bool DataConnection::Open() {
@@ -354,6 +375,9 @@ bool DataConnection::Open() {
   journal_ = qtJournal.Mode;
   openFile_ = file_;
   openIdentity_ = *identity;
+  // The file's records are read whether or not its missing columns could be
+  // added: only a write of such a column fails, saying why.
+  columnsFailure_ = AddMissingColumns();
   return true;
 }
 
@@ -363,29 +387,79 @@ QString DataConnection::QuotedTable() const {
       ->escapeIdentifier(table_, QSqlDriver::TableName);
 }
 
-std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& fields) {
-  QStringList tableColumns;
-  QString reason;
-  {
-    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedTable()))) {
-      while (query.next()) tableColumns << query.value(1).toString();
-    }
-    if (query.lastError().isValid()) reason = ErrorText(query.lastError());
+DataConnection::TableColumns DataConnection::ReadColumns() const {
+  TableColumns read;
+  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+  if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedTable()))) {
+    while (query.next()) read.Names << query.value(1).toString();
   }
-  if (!reason.isEmpty()) return ReadFailure(reason), std::nullopt;
-  if (tableColumns.isEmpty()) {
+  if (query.lastError().isValid()) read.Failure = ErrorText(query.lastError());
+  return read;
+}
+
+QList<TableColumn> DataConnection::MissingColumns(const QStringList& tableColumns) const {
+  QList<TableColumn> missing;
+  for (const TableColumn& column : columns_) {
+    if (!tableColumns.contains(column.Name, Qt::CaseInsensitive)) missing << column;
+  }
+  return missing;
+}
+
+QString DataConnection::AddMissingColumns() {
+  const TableColumns before = ReadColumns();
+  if (!before.Failure.isEmpty()) return before.Failure;
+  // A file without the table is left as it is: the requests report it.
+  const QList<TableColumn> missing =
+      before.Names.isEmpty() ? QList<TableColumn>() : MissingColumns(before.Names);
+  if (missing.isEmpty()) return QString();
+  for (const TableColumn& column : missing) {
+    if (!IsPlainIdentifier(column.Name)) return NotAFieldName(column.Name);
+  }
+  const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+  // The write lock first, waiting for another program's as every write
+  // does; then the columns are read again, so that a column another copy of
+  // the program added meanwhile is not added twice.
+  if (const QString failure = Execute(db, QStringLiteral("BEGIN IMMEDIATE")); !failure.isEmpty())
+    return failure;
+  const TableColumns underLock = ReadColumns();
+  QString failure = underLock.Failure;
+  if (failure.isEmpty()) {
+    for (const TableColumn& column : MissingColumns(underLock.Names)) {
+      failure = Execute(
+          db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                  .arg(QuotedTable(), db.driver()->escapeIdentifier(column.Name, QSqlDriver::FieldName),
+                       QLatin1String(TypeName(column.Type))));
+      if (!failure.isEmpty()) break;
+    }
+  }
+  if (failure.isEmpty()) failure = Execute(db, QStringLiteral("COMMIT"));
+  // A commit that took place all the same has added the columns: a write
+  // finds them in the file, which it reads again.
+  if (!failure.isEmpty()) Execute(db, QStringLiteral("ROLLBACK"));
+  return failure;
+}
+
+std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& fields) {
+  const TableColumns table = ReadColumns();
+  if (!table.Failure.isEmpty()) return ReadFailure(table.Failure), std::nullopt;
+  if (table.Names.isEmpty()) {
     Fail(QStringLiteral("The database file \"%1\" has no table \"%2\".").arg(file_, table_));
     return std::nullopt;
   }
   const QSqlDriver* driver = QSqlDatabase::database(connectionName_, false).driver();
   QStringList columns;
   for (const FieldValue& field : fields) {
-    const auto match = std::find_if(tableColumns.cbegin(), tableColumns.cend(), [&](const QString& column) {
+    const auto match = std::find_if(table.Names.cbegin(), table.Names.cend(), [&](const QString& column) {
       return column.compare(field.Name, Qt::CaseInsensitive) == 0;
     });
-    if (match == tableColumns.cend()) {
-      Fail(QStringLiteral("The table \"%1\" has no field \"%2\".").arg(table_, field.Name));
+    if (match == table.Names.cend()) {
+      QString message = QStringLiteral("The table \"%1\" has no field \"%2\".").arg(table_, field.Name);
+      const bool kept = std::any_of(columns_.cbegin(), columns_.cend(), [&](const TableColumn& column) {
+        return column.Name.compare(field.Name, Qt::CaseInsensitive) == 0;
+      });
+      if (kept && !columnsFailure_.isEmpty())
+        message += QStringLiteral(" It could not be added to the file: %1").arg(columnsFailure_);
+      Fail(message);
       return std::nullopt;
     }
     columns << driver->escapeIdentifier(*match, QSqlDriver::FieldName);
@@ -514,14 +588,10 @@ std::optional<QString> DataConnection::NameTaken(const NewName& name) {
 std::optional<RowId> DataConnection::Write(const std::function<std::optional<QString>()>& check,
                                            const QString& statement, const QList<QVariant>& values) {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-  const auto run = [&db](const QString& command) {
-    QSqlQuery query(db);
-    return query.exec(command) ? QString() : ErrorText(query.lastError());
-  };
   // IMMEDIATE takes the write lock now, waiting for another program's as
   // long as the busy timeout lets it: what the check reads stays so until
   // the commit.
-  if (const QString failure = run(QStringLiteral("BEGIN IMMEDIATE")); !failure.isEmpty())
+  if (const QString failure = Execute(db, QStringLiteral("BEGIN IMMEDIATE")); !failure.isEmpty())
     return Fail(failure), std::nullopt;
   // Read under the write lock, so that no other program's commit moves it
   // before this one's.
@@ -541,7 +611,7 @@ std::optional<RowId> DataConnection::Write(const std::function<std::optional<QSt
     }
   }
   if (failure.isEmpty()) {
-    failure = run(QStringLiteral("COMMIT"));
+    failure = Execute(db, QStringLiteral("COMMIT"));
     if (!failure.isEmpty() && CommittedAllTheSame(db, counterBefore)) {
       warning_ = failure;
       Close();
@@ -549,7 +619,7 @@ std::optional<RowId> DataConnection::Write(const std::function<std::optional<QSt
     }
   }
   if (!failure.isEmpty()) {
-    run(QStringLiteral("ROLLBACK"));
+    Execute(db, QStringLiteral("ROLLBACK"));
     return Fail(failure), std::nullopt;
   }
   return inserted;

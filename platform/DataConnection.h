@@ -29,6 +29,14 @@
 // The outcome of a write is the outcome on disk: a commit that the disk
 // reported an error for (the folder's sync after the journal's removal) but
 // that took place is reported as done, with the disk's error as Warning().
+//
+// A file made before the program's record had all its columns is given the
+// columns it lacks when it is opened (each time a file is opened afresh):
+// all of them in one write transaction, each without a value in the records
+// stored, and nothing else of the file changes. A file that has every column
+// is only read. When they cannot be added (a read-only file, a lock held
+// beyond the wait, a full disk) the records are read all the same, and a
+// write of a missing column says why it could not be added.
 
 #include <QList>
 #include <QString>
@@ -48,6 +56,16 @@ namespace kestrin {
 struct FieldValue {
   QString Name;
   QVariant Value;
+};
+
+// The kind of value a column holds, as its table declares it.
+enum class ColumnType { Text, Integer, Real };
+
+// A column that the program's record keeps in its table: its name, one of
+// the program's own identifiers, and its type.
+struct TableColumn {
+  QString Name;
+  ColumnType Type = ColumnType::Text;
 };
 
 // A record's row in its table: stable while the record exists, never reused
@@ -134,9 +152,11 @@ class DataConnection {
   // exist more than once in a run.
   static QString UniqueName(const QString& prefix);
 
-  // Names the database file and the table that the next requests use.
-  // The table name is one of the program's own identifiers.
-  void Bind(const QString& databaseFile, const QString& table);
+  // Names the database file and the table that the next requests use, and
+  // the columns the table is to have: those it lacks are added when the file
+  // is opened. The names are the program's own identifiers; with no columns
+  // the table is taken as it is.
+  void Bind(const QString& databaseFile, const QString& table, QList<TableColumn> columns = {});
   const QString& DatabaseFile() const { return file_; }
   const QString& Table() const { return table_; }
 
@@ -179,6 +199,19 @@ class DataConnection {
   bool Fail(const QString& message);
   bool ReadFailure(const QString& reason);
   bool CheckTable();
+  // The names of the table's columns, or the reason they could not be read;
+  // no names when the file has no such table.
+  struct TableColumns {
+    QStringList Names;
+    QString Failure;
+  };
+  TableColumns ReadColumns() const;
+  // The columns of columns_ that the table lacks, letter case ignored.
+  QList<TableColumn> MissingColumns(const QStringList& tableColumns) const;
+  // Adds the columns the table lacks, in one write transaction that checks
+  // again under its lock which ones another program has not added meanwhile;
+  // the reason it could not, empty when the table has them all.
+  QString AddMissingColumns();
   // The quoted table columns of the fields, matched without regard to letter case.
   std::optional<QStringList> ColumnNames(const QList<FieldValue>& fields);
   // Runs one statement in a transaction that holds the write lock from its
@@ -223,6 +256,10 @@ class DataConnection {
   QString connectionName_;
   QString file_;
   QString table_;
+  QList<TableColumn> columns_;
+  // Why the columns the open file's table lacks could not be added; empty
+  // when it has them all.
+  QString columnsFailure_;
   QString openFile_;
   // The identity (device, inode) of the file that is open.
   std::pair<quint64, quint64> openIdentity_{0, 0};

@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
     case kestrin::BuiltDatabaseOutcome::KeptWritten:
       out << "make-database: " << script << " has changed, but " << database
           << " is kept as it is: it has been written to since the build made it (or the build did not make "
-             "it), so it holds records of its own. It may lack what the script adds, and a write to a field "
-             "it lacks fails. To have the new database, delete "
-          << database << " (its records go with it) and build again.\n";
+             "it), so it holds records of its own. The program adds each column the script adds when it "
+             "opens the file, empty in the stored records; records the script adds or changes are not "
+             "copied into it.\n";
       return 0;
     case kestrin::BuiltDatabaseOutcome::Failed:
       err << "make-database: " << error << "\n";

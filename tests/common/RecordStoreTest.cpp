@@ -27,8 +27,12 @@ class RecordStoreTest : public ::testing::Test {
 
   TempDatabase db;
   QString file = db.Path();
-  RecordStore store{DataConnection::UniqueName(QStringLiteral("store")), QStringLiteral("Chemicals"),
-                    QStringLiteral("ChemName"), [this] { return file; }, QStringLiteral("Stored already.")};
+  RecordStore store{DataConnection::UniqueName(QStringLiteral("store")),
+                    QStringLiteral("Chemicals"),
+                    QStringLiteral("ChemName"),
+                    {},
+                    [this] { return file; },
+                    QStringLiteral("Stored already.")};
 };
 
 TEST_F(RecordStoreTest, AWriteGivesItsRowAndTheReloadShowsIt) {
@@ -132,6 +136,35 @@ TEST_F(RecordStoreTest, AReloadAfterACompactionShowsTheRecordWrittenOrNone) {
   const StoreResult<StoreReload> gone = store.Reload(expected);
   EXPECT_FALSE(gone);
   EXPECT_EQ(gone.Failure(), kRecordNoLongerInTable);
+}
+
+// A file made before a column of the record, copied over the one the store
+// has open (a restored backup): the next call gives it that column, and the
+// write of the column that failed before takes place.
+TEST_F(RecordStoreTest, AnOlderFileCopiedOverTheOpenOneGetsItsMissingColumnAtTheNextCall) {
+  RecordStore kept{
+      DataConnection::UniqueName(QStringLiteral("kept")),
+      QStringLiteral("Chemicals"),
+      QStringLiteral("ChemName"),
+      {{QStringLiteral("ChemName"), ColumnType::Text}, {QStringLiteral("Kaw"), ColumnType::Real}},
+      [this] { return file; },
+      QStringLiteral("Stored already.")};
+  ASSERT_TRUE(kept.Names());
+  TempDatabase older;
+  older.Exec(QStringLiteral("ALTER TABLE Chemicals DROP COLUMN Kaw"));
+  older.Exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'Restored' WHERE rowid = 1"));
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QFile::copy(older.Path(), file));
+
+  const StoreResult<StoredRecord> read = kept.Read(1);
+  ASSERT_TRUE(read) << read.Failure().toStdString();
+  EXPECT_EQ(kept.NameOf(*read), QStringLiteral("Restored"));
+  EXPECT_TRUE(read->Field(QStringLiteral("Kaw")).value_or(QVariant(1)).isNull());
+  const StoreResult<RowId> written = kept.Change(*read, {{QStringLiteral("Kaw"), 0.5}});
+  ASSERT_TRUE(written) << written.Failure().toStdString();
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, Kaw FROM Chemicals WHERE rowid = 1")),
+            QStringList{"Restored|0.5"});
+  EXPECT_EQ(db.ChemicalNames().size(), 10);
 }
 
 }  // namespace

@@ -201,6 +201,42 @@ TEST_F(DatabaseTest, ChangeRewritesTheRecordUnderTheTypedLetterCase) {
   EXPECT_FALSE(Band()->IsGrey());
 }
 
+// A database file made before the scavenging ratio had its column: the
+// editor opens it with every record as it was and that box empty, and an
+// addition and then a change that fill it are written.
+TEST_F(DatabaseTest, AnOlderFileKeepsEveryRecordAndTakesTheFieldItLacked) {
+  Exec("ALTER TABLE Environment DROP COLUMN Scavenging");
+  const auto before = Table();
+  OpenEditor();
+  EXPECT_EQ(Table(), before);
+  EXPECT_TRUE(StoredRecordOf("Default 1").Field(QStringLiteral("Scavenging")).value_or(QVariant(1)).isNull());
+  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
+  EXPECT_EQ(Text("scavengingRatioEdit"), "");
+
+  TypeName("Lakeside");
+  SetText("scavengingRatioEdit", "3E+05");
+  Confirmation added;
+  QueueConfirmation(added, true);
+  Button("saveButton")->click();
+  ASSERT_EQ(TableNames().last(), "Lakeside");
+  EXPECT_EQ(Stored("Lakeside")[39], "3.00E+05");
+
+  SetText("scavengingRatioEdit", "4E+05");
+  QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+    Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
+    Child<QPushButton>(conflict, "okButton")->click();
+  });
+  Confirmation changed;
+  QueueConfirmation(changed, true);
+  Button("saveButton")->click();
+  EXPECT_EQ(changed.Title, "Database Change");
+  const auto after = Table();
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(after.back()[39], "4.00E+05");
+  EXPECT_EQ(std::vector<StoredTexts>(after.begin(), after.end() - 1), before);
+  EXPECT_EQ(Text("scavengingRatioEdit"), "4.00E+05");
+}
+
 TEST_F(DatabaseTest, RenameRefusesAnEmptyOrStoredNameThenAdds) {
   OpenEditor();
   AddLakeside();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +16,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "platform/DataConnectionTempDb.h"
 #include "support/AnotherProgram.h"
@@ -803,6 +806,237 @@ TEST_F(DataConnectionTest, AFileReplacedOnDiskIsReadAsItIsNow) {
   ASSERT_TRUE(connection.Change(Read(1), {{QStringLiteral("MW"), 3.0}}));
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, MW FROM Chemicals WHERE rowid = 1")),
             QStringList{"Replaced|3"});
+}
+
+// The columns of a table as the file declares them, as a record names them.
+QList<TableColumn> DeclaredColumns(TempDatabase& db, const QString& table) {
+  QList<TableColumn> columns;
+  for (const QString& row : db.Rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table})) {
+    const QString type = row.section(u'|', 1);
+    columns.append({row.section(u'|', 0, 0), type == QLatin1String("REAL")      ? ColumnType::Real
+                                             : type == QLatin1String("INTEGER") ? ColumnType::Integer
+                                                                                : ColumnType::Text});
+  }
+  return columns;
+}
+
+// Every row of a table, each column's stored type beside its value, in
+// rowid order: two readings are equal only when every value is stored
+// exactly alike.
+QStringList ExactRows(TempDatabase& db, const QString& table, const QList<TableColumn>& columns) {
+  QStringList selected = {QStringLiteral("rowid")};
+  for (const TableColumn& column : columns)
+    selected << QStringLiteral("typeof(\"%1\"), \"%1\"").arg(column.Name);
+  return db.Rows(
+      QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid").arg(selected.join(QStringLiteral(", ")), table));
+}
+
+// The file's bytes, its time of last change and the change counter in its
+// header.
+struct FileOnDisk {
+  QByteArray Bytes;
+  QDateTime Modified;
+  QByteArray ChangeCounter;
+  bool operator==(const FileOnDisk&) const = default;
+};
+
+FileOnDisk OnDisk(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  return {bytes, QFileInfo(path).fileTime(QFileDevice::FileModificationTime), bytes.mid(24, 4)};
+}
+
+// A file made before some columns of today's table: the table without
+// them, and one column perhaps in another letter case, records kept.
+struct OldFile {
+  const char* Name;
+  const char* Table;
+  const char* NameColumn;
+  std::vector<const char*> Lacks;
+  // A column the file holds in lower case, written under today's name.
+  const char* InLowerCase;
+  // A value for the first column it lacks, and the type SQLite stores it as.
+  QVariant Value;
+  const char* StoredAs;
+};
+
+void PrintTo(const OldFile& old, std::ostream* os) { *os << old.Name; }
+
+class OldFileTest : public DataConnectionTest, public ::testing::WithParamInterface<OldFile> {
+ protected:
+  void SetUp() override {
+    const OldFile& old = GetParam();
+    table = QLatin1String(old.Table);
+    columns = DeclaredColumns(db, table);
+    OtherProgram browser(db.Path());
+    for (const char* column : old.Lacks)
+      browser.Exec(
+          QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(table, column).toUtf8().constData());
+    if (old.InLowerCase != nullptr) {
+      browser.Exec(QStringLiteral("ALTER TABLE \"%1\" RENAME COLUMN \"%2\" TO \"%3\"")
+                       .arg(table, old.InLowerCase, QString::fromLatin1(old.InLowerCase).toLower())
+                       .toUtf8()
+                       .constData());
+    }
+    for (const TableColumn& column : columns) {
+      if (std::none_of(old.Lacks.begin(), old.Lacks.end(),
+                       [&](const char* lacked) { return column.Name == QLatin1String(lacked); }))
+        kept << column;
+    }
+    connection.Bind(db.Path(), table, columns);
+  }
+
+  QString table;
+  QList<TableColumn> columns;
+  QList<TableColumn> kept;  // the columns the old file has
+};
+
+TEST_P(OldFileTest, GetsTheColumnsItLacksWithoutAValueAndKeepsEveryRecordExactly) {
+  const OldFile& old = GetParam();
+  const QStringList before = ExactRows(db, table, kept);
+  const QStringList otherTables =
+      db.Rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name <> ? ORDER BY name"), {table});
+  ASSERT_GT(before.size(), 2);
+
+  const auto names = connection.ReadNames(QLatin1String(old.NameColumn));
+  ASSERT_TRUE(names.has_value()) << connection.Error().toStdString();
+  EXPECT_EQ(names->size(), before.size());
+
+  EXPECT_EQ(ExactRows(db, table, kept), before);
+  EXPECT_EQ(
+      db.Rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name <> ? ORDER BY name"), {table}),
+      otherTables);
+  for (const char* lacked : old.Lacks) {
+    const QString column = QLatin1String(lacked);
+    const auto declared =
+        std::find_if(columns.begin(), columns.end(), [&](const TableColumn& c) { return c.Name == column; });
+    EXPECT_EQ(
+        db.Rows(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?"), {table, column}),
+        QStringList{declared->Type == ColumnType::Real ? "REAL" : "TEXT"})
+        << lacked;
+    EXPECT_EQ(
+        db.Rows(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" IS NOT NULL").arg(table, column)),
+        QStringList{"0"})
+        << lacked;
+  }
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT count(*) FROM pragma_table_info(?)"), {table}),
+            QStringList{QString::number(columns.size())})
+      << "no column is added twice, whatever its letter case";
+  EXPECT_EQ(db.Rows(QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});
+  EXPECT_FALSE(QFileInfo::exists(db.Path() + QStringLiteral("-journal")));
+
+  const QString column = QLatin1String(old.Lacks.front());
+  QList<FieldValue> added = {{QLatin1String(old.NameColumn), QStringLiteral("Added")}, {column, old.Value}};
+  if (old.InLowerCase != nullptr) added.append({QLatin1String(old.InLowerCase), 2.5});
+  const std::optional<RowId> row = connection.Add(
+      added, {QLatin1String(old.NameColumn), QStringLiteral("Added"), QStringLiteral("Stored.")});
+  ASSERT_TRUE(row.has_value()) << connection.Error().toStdString();
+  const QString valueOf =
+      QStringLiteral("SELECT typeof(\"%2\"), \"%2\" FROM \"%1\" WHERE rowid = ?").arg(table, column);
+  EXPECT_EQ(db.Rows(valueOf, {*row}),
+            QStringList{QStringLiteral("%1|%2").arg(old.StoredAs, old.Value.toString())});
+
+  ASSERT_TRUE(connection.Change(Read(1), {{column, old.Value}})) << connection.Error().toStdString();
+  EXPECT_EQ(db.Rows(valueOf, {1}),
+            QStringList{QStringLiteral("%1|%2").arg(old.StoredAs, old.Value.toString())});
+  EXPECT_EQ(ExactRows(db, table, kept).mid(1, before.size() - 1), before.mid(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothTables, OldFileTest,
+    ::testing::Values(
+        OldFile{"ChemicalsWithoutANumber", "Chemicals", "ChemName", {"Kaw"}, nullptr, 0.25, "real"},
+        OldFile{"EnvironmentWithoutAText",
+                "Environment",
+                "EnvName",
+                {"Depth_Sed"},
+                nullptr,
+                QStringLiteral("2.40"),
+                "text"},
+        OldFile{"ChemicalsWithoutTwoAndOneInLowerCase",
+                "Chemicals",
+                "ChemName",
+                {"KFish_air", "HLAer_h"},
+                "MW",
+                1E+11,
+                "real"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DataConnectionTest, AnOldFileThatIsReadOnlyShowsItsRecordsAndAWriteSaysWhyItFails) {
+  const QList<TableColumn> columns = DeclaredColumns(db, QStringLiteral("Chemicals"));
+  OtherProgram(db.Path()).Exec("ALTER TABLE Chemicals DROP COLUMN Kaw");
+  if (!db.MakeReadOnly()) GTEST_SKIP() << "this file system cannot make the file read-only";
+  const FileOnDisk before = OnDisk(db.Path());
+  connection.Bind(db.Path(), QStringLiteral("Chemicals"), columns);
+
+  EXPECT_EQ(Names().size(), 10);
+  const StoredRecord first = Read(1);
+  EXPECT_EQ(first.Field(QStringLiteral("MW")).value_or(QVariant()).toDouble(), 78.11);
+  EXPECT_FALSE(first.Field(QStringLiteral("Kaw")).has_value());
+
+  EXPECT_FALSE(connection.Change(first, {{QStringLiteral("Kaw"), 1.0}}));
+  for (const char* said : {"Kaw", "readonly"})
+    EXPECT_TRUE(connection.Error().contains(QLatin1String(said)))
+        << said << ": " << connection.Error().toStdString();
+  EXPECT_FALSE(
+      connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}, {QStringLiteral("Kaw"), 1.0}},
+                     Chemical(QStringLiteral("New"))));
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("readonly"))) << connection.Error().toStdString();
+  EXPECT_EQ(OnDisk(db.Path()), before);
+}
+
+TEST_F(DataConnectionTest, AColumnNameThatIsNoPlainIdentifierIsNeverAdded) {
+  const QStringList columnsBefore =
+      db.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Chemicals')"));
+  connection.Bind(
+      db.Path(), QStringLiteral("Chemicals"),
+      {{QStringLiteral("Two words"), ColumnType::Real}, {QStringLiteral("Kaw2"), ColumnType::Real}});
+  EXPECT_EQ(Names().size(), 10);
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Chemicals')")), columnsBefore);
+  EXPECT_FALSE(connection.Change(Read(1), {{QStringLiteral("Kaw2"), 1.0}}));
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("\"Two words\" is not a field name")))
+      << connection.Error().toStdString();
+}
+
+// Nothing is written to it, and no write lock is asked for: its records are
+// read at once while another program holds that lock.
+TEST(DataConnectionFiles, AFileWithEveryColumnIsOnlyRead) {
+  TempDatabase db;
+  const FileOnDisk before = OnDisk(db.Path());
+  OtherProgram writer(db.Path());
+  writer.Exec("BEGIN IMMEDIATE");
+  for (const char* table : {"Chemicals", "Environment"}) {
+    DataConnection connection(DataConnection::UniqueName(QStringLiteral("complete")));
+    connection.Bind(db.Path(), QLatin1String(table), DeclaredColumns(db, QLatin1String(table)));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(connection.ReadRecord(1).has_value()) << connection.Error().toStdString();
+    EXPECT_LT(timer.elapsed(), kLockWaitSeconds * 1000 / 2) << table;
+  }
+  writer.Exec("ROLLBACK");
+  EXPECT_EQ(OnDisk(db.Path()), before);
+}
+
+TEST_F(DataConnectionTest, AColumnAnotherCopyAddsJustBeforeIsNotAddedAgain) {
+  const QList<TableColumn> columns = DeclaredColumns(db, QStringLiteral("Chemicals"));
+  OtherProgram copy(db.Path());
+  copy.Exec("ALTER TABLE Chemicals DROP COLUMN Kaw; ALTER TABLE Chemicals DROP COLUMN HLAer_h");
+  // The other copy adds the first while this one opens the file, and
+  // commits once this one waits for its lock.
+  copy.Exec("BEGIN IMMEDIATE; ALTER TABLE Chemicals ADD COLUMN Kaw REAL");
+  std::jthread commit = copy.CommitAfter(std::chrono::milliseconds(300));
+  connection.Bind(db.Path(), QStringLiteral("Chemicals"), columns);
+  EXPECT_EQ(Names().size(), 10);
+  commit.join();
+
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Chemicals') WHERE name IN "
+                                   "('Kaw', 'HLAer_h') ORDER BY cid")),
+            (QStringList{"Kaw", "HLAer_h"}));
+  ASSERT_TRUE(connection.Change(Read(1), {{QStringLiteral("Kaw"), 0.5}, {QStringLiteral("HLAer_h"), 170.0}}))
+      << connection.Error().toStdString();
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT Kaw, HLAer_h FROM Chemicals WHERE rowid = 1")),
+            QStringList{"0.5|170"});
 }
 
 TEST(DataConnectionFiles, AMissingFileIsReportedAndNeverCreated) {
