@@ -25,6 +25,7 @@
 #include "platform/TitleBand.h"
 #include "support/AnotherProgram.h"
 #include "support/DiskFaults.h"
+#include "support/ListEnds.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -362,7 +363,8 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
     const QStringList added = db.Rows(kAllRows);
     ASSERT_EQ(added.size(), afterMeanwhile.size() + 1);
     EXPECT_EQ(added.mid(0, afterMeanwhile.size()), afterMeanwhile);
-    EXPECT_TRUE(added.last().contains(QStringLiteral("|Twin copy|1|92.14|"))) << added.last().toStdString();
+    EXPECT_TRUE(test::LastOf(added).contains(QStringLiteral("|Twin copy|1|92.14|")))
+        << test::LastOf(added).toStdString();
     EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Twin copy"));
     return;
   }
@@ -445,7 +447,7 @@ TEST_P(ShownBenzeneChangedTest, AChangeOfBenzeneWritesNothingAndSaysAnotherProgr
   const QString column =
       changed.Column != nullptr
           ? QString::fromLatin1(changed.Column)
-          : db.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Chemicals')")).last();
+          : test::LastOf(db.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Chemicals')")));
   ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
   const QString benzene = Row(QStringLiteral("Benzene")).value(0).section(u'|', 0, 0);
   QSqlQuery meanwhile(db.Side());
@@ -669,7 +671,7 @@ TEST_F(ChemicalTest, AFileReadOnlyAtTheStartTakesTheWriteOnceItIsWritable) {
   save();
   EXPECT_EQ(messages.Count(), 1);
   EXPECT_EQ(db.ChemicalNames().size(), 11);
-  EXPECT_EQ(db.ChemicalNames().last(), QStringLiteral("Benzene B"));
+  EXPECT_EQ(test::LastOf(db.ChemicalNames()), QStringLiteral("Benzene B"));
   EXPECT_EQ(NameCombo(*editor)->currentText(), QStringLiteral("Benzene B"));
 }
 

@@ -20,6 +20,7 @@
 #include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "support/ListEnds.h"
 #include "support/WholeTextChecks.h"
 
 namespace kestrin::chemtest {
@@ -146,7 +147,7 @@ TEST_F(DatabaseTest, ChangeOfAStoredChemicalStoresTheValuesAndTheTypedLetterCase
 
   EXPECT_EQ(modals.Shown(),
             (std::vector<QString>{"kestrin::SaveConflictDialog", "kestrin::ChemicalConfirmDialog"}));
-  EXPECT_EQ(db.ChemicalNames().first(), QStringLiteral("BENZENE"));
+  EXPECT_EQ(test::FirstOf(db.ChemicalNames()), QStringLiteral("BENZENE"));
   EXPECT_EQ(db.ChemicalNames().size(), 10);
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT HLAir_h, MW FROM Chemicals WHERE rowid = 1")),
             QStringList{"171|78.11"});
@@ -190,7 +191,7 @@ TEST_F(OlderFileTest, TheEditorKeepsEveryRecordAndAChangeFillsTheColumnTheFileLa
   Button(*editor, "saveButton")->click();
 
   EXPECT_EQ(modals.Shown(),
-            (std::vector<QString>{"kestrin::ChemicalSaveConflictDialog", "kestrin::ChemicalConfirmDialog"}));
+            (std::vector<QString>{"kestrin::SaveConflictDialog", "kestrin::ChemicalConfirmDialog"}));
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT HLAir_h, HLAer_h FROM Chemicals WHERE ChemName = 'Toluene'")),
             QStringList{"55|56"});
   const QStringList after = db.Rows(kAllRows);
@@ -234,9 +235,10 @@ TEST_F(DatabaseTest, ANewNameIsRefusedWhenEmptyOrStoredAndAddedOtherwise) {
 
   EXPECT_EQ(messages.Count(), 2);
   EXPECT_EQ(Row(QStringLiteral("Toluene")).size(), 1);
-  EXPECT_TRUE(Row(QStringLiteral("Toluene")).first().contains(QStringLiteral("|55|550|")));
+  EXPECT_TRUE(test::FirstOf(Row(QStringLiteral("Toluene"))).contains(QStringLiteral("|55|550|")));
   ASSERT_EQ(Row(newName).size(), 1);
-  EXPECT_TRUE(Row(newName).first().startsWith(newName + QStringLiteral("|1|92.14|25|515|3800|2.69|-95|")));
+  EXPECT_TRUE(
+      test::FirstOf(Row(newName)).startsWith(newName + QStringLiteral("|1|92.14|25|515|3800|2.69|-95|")));
   EXPECT_TRUE(ListedNames().contains(QStringLiteral("Toluene")));
   EXPECT_TRUE(ListedNames().contains(newName));
   EXPECT_EQ(NameCombo(*editor)->currentText(), newName);
@@ -440,7 +442,7 @@ TEST_F(DatabaseTest, ANameWithAnApostropheAndACommaGoesThroughEveryRequest) {
   ConfirmWith(QStringLiteral("Chemical Database Change"));
   Button(*editor, "saveButton")->click();
   ASSERT_EQ(Row(name).size(), 1);
-  EXPECT_TRUE(Row(name).first().contains(QStringLiteral("|170|5600|")));
+  EXPECT_TRUE(test::FirstOf(Row(name)).contains(QStringLiteral("|170|5600|")));
 
   const QString renamed = QStringLiteral("p,p'-DDT, o'Neill's");
   HalfLifeEdit(*editor, 2)->setText(QStringLiteral("5700"));

@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include "platform/DataConnectionTempDb.h"
+#include "support/ListEnds.h"
 
 namespace kestrin {
 namespace {
@@ -45,14 +46,14 @@ TEST_F(RecordStoreTest, AWriteGivesItsRowAndTheReloadShowsIt) {
   const StoreResult<StoreReload> shown =
       store.Reload(ExpectedRecord{*added, QStringLiteral("Added"), [](const StoredRecord&) { return true; }});
   ASSERT_TRUE(shown && shown->Record) << shown.Failure().toStdString();
-  EXPECT_EQ(shown->Names.last().Name, QStringLiteral("Added"));
+  EXPECT_EQ(test::LastOf(shown->Names).Name, QStringLiteral("Added"));
   EXPECT_EQ(shown->Record->Row, *added);
 
   ASSERT_TRUE(store.Remove(*shown->Record));
   EXPECT_FALSE(store.Reload(store.Unchanged(*shown->Record))) << "a row that is gone is not shown as another";
   const StoreResult<StoreReload> first = store.Reload(std::nullopt);
   ASSERT_TRUE(first && first->Record) << first.Failure().toStdString();
-  EXPECT_EQ(first->Record->Row, first->Names.first().Row);
+  EXPECT_EQ(first->Record->Row, test::FirstOf(first->Names).Row);
 }
 
 TEST_F(RecordStoreTest, ASearchTellsNotStoredFromUnreadable) {

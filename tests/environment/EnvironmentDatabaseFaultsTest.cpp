@@ -20,6 +20,7 @@
 #include "common/SaveConflictDialog.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "support/AnotherProgram.h"
+#include "support/ListEnds.h"
 #include "support/WholeTextChecks.h"
 
 namespace kestrin::testing {
@@ -338,7 +339,7 @@ class ShownLakesideChangedTest : public DatabaseFaultTest,
 TEST_P(ShownLakesideChangedTest, AChangeOfLakesideWritesNothingAndSaysAnotherProgramChangedIt) {
   const ColumnChanged& changed = GetParam();
   const QStringList columns = db_.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Environment')"));
-  const QString column = changed.Position < 0 ? columns.last() : columns.value(changed.Position);
+  const QString column = changed.Position < 0 ? test::LastOf(columns) : columns.value(changed.Position);
   OpenEditor();
   ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
   Exec(QStringLiteral("UPDATE Environment SET \"%1\" = '%2' WHERE EnvName = 'Lakeside'")
@@ -495,7 +496,7 @@ TEST_F(DatabaseFaultTest, ReadOnlyFileMadeWritableTakesTheNextSave) {
   QueueConfirm([](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
   Button("saveButton")->click();
   EXPECT_EQ(messages_.Count(), 1);
-  EXPECT_EQ(TableNames().last(), "Hilltop");
+  EXPECT_EQ(test::LastOf(TableNames()), "Hilltop");
   EXPECT_EQ(Name(), "Hilltop");
 }
 
@@ -632,7 +633,7 @@ TEST_F(DatabaseFaultTest, LongNameInTheConfirmationIsShownWholeClearOfItsPrompt)
   EXPECT_TRUE(whole);
   EXPECT_TRUE(clear);
   // The record takes the whole name.
-  EXPECT_EQ(TableNames().last(), name);
+  EXPECT_EQ(test::LastOf(TableNames()), name);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "support/ListEnds.h"
 #include "support/WholeTextChecks.h"
 
 namespace kestrin::testing {
@@ -41,7 +42,7 @@ class DatabaseTest : public EnvironmentTest {
     dialogs_.QueueAs<EnvironmentConfirmDialog>(
         [](EnvironmentConfirmDialog& confirm) { Child<QPushButton>(confirm, "okButton")->click(); });
     Button("saveButton")->click();
-    ASSERT_EQ(TableNames().last(), "Lakeside");
+    ASSERT_EQ(test::LastOf(TableNames()), "Lakeside");
   }
 
   // The confirmation's texts while it is up, and the answer given to it.
@@ -218,11 +219,11 @@ TEST_F(DatabaseTest, AnOlderFileKeepsEveryRecordAndTakesTheFieldItLacked) {
   Confirmation added;
   QueueConfirmation(added, true);
   Button("saveButton")->click();
-  ASSERT_EQ(TableNames().last(), "Lakeside");
+  ASSERT_EQ(test::LastOf(TableNames()), "Lakeside");
   EXPECT_EQ(Stored("Lakeside")[39], "3.00E+05");
 
   SetText("scavengingRatioEdit", "4E+05");
-  QueueConflict([](EnvironmentSaveConflictDialog& conflict) {
+  QueueConflict([](SaveConflictDialog& conflict) {
     Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
     Child<QPushButton>(conflict, "okButton")->click();
   });
@@ -395,7 +396,7 @@ TEST_F(DatabaseTest, TheDialogsOfARequestShowTheWholeNameAndGrowDownward) {
     dialogs_.QueueAs<EnvironmentConfirmDialog>(
         [&](EnvironmentConfirmDialog& confirm) { confirmation(confirm, layouts.Addition); });
     Button("saveButton")->click();
-    ASSERT_EQ(TableNames().last(), name);
+    ASSERT_EQ(test::LastOf(TableNames()), name);
 
     SetText("lipidEdit", "0.09");
     QueueConflict([&](SaveConflictDialog& conflict) {
@@ -459,7 +460,7 @@ TEST_F(DatabaseTest, ShippedEnvironmentsAreNeverChangedOrDeleted) {
   });
   QueueConfirmation(seen, true);
   Button("saveButton")->click();
-  EXPECT_EQ(TableNames().last(), "My Default");
+  EXPECT_EQ(test::LastOf(TableNames()), "My Default");
   EXPECT_EQ(Table().front(), before.front());
 }
 
@@ -720,7 +721,7 @@ TEST_F(DatabaseTest, WaterFractionsThatAddToExactlyOneAreWritten) {
   QueueConfirmation(seen, true);
   Button("saveButton")->click();
   EXPECT_EQ(seen.Title, "Environment Database Addition");
-  ASSERT_EQ(TableNames().last(), "Halves");
+  ASSERT_EQ(test::LastOf(TableNames()), "Halves");
   EXPECT_EQ(Stored("Halves").mid(8, 2), QStringList({"0.500", "0.500"}));
 
   SetText("lipidEdit", "0.09");
