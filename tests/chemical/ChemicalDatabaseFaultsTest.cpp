@@ -792,15 +792,8 @@ TEST_F(FaultTest, KeysAndTheWheelOnTheClosedListChangeNothing) {
 // sync once the journal is removed) the chemical is stored, the user is
 // told so with the disk's error, the editor shows it as after any addition,
 // and the next Save finds it stored.
-enum class OnDisk { Written, NothingWritten };
-
-struct CommitFault {
-  const char* Name;
-  test::DiskFault Fault;
-  OnDisk Outcome;
-};
-
-void PrintTo(const CommitFault& fault, std::ostream* os) { *os << fault.Name; }
+using test::CommitFault;
+using test::OnDisk;
 
 class CommitFaultTest : public FaultTest, public ::testing::WithParamInterface<CommitFault> {
  protected:

@@ -573,15 +573,8 @@ TEST_F(DataConnectionTest, AReadWaitsForALockReleasedWithinTheWait) {
 // rolls the write back; after it (the folder's sync once the journal is
 // removed) the write is on disk. Either way the write says what the file
 // holds, and the disk's error is named.
-enum class OnDisk { Written, NothingWritten };
-
-struct CommitFault {
-  const char* Name;
-  test::DiskFault Fault;
-  OnDisk Outcome;
-};
-
-void PrintTo(const CommitFault& fault, std::ostream* os) { *os << fault.Name; }
+using test::CommitFault;
+using test::OnDisk;
 
 class CommitFaultTest : public DataConnectionTest, public ::testing::WithParamInterface<CommitFault> {
  protected:

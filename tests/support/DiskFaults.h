@@ -6,6 +6,8 @@
 // file system it found first; it passes everything through but the armed
 // fault. Files opened through it keep no write-ahead log.
 
+#include <ostream>
+
 namespace kestrin::test {
 
 enum class DiskFault {
@@ -18,6 +20,18 @@ enum class DiskFault {
   // After the commit point: the folder's sync once the journal is removed.
   FolderSyncAfterJournalRemoval,
 };
+
+// What a write leaves on disk when a fault strikes its commit.
+enum class OnDisk { Written, NothingWritten };
+
+// A case of a fault in a commit, named for the test's name.
+struct CommitFault {
+  const char* Name;
+  DiskFault Fault;
+  OnDisk Outcome;
+};
+
+inline void PrintTo(const CommitFault& fault, std::ostream* os) { *os << fault.Name; }
 
 class DiskFaults {
  public:
