@@ -84,6 +84,8 @@ const ValueRow& ValueRowOf(ChemicalRow row) {
                        [row](const ValueRow& values) { return values.Row == row; });
 }
 
+// The least space between the name's prompt and the name.
+constexpr int kGapAfterNamePrompt = 120;
 // The space between the properties group and the type groups below it.
 constexpr int kGapBelowPropertiesGroup = 105;
 // The least space between the half-life group and the buttons below it.
@@ -138,8 +140,8 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
   chemicalNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   chemicalNameLabel_->setFont(DialogFont(FontWeight::Bold));
   PlaceTwips(*chemicalNameLabel_, 1560, 150, 2520, 225);
-  const int nameLeft =
-      std::max(chemicalNameLabel_->x(), namePromptLabel_->geometry().right() + 1 + Twips(120));
+  const int nameLeft = std::max(chemicalNameLabel_->x(),
+                                namePromptLabel_->geometry().right() + 1 + Twips(kGapAfterNamePrompt));
   chemicalNameLabel_->setGeometry(nameLeft, chemicalNameLabel_->y(),
                                   chemicalNameLabel_->geometry().right() + 1 - nameLeft,
                                   chemicalNameLabel_->height());

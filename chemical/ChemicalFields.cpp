@@ -60,6 +60,11 @@ constexpr RowPlace kHalfLives = {EvenTops(360, 480), 315};
 // rows, "Aerosol-Water (dimensionless ratio)", with its ")" whole.
 constexpr int kTypeCaptionWidth = 2625;
 
+// How far below its box's top a row's caption stands, level with the box's
+// text, and a half-life's "Negligible" box, centred on the box.
+constexpr int kCaptionBelowBoxTop = 30;
+constexpr int kTickBelowBoxTop = 15;
+
 const Layout& LayoutOf(ChemicalFields::Variant variant) {
   return variant == ChemicalFields::Variant::Editor ? kEditorLayout : kNewChemicalLayout;
 }
@@ -176,9 +181,9 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog, int top) {
       const ChemicalField field = fields[static_cast<std::size_t>(place)];
       const ChemicalFieldEntry& entry = FieldEntry(field);
       const int editTop = tops.Of(place);
-      labels_[static_cast<std::size_t>(field)] =
-          AddLabel(*typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, editTop + 30,
-                   kTypeCaptionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+      labels_[static_cast<std::size_t>(field)] = AddLabel(
+          *typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, editTop + kCaptionBelowBoxTop,
+          kTypeCaptionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
       edits_[static_cast<std::size_t>(field)] =
           AddNumberBox(*typeGroups_[type], WidgetName(entry, "Edit"), 2880, editTop);
     }
@@ -212,16 +217,16 @@ void ChemicalFields::BuildHalfLives(QDialog& dialog) {
     const int i = entry.Slot;
     const int top = kHalfLives.Tops.Of(place);
     labels_[static_cast<std::size_t>(field)] =
-        AddLabel(*halfLifeGroup_, WidgetName(entry, "Label"), LabelOf(field), 120, top + 30, 1650,
-                 {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+        AddLabel(*halfLifeGroup_, WidgetName(entry, "Label"), LabelOf(field), 120, top + kCaptionBelowBoxTop,
+                 1650, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     edits_[static_cast<std::size_t>(field)] =
         AddNumberBox(*halfLifeGroup_, WidgetName(entry, "Edit"), 1800, top, 960);
     negligibleChecks_[i] = new NegligibleCheckBox(halfLifeGroup_);
     negligibleChecks_[i]->setObjectName(RowName("negligibleCheck", i));
-    PlaceTwips(*negligibleChecks_[i], 2880, top + 15, 255, 255);
+    PlaceTwips(*negligibleChecks_[i], 2880, top + kTickBelowBoxTop, 255, 255);
     negligibleLabels_[i] =
-        AddLabel(*halfLifeGroup_, RowName("negligibleLabel", i), QStringLiteral("Negligible"), 3120, top + 30,
-                 900, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+        AddLabel(*halfLifeGroup_, RowName("negligibleLabel", i), QStringLiteral("Negligible"), 3120,
+                 top + kCaptionBelowBoxTop, 900, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     QObject::connect(&EntryOf(Edit(field)), &EntryField::Changed, &dialog,
                      [this, i] { OnHalfLifeChanged(i); });
     // A click toggles the box; the draft follows before the dialog hears of it.
