@@ -13,6 +13,7 @@
 #include "common/DatabaseFaults.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
+#include "common/RowPlace.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/MousePointer.h"
@@ -65,31 +66,32 @@ const Wording* WordingOf(DatabaseRequest request) {
   return nullptr;
 }
 
-// Each row of values in its group: the caption at the left, the value at
-// the right, from Top down by Step; the group ends BottomMargin below the
-// last value.
-struct RowPlace {
+// Each row of values in its group: its lines, the caption at the left of
+// each and the value at ValueLeft, ValueWidth wide.
+struct ValueRow {
   ChemicalRow Row;
-  int Top, Step, ValueLeft, ValueWidth, BottomMargin;
+  RowPlace Place;
+  int ValueLeft, ValueWidth;
 };
-constexpr RowPlace kRowPlaces[] = {{ChemicalRow::Properties, 720, 420, 2280, 1800, 210},
-                                   {ChemicalRow::HalfLives, 360, 360, 2040, 1680, 270},
-                                   {ChemicalRow::TypeOne, 360, 420, 2880, 1200, 330},
-                                   {ChemicalRow::TypeTwo, 360, 390, 2880, 1200, 240},
-                                   {ChemicalRow::TypeThree, 360, 390, 2880, 1200, 240}};
+constexpr ValueRow kValueRows[] = {{ChemicalRow::Properties, {EvenTops(720, 420), 210}, 2280, 1800},
+                                   {ChemicalRow::HalfLives, {EvenTops(360, 360), 270}, 2040, 1680},
+                                   {ChemicalRow::TypeOne, {EvenTops(360, 420), 330}, 2880, 1200},
+                                   {ChemicalRow::TypeTwo, {EvenTops(360, 390), 240}, 2880, 1200},
+                                   {ChemicalRow::TypeThree, {EvenTops(360, 390), 240}, 2880, 1200}};
 
-const RowPlace& PlaceOfRow(ChemicalRow row) {
-  return *std::find_if(std::begin(kRowPlaces), std::end(kRowPlaces),
-                       [row](const RowPlace& place) { return place.Row == row; });
+const ValueRow& ValueRowOf(ChemicalRow row) {
+  return *std::find_if(std::begin(kValueRows), std::end(kValueRows),
+                       [row](const ValueRow& values) { return values.Row == row; });
 }
 
-int ValueTop(const RowPlace& place, int placeInRow) { return place.Top + place.Step * placeInRow; }
-
-// The height of the group of a row, in twips.
-int GroupHeight(ChemicalRow row) {
-  const RowPlace& place = PlaceOfRow(row);
-  return ValueTop(place, RowLengthIn(kChemicalFields, row) - 1) + kValueLabel.Height + place.BottomMargin;
-}
+// The least space between the name's prompt and the name.
+constexpr int kGapAfterNamePrompt = 120;
+// The space between the properties group and the type groups below it.
+constexpr int kGapBelowPropertiesGroup = 105;
+// The least space between the half-life group and the buttons below it.
+constexpr int kGapAboveButtons = 150;
+// The space from the buttons to the dialog's bottom.
+constexpr int kMarginBelowButtons = 450;
 
 // A caption at the left of a group's row and its value label at the right.
 QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueName, int top, int valueLeft,
@@ -138,8 +140,8 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
   chemicalNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   chemicalNameLabel_->setFont(DialogFont(FontWeight::Bold));
   PlaceTwips(*chemicalNameLabel_, 1560, 150, 2520, 225);
-  const int nameLeft =
-      std::max(chemicalNameLabel_->x(), namePromptLabel_->geometry().right() + 1 + Twips(120));
+  const int nameLeft = std::max(chemicalNameLabel_->x(),
+                                namePromptLabel_->geometry().right() + 1 + Twips(kGapAfterNamePrompt));
   chemicalNameLabel_->setGeometry(nameLeft, chemicalNameLabel_->y(),
                                   chemicalNameLabel_->geometry().right() + 1 - nameLeft,
                                   chemicalNameLabel_->height());
@@ -147,23 +149,27 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
   // The groups follow from their rows: the type groups stand below the
   // properties group, and the buttons end level with the lowest of them.
   constexpr int kGroupsTop = 1680;
-  const int propertiesHeight = GroupHeight(ChemicalRow::Properties);
+  const auto heightOf = [](ChemicalRow row) {
+    return GroupHeight(ValueRowOf(row).Place, RowLengthIn(kChemicalFields, row), kValueLabel.Height);
+  };
+  const ValueRow& properties = ValueRowOf(ChemicalRow::Properties);
+  const int propertiesHeight = heightOf(ChemicalRow::Properties);
   propertiesGroup_ =
       AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 360, kGroupsTop, 4215, propertiesHeight);
-  chemicalTypeLabel_ =
-      MakeRow(propertiesGroup_, QStringLiteral("Type"), QStringLiteral("chemicalTypeLabel"), 300, 2280, 1800);
+  // The type stands above the first property, its value in the properties' column.
+  chemicalTypeLabel_ = MakeRow(propertiesGroup_, QStringLiteral("Type"), QStringLiteral("chemicalTypeLabel"),
+                               300, properties.ValueLeft, properties.ValueWidth);
 
-  const int halfLifeHeight = GroupHeight(ChemicalRow::HalfLives);
-  halfLifeGroup_ = AddFrame(*this, QStringLiteral("halfLifeGroup"), QStringLiteral("Reaction Half-lives (h)"),
-                            4800, kGroupsTop, 3855, halfLifeHeight);
-  const int typeGroupsTop = kGroupsTop + propertiesHeight + 105;
-  const std::array<const char*, 4> groupCaptions = {nullptr, "Partitioning Data for Type 1",
-                                                    "Partition Coefficients for Type 2",
-                                                    "Partition Coefficients for Type 3"};
+  const int halfLifeHeight = heightOf(ChemicalRow::HalfLives);
+  halfLifeGroup_ =
+      AddFrame(*this, QStringLiteral("halfLifeGroup"), QLatin1String(GroupCaption(ChemicalRow::HalfLives)),
+               4800, kGroupsTop, 3855, halfLifeHeight);
+  const int typeGroupsTop = kGroupsTop + propertiesHeight + kGapBelowPropertiesGroup;
   int typeGroupsBottom = typeGroupsTop;
-  for (int type = 1; type <= 3; ++type) {
-    const int height = GroupHeight(*RowOfType(static_cast<ChemicalType>(type)));
-    typeGroups_[type] = AddFrame(*this, RowName("typeGroup", type), QLatin1String(groupCaptions[type]), 360,
+  for (int type = 1; type <= kChemicalTypeCount; ++type) {
+    const ChemicalRow row = *RowOfType(static_cast<ChemicalType>(type));
+    const int height = heightOf(row);
+    typeGroups_[type] = AddFrame(*this, RowName("typeGroup", type), QLatin1String(GroupCaption(row)), 360,
                                  typeGroupsTop, 4185, height);
     typeGroupsBottom = std::max(typeGroupsBottom, typeGroupsTop + height);
   }
@@ -172,29 +178,32 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
     if (type != ChemicalType::None) return typeGroups_[static_cast<int>(type)];
     return row == ChemicalRow::HalfLives ? halfLifeGroup_ : propertiesGroup_;
   };
-  for (const RowPlace& place : kRowPlaces) {
-    QGroupBox* group = groupOf(place.Row);
-    const std::vector<ChemicalField> fields = FieldsOfRow(place.Row);
+  for (const ValueRow& values : kValueRows) {
+    QGroupBox* group = groupOf(values.Row);
+    const std::vector<ChemicalField> fields = FieldsOfRow(values.Row);
     for (int placeInRow = 0; placeInRow < static_cast<int>(fields.size()); ++placeInRow) {
       const ChemicalField field = fields[static_cast<std::size_t>(placeInRow)];
       const ChemicalFieldEntry& entry = FieldEntry(field);
-      const int top = ValueTop(place, placeInRow);
+      const int top = values.Place.Tops.Of(placeInRow);
       // The data temperature's caption stops short of its value.
-      const int captionWidth = field == ChemicalField::Temperature ? 2100 : place.ValueLeft - 120;
+      const int captionWidth = field == ChemicalField::Temperature ? 2100 : values.ValueLeft - 120;
       captionLabels_[static_cast<std::size_t>(field)] =
           AddLabel(*group, WidgetName(entry, "CaptionLabel"), QString::fromUtf8(entry.Labels.Confirmation),
                    120, top, captionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
       valueLabels_[static_cast<std::size_t>(field)] =
-          AddWholeTextLabel(*group, WidgetName(entry, "Label"), TextBreaks::Never, place.ValueLeft, top,
-                            place.ValueWidth, kValueLabel);
+          AddWholeTextLabel(*group, WidgetName(entry, "Label"), TextBreaks::Never, values.ValueLeft, top,
+                            values.ValueWidth, kValueLabel);
     }
   }
   // The groups' titles are bold, their rows in the dialog font.
-  for (QGroupBox* group : {propertiesGroup_, halfLifeGroup_, typeGroups_[1], typeGroups_[2], typeGroups_[3]})
+  std::vector<QGroupBox*> groups = {propertiesGroup_, halfLifeGroup_};
+  groups.insert(groups.end(), typeGroups_.begin() + 1, typeGroups_.end());
+  for (QGroupBox* group : groups)
     for (QLabel* label : group->findChildren<QLabel*>()) label->setFont(DialogFont());
-  for (int type = 1; type <= 3; ++type) typeGroups_[type]->hide();
+  for (int type = 1; type <= kChemicalTypeCount; ++type) typeGroups_[type]->hide();
 
-  const int buttonsTop = std::max(typeGroupsBottom - kButtonHeight, kGroupsTop + halfLifeHeight + 150);
+  const int buttonsTop =
+      std::max(typeGroupsBottom - kButtonHeight, kGroupsTop + halfLifeHeight + kGapAboveButtons);
   okButton_ = AddButton(*this, QStringLiteral("okButton"), QString(), 5160, buttonsTop, 975);
   cancelButton_ =
       AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, buttonsTop, 975);
@@ -205,7 +214,7 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
   connect(helpButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnHelpClicked);
 
   ApplyDialogChrome(*this, {.WidthTwips = 9030,
-                            .HeightTwips = buttonsTop + kButtonHeight + 450,
+                            .HeightTwips = buttonsTop + kButtonHeight + kMarginBelowButtons,
                             .Cancel = [this] { OnCancelClicked(); }});
   ShowRequest();
 }
@@ -233,7 +242,7 @@ void ChemicalConfirmDialog::ShowRequest() {
 }
 
 void ChemicalConfirmDialog::ShowTypeGroup(ChemicalType type) {
-  for (int n = 1; n <= 3; ++n) typeGroups_[n]->setVisible(n == static_cast<int>(type));
+  for (int n = 1; n <= kChemicalTypeCount; ++n) typeGroups_[n]->setVisible(n == static_cast<int>(type));
 }
 
 // The type and every field the type uses; the groups of a chemical of no

@@ -69,7 +69,7 @@ class ChemicalConfirmDialog : public QDialog {
   QGroupBox* propertiesGroup_ = nullptr;
   QLabel* chemicalTypeLabel_ = nullptr;
   QGroupBox* halfLifeGroup_ = nullptr;
-  std::array<QGroupBox*, 4> typeGroups_{};  // 1..3
+  std::array<QGroupBox*, kChemicalTypeCount + 1> typeGroups_{};  // by type
   // The caption and the value of every field, by field; a value wider
   // than its label widens its row, on one line.
   std::array<QLabel*, kChemicalFieldCount> captionLabels_{};

@@ -37,6 +37,15 @@ namespace kestrin {
 
 namespace {
 
+// The space between the properties group and the type groups below it.
+constexpr int kGapBelowPropertiesGroup = 105;
+// The space between the half-life group and the database group below it.
+constexpr int kGapAboveDatabaseGroup = 120;
+// The least space between the database group and the buttons below it.
+constexpr int kGapAboveButtons = 150;
+// The space from the buttons to the editor's bottom.
+constexpr int kMarginBelowButtons = 210;
+
 RecordEditorWords<ChemicalDraft> ChemicalWords() {
   return {
       .Title = kChemicalDatabaseTitle,
@@ -132,7 +141,7 @@ int ChemicalEditor::BuildControls() {
   chemicalTypeLabel_ = AddLabel(*propertiesGroup_, QStringLiteral("chemicalTypeLabel"), typeCaption_, 2565,
                                 240, 600, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
   fields_.BuildPropertyRows(*propertiesGroup_);
-  fields_.BuildGroups(*this, kPropertiesTop + propertiesHeight + 105);
+  fields_.BuildGroups(*this, kPropertiesTop + propertiesHeight + kGapBelowPropertiesGroup);
   for (int medium = 1; medium <= kHalfLifeCount; ++medium) {
     connect(fields_.NegligibleCheck(medium), &NegligibleCheckBox::clicked, this,
             [this, medium] { OnNegligibleClicked(medium); });
@@ -140,7 +149,7 @@ int ChemicalEditor::BuildControls() {
 
   databaseGroup_ = new QGroupBox(QStringLiteral("Database Operations"), this);
   databaseGroup_->setObjectName(QStringLiteral("databaseGroup"));
-  const int databaseTop = fields_.HalfLifeGroupBottom() + 120;
+  const int databaseTop = fields_.HalfLifeGroupBottom() + kGapAboveDatabaseGroup;
   constexpr int kDatabaseHeight = 1050;
   PlaceTwips(*databaseGroup_, 4680, databaseTop, 4080, kDatabaseHeight);
   saveButton_ = AddButton(*databaseGroup_, QStringLiteral("saveButton"), QStringLiteral("&Save"), 840, 405,
@@ -153,7 +162,7 @@ int ChemicalEditor::BuildControls() {
   // The buttons end level with the lowest type group, and below the
   // database group.
   const int buttonsTop =
-      std::max(fields_.TypeGroupsBottom() - kButtonHeight, databaseTop + kDatabaseHeight + 150);
+      std::max(fields_.TypeGroupsBottom() - kButtonHeight, databaseTop + kDatabaseHeight + kGapAboveButtons);
   okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5040, buttonsTop, 1095);
   cancelButton_ =
       AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, buttonsTop, 1095);
@@ -166,7 +175,7 @@ int ChemicalEditor::BuildControls() {
   // The arrow keys walk the entry fields; the type-1 edits also lose a fault
   // highlight when they lose the focus.
   for (QLineEdit* edit : fields_.EditsInBoxOrder()) edit->installEventFilter(this);
-  return buttonsTop + kButtonHeight + 210;
+  return buttonsTop + kButtonHeight + kMarginBelowButtons;
 }
 
 void ChemicalEditor::ShowName(const QString& name) { ShowStartOfText(*chemicalNameCombo_, name); }

@@ -10,6 +10,7 @@
 #include "chemical/ChemicalRecord.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "common/FocusWalk.h"
+#include "common/RowPlace.h"
 #include "model/NumberText.h"
 #include "model/SimulationState.h"
 #include "platform/BoxText.h"
@@ -23,36 +24,10 @@ namespace kestrin {
 
 namespace {
 
-// The tops of a row's boxes by their place in the row, counted from 0 at
-// the top: the first at First, the second at Second, and each further one
-// Step below the one before.
-struct Tops {
-  int First;
-  int Second;
-  int Step;
-
-  constexpr int Of(int place) const { return place == 0 ? First : Second + (place - 1) * Step; }
-};
-
-// Tops Step apart from the first on.
-constexpr Tops EvenTops(int first, int step) { return {first, first + step, step}; }
-
-// A row of boxes in its group: the tops of its boxes and the space below the
-// last box to the group's bottom.
-struct RowPlace {
-  Tops EditTops;
-  int BottomMargin;
-};
-
-// The height of the group that holds the row, in twips.
-int GroupHeight(const RowPlace& place, ChemicalRow row) {
-  return place.EditTops.Of(RowLengthIn(kChemicalFields, row) - 1) + kBoxHeight + place.BottomMargin;
-}
-
 // Where the two dialogs place their fields apart.
 struct Layout {
   int PropertyLabelLeft;
-  Tops PropertyLabelTops;
+  LineTops PropertyLabelTops;
   // The width of the label of a field whose caption the dialog writes when
   // it shows a record; kFitText where it writes none: the label is sized to
   // its caption, as every other label of the properties is.
@@ -84,6 +59,11 @@ constexpr RowPlace kHalfLives = {EvenTops(360, 480), 315};
 // pixel short of their boxes at 2880, room for the widest caption of the
 // rows, "Aerosol-Water (dimensionless ratio)", with its ")" whole.
 constexpr int kTypeCaptionWidth = 2625;
+
+// How far below its box's top a row's caption stands, level with the box's
+// text, and a half-life's "Negligible" box, centred on the box.
+constexpr int kCaptionBelowBoxTop = 30;
+constexpr int kTickBelowBoxTop = 15;
 
 const Layout& LayoutOf(ChemicalFields::Variant variant) {
   return variant == ChemicalFields::Variant::Editor ? kEditorLayout : kNewChemicalLayout;
@@ -117,7 +97,8 @@ QString ChemicalFields::LabelOf(ChemicalField field) const {
 }
 
 int ChemicalFields::PropertiesGroupHeight() const {
-  return GroupHeight(LayoutOf(variant_).Properties, ChemicalRow::Properties);
+  return GroupHeight(LayoutOf(variant_).Properties, RowLengthIn(kChemicalFields, ChemicalRow::Properties),
+                     kBoxHeight);
 }
 
 void ChemicalFields::BuildPropertyRows(QGroupBox& group) {
@@ -131,7 +112,7 @@ void ChemicalFields::BuildPropertyRows(QGroupBox& group) {
         at.PropertyLabelTops.Of(place), entry.WrittenCaption != nullptr ? at.WrittenCaptionWidth : kFitText,
         {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     edits_[static_cast<std::size_t>(field)] =
-        AddNumberBox(group, WidgetName(entry, "Edit"), at.PropertyEditLeft, at.Properties.EditTops.Of(place));
+        AddNumberBox(group, WidgetName(entry, "Edit"), at.PropertyEditLeft, at.Properties.Tops.Of(place));
   }
 }
 
@@ -184,42 +165,39 @@ void ChemicalFields::OnHalfLifeChanged(int medium) {
 
 void ChemicalFields::BuildTypeGroups(QDialog& dialog, int top) {
   const Layout& at = LayoutOf(variant_);
-  const std::array<const char*, 4> groupCaptions = {nullptr, "Partitioning Data for Type 1",
-                                                    "Partition Coefficients for Type 2",
-                                                    "Partition Coefficients for Type 3"};
   typeGroupsBottom_ = top;
-  for (int type = 1; type <= 3; ++type) {
+  for (int type = 1; type <= kChemicalTypeCount; ++type) {
     const ChemicalRow row = *RowOfType(static_cast<ChemicalType>(type));
-    const int height = GroupHeight(PlaceOfRow(row, at), row);
-    typeGroups_[type] = AddFrame(dialog, RowName("typeGroup", type), QLatin1String(groupCaptions[type]), 240,
+    const int height = GroupHeight(PlaceOfRow(row, at), RowLengthIn(kChemicalFields, row), kBoxHeight);
+    typeGroups_[type] = AddFrame(dialog, RowName("typeGroup", type), QLatin1String(GroupCaption(row)), 240,
                                  top, 4215, height);
     typeGroupsBottom_ = std::max(typeGroupsBottom_, top + height);
   }
-  for (int type = 1; type <= 3; ++type) {
+  for (int type = 1; type <= kChemicalTypeCount; ++type) {
     const ChemicalRow row = *RowOfType(static_cast<ChemicalType>(type));
-    const Tops& tops = PlaceOfRow(row, at).EditTops;
+    const LineTops& tops = PlaceOfRow(row, at).Tops;
     const std::vector<ChemicalField> fields = FieldsOfRow(row);
     for (int place = 0; place < static_cast<int>(fields.size()); ++place) {
       const ChemicalField field = fields[static_cast<std::size_t>(place)];
       const ChemicalFieldEntry& entry = FieldEntry(field);
       const int editTop = tops.Of(place);
-      labels_[static_cast<std::size_t>(field)] =
-          AddLabel(*typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, editTop + 30,
-                   kTypeCaptionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+      labels_[static_cast<std::size_t>(field)] = AddLabel(
+          *typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, editTop + kCaptionBelowBoxTop,
+          kTypeCaptionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
       edits_[static_cast<std::size_t>(field)] =
           AddNumberBox(*typeGroups_[type], WidgetName(entry, "Edit"), 2880, editTop);
     }
   }
   // The note stands where a next box of the row would.
-  typeThreeNoteLabel_ = AddLabel(*typeGroups_[3], QStringLiteral("typeThreeNoteLabel"),
-                                 QStringLiteral("Note that all values are dimensionless"), 120,
-                                 PlaceOfRow(ChemicalRow::TypeThree, at)
-                                     .EditTops.Of(RowLengthIn(kChemicalFields, ChemicalRow::TypeThree)),
-                                 3975,
-                                 {.Font = LabelFont::Inherited,
-                                  .Height = kShortLabelHeight,
-                                  .Alignment = Qt::AlignHCenter | Qt::AlignTop});
-  for (int type = 1; type <= 3; ++type) {
+  typeThreeNoteLabel_ = AddLabel(
+      *typeGroups_[static_cast<int>(ChemicalType::Three)], QStringLiteral("typeThreeNoteLabel"),
+      QStringLiteral("Note that all values are dimensionless"), 120,
+      PlaceOfRow(ChemicalRow::TypeThree, at).Tops.Of(RowLengthIn(kChemicalFields, ChemicalRow::TypeThree)),
+      3975,
+      {.Font = LabelFont::Inherited,
+       .Height = kShortLabelHeight,
+       .Alignment = Qt::AlignHCenter | Qt::AlignTop});
+  for (int type = 1; type <= kChemicalTypeCount; ++type) {
     for (QWidget* child : typeGroups_[type]->findChildren<QWidget*>()) child->setFont(DialogFont());
     typeGroups_[type]->hide();
   }
@@ -227,27 +205,28 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog, int top) {
 
 void ChemicalFields::BuildHalfLives(QDialog& dialog) {
   constexpr int kHalfLifeGroupTop = 840;
-  const int height = GroupHeight(kHalfLives, ChemicalRow::HalfLives);
-  halfLifeGroup_ = AddFrame(dialog, QStringLiteral("halfLifeGroup"),
-                            QStringLiteral("Reaction Half-lives (h)"), 4680, kHalfLifeGroupTop, 4080, height);
+  const int height = GroupHeight(kHalfLives, kHalfLifeCount, kBoxHeight);
+  halfLifeGroup_ =
+      AddFrame(dialog, QStringLiteral("halfLifeGroup"), QLatin1String(GroupCaption(ChemicalRow::HalfLives)),
+               4680, kHalfLifeGroupTop, 4080, height);
   halfLifeGroupBottom_ = kHalfLifeGroupTop + height;
   const std::vector<ChemicalField> fields = FieldsOfRow(ChemicalRow::HalfLives);
   for (int place = 0; place < static_cast<int>(fields.size()); ++place) {
     const ChemicalField field = fields[static_cast<std::size_t>(place)];
     const ChemicalFieldEntry& entry = FieldEntry(field);
     const int i = entry.Slot;
-    const int top = kHalfLives.EditTops.Of(place);
+    const int top = kHalfLives.Tops.Of(place);
     labels_[static_cast<std::size_t>(field)] =
-        AddLabel(*halfLifeGroup_, WidgetName(entry, "Label"), LabelOf(field), 120, top + 30, 1650,
-                 {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+        AddLabel(*halfLifeGroup_, WidgetName(entry, "Label"), LabelOf(field), 120, top + kCaptionBelowBoxTop,
+                 1650, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     edits_[static_cast<std::size_t>(field)] =
         AddNumberBox(*halfLifeGroup_, WidgetName(entry, "Edit"), 1800, top, 960);
     negligibleChecks_[i] = new NegligibleCheckBox(halfLifeGroup_);
     negligibleChecks_[i]->setObjectName(RowName("negligibleCheck", i));
-    PlaceTwips(*negligibleChecks_[i], 2880, top + 15, 255, 255);
+    PlaceTwips(*negligibleChecks_[i], 2880, top + kTickBelowBoxTop, 255, 255);
     negligibleLabels_[i] =
-        AddLabel(*halfLifeGroup_, RowName("negligibleLabel", i), QStringLiteral("Negligible"), 3120, top + 30,
-                 900, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+        AddLabel(*halfLifeGroup_, RowName("negligibleLabel", i), QStringLiteral("Negligible"), 3120,
+                 top + kCaptionBelowBoxTop, 900, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     QObject::connect(&EntryOf(Edit(field)), &EntryField::Changed, &dialog,
                      [this, i] { OnHalfLifeChanged(i); });
     // A click toggles the box; the draft follows before the dialog hears of it.
@@ -259,11 +238,11 @@ void ChemicalFields::BuildHalfLives(QDialog& dialog) {
 
 void ChemicalFields::ShowTypeGroup(ChemicalType type) {
   if (type == ChemicalType::None) return;
-  for (int n = 1; n <= 3; ++n) typeGroups_[n]->setVisible(n == static_cast<int>(type));
+  for (int n = 1; n <= kChemicalTypeCount; ++n) typeGroups_[n]->setVisible(n == static_cast<int>(type));
 }
 
 void ChemicalFields::HideTypeGroups() {
-  for (int n = 1; n <= 3; ++n) typeGroups_[n]->hide();
+  for (int n = 1; n <= kChemicalTypeCount; ++n) typeGroups_[n]->hide();
 }
 
 std::vector<QLineEdit*> ChemicalFields::EditsInBoxOrder() const {

@@ -108,7 +108,7 @@ class ChemicalFields {
 
   std::array<QLineEdit*, kChemicalFieldCount> edits_{};
   std::array<QLabel*, kChemicalFieldCount> labels_{};
-  std::array<QGroupBox*, 4> typeGroups_{};  // 1..3
+  std::array<QGroupBox*, kChemicalTypeCount + 1> typeGroups_{};  // by type
   QLabel* typeThreeNoteLabel_ = nullptr;
   QGroupBox* halfLifeGroup_ = nullptr;
   std::array<NegligibleCheckBox*, kHalfLifeCount + 1> negligibleChecks_{};  // by medium

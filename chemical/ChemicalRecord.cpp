@@ -55,7 +55,8 @@ std::optional<QString> NameOf(const StoredRecord& record) {
 
 ChemicalType TypeOf(const StoredRecord& record) {
   const QString text = StoredValueText(record.Field(kTypeField)).value_or(QString());
-  for (ChemicalType type : {ChemicalType::One, ChemicalType::Two, ChemicalType::Three}) {
+  for (int n = 1; n <= kChemicalTypeCount; ++n) {
+    const auto type = static_cast<ChemicalType>(n);
     if (text == TypeCaption(type)) return type;
   }
   return ChemicalType::None;

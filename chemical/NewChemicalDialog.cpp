@@ -26,6 +26,17 @@
 
 namespace kestrin {
 
+namespace {
+
+// The space between the properties group and the type groups below it.
+constexpr int kGapBelowPropertiesGroup = 120;
+// The least space between the half-life group and the buttons below it.
+constexpr int kGapAboveButtons = 150;
+// The space from the buttons to the dialog's bottom.
+constexpr int kMarginBelowButtons = 210;
+
+}  // namespace
+
 NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
     : QDialog(parent),
       context_(context),
@@ -52,10 +63,9 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   chemicalTypePromptLabel_ =
       AddLabel(*propertiesGroup_, QStringLiteral("chemicalTypePromptLabel"), QStringLiteral("Chemical "), 240,
                270, kFitText, {.Font = LabelFont::Inherited});
-  const std::array<const char*, 4> typeCaptions = {nullptr, "Type &1", "Type &2", "Type &3"};
-  for (int type = 1; type <= 3; ++type)
-    typeOptions_[type] = new QRadioButton(QLatin1String(typeCaptions[type]), propertiesGroup_);
-  for (int type = 1; type <= 3; ++type) {
+  for (int type = 1; type <= kChemicalTypeCount; ++type)
+    typeOptions_[type] = new QRadioButton(QStringLiteral("Type &%1").arg(type), propertiesGroup_);
+  for (int type = 1; type <= kChemicalTypeCount; ++type) {
     typeOptions_[type]->setObjectName(RowName("typeOption", type));
     PlaceTwips(*typeOptions_[type], 1080 + 960 * (type - 1), 240, 900, 255);
     connect(typeOptions_[type], &QRadioButton::toggled, this, [this, type](bool checked) {
@@ -64,7 +74,7 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
     connect(typeOptions_[type], &QRadioButton::clicked, this, &NewChemicalDialog::OnTypeChosen);
   }
   fields_.BuildPropertyRows(*propertiesGroup_);
-  fields_.BuildGroups(*this, kPropertiesTop + propertiesHeight + 120);
+  fields_.BuildGroups(*this, kPropertiesTop + propertiesHeight + kGapBelowPropertiesGroup);
   for (int i = 1; i <= kHalfLifeCount; ++i) {
     connect(fields_.NegligibleCheck(i), &NegligibleCheckBox::clicked, this,
             [this, i] { OnNegligibleClicked(i); });
@@ -72,7 +82,7 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   for (QWidget* child : propertiesGroup_->findChildren<QWidget*>()) child->setFont(DialogFont());
 
   const int buttonsTop =
-      std::max(fields_.TypeGroupsBottom() - kButtonHeight, fields_.HalfLifeGroupBottom() + 150);
+      std::max(fields_.TypeGroupsBottom() - kButtonHeight, fields_.HalfLifeGroupBottom() + kGapAboveButtons);
   okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5520, buttonsTop, 975);
   okButton_->setEnabled(false);
   cancelButton_ =
@@ -83,8 +93,8 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   connect(cancelButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnHelpClicked);
 
-  std::vector<QWidget*> tabOrder = {okButton_,       cancelButton_,   helpButton_,    chemicalNameEdit_,
-                                    typeOptions_[1], typeOptions_[2], typeOptions_[3]};
+  std::vector<QWidget*> tabOrder = {okButton_, cancelButton_, helpButton_, chemicalNameEdit_};
+  tabOrder.insert(tabOrder.end(), typeOptions_.begin() + 1, typeOptions_.end());
   const std::vector<QLineEdit*> edits = fields_.EditsInBoxOrder();
   tabOrder.insert(tabOrder.end(), edits.begin(), edits.end());
   for (int i = 1; i <= kHalfLifeCount; ++i) tabOrder.push_back(fields_.NegligibleCheck(i));
@@ -93,7 +103,7 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   for (QLineEdit* edit : edits) edit->installEventFilter(this);
 
   ApplyDialogChrome(*this, {.WidthTwips = 9030,
-                            .HeightTwips = buttonsTop + kButtonHeight + 210,
+                            .HeightTwips = buttonsTop + kButtonHeight + kMarginBelowButtons,
                             .DefaultButton = okButton_,
                             .Cancel = [this] { OnCancelClicked(); }});
   cancelButton_->setFocus();

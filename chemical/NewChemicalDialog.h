@@ -59,7 +59,7 @@ class NewChemicalDialog : public QDialog {
   QLineEdit* chemicalNameEdit_ = nullptr;
   QGroupBox* propertiesGroup_ = nullptr;
   QLabel* chemicalTypePromptLabel_ = nullptr;
-  std::array<QRadioButton*, 4> typeOptions_{};  // 1..3
+  std::array<QRadioButton*, kChemicalTypeCount + 1> typeOptions_{};  // by type
   QPushButton* okButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
   QPushButton* helpButton_ = nullptr;

@@ -22,6 +22,11 @@ namespace kestrin {
 // yet, or a stored record of another type).
 enum class ChemicalType { None = 0, One = 1, Two = 2, Three = 3 };
 
+// The number of chemical types: a type's number runs from 1 to
+// kChemicalTypeCount, and what is kept by type has kChemicalTypeCount + 1
+// elements, element 0 (no type) unused.
+inline constexpr int kChemicalTypeCount = static_cast<int>(ChemicalType::Three);
+
 // The number fields of a chemical, in the order of their table's entries.
 enum class ChemicalField {
   MolarMass,
@@ -200,6 +205,33 @@ constexpr std::optional<ChemicalRow> RowOfType(ChemicalType type) {
     if (type != ChemicalType::None && TypeOfRow(row) == type) return row;
   }
   return std::nullopt;
+}
+
+static_assert(
+    [] {
+      for (int type = 1; type <= kChemicalTypeCount; ++type) {
+        if (!RowOfType(static_cast<ChemicalType>(type))) return false;
+      }
+      return true;
+    }(),
+    "every chemical type has its row of partitioning data");
+
+// The caption of the group that holds a row, the same in every window that
+// shows the row; empty for the properties, whose group has none.
+constexpr const char* GroupCaption(ChemicalRow row) {
+  switch (row) {
+    case ChemicalRow::TypeOne:
+      return "Partitioning Data for Type 1";
+    case ChemicalRow::TypeTwo:
+      return "Partition Coefficients for Type 2";
+    case ChemicalRow::TypeThree:
+      return "Partition Coefficients for Type 3";
+    case ChemicalRow::HalfLives:
+      return "Reaction Half-lives (h)";
+    case ChemicalRow::Properties:
+      break;
+  }
+  return "";
 }
 
 // Whether a chemical of the type uses the field: every type uses the fields
