@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QString>
@@ -47,12 +48,26 @@ struct RecordField {
   double& (*Fills)(Input&);
 };
 
+// Whether an index names an element of an array member (1 up; element 0 is
+// unused): an array's size is the model's count of its kind.
+template <class Value, int Index>
+constexpr bool IndexFits() {
+  if constexpr (Index < 0)
+    return true;
+  else
+    return Index >= 1 && Index < static_cast<int>(std::tuple_size_v<Value>);
+}
+
 // The member of an input a field fills: Filling<&Input::Member>::Of, or
-// Filling<&Input::Array, index>::Of for an element of an array member.
+// Filling<&Input::Array, index>::Of for an element of an array member. An
+// index past the array does not compile: the model's input counts one more
+// of that kind first.
 template <auto Member, int Index = -1>
 struct Filling;
 template <class Input, class Value, Value Input::*Member, int Index>
 struct Filling<Member, Index> {
+  static_assert(IndexFits<Value, Index>(),
+                "the field's slot lies past the model's input array: raise its count in model/");
   static double& Of(Input& input) {
     if constexpr (Index < 0)
       return input.*Member;

@@ -31,7 +31,9 @@ namespace kestrin {
 using environmentlayout::AddFieldRow;
 using environmentlayout::AddPage;
 using environmentlayout::AddRowFrame;
+using environmentlayout::CellsPlaceRow;
 using environmentlayout::GridCell;
+using environmentlayout::GridCells;
 using environmentlayout::GridPlace;
 using environmentlayout::kCentred;
 using environmentlayout::kGridValueTop;
@@ -208,8 +210,10 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
   dash("soilWaterDensityLabel", {2, 2, "Water"});
   dash("sedimentWaterDensityLabel", {3, 0, "Water"});
 
-  static constexpr GridCell kStoredCells[] = {
-      {}, {0, 0, "Aerosol"}, {1, 1, "Susp. Part."}, {1, 2, "Fish"}, {2, 1, "Solid"}, {3, 1, "Solid"}};
+  static constexpr GridCells<6> kStoredCells = {
+      {{}, {0, 0, "Aerosol"}, {1, 1, "Susp. Part."}, {1, 2, "Fish"}, {2, 1, "Solid"}, {3, 1, "Solid"}}};
+  static_assert(CellsPlaceRow(kStoredCells, EnvironmentRow::Density),
+                "every density has its cell in the confirmation's grid");
   environmentlayout::AddGridRow(*densitiesGroup_, EnvironmentRow::Density, place, kStoredCells,
                                 [&](EnvironmentField density, int left, int top) {
                                   AddValueLabel(*densitiesGroup_, density, QStringLiteral("den99"), left, top,

@@ -21,6 +21,7 @@ FieldRowPlace PlaceOfRow(EnvironmentRow row) {
                                              .ValueLeft = 2880,
                                              .Top = 420,
                                              .Columns = 2,
+                                             .ColumnLines = 6,
                                              .ColumnStep = 4020,
                                              .BottomMargin = 195};
   switch (row) {
@@ -73,12 +74,9 @@ void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
                  const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
   const FieldRowPlace place = PlaceOfRow(row);
   const std::vector<EnvironmentField> fields = FieldsOfRow(row);
-  const int lines = place.LinesFor(static_cast<int>(fields.size()));
   for (std::size_t n = 0; n < fields.size(); ++n) {
-    const int line = static_cast<int>(n) % lines;
-    const int column = static_cast<int>(n) / lines;
-    const int top = place.Top + line * place.Step;
-    const int offset = column * place.ColumnStep;
+    const int top = place.Top + place.LineOf(static_cast<int>(n)) * place.Step;
+    const int offset = place.ColumnOf(static_cast<int>(n)) * place.ColumnStep;
     const FieldLabels& texts = FieldEntry(fields[n]).Labels;
     AddLabel(frame, QString(),
              QString::fromUtf8(labels == LabelsOf::Tabs ? texts.Editor : texts.Confirmation),
@@ -101,7 +99,11 @@ void AddGridRow(QWidget& frame, EnvironmentRow row, const GridPlace& place,
                 std::span<const GridCell> cellsBySlot,
                 const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
   for (const EnvironmentField field : FieldsOfRow(row)) {
-    const GridCell& cell = cellsBySlot[static_cast<std::size_t>(FieldEntry(field).Slot)];
+    const int slot = FieldEntry(field).Slot;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= cellsBySlot.size() ||
+        cellsBySlot[static_cast<std::size_t>(slot)].Heading == nullptr)
+      StopAtMissingSlot(slot);
+    const GridCell& cell = cellsBySlot[static_cast<std::size_t>(slot)];
     AddGridHeading(frame, place, cell);
     addValue(field, place.Left(cell.Column), kGridValueTop[cell.Line]);
   }
@@ -125,20 +127,32 @@ void AddAreaDepthGrid(
     addValue(depth, 2580, lineTop(FieldEntry(depth).Slot), 960);
 }
 
+namespace {
+
+// The volume fractions' cells, by slot; the windows word the suspended
+// particles' heading apart.
+constexpr GridCells<9> VolumeFractionCells(const char* particlesHeading) {
+  return {{{},
+           {0, 0, "Aerosol"},
+           {1, 0, particlesHeading},
+           {1, 1, "Fish"},
+           {2, 0, "Air"},
+           {2, 1, "Water"},
+           {2, 2, "Solids"},
+           {3, 0, "Water"},
+           {3, 1, "Solids"}}};
+}
+static_assert(CellsPlaceRow(VolumeFractionCells(""), EnvironmentRow::VolumeFraction),
+              "every volume fraction has its cell in the grid");
+
+}  // namespace
+
 void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
                            const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
-  const GridCell cells[9] = {{},
-                             {0, 0, "Aerosol"},
-                             {1, 0, particlesHeading},
-                             {1, 1, "Fish"},
-                             {2, 0, "Air"},
-                             {2, 1, "Water"},
-                             {2, 2, "Solids"},
-                             {3, 0, "Water"},
-                             {3, 1, "Solids"}};
   AddGridLineNames(frame, {"Air:", "Water:", "Soil:", "Sediment:"}, 960);
   AddGridRow(frame, EnvironmentRow::VolumeFraction,
-             {.FirstLeft = 1140, .ColumnStep = 1140, .HeadingWidth = 1140}, cells, addValue);
+             {.FirstLeft = 1140, .ColumnStep = 1140, .HeadingWidth = 1140},
+             VolumeFractionCells(particlesHeading), addValue);
 }
 
 QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,

@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <Qt>
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -29,12 +31,32 @@ inline constexpr int kGridValueTop[4] = {540, 1260, 1980, 2700};
 inline constexpr int kGridHeadingAbove = 240;
 
 // A cell of a grid: its line (0 air, 1 water, 2 soil, 3 sediment), its
-// column, and the heading above its value.
+// column, and the heading above its value; a cell without a heading places
+// nothing.
 struct GridCell {
   int Line = 0;
   int Column = 0;
-  const char* Heading = "";
+  const char* Heading = nullptr;
 };
+
+// The cells of a grid row's fields, by slot (element 0 unused).
+template <std::size_t N>
+using GridCells = std::array<GridCell, N>;
+
+// Whether the cells place every field of the row: each slot of the row has a
+// cell with its heading, on one of the grid's four lines. Each window
+// static_asserts it of its grids, so that a field added to a grid row
+// without its cell does not compile.
+template <std::size_t N>
+constexpr bool CellsPlaceRow(const GridCells<N>& cells, EnvironmentRow row) {
+  for (const EnvironmentFieldEntry& entry : kEnvironmentFields) {
+    if (entry.InRow != row) continue;
+    if (entry.Slot < 1 || entry.Slot >= static_cast<int>(N)) return false;
+    const GridCell& cell = cells[static_cast<std::size_t>(entry.Slot)];
+    if (cell.Heading == nullptr || cell.Line < 0 || cell.Line >= 4 || cell.Column < 0) return false;
+  }
+  return true;
+}
 
 // Where a grid's columns go in its frame: the value of column c at
 // FirstLeft + c * ColumnStep, its heading from 60 twips to the left of it.
@@ -52,7 +74,8 @@ void AddGridLineNames(QWidget& frame, const std::array<const char*, 4>& names, i
 void AddGridHeading(QWidget& frame, const GridPlace& place, const GridCell& cell);
 // Each field of the grid row, in slot order, at its cell (cellsBySlot,
 // element 0 unused): its heading, and the value widget that
-// addValue(field, left, top) adds.
+// addValue(field, left, top) adds. A field without a cell stops the program
+// (StopAtMissingSlot), which CellsPlaceRow keeps from compiling.
 void AddGridRow(QWidget& frame, EnvironmentRow row, const GridPlace& place,
                 std::span<const GridCell> cellsBySlot,
                 const std::function<void(EnvironmentField field, int left, int top)>& addValue);
@@ -74,7 +97,10 @@ void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
 
 // Where a row of fields goes in its frame: each field a line with its label
 // at the left and its value at the right, from top down; a row of more than
-// one column fills them one after the other, each as deep as the row needs.
+// one column fills them one after the other, every column but the last
+// ColumnLines deep and the last one with the rest, so that a field added at
+// the end of the row goes under the last column and leaves every other
+// field where it was.
 struct FieldRowPlace {
   int LabelLeft;
   int LabelWidth;
@@ -82,11 +108,17 @@ struct FieldRowPlace {
   int Top;
   int Step = 420;
   int Columns = 1;
+  int ColumnLines = 0;  // the lines of every column but the last; 0 for a row of one column
   int ColumnStep = 0;
   int BottomMargin = 0;  // below the last line's box, to the frame's bottom; 0 for a row on its page
 
-  // The lines of each column for a row of count fields.
-  int LinesFor(int count) const { return (count + Columns - 1) / Columns; }
+  // The column and the line of a row's field n (0 up).
+  int ColumnOf(int n) const { return Columns == 1 ? 0 : std::min(n / ColumnLines, Columns - 1); }
+  int LineOf(int n) const { return n - ColumnOf(n) * ColumnLines; }
+  // The lines of the deepest column for a row of count fields.
+  int LinesFor(int count) const {
+    return Columns == 1 ? count : std::max(ColumnLines, count - (Columns - 1) * ColumnLines);
+  }
 };
 
 // Which window's labels of the field table a row shows.

@@ -23,7 +23,9 @@ using environmentlayout::AddGridRow;
 using environmentlayout::AddNote;
 using environmentlayout::AddPage;
 using environmentlayout::AddRowFrame;
+using environmentlayout::CellsPlaceRow;
 using environmentlayout::GridCell;
+using environmentlayout::GridCells;
 using environmentlayout::GridPlace;
 using environmentlayout::kCentred;
 using environmentlayout::kGridValueTop;
@@ -123,8 +125,10 @@ void EnvironmentTabs::BuildDensities() {
   sedimentWaterDensityLabel_ =
       valueLabel(QStringLiteral("sedimentWaterDensityLabel"), QStringLiteral("1000"), {3, 0, "Water"});
 
-  static constexpr GridCell kTypedCells[] = {
-      {}, {0, 1, "Aerosol"}, {1, 1, "Susp. Particles"}, {1, 2, "Fish"}, {2, 2, "Solid"}, {3, 1, "Solid"}};
+  static constexpr GridCells<6> kTypedCells = {
+      {{}, {0, 1, "Aerosol"}, {1, 1, "Susp. Particles"}, {1, 2, "Fish"}, {2, 2, "Solid"}, {3, 1, "Solid"}}};
+  static_assert(CellsPlaceRow(kTypedCells, EnvironmentRow::Density),
+                "every density has its cell in the tabs' grid");
   AddGridRow(*densitiesGroup_, EnvironmentRow::Density, place, kTypedCells,
              [&](EnvironmentField density, int left, int top) {
                AddEdit(*densitiesGroup_, kTabDensities, density, left, top, 1200);

@@ -54,6 +54,9 @@ struct Velocity {
   static constexpr int SedimentResuspension = 10;
   static constexpr int SoilWaterRunoff = 11;
   static constexpr int SoilSolidsRunoff = 12;
+  // The number of velocities: the state's and the input's arrays hold one
+  // more (element 0 is unused).
+  static constexpr int Count = SoilSolidsRunoff;
 };
 
 // The names of the media 1..7 in the parameter tables.
@@ -139,6 +142,22 @@ constexpr std::array<PhaseIndex, N + 1> PhasesWhere(bool CompartmentRow::*entere
     if (row.*entered) phases.at(++n) = {row.compartment, row.phase};
   if (n != N) throw "the table has another number of such phases";
   return phases;
+}
+
+// Whether a list numbered 1..N (element 0 unused) names each phase whose row
+// has `entered` set exactly once, and no other.
+template <std::size_t N>
+constexpr bool ListsPhasesWhere(const std::array<PhaseIndex, N>& phases, bool CompartmentRow::*entered) {
+  std::size_t marked = 0;
+  for (const CompartmentRow& row : kCompartmentRows) {
+    if (!(row.*entered)) continue;
+    ++marked;
+    int listed = 0;
+    for (std::size_t n = 1; n < N; ++n)
+      if (phases[n].compartment == row.compartment && phases[n].phase == row.phase) ++listed;
+    if (listed != 1) return false;
+  }
+  return marked + 1 == N;
 }
 
 // How a table writes its row captions: a bulk row is `bulkLead` + name + ":"

@@ -27,10 +27,21 @@ struct ChemicalInput {
 // The density of every water phase, kg/m³: no environment record stores it.
 inline constexpr float kWaterDensity = 1000.0f;
 
-// The (compartment, phase) of each entered volume fraction 1..8 and density
-// 1..5: the editor's boxes follow the order of the compartment table.
+// The (compartment, phase) of each entered volume fraction 1..8: the
+// editor's boxes follow the order of the compartment table.
 inline constexpr auto kEnteredVolFract = PhasesWhere<8>(&CompartmentRow::enteredFraction);
-inline constexpr auto kEnteredDensity = PhasesWhere<5>(&CompartmentRow::enteredDensity);
+// The (compartment, phase) of each entered density, numbered as the
+// editor's boxes (element 0 unused): the five of old in the order of the
+// compartment table, a later one after them, so that no box changes its
+// number. Each is a phase that the compartment table marks entered.
+inline constexpr std::array<PhaseIndex, 6> kEnteredDensity = {{{},
+                                                               {Compartment::Air, Phase::Solids},
+                                                               {Compartment::Water, Phase::Solids},
+                                                               {Compartment::Water, Phase::Fish},
+                                                               {Compartment::Soil, Phase::Solids},
+                                                               {Compartment::Sediment, Phase::Solids}}};
+static_assert(ListsPhasesWhere(kEnteredDensity, &CompartmentRow::enteredDensity),
+              "every entered density of the compartment table is numbered once");
 
 // The environment's inputs, as the field table fills them
 // (common/EnvironmentFieldTable.h; the case files fill them alike). The
@@ -48,7 +59,7 @@ struct EnvironmentInput {
   std::array<double, 6> OrgCarb{};  // by medium, up to the particles
   double Lipid = 0;
   std::array<double, 5> AdvResTime{};  // by compartment
-  std::array<double, 13> TransVel{};   // 1..12
+  ByVelocity<double> TransVel{};       // 1..Velocity::Count
   double Scavenging = 0;
 };
 

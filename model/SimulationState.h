@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Compartments.h"
+
 namespace kestrin {
 
 template <typename T>
@@ -18,7 +20,7 @@ using ByCompartment = std::array<T, 5>;  // 0..4
 template <typename T>
 using ByMedium = std::array<T, 8>;  // 0..7, also by transfer number
 template <typename T>
-using ByVelocity = std::array<T, 13>;  // 0..12
+using ByVelocity = std::array<T, Velocity::Count + 1>;  // 0..Velocity::Count
 template <typename T>
 using ByPair = std::array<std::array<T, 5>, 5>;  // (compartment, phase) or (from, to)
 
