@@ -68,6 +68,7 @@ QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, 
 // A box for a number, 285 twips high in the dialog font, with its entry
 // field: out of focus it shows its number in a form that fits.
 NumberEdit* AddNumberBox(QWidget& parent, const QString& name, int left, int top, int width = 975);
+
 // The font of a frame's caption, which what the frame holds is drawn in but
 // for the controls given a font of their own.
 enum class FrameFont {
@@ -102,7 +103,8 @@ struct ButtonOptions {
 // unless told otherwise.
 QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
                        int width, const ButtonOptions& options = {});
-// A one-line button 375 twips high in the dialog font of the given weight.
+// A one-line button 375 twips high in the dialog font of the given weight
+// (the record editors' buttons).
 inline QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
                               int width, FontWeight weight) {
   return AddButton(parent, name, caption, left, top, width, ButtonOptions{.Weight = weight});
@@ -127,6 +129,7 @@ struct DialogButtons {
 
 // The row of the first button, Cancel and Help, in this order of Tab.
 DialogButtons AddDialogButtons(QWidget& parent, const DialogButtonsSetup& setup);
+
 QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left, int top,
                        int width, int height);
 
