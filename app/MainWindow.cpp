@@ -18,7 +18,7 @@
 #include "environment/EnvironmentEditor.h"
 #include "model/HandOver.h"
 #include "model/MassBalance.h"
-#include "platform/CommandButton.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
@@ -37,36 +37,11 @@
 namespace kestrin {
 namespace {
 
-// The two model groups' captions are large and bold, the tool groups' in the
-// dialog font.
-enum class GroupCaption { Large, Dialog };
-
-QGroupBox* MakeGroup(const QString& name, const QString& caption, QWidget* parent, int left, int top,
-                     int width, int height, GroupCaption captionFont) {
-  auto* group = new QGroupBox(caption, parent);
-  group->setObjectName(name);
-  group->setFont(captionFont == GroupCaption::Large
-                     ? VbFont(QStringLiteral("MS Sans Serif"), 12, FontWeight::Bold)
-                     : DialogFont());
-  PlaceTwips(*group, left, top, width, height);
-  return group;
-}
-
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left, int top,
-                        int width, int height, FontWeight weight) {
-  auto* button = new CommandButton(caption, parent);
-  button->setObjectName(name);
-  button->setFont(DialogFont(weight));
-  PlaceTwips(*button, left, top, width, height);
-  return button;
-}
-
-QLabel* MakePicture(const QString& name, QWidget* parent, int left, int top) {
-  auto* picture = new QLabel(parent);
-  picture->setObjectName(name);
-  PlaceTwips(*picture, left, top, 480, 480);
-  return picture;
-}
+// The buttons of the model groups, bold and two lines high, and of the tool
+// groups, plain; each wraps a long caption.
+constexpr ButtonOptions kStepButton{
+    .Weight = FontWeight::Bold, .Height = 495, .Caption = ButtonCaption::Wrapped};
+constexpr ButtonOptions kToolButton{.Weight = FontWeight::Plain, .Caption = ButtonCaption::Wrapped};
 
 // Loads a window that stays loaded between openings, if it is not loaded.
 template <typename Window>
@@ -133,68 +108,67 @@ MainWindow::MainWindow(WindowContext start, QWidget* parent) : QWidget(parent), 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildControls() {
-  inputStepsGroup_ = MakeGroup(QStringLiteral("inputStepsGroup"), QStringLiteral("MODEL INPUT"), this, 105,
-                               315, 3015, 5895, GroupCaption::Large);
-  simulationIdButton_ = MakeButton(QStringLiteral("simulationIdButton"), QStringLiteral("Simulation ID"),
-                                   inputStepsGroup_, 720, 783, 1935, 495, FontWeight::Bold);
-  chemicalButton_ = MakeButton(QStringLiteral("chemicalButton"), QStringLiteral("Chemical Properties"),
-                               inputStepsGroup_, 720, 2070, 1935, 495, FontWeight::Bold);
-  environmentButton_ =
-      MakeButton(QStringLiteral("environmentButton"), QStringLiteral("Environmental Properties"),
-                 inputStepsGroup_, 720, 3339, 1935, 495, FontWeight::Bold);
-  emissionsButton_ = MakeButton(QStringLiteral("emissionsButton"), QStringLiteral("Emissions and Inflows"),
-                                inputStepsGroup_, 720, 4617, 1935, 495, FontWeight::Bold);
+  inputStepsGroup_ = AddFrame(*this, QStringLiteral("inputStepsGroup"), QStringLiteral("MODEL INPUT"), 105,
+                              315, 3015, 5895, {.Font = FrameFont::Large});
+  simulationIdButton_ = AddButton(*inputStepsGroup_, QStringLiteral("simulationIdButton"),
+                                  QStringLiteral("Simulation ID"), 720, 783, 1935, kStepButton);
+  chemicalButton_ = AddButton(*inputStepsGroup_, QStringLiteral("chemicalButton"),
+                              QStringLiteral("Chemical Properties"), 720, 2070, 1935, kStepButton);
+  environmentButton_ = AddButton(*inputStepsGroup_, QStringLiteral("environmentButton"),
+                                 QStringLiteral("Environmental Properties"), 720, 3339, 1935, kStepButton);
+  emissionsButton_ = AddButton(*inputStepsGroup_, QStringLiteral("emissionsButton"),
+                               QStringLiteral("Emissions and Inflows"), 720, 4617, 1935, kStepButton);
   const int pictureLefts[5] = {0, 120, 150, 150, 105};
   const int pictureTops[5] = {0, 783, 2070, 3339, 4617};
   for (int step = 1; step <= 4; ++step)
-    stepCheckPictures_[step] = MakePicture(QStringLiteral("stepCheckPicture%1").arg(step), inputStepsGroup_,
-                                           pictureLefts[step], pictureTops[step]);
-  checkIconPicture_ = MakePicture(QStringLiteral("checkIconPicture"), inputStepsGroup_, 135, 270);
-  pointIconPicture_ = MakePicture(QStringLiteral("pointIconPicture"), inputStepsGroup_, 840, 360);
+    stepCheckPictures_[step] = AddPicture(*inputStepsGroup_, QStringLiteral("stepCheckPicture%1").arg(step),
+                                          pictureLefts[step], pictureTops[step], 480, 480);
+  checkIconPicture_ = AddPicture(*inputStepsGroup_, QStringLiteral("checkIconPicture"), 135, 270, 480, 480);
+  pointIconPicture_ = AddPicture(*inputStepsGroup_, QStringLiteral("pointIconPicture"), 840, 360, 480, 480);
   checkIconPicture_->setVisible(false);
   pointIconPicture_->setVisible(false);
 
-  computeButton_ = MakeButton(QStringLiteral("computeButton"), QStringLiteral("Compute       -->"), this,
-                              3375, 3045, 975, 615, FontWeight::Bold);
+  computeButton_ =
+      AddButton(*this, QStringLiteral("computeButton"), QStringLiteral("Compute       -->"), 3375, 3045, 975,
+                {.Weight = FontWeight::Bold, .Height = 615, .Caption = ButtonCaption::Wrapped});
 
-  outputsGroup_ = MakeGroup(QStringLiteral("outputsGroup"), QStringLiteral("MODEL OUTPUT"), this, 4620, 315,
-                            2655, 5895, GroupCaption::Large);
-  chemicalParametersButton_ =
-      MakeButton(QStringLiteral("chemicalParametersButton"), QStringLiteral("Chemical Parameters"),
-                 outputsGroup_, 360, 780, 1935, 495, FontWeight::Bold);
+  outputsGroup_ = AddFrame(*this, QStringLiteral("outputsGroup"), QStringLiteral("MODEL OUTPUT"), 4620, 315,
+                           2655, 5895, {.Font = FrameFont::Large});
+  chemicalParametersButton_ = AddButton(*outputsGroup_, QStringLiteral("chemicalParametersButton"),
+                                        QStringLiteral("Chemical Parameters"), 360, 780, 1935, kStepButton);
   environmentParametersButton_ =
-      MakeButton(QStringLiteral("environmentParametersButton"), QStringLiteral("Environment Parameters"),
-                 outputsGroup_, 360, 1800, 1935, 495, FontWeight::Bold);
-  resultsButton_ = MakeButton(QStringLiteral("resultsButton"), QStringLiteral("Results"), outputsGroup_, 360,
-                              2880, 1935, 495, FontWeight::Bold);
-  diagramButton_ = MakeButton(QStringLiteral("diagramButton"), QStringLiteral("Diagram"), outputsGroup_, 360,
-                              3960, 1935, 495, FontWeight::Bold);
-  chartsButton_ = MakeButton(QStringLiteral("chartsButton"), QStringLiteral("Charts"), outputsGroup_, 360,
-                             4920, 1935, 495, FontWeight::Bold);
+      AddButton(*outputsGroup_, QStringLiteral("environmentParametersButton"),
+                QStringLiteral("Environment Parameters"), 360, 1800, 1935, kStepButton);
+  resultsButton_ = AddButton(*outputsGroup_, QStringLiteral("resultsButton"), QStringLiteral("Results"), 360,
+                             2880, 1935, kStepButton);
+  diagramButton_ = AddButton(*outputsGroup_, QStringLiteral("diagramButton"), QStringLiteral("Diagram"), 360,
+                             3960, 1935, kStepButton);
+  chartsButton_ = AddButton(*outputsGroup_, QStringLiteral("chartsButton"), QStringLiteral("Charts"), 360,
+                            4920, 1935, kStepButton);
 
-  calculationsGroup_ = MakeGroup(QStringLiteral("calculationsGroup"), QStringLiteral("Calculations"), this,
-                                 7455, 370, 2055, 1005, GroupCaption::Dialog);
-  calculationsButton_ = MakeButton(QStringLiteral("calculationsButton"), QStringLiteral("Display"),
-                                   calculationsGroup_, 360, 360, 1335, 375, FontWeight::Plain);
+  calculationsGroup_ = AddFrame(*this, QStringLiteral("calculationsGroup"), QStringLiteral("Calculations"),
+                                7455, 370, 2055, 1005, {.Font = FrameFont::Dialog});
+  calculationsButton_ = AddButton(*calculationsGroup_, QStringLiteral("calculationsButton"),
+                                  QStringLiteral("Display"), 360, 360, 1335, kToolButton);
 
   simulationToolsGroup_ =
-      MakeGroup(QStringLiteral("simulationToolsGroup"), QStringLiteral("Simulation Tools"), this, 7455, 1800,
-                2055, 1935, GroupCaption::Dialog);
-  newSimulationButton_ = MakeButton(QStringLiteral("newSimulationButton"), QStringLiteral("New Simulation"),
-                                    simulationToolsGroup_, 360, 360, 1335, 375, FontWeight::Plain);
-  printButton_ = MakeButton(QStringLiteral("printButton"), QStringLiteral("Print Simulation"),
-                            simulationToolsGroup_, 360, 840, 1335, 375, FontWeight::Plain);
-  saveToFileButton_ = MakeButton(QStringLiteral("saveToFileButton"), QStringLiteral("Save To File"),
-                                 simulationToolsGroup_, 360, 1320, 1335, 375, FontWeight::Plain);
+      AddFrame(*this, QStringLiteral("simulationToolsGroup"), QStringLiteral("Simulation Tools"), 7455, 1800,
+               2055, 1935, {.Font = FrameFont::Dialog});
+  newSimulationButton_ = AddButton(*simulationToolsGroup_, QStringLiteral("newSimulationButton"),
+                                   QStringLiteral("New Simulation"), 360, 360, 1335, kToolButton);
+  printButton_ = AddButton(*simulationToolsGroup_, QStringLiteral("printButton"),
+                           QStringLiteral("Print Simulation"), 360, 840, 1335, kToolButton);
+  saveToFileButton_ = AddButton(*simulationToolsGroup_, QStringLiteral("saveToFileButton"),
+                                QStringLiteral("Save To File"), 360, 1320, 1335, kToolButton);
 
-  programToolsGroup_ = MakeGroup(QStringLiteral("programToolsGroup"), QStringLiteral("Program Tools"), this,
-                                 7455, 4275, 2055, 1935, GroupCaption::Dialog);
-  aboutButton_ = MakeButton(QStringLiteral("aboutButton"), QStringLiteral("About ..."), programToolsGroup_,
-                            360, 375, 1335, 375, FontWeight::Plain);
-  helpButton_ = MakeButton(QStringLiteral("helpButton"), QStringLiteral("&Help"), programToolsGroup_, 360,
-                           855, 1335, 375, FontWeight::Plain);
-  quitButton_ = MakeButton(QStringLiteral("quitButton"), QStringLiteral("&Quit"), programToolsGroup_, 360,
-                           1320, 1335, 375, FontWeight::Plain);
+  programToolsGroup_ = AddFrame(*this, QStringLiteral("programToolsGroup"), QStringLiteral("Program Tools"),
+                                7455, 4275, 2055, 1935, {.Font = FrameFont::Dialog});
+  aboutButton_ = AddButton(*programToolsGroup_, QStringLiteral("aboutButton"), QStringLiteral("About ..."),
+                           360, 375, 1335, kToolButton);
+  helpButton_ = AddButton(*programToolsGroup_, QStringLiteral("helpButton"), QStringLiteral("&Help"), 360,
+                          855, 1335, kToolButton);
+  quitButton_ = AddButton(*programToolsGroup_, QStringLiteral("quitButton"), QStringLiteral("&Quit"), 360,
+                          1320, 1335, kToolButton);
 
   connect(simulationIdButton_, &QPushButton::clicked, this, &MainWindow::OnSimulationIdClicked);
   connect(chemicalButton_, &QPushButton::clicked, this, &MainWindow::OnChemicalClicked);

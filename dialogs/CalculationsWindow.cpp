@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "common/RtfFileView.h"
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/MousePointer.h"
@@ -56,22 +57,14 @@ CalculationsWindow::CalculationsWindow(WindowContext&, QWidget* parent) : QDialo
   const BusyPointer busy;
   setObjectName(QStringLiteral("CalculationsWindow"));
 
-  titleBand_ = new TitleBand(kCalculationsTitle, this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, 0, 0, 9525, 255);
+  titleBand_ = AddTitleBand(*this, kCalculationsTitle, 0, 0, 9525);
 
   calculationsText_ = AddRtfFileView(*this, QStringLiteral("calculationsText"), 0, 240, 9495, 4935);
 
-  closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
-  closeButton_->setObjectName(QStringLiteral("closeButton"));
-  closeButton_->setFont(DialogFont(FontWeight::Bold));
-  PlaceTwips(*closeButton_, 3600, 5280, 975, 375);
+  closeButton_ = AddButton(*this, QStringLiteral("closeButton"), QStringLiteral("&Close"), 3600, 5280, 975);
   connect(closeButton_, &QPushButton::clicked, this, &CalculationsWindow::OnCloseClicked);
 
-  printButton_ = new QPushButton(QStringLiteral("&Print"), this);
-  printButton_->setObjectName(QStringLiteral("printButton"));
-  printButton_->setFont(DialogFont(FontWeight::Bold));
-  PlaceTwips(*printButton_, 4920, 5280, 975, 375);
+  printButton_ = AddButton(*this, QStringLiteral("printButton"), QStringLiteral("&Print"), 4920, 5280, 975);
   connect(printButton_, &QPushButton::clicked, this, &CalculationsWindow::OnPrintClicked);
 
   // No default button: Enter does nothing. Close is the only way out.

@@ -4,13 +4,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
-#include "platform/CommandButton.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
@@ -20,30 +20,16 @@
 #include "platform/Twips.h"
 
 namespace kestrin {
-namespace {
-
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int left, int top,
-                        int width) {
-  auto* button = new CommandButton(caption, parent);
-  button->setObjectName(name);
-  PlaceTwips(*button, left, top, width, 375);
-  return button;
-}
-
-}  // namespace
 
 EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
   const BusyPointer busy;
   setObjectName(QStringLiteral("EmissionsDialog"));
 
-  titleBand_ = new TitleBand(QStringLiteral("Emissions and Inflows"), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, -15, 0, 4785, 255);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("Emissions and Inflows"), -15, 0, 4785);
 
-  emissionRatesGroup_ = new QGroupBox(QStringLiteral("Emission Rate (kg/h)"), this);
-  emissionRatesGroup_->setObjectName(QStringLiteral("emissionRatesGroup"));
-  PlaceTwips(*emissionRatesGroup_, 285, 480, 4095, 2445);
+  emissionRatesGroup_ = AddFrame(*this, QStringLiteral("emissionRatesGroup"),
+                                 QStringLiteral("Emission Rate (kg/h)"), 285, 480, 4095, 2445);
   const QString rateCaptions[5] = {QString(), QStringLiteral("Into Air"), QStringLiteral("Into Water"),
                                    QStringLiteral("Into Soil"), QStringLiteral("Into Sediment")};
   for (int i = 1; i <= 4; ++i)
@@ -57,9 +43,9 @@ EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
     emissionRateFields_[i] = &EntryOf(emissionRateEdits_[i]);
   }
 
-  inflowConcentrationsGroup_ = new QGroupBox(QStringLiteral("Advective Inflow Concentrations "), this);
-  inflowConcentrationsGroup_->setObjectName(QStringLiteral("inflowConcentrationsGroup"));
-  PlaceTwips(*inflowConcentrationsGroup_, 285, 3120, 4095, 1515);
+  inflowConcentrationsGroup_ =
+      AddFrame(*this, QStringLiteral("inflowConcentrationsGroup"),
+               QStringLiteral("Advective Inflow Concentrations "), 285, 3120, 4095, 1515);
   inflowConcentrationLabels_[1] = AddLabel(
       *inflowConcentrationsGroup_, QStringLiteral("inflowConcentrationLabel1"), QString(), 375, 360, 2280);
   inflowConcentrationLabels_[2] =
@@ -73,12 +59,14 @@ EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
     inflowConcentrationFields_[i] = &EntryOf(inflowConcentrationEdits_[i]);
   }
 
-  sampleValuesButton_ = MakeButton(QStringLiteral("sampleValuesButton"), QStringLiteral("Sample &Values"),
-                                   this, 2880, 4800, 1455);
-  okButton_ = MakeButton(QStringLiteral("okButton"), QStringLiteral("O&K"), this, 960, 5400, 975);
-  cancelButton_ =
-      MakeButton(QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), this, 2160, 5400, 975);
-  helpButton_ = MakeButton(QStringLiteral("helpButton"), QStringLiteral("&Help"), this, 3360, 5400, 975);
+  sampleValuesButton_ =
+      AddButton(*this, QStringLiteral("sampleValuesButton"), QStringLiteral("Sample &Values"), 2880, 4800,
+                1455, {.Caption = ButtonCaption::Wrapped});
+  const DialogButtons buttons =
+      AddDialogButtons(*this, {.Lefts = {960, 2160, 3360}, .Top = 5400, .Caption = ButtonCaption::Wrapped});
+  okButton_ = buttons.First;
+  cancelButton_ = buttons.Cancel;
+  helpButton_ = buttons.Help;
   connect(sampleValuesButton_, &QPushButton::clicked, this, &EmissionsDialog::OnSampleValuesClicked);
   connect(okButton_, &QPushButton::clicked, this, &EmissionsDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &EmissionsDialog::OnCancelClicked);

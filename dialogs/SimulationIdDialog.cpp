@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "common/HelpViewer.h"
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
@@ -17,9 +18,7 @@ SimulationIdDialog::SimulationIdDialog(WindowContext& context, QWidget* parent)
   const BusyPointer busy;
   setObjectName(QStringLiteral("SimulationIdDialog"));
 
-  titleBand_ = new TitleBand(QStringLiteral("Simulation ID"), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, 0, 0, 5175, 255);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("Simulation ID"), 0, 0, 5175);
 
   simulationIdLabel_ =
       new QLabel(QStringLiteral("Enter your name and/or a unique simulation identifier"), this);
@@ -38,16 +37,10 @@ SimulationIdDialog::SimulationIdDialog(WindowContext& context, QWidget* parent)
   commentsEdit_->setObjectName(QStringLiteral("commentsEdit"));
   PlaceTwips(*commentsEdit_, 360, 1800, 4335, 285);
 
-  okButton_ = new QPushButton(QStringLiteral("O&K"), this);
-  okButton_->setObjectName(QStringLiteral("okButton"));
-  okButton_->setFont(DialogFont(FontWeight::Bold));
-  PlaceTwips(*okButton_, 2520, 2280, 975, 375);
+  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 2520, 2280, 975);
   connect(okButton_, &QPushButton::clicked, this, &SimulationIdDialog::OnOkClicked);
 
-  helpButton_ = new QPushButton(QStringLiteral("&Help"), this);
-  helpButton_->setObjectName(QStringLiteral("helpButton"));
-  helpButton_->setFont(DialogFont(FontWeight::Bold));
-  PlaceTwips(*helpButton_, 3720, 2280, 975, 375);
+  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 3720, 2280, 975);
   connect(helpButton_, &QPushButton::clicked, this, &SimulationIdDialog::OnHelpClicked);
 
   // Only OK closes the dialog: Esc and the window's close press it.

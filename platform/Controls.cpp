@@ -7,7 +7,10 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "platform/CommandButton.h"
+#include "platform/Grid.h"
 #include "platform/NumberEdit.h"
+#include "platform/TitleBand.h"
 #include "platform/Twips.h"
 #include "platform/WholeTextLabel.h"
 
@@ -22,8 +25,19 @@ Label* PlaceLabel(Label* label, const QString& name, int left, int top, int widt
                   const LabelOptions& options) {
   if (!name.isEmpty()) label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
-  if (options.Font != LabelFont::Inherited)
-    label->setFont(DialogFont(options.Font == LabelFont::DialogBold ? FontWeight::Bold : FontWeight::Plain));
+  switch (options.Font) {
+    case LabelFont::Dialog:
+      label->setFont(DialogFont());
+      break;
+    case LabelFont::DialogBold:
+      label->setFont(DialogFont(FontWeight::Bold));
+      break;
+    case LabelFont::NameBold:
+      label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
+      break;
+    case LabelFont::Inherited:
+      break;
+  }
   label->setAlignment(options.Alignment);
   if (width == kFitText) {
     MoveTwips(*label, left, top);
@@ -67,21 +81,72 @@ NumberEdit* AddNumberBox(QWidget& parent, const QString& name, int left, int top
 }
 
 QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption, int left, int top,
-                    int width, int height) {
+                    int width, int height, const FrameOptions& options) {
   auto* frame = new QGroupBox(caption, &parent);
   if (!name.isEmpty()) frame->setObjectName(name);
-  frame->setFont(DialogFont(FontWeight::Bold));
+  switch (options.Font) {
+    case FrameFont::DialogBold:
+      frame->setFont(DialogFont(FontWeight::Bold));
+      break;
+    case FrameFont::Dialog:
+      frame->setFont(DialogFont());
+      break;
+    case FrameFont::Large:
+      frame->setFont(VbFont(QStringLiteral("MS Sans Serif"), 12, FontWeight::Bold));
+      break;
+  }
   PlaceTwips(*frame, left, top, width, height);
   return frame;
 }
 
 QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
-                       int width, FontWeight weight) {
-  auto* button = new QPushButton(caption, &parent);
+                       int width, const ButtonOptions& options) {
+  QPushButton* button = options.Caption == ButtonCaption::Wrapped ? new CommandButton(caption, &parent)
+                                                                  : new QPushButton(caption, &parent);
   button->setObjectName(name);
-  button->setFont(DialogFont(weight));
-  PlaceTwips(*button, left, top, width, kButtonHeight);
+  button->setFont(DialogFont(options.Weight));
+  PlaceTwips(*button, left, top, width, options.Height);
   return button;
+}
+
+DialogButtons AddDialogButtons(QWidget& parent, const DialogButtonsSetup& setup) {
+  const ButtonOptions options{.Caption = setup.Caption};
+  DialogButtons buttons;
+  buttons.First =
+      AddButton(parent, setup.FirstName, setup.FirstCaption, setup.Lefts[0], setup.Top, setup.Width, options);
+  buttons.Cancel = AddButton(parent, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"),
+                             setup.Lefts[1], setup.Top, setup.Width, options);
+  buttons.Help = AddButton(parent, QStringLiteral("helpButton"), QStringLiteral("&Help"), setup.Lefts[2],
+                           setup.Top, setup.Width, options);
+  return buttons;
+}
+
+QLabel* AddPicture(QWidget& parent, const QString& name, int left, int top, int width, int height) {
+  auto* picture = new QLabel(&parent);
+  picture->setObjectName(name);
+  PlaceTwips(*picture, left, top, width, height);
+  return picture;
+}
+
+TitleBand* AddTitleBand(QWidget& parent, const QString& caption, int left, int top, int width) {
+  auto* band = new TitleBand(caption, &parent);
+  band->setObjectName(QStringLiteral("titleBand"));
+  PlaceTwips(*band, left, top, width, kLabelHeight);
+  return band;
+}
+
+Grid* AddPageGrid(QWidget& page, const QString& name) {
+  auto* grid = new Grid(&page);
+  grid->setObjectName(name);
+  return grid;
+}
+
+QLabel* AddPageLabel(QWidget& page, const QString& name, Qt::Alignment alignment) {
+  auto* label = new QLabel(&page);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment | Qt::AlignTop);
+  return label;
 }
 
 QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left, int top,

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <Qt>
+#include <array>
 
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
@@ -18,7 +19,9 @@ class QWidget;
 
 namespace kestrin {
 
+class Grid;
 class NumberEdit;
+class TitleBand;
 class WholeTextLabel;
 enum class TextBreaks;
 
@@ -35,6 +38,8 @@ QString RowName(const char* singular, int index);
 enum class LabelFont {
   Dialog,
   DialogBold,
+  // 9.75-point bold, the font of the name an output window shows.
+  NameBold,
   // The font of the widget it is placed on, which it follows when that
   // widget's font is set later.
   Inherited,
@@ -63,16 +68,82 @@ QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, 
 // A box for a number, 285 twips high in the dialog font, with its entry
 // field: out of focus it shows its number in a form that fits.
 NumberEdit* AddNumberBox(QWidget& parent, const QString& name, int left, int top, int width = 975);
-// A frame whose caption is bold in the dialog font; what it holds is drawn in
-// the plain dialog font but for a label that inherits its font.
+
+// The font of a frame's caption, which what the frame holds is drawn in but
+// for the controls given a font of their own.
+enum class FrameFont {
+  DialogBold,
+  Dialog,
+  // 12-point bold, the main window's model groups.
+  Large,
+};
+
+struct FrameOptions {
+  FrameFont Font = FrameFont::DialogBold;
+};
+
+// A frame; its caption may be empty.
 QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption, int left, int top,
-                    int width, int height);
-// A button 375 twips high in the dialog font, bold as the dialogs' OK,
-// Cancel and Help are unless told otherwise.
+                    int width, int height, const FrameOptions& options = {});
+
+// How a button shows a caption wider than itself.
+enum class ButtonCaption {
+  OneLine,
+  // Wrapped at blanks onto more lines, centred (CommandButton).
+  Wrapped,
+};
+
+struct ButtonOptions {
+  FontWeight Weight = FontWeight::Bold;  // of the dialog font
+  int Height = kButtonHeight;
+  ButtonCaption Caption = ButtonCaption::OneLine;
+};
+
+// A button in the dialog font, bold as the dialogs' OK, Cancel and Help are
+// unless told otherwise.
 QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
-                       int width, FontWeight weight = FontWeight::Bold);
+                       int width, const ButtonOptions& options = {});
+// A one-line button 375 twips high in the dialog font of the given weight
+// (the record editors' buttons).
+inline QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
+                              int width, FontWeight weight) {
+  return AddButton(parent, name, caption, left, top, width, ButtonOptions{.Weight = weight});
+}
+
+// Where a dialog's row of its first button (OK or the dialog's own command),
+// Cancel and Help stands; each button is 375 twips high.
+struct DialogButtonsSetup {
+  std::array<int, 3> Lefts = {};  // of the first button, Cancel and Help
+  int Top = 0;
+  int Width = 975;
+  QString FirstName = QStringLiteral("okButton");
+  QString FirstCaption = QStringLiteral("O&K");
+  ButtonCaption Caption = ButtonCaption::OneLine;
+};
+
+struct DialogButtons {
+  QPushButton* First = nullptr;
+  QPushButton* Cancel = nullptr;  // "cancelButton"
+  QPushButton* Help = nullptr;    // "helpButton"
+};
+
+// The row of the first button, Cancel and Help, in this order of Tab.
+DialogButtons AddDialogButtons(QWidget& parent, const DialogButtonsSetup& setup);
+
 QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left, int top,
                        int width, int height);
+
+// A picture box, named, empty until its picture is set.
+QLabel* AddPicture(QWidget& parent, const QString& name, int left, int top, int width, int height);
+
+// The window's title band "titleBand", 255 twips high.
+TitleBand* AddTitleBand(QWidget& parent, const QString& caption, int left, int top, int width);
+
+// A control made on a tabbed page, which then places it: a grid without
+// cells, which its loader sets up, and a plain-text label with its text at
+// the top in the page's font.
+Grid* AddPageGrid(QWidget& page, const QString& name);
+QLabel* AddPageLabel(QWidget& page, const QString& name, Qt::Alignment alignment = Qt::AlignLeft);
 
 // A window in the dialog font on a white ground, as the diagram and the
 // printed pages are.

@@ -23,12 +23,9 @@ namespace {
 constexpr int kWidthTwips = 9810;
 constexpr int kHeightTwips = 10740;
 
-QLabel* NewLabel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  PlaceTwips(*label, left, top, width, height);
-  return label;
+// A label of the page's heading, in the page's font unless given its own.
+QLabel* AddHeadingLabel(QWidget& page, const QString& name, int left, int top, int width, int height) {
+  return AddLabel(page, name, QString(), left, top, width, {.Font = LabelFont::Inherited, .Height = height});
 }
 
 }  // namespace
@@ -39,18 +36,18 @@ ChartsPrintPage::ChartsPrintPage(WindowContext& context, DateStamp dateStamp, QW
   UseWhitePage(*this);
   setFixedSize(Twips(kWidthTwips), Twips(kHeightTwips));
 
-  programNameLabel_ = NewLabel(this, QStringLiteral("programNameLabel"), 240, 0, 1080, 360);
+  programNameLabel_ = AddHeadingLabel(*this, QStringLiteral("programNameLabel"), 240, 0, 1080, 360);
   programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 13.5, FontWeight::Bold));
   programNameLabel_->setText(QStringLiteral("Kestrin"));
   programNameLabel_->adjustSize();
-  versionLabel_ = NewLabel(this, QStringLiteral("versionLabel"), 240, 360, 780, 240);
+  versionLabel_ = AddHeadingLabel(*this, QStringLiteral("versionLabel"), 240, 360, 780, 240);
   versionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
-  simulationIdLabel_ = NewLabel(this, QStringLiteral("simulationIdLabel"), 240, 720, 9285, 255);
+  simulationIdLabel_ = AddHeadingLabel(*this, QStringLiteral("simulationIdLabel"), 240, 720, 9285, 255);
   simulationIdLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
-  commentsLabel_ = NewLabel(this, QStringLiteral("commentsLabel"), 240, 960, 9285, 255);
-  dateLabel_ = NewLabel(this, QStringLiteral("dateLabel"), 240, 1200, 4335, 255);
+  commentsLabel_ = AddHeadingLabel(*this, QStringLiteral("commentsLabel"), 240, 960, 9285, 255);
+  dateLabel_ = AddHeadingLabel(*this, QStringLiteral("dateLabel"), 240, 1200, 4335, 255);
   chemicalInEnvironmentLabel_ =
-      NewLabel(this, QStringLiteral("chemicalInEnvironmentLabel"), 240, 1680, 9255, 345);
+      AddHeadingLabel(*this, QStringLiteral("chemicalInEnvironmentLabel"), 240, 1680, 9255, 345);
   chemicalInEnvironmentLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
   chemicalInEnvironmentLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 

@@ -41,16 +41,12 @@ constexpr int kHeightTwips = 5550;
 PrintDialog::PrintDialog(WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("PrintDialog"));
 
-  titleBand_ = new TitleBand(QStringLiteral("Print Simulation"), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, 0, 0, 6495, 255);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("Print Simulation"), 0, 0, 6495);
 
   // The accepted chemical's name over the environment's.
   const auto addName = [this](const QString& name, int top) {
-    QLabel* label =
-        AddLabel(*this, name, QString(), 360, top, 5655, {.Alignment = Qt::AlignHCenter | Qt::AlignTop});
-    label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
-    return label;
+    return AddLabel(*this, name, QString(), 360, top, 5655,
+                    {.Font = LabelFont::NameBold, .Alignment = Qt::AlignHCenter | Qt::AlignTop});
   };
   chemicalNameLabel_ = addName(QStringLiteral("chemicalNameLabel"), 480);
   environmentNameLabel_ = addName(QStringLiteral("environmentNameLabel"), 960);
@@ -75,10 +71,13 @@ PrintDialog::PrintDialog(WindowContext& context, QWidget* parent) : QDialog(pare
   printoutChecks_[2] = AddCheckBox(*printoutsGroup_, QStringLiteral("printoutCheck2"),
                                    QStringLiteral("Charts"), 4080, 360, 1215, kLabelHeight);
 
-  printButton_ = AddButton(*this, QStringLiteral("printButton"), QStringLiteral("&Print"), 2640, 5040, 975);
-  cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 3840, 5040, 975);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 5040, 5040, 975);
+  const DialogButtons buttons = AddDialogButtons(*this, {.Lefts = {2640, 3840, 5040},
+                                                         .Top = 5040,
+                                                         .FirstName = QStringLiteral("printButton"),
+                                                         .FirstCaption = QStringLiteral("&Print")});
+  printButton_ = buttons.First;
+  cancelButton_ = buttons.Cancel;
+  helpButton_ = buttons.Help;
   connect(printButton_, &QPushButton::clicked, this, &PrintDialog::OnPrintClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &PrintDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &PrintDialog::OnHelpClicked);

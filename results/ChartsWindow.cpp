@@ -20,11 +20,11 @@ ChartsWindow::ChartsWindow(WindowContext& context, QWidget* parent) : QDialog(pa
   setObjectName(QStringLiteral("ChartsWindow"));
   setFont(DialogFont());
 
-  titleBand_ = NewTitleBand(this, QStringLiteral("Charts"), 0, 9735);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("Charts"), 0, 0, 9735);
 
-  chartOptionsGroup_ = new QGroupBox(QStringLiteral("Select Data to Display"), this);
-  chartOptionsGroup_->setObjectName(QStringLiteral("chartOptionsGroup"));
-  PlaceTwips(*chartOptionsGroup_, 240, 480, 2055, 2175);
+  chartOptionsGroup_ =
+      AddFrame(*this, QStringLiteral("chartOptionsGroup"), QStringLiteral("Select Data to Display"), 240, 480,
+               2055, 2175, {.Font = FrameFont::Dialog});
   const char* captions[] = {"Fugacity", "Concentration", "Amount", "Percent"};
   for (int i = 0; i < 4; ++i) {
     QRadioButton*& option = chartOptions_[i];

@@ -7,6 +7,7 @@
 
 #include "model/Compartments.h"
 #include "output/NumberForms.h"
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -46,10 +47,10 @@ ChemicalParametersWindow::ChemicalParametersWindow(WindowContext& context, QWidg
   setObjectName(QStringLiteral("ChemicalParametersWindow"));
   setFont(DialogFont());
 
-  titleBand_ = NewTitleBand(this, QStringLiteral("Chemical Parameters"), 0, 6720);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("Chemical Parameters"), 0, 0, 6720);
 
-  chemicalNameGroup_ = NewNameGroup(this, QStringLiteral("chemicalNameGroup"), 240, 285, 4215);
-  chemicalNameLabel_ = NewNameLabel(chemicalNameGroup_, QStringLiteral("chemicalNameLabel"), 135, 165, 3960);
+  chemicalNameGroup_ = AddNameGroup(*this, QStringLiteral("chemicalNameGroup"), 240, 285, 4215);
+  chemicalNameLabel_ = AddNameLabel(*chemicalNameGroup_, QStringLiteral("chemicalNameLabel"), 135, 165, 3960);
 
   parameterTabs_ = new TabControl(3, 375, this);
   parameterTabs_->setObjectName(QStringLiteral("parameterTabs"));
@@ -59,14 +60,18 @@ ChemicalParametersWindow::ChemicalParametersWindow(WindowContext& context, QWidg
   parameterTabs_->SetCaption(kHalfLives, QStringLiteral("Half-&lives"));  // Alt+H is the Help button's
 
   // Each grid is placed at its top left; its loader sets its size.
-  for (int i = 0; i < 2; ++i) propertyGrids_[i] = NewGrid(nullptr, QStringLiteral("propertyGrid%1").arg(i));
+  for (int i = 0; i < 2; ++i)
+    propertyGrids_[i] =
+        AddPageGrid(*parameterTabs_->Page(kProperties), QStringLiteral("propertyGrid%1").arg(i));
   parameterTabs_->Place(*propertyGrids_[0], kProperties, 360, 1320, 1920, 480);
   parameterTabs_->Place(*propertyGrids_[1], kProperties, 1200, 1560, 1920, 480);
-  for (int i = 0; i < 3; ++i) partitionGrids_[i] = NewGrid(nullptr, QStringLiteral("partitionGrid%1").arg(i));
+  for (int i = 0; i < 3; ++i)
+    partitionGrids_[i] =
+        AddPageGrid(*parameterTabs_->Page(kCoefficients), QStringLiteral("partitionGrid%1").arg(i));
   parameterTabs_->Place(*partitionGrids_[0], kCoefficients, 720, 1320, 1920, 480);
   parameterTabs_->Place(*partitionGrids_[1], kCoefficients, 720, 1320, 1920, 480);
   parameterTabs_->Place(*partitionGrids_[2], kCoefficients, 1200, 1320, 1920, 480);
-  halfLifeGrid_ = NewGrid(nullptr, QStringLiteral("halfLifeGrid"));
+  halfLifeGrid_ = AddPageGrid(*parameterTabs_->Page(kHalfLives), QStringLiteral("halfLifeGrid"));
   parameterTabs_->Place(*halfLifeGrid_, kHalfLives, 1080, 1320, 1920, 480);
   for (Grid* grid : Grids()) DesignShape(*grid);
 

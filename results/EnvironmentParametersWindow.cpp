@@ -9,6 +9,7 @@
 #include "model/Compartments.h"
 #include "output/NumberForms.h"
 #include "output/OutputCaptions.h"
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -46,11 +47,11 @@ EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& context,
   setObjectName(QStringLiteral("EnvironmentParametersWindow"));
   setFont(DialogFont());
 
-  titleBand_ = NewTitleBand(this, QStringLiteral("Environmental Parameters "), -15, 9510);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("Environmental Parameters "), 0, -15, 9510);
 
-  environmentNameGroup_ = NewNameGroup(this, QStringLiteral("environmentNameGroup"), 5640, 360, 3615);
+  environmentNameGroup_ = AddNameGroup(*this, QStringLiteral("environmentNameGroup"), 5640, 360, 3615);
   environmentNameLabel_ =
-      NewNameLabel(environmentNameGroup_, QStringLiteral("environmentNameLabel"), 135, 180, 3375);
+      AddNameLabel(*environmentNameGroup_, QStringLiteral("environmentNameLabel"), 135, 180, 3375);
 
   parameterTabs_ = new TabControl(3, 375, this);
   parameterTabs_->setObjectName(QStringLiteral("parameterTabs"));
@@ -60,19 +61,22 @@ EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& context,
   parameterTabs_->SetCaption(kTransport, QStringLiteral("Transport &Velocities"));
 
   // Each grid is placed at its top left; its loader sets its size.
-  dimensionsGrid_ = NewGrid(nullptr, QStringLiteral("dimensionsGrid"));
+  dimensionsGrid_ = AddPageGrid(*parameterTabs_->Page(kDimensions), QStringLiteral("dimensionsGrid"));
   parameterTabs_->Place(*dimensionsGrid_, kDimensions, 1440, 600, 6500, 3840);
-  organicCarbonGrid_ = NewGrid(nullptr, QStringLiteral("organicCarbonGrid"));
-  residenceTimeGrid_ = NewGrid(nullptr, QStringLiteral("residenceTimeGrid"));
+  organicCarbonGrid_ = AddPageGrid(*parameterTabs_->Page(kOrgCarbon), QStringLiteral("organicCarbonGrid"));
+  residenceTimeGrid_ = AddPageGrid(*parameterTabs_->Page(kOrgCarbon), QStringLiteral("residenceTimeGrid"));
   parameterTabs_->Place(*organicCarbonGrid_, kOrgCarbon, 840, 1560, 3300, 1680);
   parameterTabs_->Place(*residenceTimeGrid_, kOrgCarbon, 5160, 1920, 3000, 1440);
-  for (int i = 0; i < 3; ++i) headingLabels_[i] = NewLabel(nullptr, QStringLiteral("headingLabel%1").arg(i));
+  for (int i = 0; i < 3; ++i)
+    headingLabels_[i] =
+        AddPageLabel(*parameterTabs_->Page(kOrgCarbon), QStringLiteral("headingLabel%1").arg(i));
   parameterTabs_->Place(*headingLabels_[0], kOrgCarbon, 840, 1080, 3300, 255);
   parameterTabs_->Place(*headingLabels_[1], kOrgCarbon, 3240, 4680, 3300, 255);
   parameterTabs_->Place(*headingLabels_[2], kOrgCarbon, 5160, 1560, 3000, 255);
-  transportVelocityGrid_ = NewGrid(nullptr, QStringLiteral("transportVelocityGrid"));
+  transportVelocityGrid_ =
+      AddPageGrid(*parameterTabs_->Page(kTransport), QStringLiteral("transportVelocityGrid"));
   parameterTabs_->Place(*transportVelocityGrid_, kTransport, 2280, 720, 4600, 3120);
-  scavengingGrid_ = NewGrid(nullptr, QStringLiteral("scavengingGrid"));
+  scavengingGrid_ = AddPageGrid(*parameterTabs_->Page(kTransport), QStringLiteral("scavengingGrid"));
   parameterTabs_->Place(*scavengingGrid_, kTransport, 2745, 4200, 4000, 240);
 
   const OutputButtons buttons = AddOutputButtons(*this, context_,

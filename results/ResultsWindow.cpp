@@ -9,6 +9,7 @@
 #include "model/Compartments.h"
 #include "output/NumberForms.h"
 #include "output/OutputCaptions.h"
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -38,6 +39,25 @@ std::vector<CompartmentRow> LossRows() {
   return rows;
 }
 
+// Each column's heading from column 1 on, in the given row, and its unit in
+// the row below.
+template <std::size_t Columns>
+void SetHeadings(Grid& g, int row, const QString (&heads)[Columns], const QString (&units)[Columns]) {
+  for (std::size_t i = 0; i < Columns; ++i) {
+    const int col = 1 + static_cast<int>(i);
+    g.SetText(row, col, heads[i]);
+    g.SetText(row + 1, col, units[i]);
+  }
+}
+
+// The row captions of the reaction and advection tables below their two
+// heading rows, and their TOTAL row.
+void SetLossRowCaptions(Grid& g, const std::vector<CompartmentRow>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    g.SetText(2 + static_cast<int>(i), 0, QString::fromStdString(RowCaption(rows[i], kLossRowCaptions)));
+  g.SetText(11, 0, QStringLiteral("TOTAL"));
+}
+
 // The share of the total loss that a total in kg/h stands for, 0 when
 // nothing is lost.
 double ShareOfLoss(double total_kg, double totLoss_kg) {
@@ -50,12 +70,12 @@ ResultsWindow::ResultsWindow(WindowContext& context, QWidget* parent) : QDialog(
   setObjectName(QStringLiteral("ResultsWindow"));
   setFont(DialogFont());
 
-  titleBand_ = NewTitleBand(this, QStringLiteral("Kestrin  Results "), -15, 9075);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("Kestrin  Results "), 0, -15, 9075);
 
   chemicalInEnvironmentGroup_ =
-      NewNameGroup(this, QStringLiteral("chemicalInEnvironmentGroup"), 120, 285, 8820);
-  chemicalInEnvironmentLabel_ =
-      NewNameLabel(chemicalInEnvironmentGroup_, QStringLiteral("chemicalInEnvironmentLabel"), 120, 180, 8595);
+      AddNameGroup(*this, QStringLiteral("chemicalInEnvironmentGroup"), 120, 285, 8820);
+  chemicalInEnvironmentLabel_ = AddNameLabel(*chemicalInEnvironmentGroup_,
+                                             QStringLiteral("chemicalInEnvironmentLabel"), 120, 180, 8595);
 
   resultTabs_ = new TabControl(7, 500, this);
   resultTabs_->setObjectName(QStringLiteral("resultTabs"));
@@ -68,13 +88,16 @@ ResultsWindow::ResultsWindow(WindowContext& context, QWidget* parent) : QDialog(
   resultTabs_->SetCaption(kIntermedia, QStringLiteral("Intermedia Transport "));
   resultTabs_->SetCaption(kDValues, QStringLiteral("Process D Values"));
 
-  inputRateGrid_ = NewGrid(nullptr, QStringLiteral("inputRateGrid"));
-  inflowConcentrationGrid_ = NewGrid(nullptr, QStringLiteral("inflowConcentrationGrid"));
-  totalAmountLabel_ = NewLabel(nullptr, QStringLiteral("totalAmountLabel"));
-  inflowHeadingLabel_ = NewLabel(nullptr, QStringLiteral("inflowHeadingLabel"));
-  inflowMassUnitLabel_ = NewLabel(nullptr, QStringLiteral("inflowMassUnitLabel"), Qt::AlignRight);
-  inflowMoleUnitLabel_ = NewLabel(nullptr, QStringLiteral("inflowMoleUnitLabel"), Qt::AlignRight);
-  lossRateGrid_ = NewGrid(nullptr, QStringLiteral("lossRateGrid"));
+  // A page's controls are made in the order they are placed, which stacks
+  // them as the layout draws them.
+  QWidget& massBalance = *resultTabs_->Page(kMassBalance);
+  inputRateGrid_ = AddPageGrid(massBalance, QStringLiteral("inputRateGrid"));
+  inflowHeadingLabel_ = AddPageLabel(massBalance, QStringLiteral("inflowHeadingLabel"));
+  inflowMassUnitLabel_ = AddPageLabel(massBalance, QStringLiteral("inflowMassUnitLabel"), Qt::AlignRight);
+  inflowMoleUnitLabel_ = AddPageLabel(massBalance, QStringLiteral("inflowMoleUnitLabel"), Qt::AlignRight);
+  inflowConcentrationGrid_ = AddPageGrid(massBalance, QStringLiteral("inflowConcentrationGrid"));
+  totalAmountLabel_ = AddPageLabel(massBalance, QStringLiteral("totalAmountLabel"));
+  lossRateGrid_ = AddPageGrid(massBalance, QStringLiteral("lossRateGrid"));
   resultTabs_->Place(*inputRateGrid_, kMassBalance, 360, 840, 3105, 2505);
   resultTabs_->Place(*inflowHeadingLabel_, kMassBalance, 4200, 1320, 2295, 255);
   resultTabs_->Place(*inflowMassUnitLabel_, kMassBalance, 6600, 1320, 615, 255);
@@ -83,20 +106,23 @@ ResultsWindow::ResultsWindow(WindowContext& context, QWidget* parent) : QDialog(
   resultTabs_->Place(*totalAmountLabel_, kMassBalance, 4200, 2400, 3975, 855);
   resultTabs_->Place(*lossRateGrid_, kMassBalance, 1800, 3720, 4995, 1245);
 
-  fugacityGrid_ = NewGrid(nullptr, QStringLiteral("fugacityGrid"));
+  fugacityGrid_ = AddPageGrid(*resultTabs_->Page(kFugacity), QStringLiteral("fugacityGrid"));
   resultTabs_->Place(*fugacityGrid_, kFugacity, 2760, 1500, 3000, 2205);
-  phasePropertiesGrid_ = NewGrid(nullptr, QStringLiteral("phasePropertiesGrid"));
+  phasePropertiesGrid_ =
+      AddPageGrid(*resultTabs_->Page(kPhaseProperties), QStringLiteral("phasePropertiesGrid"));
   resultTabs_->Place(*phasePropertiesGrid_, kPhaseProperties, 120, 720, 8505, 4035);
-  advectionGrid_ = NewGrid(nullptr, QStringLiteral("advectionGrid"));
+  advectionGrid_ = AddPageGrid(*resultTabs_->Page(kAdvection), QStringLiteral("advectionGrid"));
   resultTabs_->Place(*advectionGrid_, kAdvection, 120, 1260, 7725, 3300);
-  reactionGrid_ = NewGrid(nullptr, QStringLiteral("reactionGrid"));
+  reactionGrid_ = AddPageGrid(*resultTabs_->Page(kReaction), QStringLiteral("reactionGrid"));
   resultTabs_->Place(*reactionGrid_, kReaction, 120, 1200, 8505, 3000);
-  intermediaGrid_ = NewGrid(nullptr, QStringLiteral("intermediaGrid"));
+  intermediaGrid_ = AddPageGrid(*resultTabs_->Page(kIntermedia), QStringLiteral("intermediaGrid"));
   resultTabs_->Place(*intermediaGrid_, kIntermedia, 360, 1380, 8175, 2700);
 
-  dValueUnitsLabel_ = NewLabel(nullptr, QStringLiteral("dValueUnitsLabel"), Qt::AlignHCenter);
+  dValueUnitsLabel_ =
+      AddPageLabel(*resultTabs_->Page(kDValues), QStringLiteral("dValueUnitsLabel"), Qt::AlignHCenter);
   resultTabs_->Place(*dValueUnitsLabel_, kDValues, 720, 840, 7215, 255);
-  for (int i = 0; i < 2; ++i) dValueGrids_[i] = NewGrid(nullptr, QStringLiteral("dValueGrid%1").arg(i));
+  for (int i = 0; i < 2; ++i)
+    dValueGrids_[i] = AddPageGrid(*resultTabs_->Page(kDValues), QStringLiteral("dValueGrid%1").arg(i));
   resultTabs_->Place(*dValueGrids_[0], kDValues, 720, 1200, 3405, 3495);
   resultTabs_->Place(*dValueGrids_[1], kDValues, 4560, 1200, 3405, 3255);
 
@@ -235,10 +261,7 @@ void ResultsWindow::LoadPhaseProperties() {
                            "mol/m" + cube,
                            "g/m" + cube,
                            Utf8(s.Texts.MicroSign) + "g/g"};
-  for (int col = 1; col <= 7; ++col) {
-    g.SetText(0, col, heads[col - 1]);
-    g.SetText(1, col, units[col - 1]);
-  }
+  SetHeadings(g, 0, heads, units);
 
   // Each row shows a compartment (phase 0) or one of its phases.
   const auto& rows = kCompartmentRows;
@@ -309,10 +332,7 @@ void ResultsWindow::LoadIntermediaTransport() {
                            ShowsAquivalence(s) ? "m" + cube + "/h  " : QStringLiteral("mol/Pa.h  "),
                            "Rate  kg/h",
                            "Rate  mol/h"};
-  for (int col = 1; col <= 6; ++col) {
-    g.SetText(1, col, heads[col - 1]);
-    g.SetText(2, col, units[col - 1]);
-  }
+  SetHeadings(g, 1, heads, units);
 
   const auto& m = s.Intermedia;
   for (int n = 1; n <= 7; ++n) {
@@ -344,14 +364,9 @@ void ResultsWindow::LoadReaction() {
       "  1/h  ",     ShowsAquivalence(s) ? "m" + cube + "/h  " : QStringLiteral("mol/Pa.h"),
       " Rate  kg/h", " Rate  mol/h",
       " Losses"};
-  for (int col = 1; col <= 7; ++col) {
-    g.SetText(0, col, heads[col - 1]);
-    g.SetText(1, col, units[col - 1]);
-  }
+  SetHeadings(g, 0, heads, units);
   const std::vector<CompartmentRow> rows = LossRows();
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    g.SetText(2 + static_cast<int>(i), 0, QString::fromStdString(RowCaption(rows[i], kLossRowCaptions)));
-  g.SetText(11, 0, QStringLiteral("TOTAL"));
+  SetLossRowCaptions(g, rows);
 
   const auto& hl = s.ChemProp.HL;
   const auto& hlDays = s.ChemPara.HL_d;
@@ -402,14 +417,9 @@ void ResultsWindow::LoadAdvection() {
       "m" + cube + "/h", ShowsAquivalence(s) ? "m" + cube + "/h" : QStringLiteral("mol/Pa.h"),
       " Rate  kg/h",     " Rate  mol/h",
       " Losses"};
-  for (int col = 1; col <= 7; ++col) {
-    g.SetText(0, col, heads[col - 1]);
-    g.SetText(1, col, units[col - 1]);
-  }
+  SetHeadings(g, 0, heads, units);
   const std::vector<CompartmentRow> rows = LossRows();
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    g.SetText(2 + static_cast<int>(i), 0, QString::fromStdString(RowCaption(rows[i], kLossRowCaptions)));
-  g.SetText(11, 0, QStringLiteral("TOTAL"));
+  SetLossRowCaptions(g, rows);
 
   const auto& e = s.EnvProp;
   const auto& ep = s.EnvPara;

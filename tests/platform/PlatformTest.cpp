@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +20,10 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/CommandButton.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
@@ -103,6 +106,58 @@ TEST(EntryField, EditableComboBoxBehavesAsABox) {
   field.SetText(QStringLiteral("Xylene"));
   EXPECT_EQ(field.Text(), QStringLiteral("Xylene"));
   EXPECT_FALSE(field.IsFault());
+}
+
+// The row of a dialog's first button, Cancel and Help: each named and
+// captioned as the dialogs' tests and access keys expect, at its own left,
+// the three in this order of Tab, and wrapping its caption when told to.
+TEST(Controls, TheRowOfADialogsButtons) {
+  for (const ButtonCaption caption : {ButtonCaption::OneLine, ButtonCaption::Wrapped}) {
+    QDialog dialog;
+    const DialogButtons row = AddDialogButtons(dialog, {.Lefts = {2640, 3840, 5055},
+                                                        .Top = 5040,
+                                                        .Width = 1095,
+                                                        .FirstName = QStringLiteral("printButton"),
+                                                        .FirstCaption = QStringLiteral("&Print"),
+                                                        .Caption = caption});
+    const std::tuple<QPushButton*, const char*, const char*, int> expected[] = {
+        {row.First, "printButton", "&Print", 2640},
+        {row.Cancel, "cancelButton", "&Cancel", 3840},
+        {row.Help, "helpButton", "&Help", 5055}};
+    for (const auto& [button, name, text, left] : expected) {
+      SCOPED_TRACE(name);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->objectName(), QLatin1String(name));
+      EXPECT_EQ(button->text(), QLatin1String(text));
+      EXPECT_EQ(button->geometry(), QRect(Twips(left), Twips(5040), Twips(1095), Twips(kButtonHeight)));
+      EXPECT_EQ(button->font(), DialogFont(FontWeight::Bold));
+      EXPECT_EQ(qobject_cast<CommandButton*>(button) != nullptr, caption == ButtonCaption::Wrapped);
+    }
+    EXPECT_EQ(row.First->nextInFocusChain(), row.Cancel);
+    EXPECT_EQ(row.Cancel->nextInFocusChain(), row.Help);
+  }
+}
+
+// A frame's caption and a button take the font and the height they are
+// given, and a name label the output windows' bold name font.
+TEST(Controls, FontsAndHeightsAsGiven) {
+  QWidget window;
+  const std::pair<FrameFont, QFont> frames[] = {
+      {FrameFont::DialogBold, DialogFont(FontWeight::Bold)},
+      {FrameFont::Dialog, DialogFont()},
+      {FrameFont::Large, VbFont(QStringLiteral("MS Sans Serif"), 12, FontWeight::Bold)}};
+  for (const auto& [font, expected] : frames)
+    EXPECT_EQ(AddFrame(window, QString(), QStringLiteral("Frame"), 0, 0, 900, 900, {.Font = font})->font(),
+              expected);
+
+  const QPushButton* tool = AddButton(window, QStringLiteral("toolButton"), QStringLiteral("Display"), 360,
+                                      360, 1335, {.Weight = FontWeight::Plain, .Height = 495});
+  EXPECT_EQ(tool->font(), DialogFont());
+  EXPECT_EQ(tool->geometry(), QRect(Twips(360), Twips(360), Twips(1335), Twips(495)));
+
+  const QLabel* name =
+      AddLabel(window, QStringLiteral("nameLabel"), QString(), 0, 0, 900, {.Font = LabelFont::NameBold});
+  EXPECT_EQ(name->font(), VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
 }
 
 TEST(TitleBand, GreyAndNormalColours) {
