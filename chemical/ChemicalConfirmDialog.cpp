@@ -204,11 +204,11 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
 
   const int buttonsTop =
       std::max(typeGroupsBottom - kButtonHeight, kGroupsTop + halfLifeHeight + kGapAboveButtons);
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QString(), 5160, buttonsTop, 975);
-  cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, buttonsTop, 975);
-  helpButton_ =
-      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7560, buttonsTop, 975);
+  const DialogButtons buttons =
+      AddDialogButtons(*this, {.Lefts = {5160, 6360, 7560}, .Top = buttonsTop, .FirstCaption = QString()});
+  okButton_ = buttons.First;
+  cancelButton_ = buttons.Cancel;
+  helpButton_ = buttons.Help;
   connect(okButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &ChemicalConfirmDialog::OnHelpClicked);

@@ -127,7 +127,7 @@ int ChemicalEditor::BuildControls() {
   connect(chemicalNameCombo_->lineEdit(), &QLineEdit::textEdited, this, [this] { flow_.SelectShownEntry(); });
 
   newChemicalButton_ = AddButton(*this, QStringLiteral("newChemicalButton"), QStringLiteral("&New Chemical"),
-                                 7320, 360, 1455, FontWeight::Plain);
+                                 7320, 360, 1455, {.Weight = FontWeight::Plain});
   connect(newChemicalButton_, &QPushButton::clicked, this, &ChemicalEditor::OnNewChemicalClicked);
 
   constexpr int kPropertiesTop = 840;
@@ -153,9 +153,9 @@ int ChemicalEditor::BuildControls() {
   constexpr int kDatabaseHeight = 1050;
   PlaceTwips(*databaseGroup_, 4680, databaseTop, 4080, kDatabaseHeight);
   saveButton_ = AddButton(*databaseGroup_, QStringLiteral("saveButton"), QStringLiteral("&Save"), 840, 405,
-                          1095, FontWeight::Plain);
+                          1095, {.Weight = FontWeight::Plain});
   deleteButton_ = AddButton(*databaseGroup_, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 2160,
-                            405, 1095, FontWeight::Plain);
+                            405, 1095, {.Weight = FontWeight::Plain});
   connect(saveButton_, &QPushButton::clicked, this, &ChemicalEditor::OnSaveClicked);
   connect(deleteButton_, &QPushButton::clicked, this, &ChemicalEditor::OnDeleteClicked);
 
@@ -163,11 +163,11 @@ int ChemicalEditor::BuildControls() {
   // database group.
   const int buttonsTop =
       std::max(fields_.TypeGroupsBottom() - kButtonHeight, databaseTop + kDatabaseHeight + kGapAboveButtons);
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5040, buttonsTop, 1095);
-  cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6360, buttonsTop, 1095);
-  helpButton_ =
-      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7635, buttonsTop, 1095);
+  const DialogButtons buttons =
+      AddDialogButtons(*this, {.Lefts = {5040, 6360, 7635}, .Top = buttonsTop, .Width = 1095});
+  okButton_ = buttons.First;
+  cancelButton_ = buttons.Cancel;
+  helpButton_ = buttons.Help;
   connect(okButton_, &QPushButton::clicked, this, &ChemicalEditor::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &ChemicalEditor::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &ChemicalEditor::OnHelpClicked);

@@ -83,12 +83,11 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
 
   const int buttonsTop =
       std::max(fields_.TypeGroupsBottom() - kButtonHeight, fields_.HalfLifeGroupBottom() + kGapAboveButtons);
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5520, buttonsTop, 975);
+  const DialogButtons buttons = AddDialogButtons(*this, {.Lefts = {5520, 6720, 7890}, .Top = buttonsTop});
+  okButton_ = buttons.First;
+  cancelButton_ = buttons.Cancel;
+  helpButton_ = buttons.Help;
   okButton_->setEnabled(false);
-  cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6720, buttonsTop, 975);
-  helpButton_ =
-      AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7890, buttonsTop, 975);
   connect(okButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewChemicalDialog::OnHelpClicked);

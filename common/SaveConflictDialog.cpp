@@ -52,10 +52,11 @@ SaveConflictDialog::SaveConflictDialog(const SaveConflictWords& words, SearchNew
   newNameEdit_ =
       AddEntryBox(*choiceGroup, QStringLiteral("newNameEdit"), 1800, 1800, 2775, FaultMark::KeptOnChange);
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 1560, 4080, 1095);
-  cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 2880, 4080, 1095);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 4200, 4080, 1095);
+  const DialogButtons buttons =
+      AddDialogButtons(*this, {.Lefts = {1560, 2880, 4200}, .Top = 4080, .Width = 1095});
+  okButton_ = buttons.First;
+  cancelButton_ = buttons.Cancel;
+  helpButton_ = buttons.Help;
   connect(okButton_, &QPushButton::clicked, this, &SaveConflictDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
   connect(helpButton_, &QPushButton::clicked, this, &SaveConflictDialog::OnHelpClicked);

@@ -143,10 +143,11 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
   BuildOrganicCarbon(*AddPage(*propertyTabs_, QStringLiteral("Org. Carb. && Advection")));
   BuildTransportVelocities(*AddPage(*propertyTabs_, QStringLiteral("Transport Velocities")));
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QString(), 5520, 6240, 975);
-  cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6735, 6240, 975);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7935, 6240, 975);
+  const DialogButtons buttons =
+      AddDialogButtons(*this, {.Lefts = {5520, 6735, 7935}, .Top = 6240, .FirstCaption = QString()});
+  okButton_ = buttons.First;
+  cancelButton_ = buttons.Cancel;
+  helpButton_ = buttons.Help;
   connect(okButton_, &QPushButton::clicked, this, &EnvironmentConfirmDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentConfirmDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentConfirmDialog::OnHelpClicked);

@@ -119,8 +119,9 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   connect(environmentNameCombo_->lineEdit(), &QLineEdit::textEdited, this,
           [this] { flow_.SelectShownEntry(); });
 
-  newEnvironmentButton_ = AddButton(*this, QStringLiteral("newEnvironmentButton"),
-                                    QStringLiteral("&New Environment"), 5520, 330, 1695, FontWeight::Plain);
+  newEnvironmentButton_ =
+      AddButton(*this, QStringLiteral("newEnvironmentButton"), QStringLiteral("&New Environment"), 5520, 330,
+                1695, {.Weight = FontWeight::Plain});
   connect(newEnvironmentButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnNewEnvironmentClicked);
 
   propertyTabs_ = new EnvironmentTabs(EnvironmentTabs::Variant::Editor, this);
@@ -131,16 +132,16 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   QGroupBox* databaseGroup = AddFrame(*this, QStringLiteral("databaseGroup"),
                                       QStringLiteral("Database Operations"), 90, 5610, 2775, 810);
   saveButton_ = AddButton(*databaseGroup, QStringLiteral("saveButton"), QStringLiteral("&Save"), 165, 330,
-                          1095, FontWeight::Plain);
+                          1095, {.Weight = FontWeight::Plain});
   deleteButton_ = AddButton(*databaseGroup, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 1485,
-                            330, 1095, FontWeight::Plain);
+                            330, 1095, {.Weight = FontWeight::Plain});
   connect(saveButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnSaveClicked);
   connect(deleteButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnDeleteClicked);
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5400, 5880, 975);
-  cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6600, 5880, 975);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975);
+  const DialogButtons buttons = AddDialogButtons(*this, {.Lefts = {5400, 6600, 7800}, .Top = 5880});
+  okButton_ = buttons.First;
+  cancelButton_ = buttons.Cancel;
+  helpButton_ = buttons.Help;
   connect(okButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnHelpClicked);

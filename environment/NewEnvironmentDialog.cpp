@@ -48,10 +48,10 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& context, QWidget* pare
   connect(propertyTabs_, &EnvironmentTabs::ValueChanged, this,
           [this](EnvironmentField field, const QString& text) { draft_[field] = text; });
 
-  okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 5400, 5880, 975);
-  cancelButton_ =
-      AddButton(*this, QStringLiteral("cancelButton"), QStringLiteral("&Cancel"), 6600, 5880, 975);
-  helpButton_ = AddButton(*this, QStringLiteral("helpButton"), QStringLiteral("&Help"), 7800, 5880, 975);
+  const DialogButtons buttons = AddDialogButtons(*this, {.Lefts = {5400, 6600, 7800}, .Top = 5880});
+  okButton_ = buttons.First;
+  cancelButton_ = buttons.Cancel;
+  helpButton_ = buttons.Help;
   connect(okButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnHelpClicked);

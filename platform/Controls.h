@@ -103,12 +103,6 @@ struct ButtonOptions {
 // unless told otherwise.
 QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
                        int width, const ButtonOptions& options = {});
-// A one-line button 375 twips high in the dialog font of the given weight
-// (the record editors' buttons).
-inline QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
-                              int width, FontWeight weight) {
-  return AddButton(parent, name, caption, left, top, width, ButtonOptions{.Weight = weight});
-}
 
 // Where a dialog's row of its first button (OK or the dialog's own command),
 // Cancel and Help stands; each button is 375 twips high.
@@ -117,7 +111,7 @@ struct DialogButtonsSetup {
   int Top = 0;
   int Width = 975;
   QString FirstName = QStringLiteral("okButton");
-  QString FirstCaption = QStringLiteral("O&K");
+  QString FirstCaption = QStringLiteral("O&K");  // empty when the dialog sets it later
   ButtonCaption Caption = ButtonCaption::OneLine;
 };
 
