@@ -37,6 +37,7 @@ using environmentlayout::GridCells;
 using environmentlayout::GridPlace;
 using environmentlayout::kCentred;
 using environmentlayout::kGridValueTop;
+using environmentlayout::kLabelBelowBoxTop;
 using environmentlayout::LabelsOf;
 using environmentlayout::Utf8;
 using environments::ConfirmLabelName;
@@ -204,7 +205,7 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
   auto dash = [&](const char* name, const GridCell& cell) {
     environmentlayout::AddGridHeading(*densitiesGroup_, place, cell);
     AddLabel(*densitiesGroup_, QString::fromLatin1(name), QStringLiteral("-"), place.Left(cell.Column),
-             kGridValueTop[cell.Line] + 15, 1200, {.Alignment = kCentred});
+             kGridValueTop[cell.Line] + kLabelBelowBoxTop, 1200, {.Alignment = kCentred});
   };
   dash("waterDensityLabel", {1, 0, "Water"});
   dash("soilAirDensityLabel", {2, 0, "Air"});

@@ -9,21 +9,36 @@
 
 namespace kestrin::environmentlayout {
 
+namespace {
+
+// The lines of a row of labelled fields in its frame, and of the scavenging
+// ratio from its top on its page.
+constexpr LineTops kFieldLines = EvenTops(420, 420);
+// Between the frames stacked at the left of the page.
+constexpr int kGapBetweenFrames = 120;
+// Between the velocities' frame and the scavenging ratio below it.
+constexpr int kGapAboveScavengingRatio = 240;
+// A grid heading stands this far left of its value, being wider.
+constexpr int kHeadingLeftOfValue = 60;
+// From one compartment's line of the area and depth grid to the next.
+constexpr int kAreaDepthLineStep = 480;
+
+}  // namespace
+
 FieldRowPlace PlaceOfRow(EnvironmentRow row) {
   static constexpr FieldRowPlace kOrganicCarbon{
-      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280, .Top = 420, .BottomMargin = 255};
+      .Place = {kFieldLines, 255}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280};
   static constexpr FieldRowPlace kLipid{
-      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280, .Top = 420, .BottomMargin = 135};
+      .Place = {kFieldLines, 135}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280};
   static constexpr FieldRowPlace kResidenceTimes{
-      .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2340, .Top = 420, .BottomMargin = 255};
-  static constexpr FieldRowPlace kVelocities{.LabelLeft = 240,
+      .Place = {kFieldLines, 255}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2340};
+  static constexpr FieldRowPlace kVelocities{.Place = {kFieldLines, 195},
+                                             .LabelLeft = 240,
                                              .LabelWidth = 2580,
                                              .ValueLeft = 2880,
-                                             .Top = 420,
                                              .Columns = 2,
                                              .ColumnLines = 6,
-                                             .ColumnStep = 4020,
-                                             .BottomMargin = 195};
+                                             .ColumnStep = 4020};
   switch (row) {
     case EnvironmentRow::Lipid:
       return kLipid;
@@ -31,11 +46,13 @@ FieldRowPlace PlaceOfRow(EnvironmentRow row) {
       return kResidenceTimes;
     case EnvironmentRow::TransportVelocity:
       return kVelocities;
-    case EnvironmentRow::ScavengingRatio:
-      return {.LabelLeft = 360,
+    case EnvironmentRow::ScavengingRatio: {
+      const int top = FrameOfRow(EnvironmentRow::TransportVelocity).Bottom() + kGapAboveScavengingRatio;
+      return {.Place = {EvenTops(top, kFieldLines.Step), 0},
+              .LabelLeft = 360,
               .LabelWidth = 2580,
-              .ValueLeft = 3000,
-              .Top = FrameOfRow(EnvironmentRow::TransportVelocity).Bottom() + 240};
+              .ValueLeft = 3000};
+    }
     default:
       return kOrganicCarbon;
   }
@@ -46,8 +63,7 @@ namespace {
 // The depth of a frame that holds the row.
 int FrameHeight(EnvironmentRow row) {
   const FieldRowPlace place = PlaceOfRow(row);
-  const int lines = place.LinesFor(RowLengthIn(kEnvironmentFields, row));
-  return place.Top + (lines - 1) * place.Step + kBoxHeight + place.BottomMargin;
+  return GroupHeight(place.Place, place.LinesFor(RowLengthIn(kEnvironmentFields, row)), kBoxHeight);
 }
 
 }  // namespace
@@ -55,7 +71,8 @@ int FrameHeight(EnvironmentRow row) {
 FramePlace FrameOfRow(EnvironmentRow row) {
   switch (row) {
     case EnvironmentRow::Lipid:
-      return {120, FrameOfRow(EnvironmentRow::OrganicCarbon).Bottom() + 120, 4080, FrameHeight(row)};
+      return {120, FrameOfRow(EnvironmentRow::OrganicCarbon).Bottom() + kGapBetweenFrames, 4080,
+              FrameHeight(row)};
     case EnvironmentRow::ResidenceTime:
       return {4380, 120, 4140, FrameHeight(row)};
     case EnvironmentRow::TransportVelocity:
@@ -75,23 +92,24 @@ void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
   const FieldRowPlace place = PlaceOfRow(row);
   const std::vector<EnvironmentField> fields = FieldsOfRow(row);
   for (std::size_t n = 0; n < fields.size(); ++n) {
-    const int top = place.Top + place.LineOf(static_cast<int>(n)) * place.Step;
+    const int top = place.Place.Tops.Of(place.LineOf(static_cast<int>(n)));
     const int offset = place.ColumnOf(static_cast<int>(n)) * place.ColumnStep;
     const FieldLabels& texts = FieldEntry(fields[n]).Labels;
     AddLabel(frame, QString(),
              QString::fromUtf8(labels == LabelsOf::Tabs ? texts.Editor : texts.Confirmation),
-             place.LabelLeft + offset, top + 15, place.LabelWidth);
+             place.LabelLeft + offset, top + kLabelBelowBoxTop, place.LabelWidth);
     addValue(fields[n], place.ValueLeft + offset, top);
   }
 }
 
 void AddGridLineNames(QWidget& frame, const std::array<const char*, 4>& names, int width) {
   for (int line = 0; line < 4; ++line)
-    AddLabel(frame, QString(), QString::fromLatin1(names[line]), 120, kGridValueTop[line] + 15, width);
+    AddLabel(frame, QString(), QString::fromLatin1(names[line]), 120, kGridValueTop[line] + kLabelBelowBoxTop,
+             width);
 }
 
 void AddGridHeading(QWidget& frame, const GridPlace& place, const GridCell& cell) {
-  AddLabel(frame, QString(), QString::fromLatin1(cell.Heading), place.Left(cell.Column) - 60,
+  AddLabel(frame, QString(), QString::fromLatin1(cell.Heading), place.Left(cell.Column) - kHeadingLeftOfValue,
            kGridValueTop[cell.Line] - kGridHeadingAbove, place.HeadingWidth, {.Alignment = kCentred});
 }
 
@@ -112,17 +130,17 @@ void AddGridRow(QWidget& frame, EnvironmentRow row, const GridPlace& place,
 void AddAreaDepthGrid(
     QWidget& frame, int firstTop, const QString& soilArea, const QString& sedimentArea,
     const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue) {
-  auto lineTop = [firstTop](int compartment) { return firstTop + (compartment - 1) * 480; };
+  auto lineTop = [firstTop](int compartment) { return firstTop + (compartment - 1) * kAreaDepthLineStep; };
   const char* compartments[4] = {"Air", "Water", "Soil", "Sediment"};
   for (int compartment = 1; compartment <= 4; ++compartment)
     AddLabel(frame, QString(), QString::fromLatin1(compartments[compartment - 1]), 120,
-             lineTop(compartment) + 15, 840);
+             lineTop(compartment) + kLabelBelowBoxTop, 840);
   for (const EnvironmentField area : FieldsOfRow(EnvironmentRow::Area))
     addValue(area, 1020, lineTop(FieldEntry(area).Slot), 1440);
-  AddLabel(frame, QStringLiteral("soilAreaLabel"), soilArea, 1020, lineTop(3) + 15, 1440,
+  AddLabel(frame, QStringLiteral("soilAreaLabel"), soilArea, 1020, lineTop(3) + kLabelBelowBoxTop, 1440,
            {.Alignment = kCentred});
-  AddLabel(frame, QStringLiteral("sedimentAreaLabel"), sedimentArea, 1020, lineTop(4) + 15, 1440,
-           {.Alignment = kCentred});
+  AddLabel(frame, QStringLiteral("sedimentAreaLabel"), sedimentArea, 1020, lineTop(4) + kLabelBelowBoxTop,
+           1440, {.Alignment = kCentred});
   for (const EnvironmentField depth : FieldsOfRow(EnvironmentRow::Depth))
     addValue(depth, 2580, lineTop(FieldEntry(depth).Slot), 960);
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/EnvironmentFieldTable.h"
+#include "common/RowPlace.h"
 #include "platform/Controls.h"
 
 class QGroupBox;
@@ -29,6 +30,9 @@ inline constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 // each compartment, each a line of column headings above a line of values.
 inline constexpr int kGridValueTop[4] = {540, 1260, 1980, 2700};
 inline constexpr int kGridHeadingAbove = 240;
+// How far a label's top stands below the top of the box on its line, so that
+// their texts line up.
+inline constexpr int kLabelBelowBoxTop = 15;
 
 // A cell of a grid: its line (0 air, 1 water, 2 soil, 3 sediment), its
 // column, and the heading above its value; a cell without a heading places
@@ -96,21 +100,19 @@ void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
                            const std::function<void(EnvironmentField field, int left, int top)>& addValue);
 
 // Where a row of fields goes in its frame: each field a line with its label
-// at the left and its value at the right, from top down; a row of more than
-// one column fills them one after the other, every column but the last
-// ColumnLines deep and the last one with the rest, so that a field added at
-// the end of the row goes under the last column and leaves every other
-// field where it was.
+// at the left and its value at the right, the lines at the tops and with the
+// margin below of Place; a row of more than one column fills them one after
+// the other, every column but the last ColumnLines deep and the last one with
+// the rest, so that a field added at the end of the row goes under the last
+// column and leaves every other field where it was.
 struct FieldRowPlace {
+  RowPlace Place;  // a margin of 0 for a row on its page
   int LabelLeft;
   int LabelWidth;
   int ValueLeft;
-  int Top;
-  int Step = 420;
   int Columns = 1;
   int ColumnLines = 0;  // the lines of every column but the last; 0 for a row of one column
   int ColumnStep = 0;
-  int BottomMargin = 0;  // below the last line's box, to the frame's bottom; 0 for a row on its page
 
   // The column and the line of a row's field n (0 up).
   int ColumnOf(int n) const { return Columns == 1 ? 0 : std::min(n / ColumnLines, Columns - 1); }
