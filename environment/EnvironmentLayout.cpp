@@ -58,27 +58,19 @@ FieldRowPlace PlaceOfRow(EnvironmentRow row) {
   }
 }
 
-namespace {
-
-// The depth of a frame that holds the row.
-int FrameHeight(EnvironmentRow row) {
-  const FieldRowPlace place = PlaceOfRow(row);
-  return GroupHeight(place.Place, place.LinesFor(RowLengthIn(kEnvironmentFields, row)), kBoxHeight);
-}
-
-}  // namespace
-
 FramePlace FrameOfRow(EnvironmentRow row) {
+  const FieldRowPlace place = PlaceOfRow(row);
+  const int height =
+      GroupHeight(place.Place, place.LinesFor(RowLengthIn(kEnvironmentFields, row)), kBoxHeight);
   switch (row) {
     case EnvironmentRow::Lipid:
-      return {120, FrameOfRow(EnvironmentRow::OrganicCarbon).Bottom() + kGapBetweenFrames, 4080,
-              FrameHeight(row)};
+      return {120, FrameOfRow(EnvironmentRow::OrganicCarbon).Bottom() + kGapBetweenFrames, 4080, height};
     case EnvironmentRow::ResidenceTime:
-      return {4380, 120, 4140, FrameHeight(row)};
+      return {4380, 120, 4140, height};
     case EnvironmentRow::TransportVelocity:
-      return {120, 120, 8400, FrameHeight(row)};
+      return {120, 120, 8400, height};
     default:
-      return {120, 120, 4080, FrameHeight(EnvironmentRow::OrganicCarbon)};
+      return {120, 120, 4080, height};
   }
 }
 
