@@ -57,7 +57,8 @@ constexpr RowPlace kHalfLives = {EvenTops(360, 480), 315};
 
 // The width of a type group's caption labels: from their left at 240 to a
 // pixel short of their boxes at 2880, room for the widest caption of the
-// rows, "Aerosol-Water (dimensionless ratio)", with its ")" whole.
+// rows, "Aerosol-Water (dimensionless ratio)", with its ")" whole. A wider
+// one breaks into lines within its row's step.
 constexpr int kTypeCaptionWidth = 2625;
 
 // How far below its box's top a row's caption stands, level with the box's
@@ -199,6 +200,8 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog, int top) {
        .Alignment = Qt::AlignHCenter | Qt::AlignTop});
   for (int type = 1; type <= kChemicalTypeCount; ++type) {
     for (QWidget* child : typeGroups_[type]->findChildren<QWidget*>()) child->setFont(DialogFont());
+    for (const ChemicalField field : FieldsOfRow(*RowOfType(static_cast<ChemicalType>(type))))
+      FitCaptionIntoLines(*labels_[static_cast<std::size_t>(field)]);
     typeGroups_[type]->hide();
   }
 }

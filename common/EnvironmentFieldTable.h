@@ -3,10 +3,10 @@
 // in its column order, with its row of boxes and slot there (the chemists'
 // 1-based index; 0 for a row of one), its labels in the editor, the New
 // Environment dialog and the confirmation dialog where they write one of the
-// field's own (the grids of the Dimensions and Densities tabs name their
-// boxes by headings), its check and the member of the model's input it
-// fills. The checks and the Up and Down keys follow the boxes row by row, as
-// the rows are ordered, and by slot in each row.
+// field's own (in the grids of the Dimensions and Densities tabs, the
+// headings over its boxes), its check, the member of the model's input it
+// fills, and in a grid its cell. The checks and the Up and Down keys follow
+// the boxes row by row, as the rows are ordered, and by slot in each row.
 
 #include "common/RecordFieldTable.h"
 #include "model/HandOver.h"
@@ -65,7 +65,7 @@ enum class EnvironmentRow {
   Area,               // 1 air, 2 water
   Depth,              // 1..4
   VolumeFraction,     // 1..8, in the order of the compartment table
-  Density,            // 1..5, in the order of the compartment table
+  Density,            // 1..5: aerosol, particles, fish, soil and sediment solids
   OrganicCarbon,      // 3 soil, 4 sediment, 5 particles
   Lipid,              // a row of one
   ResidenceTime,      // 1 air, 2 water, 4 sediment burial
@@ -107,32 +107,32 @@ inline constexpr std::array kEnvironmentFields = {
         EnvironmentCheck::Depth, &Filling<&EnvironmentInput::Depth, 3>::Of},
     EnvironmentFieldEntry{EnvironmentField::SedimentDepth, "Depth_Sed", "depth#", EnvironmentRow::Depth, 4, {}, nullptr,
         EnvironmentCheck::Depth, &Filling<&EnvironmentInput::Depth, 4>::Of},
-    EnvironmentFieldEntry{EnvironmentField::AerosolFraction, "VolFract_A_aer", "volumeFraction#", EnvironmentRow::VolumeFraction, 1, {}, nullptr,
-        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 1>::Of},
-    EnvironmentFieldEntry{EnvironmentField::WaterParticlesFraction, "VolFract_W_susSed", "volumeFraction#", EnvironmentRow::VolumeFraction, 2, {}, nullptr,
-        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 2>::Of},
-    EnvironmentFieldEntry{EnvironmentField::FishFraction, "VolFract_W_fish", "volumeFraction#", EnvironmentRow::VolumeFraction, 3, {}, nullptr,
-        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 3>::Of},
-    EnvironmentFieldEntry{EnvironmentField::SoilAirFraction, "VolFract_Soi_air", "volumeFraction#", EnvironmentRow::VolumeFraction, 4, {}, nullptr,
-        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 4>::Of},
-    EnvironmentFieldEntry{EnvironmentField::SoilWaterFraction, "VolFract_Soi_wat", "volumeFraction#", EnvironmentRow::VolumeFraction, 5, {}, nullptr,
-        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 5>::Of},
-    EnvironmentFieldEntry{EnvironmentField::SoilSolidsFraction, "VolFract_Soi_solid", "volumeFraction#", EnvironmentRow::VolumeFraction, 6, {}, nullptr,
-        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 6>::Of},
-    EnvironmentFieldEntry{EnvironmentField::SedimentWaterFraction, "VolFract_Sed_wat", "volumeFraction#", EnvironmentRow::VolumeFraction, 7, {}, nullptr,
-        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 7>::Of},
-    EnvironmentFieldEntry{EnvironmentField::SedimentSolidsFraction, "VolFract_Sed_solid", "volumeFraction#", EnvironmentRow::VolumeFraction, 8, {}, nullptr,
-        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 8>::Of},
-    EnvironmentFieldEntry{EnvironmentField::AerosolDensity, "Density_A_aer", "density#", EnvironmentRow::Density, 1, {}, nullptr,
-        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, 1>::Of},
-    EnvironmentFieldEntry{EnvironmentField::WaterParticlesDensity, "Density_W_susSed", "density#", EnvironmentRow::Density, 2, {}, nullptr,
-        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, 2>::Of},
-    EnvironmentFieldEntry{EnvironmentField::FishDensity, "Density_W_Fish", "density#", EnvironmentRow::Density, 3, {}, nullptr,
-        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, 3>::Of},
-    EnvironmentFieldEntry{EnvironmentField::SoilSolidsDensity, "Density_Soi_solid", "density#", EnvironmentRow::Density, 4, {}, nullptr,
-        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, 4>::Of},
-    EnvironmentFieldEntry{EnvironmentField::SedimentSolidsDensity, "Density_Sed_solid", "density#", EnvironmentRow::Density, 5, {}, nullptr,
-        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, 5>::Of},
+    EnvironmentFieldEntry{EnvironmentField::AerosolFraction, "VolFract_A_aer", "volumeFraction#", EnvironmentRow::VolumeFraction, 1, {"Aerosol", "Aerosol", "Aerosol"}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 1>::Of, {0, 0, 0}},
+    EnvironmentFieldEntry{EnvironmentField::WaterParticlesFraction, "VolFract_W_susSed", "volumeFraction#", EnvironmentRow::VolumeFraction, 2, {"Susp. Particles", "Susp. Particles", "Susp. Part."}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 2>::Of, {1, 0, 0}},
+    EnvironmentFieldEntry{EnvironmentField::FishFraction, "VolFract_W_fish", "volumeFraction#", EnvironmentRow::VolumeFraction, 3, {"Fish", "Fish", "Fish"}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 3>::Of, {1, 1, 1}},
+    EnvironmentFieldEntry{EnvironmentField::SoilAirFraction, "VolFract_Soi_air", "volumeFraction#", EnvironmentRow::VolumeFraction, 4, {"Air", "Air", "Air"}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 4>::Of, {2, 0, 0}},
+    EnvironmentFieldEntry{EnvironmentField::SoilWaterFraction, "VolFract_Soi_wat", "volumeFraction#", EnvironmentRow::VolumeFraction, 5, {"Water", "Water", "Water"}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 5>::Of, {2, 1, 1}},
+    EnvironmentFieldEntry{EnvironmentField::SoilSolidsFraction, "VolFract_Soi_solid", "volumeFraction#", EnvironmentRow::VolumeFraction, 6, {"Solids", "Solids", "Solids"}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 6>::Of, {2, 2, 2}},
+    EnvironmentFieldEntry{EnvironmentField::SedimentWaterFraction, "VolFract_Sed_wat", "volumeFraction#", EnvironmentRow::VolumeFraction, 7, {"Water", "Water", "Water"}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 7>::Of, {3, 0, 0}},
+    EnvironmentFieldEntry{EnvironmentField::SedimentSolidsFraction, "VolFract_Sed_solid", "volumeFraction#", EnvironmentRow::VolumeFraction, 8, {"Solids", "Solids", "Solids"}, nullptr,
+        EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 8>::Of, {3, 1, 1}},
+    EnvironmentFieldEntry{EnvironmentField::AerosolDensity, "Density_A_aer", "density#", EnvironmentRow::Density, 1, {"Aerosol", "Aerosol", "Aerosol"}, nullptr,
+        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, Compartment::Air, Phase::Solids>::Of, {0, 1, 0}},
+    EnvironmentFieldEntry{EnvironmentField::WaterParticlesDensity, "Density_W_susSed", "density#", EnvironmentRow::Density, 2, {"Susp. Particles", "Susp. Particles", "Susp. Part."}, nullptr,
+        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, Compartment::Water, Phase::Solids>::Of, {1, 1, 1}},
+    EnvironmentFieldEntry{EnvironmentField::FishDensity, "Density_W_Fish", "density#", EnvironmentRow::Density, 3, {"Fish", "Fish", "Fish"}, nullptr,
+        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, Compartment::Water, Phase::Fish>::Of, {1, 2, 2}},
+    EnvironmentFieldEntry{EnvironmentField::SoilSolidsDensity, "Density_Soi_solid", "density#", EnvironmentRow::Density, 4, {"Solid", "Solid", "Solid"}, nullptr,
+        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, Compartment::Soil, Phase::Solids>::Of, {2, 2, 1}},
+    EnvironmentFieldEntry{EnvironmentField::SedimentSolidsDensity, "Density_Sed_solid", "density#", EnvironmentRow::Density, 5, {"Solid", "Solid", "Solid"}, nullptr,
+        EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, Compartment::Sediment, Phase::Solids>::Of, {3, 1, 1}},
     EnvironmentFieldEntry{EnvironmentField::SoilOrganicCarbon, "OrgCarb_Soil", "organicCarbon#", EnvironmentRow::OrganicCarbon, 3, {"Soil", "Soil", "Soil"}, nullptr,
         EnvironmentCheck::OrganicCarbon, &Filling<&EnvironmentInput::OrgCarb, 3>::Of},
     EnvironmentFieldEntry{EnvironmentField::SedimentOrganicCarbon, "OrgCarb_Sed", "organicCarbon#", EnvironmentRow::OrganicCarbon, 4, {"Sediment", "Sediment", "Sediment"}, nullptr,
@@ -178,6 +178,15 @@ inline constexpr std::array kEnvironmentFields = {
 static_assert(InFieldOrder(kEnvironmentFields),
               "every environment field has one entry, in the order of its enum");
 static_assert(SlotsDistinct(kEnvironmentFields), "no two environment fields share a box");
+
+// The rows whose boxes stand in a grid, each field at its cell (the
+// Dimensions tab's volume fractions and the Densities tab's densities).
+constexpr bool IsGridRow(EnvironmentRow row) {
+  return row == EnvironmentRow::VolumeFraction || row == EnvironmentRow::Density;
+}
+inline constexpr int kGridLines = 4;
+static_assert(CellsPlaceGrids(kEnvironmentFields, IsGridRow, kGridLines),
+              "every field of a grid has its own cell and headings, and no other field has one");
 
 inline constexpr int kEnvironmentFieldCount = static_cast<int>(kEnvironmentFields.size());
 // The values of a record: every field but the name.

@@ -28,6 +28,19 @@ struct FieldLabels {
   const char* Confirmation = nullptr;
 };
 
+// The cell of a field whose boxes stand in a grid of four lines, one for
+// each compartment (0 air, 1 water, 2 soil, 3 sediment), each a line of
+// column headings over a line of values: the field's labels are its
+// headings. The confirmation's grid has columns of its own. A field outside
+// the grids has none.
+struct GridCell {
+  int Line = -1;
+  int Column = -1;
+  int ConfirmationColumn = -1;
+
+  constexpr bool Placed() const { return Line >= 0; }
+};
+
 template <class Field, class Row, class Check, class Input>
 struct RecordField {
   Field Id;
@@ -46,34 +59,43 @@ struct RecordField {
   // The member of the model's input the field fills; nullptr for a field
   // that is stored and shown but handed to nothing.
   double& (*Fills)(Input&);
+  // Its cell, for a field of a grid.
+  GridCell Cell{};
 };
 
-// Whether an index names an element of an array member (1 up; element 0 is
-// unused): an array's size is the model's count of its kind.
-template <class Value, int Index>
-constexpr bool IndexFits() {
-  if constexpr (Index < 0)
-    return true;
+// The element of a member that a field fills, indexed in turn by each index
+// (from 1; element 0 is unused). A member sized by the model (std::array) is
+// as long as the model's count of its kind: an index past it does not
+// compile. A growing member (std::vector) is as long as the fields that fill
+// it make it, so a field reaches the input by its table entry alone. A
+// member of optional values marks the elements the record gives.
+template <class Value>
+double& ElementOf(Value& value) {
+  if constexpr (requires { value.emplace(); })
+    return value.has_value() ? *value : value.emplace();
   else
-    return Index >= 1 && Index < static_cast<int>(std::tuple_size_v<Value>);
+    return value;
+}
+template <class Value, int Index, int... More>
+double& ElementOf(Value& value) {
+  static_assert(Index >= 1, "element 0 of an input array is unused");
+  if constexpr (requires { value.resize(0); }) {
+    if (value.size() <= static_cast<std::size_t>(Index)) value.resize(static_cast<std::size_t>(Index) + 1);
+  } else {
+    static_assert(Index < static_cast<int>(std::tuple_size_v<Value>),
+                  "the field's slot lies past the model's input array: raise its count in model/");
+  }
+  return ElementOf<typename Value::value_type, More...>(value[static_cast<std::size_t>(Index)]);
 }
 
-// The member of an input a field fills: Filling<&Input::Member>::Of, or
-// Filling<&Input::Array, index>::Of for an element of an array member. An
-// index past the array does not compile: the model's input counts one more
-// of that kind first.
-template <auto Member, int Index = -1>
+// The member of an input a field fills: Filling<&Input::Member>::Of,
+// Filling<&Input::Array, index>::Of for an element of an array member, and
+// Filling<&Input::Table, compartment, phase>::Of for an element of a table.
+template <auto Member, int... Index>
 struct Filling;
-template <class Input, class Value, Value Input::*Member, int Index>
-struct Filling<Member, Index> {
-  static_assert(IndexFits<Value, Index>(),
-                "the field's slot lies past the model's input array: raise its count in model/");
-  static double& Of(Input& input) {
-    if constexpr (Index < 0)
-      return input.*Member;
-    else
-      return (input.*Member)[Index];
-  }
+template <class Input, class Value, Value Input::*Member, int... Index>
+struct Filling<Member, Index...> {
+  static double& Of(Input& input) { return ElementOf<Value, Index...>(input.*Member); }
 };
 
 // Fills the model's input from a table: each field that fills a member and
@@ -139,6 +161,28 @@ constexpr bool SlotsRunFrom(const std::array<Entry, N>& table, Row row, int firs
   for (const Entry& entry : table) {
     if (entry.InRow == row && (entry.Slot < first || entry.Slot >= first + RowLengthIn(table, row)))
       return false;
+  }
+  return true;
+}
+
+// Whether the fields in grids are the fields of the grid rows (isGridRow),
+// each with its cell on one of the grid's lines and its heading in every
+// window, no two of a row sharing a cell in either window's grid.
+template <class Entry, std::size_t N, class IsGridRow>
+constexpr bool CellsPlaceGrids(const std::array<Entry, N>& table, IsGridRow isGridRow, int lines) {
+  for (std::size_t a = 0; a < N; ++a) {
+    const GridCell& cell = table[a].Cell;
+    if (cell.Placed() != isGridRow(table[a].InRow)) return false;
+    if (!cell.Placed()) continue;
+    if (cell.Line >= lines || cell.Column < 0 || cell.ConfirmationColumn < 0) return false;
+    const FieldLabels& headings = table[a].Labels;
+    if (headings.Editor == nullptr || headings.NewDialog == nullptr || headings.Confirmation == nullptr)
+      return false;
+    for (std::size_t b = a + 1; b < N; ++b) {
+      const GridCell& other = table[b].Cell;
+      if (table[b].InRow != table[a].InRow || other.Line != cell.Line) continue;
+      if (other.Column == cell.Column || other.ConfirmationColumn == cell.ConfirmationColumn) return false;
+    }
   }
   return true;
 }

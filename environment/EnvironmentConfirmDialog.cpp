@@ -31,10 +31,9 @@ namespace kestrin {
 using environmentlayout::AddFieldRow;
 using environmentlayout::AddPage;
 using environmentlayout::AddRowFrame;
-using environmentlayout::CellsPlaceRow;
-using environmentlayout::GridCell;
-using environmentlayout::GridCells;
 using environmentlayout::GridPlace;
+using environmentlayout::GridSpot;
+using environmentlayout::GridValue;
 using environmentlayout::kCentred;
 using environmentlayout::kGridValueTop;
 using environmentlayout::kLabelBelowBoxTop;
@@ -186,7 +185,7 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
   QGroupBox* fractionsGroup = AddFrame(page, QStringLiteral("volumeFractionsGroup"),
                                        QStringLiteral("Volume Fractions "), 3960, 120, 4560, 3240);
   environmentlayout::AddVolumeFractionGrid(
-      *fractionsGroup, "Susp. Part.", [&](EnvironmentField fraction, int left, int top) {
+      *fractionsGroup, LabelsOf::Confirmation, [&](EnvironmentField fraction, int left, int top) {
         AddValueLabel(*fractionsGroup, fraction, QStringLiteral("vf99"), left, top, 1020);
       });
 }
@@ -202,21 +201,17 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
   environmentlayout::AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
   const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
   // The densities that no record stores show a dash.
-  auto dash = [&](const char* name, const GridCell& cell) {
-    environmentlayout::AddGridHeading(*densitiesGroup_, place, cell);
-    AddLabel(*densitiesGroup_, QString::fromLatin1(name), QStringLiteral("-"), place.Left(cell.Column),
-             kGridValueTop[cell.Line] + kLabelBelowBoxTop, 1200, {.Alignment = kCentred});
+  auto dash = [&](const char* name, const GridValue& value) {
+    const GridSpot spot = environmentlayout::AddGridHeading(*densitiesGroup_, place, value);
+    AddLabel(*densitiesGroup_, QString::fromLatin1(name), QStringLiteral("-"), spot.Left,
+             spot.Top + kLabelBelowBoxTop, 1200, {.Alignment = kCentred});
   };
   dash("waterDensityLabel", {1, 0, "Water"});
   dash("soilAirDensityLabel", {2, 0, "Air"});
   dash("soilWaterDensityLabel", {2, 2, "Water"});
   dash("sedimentWaterDensityLabel", {3, 0, "Water"});
 
-  static constexpr GridCells<6> kStoredCells = {
-      {{}, {0, 0, "Aerosol"}, {1, 1, "Susp. Part."}, {1, 2, "Fish"}, {2, 1, "Solid"}, {3, 1, "Solid"}}};
-  static_assert(CellsPlaceRow(kStoredCells, EnvironmentRow::Density),
-                "every density has its cell in the confirmation's grid");
-  environmentlayout::AddGridRow(*densitiesGroup_, EnvironmentRow::Density, place, kStoredCells,
+  environmentlayout::AddGridRow(*densitiesGroup_, EnvironmentRow::Density, LabelsOf::Confirmation, place,
                                 [&](EnvironmentField density, int left, int top) {
                                   AddValueLabel(*densitiesGroup_, density, QStringLiteral("den99"), left, top,
                                                 1200);

@@ -23,6 +23,10 @@ constexpr int kHeadingLeftOfValue = 60;
 // From one compartment's line of the area and depth grid to the next.
 constexpr int kAreaDepthLineStep = 480;
 
+const char* LabelIn(const FieldLabels& texts, LabelsOf labels) {
+  return labels == LabelsOf::Tabs ? texts.Editor : texts.Confirmation;
+}
+
 }  // namespace
 
 FieldRowPlace PlaceOfRow(EnvironmentRow row) {
@@ -86,36 +90,33 @@ void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const int top = place.Place.Tops.Of(place.LineOf(static_cast<int>(n)));
     const int offset = place.ColumnOf(static_cast<int>(n)) * place.ColumnStep;
-    const FieldLabels& texts = FieldEntry(fields[n]).Labels;
-    AddLabel(frame, QString(),
-             QString::fromUtf8(labels == LabelsOf::Tabs ? texts.Editor : texts.Confirmation),
+    AddLabel(frame, QString(), QString::fromUtf8(LabelIn(FieldEntry(fields[n]).Labels, labels)),
              place.LabelLeft + offset, top + kLabelBelowBoxTop, place.LabelWidth);
     addValue(fields[n], place.ValueLeft + offset, top);
   }
 }
 
-void AddGridLineNames(QWidget& frame, const std::array<const char*, 4>& names, int width) {
-  for (int line = 0; line < 4; ++line)
+void AddGridLineNames(QWidget& frame, const std::array<const char*, kGridLines>& names, int width) {
+  for (int line = 0; line < kGridLines; ++line)
     AddLabel(frame, QString(), QString::fromLatin1(names[line]), 120, kGridValueTop[line] + kLabelBelowBoxTop,
              width);
 }
 
-void AddGridHeading(QWidget& frame, const GridPlace& place, const GridCell& cell) {
-  AddLabel(frame, QString(), QString::fromLatin1(cell.Heading), place.Left(cell.Column) - kHeadingLeftOfValue,
-           kGridValueTop[cell.Line] - kGridHeadingAbove, place.HeadingWidth, {.Alignment = kCentred});
+GridSpot AddGridHeading(QWidget& frame, const GridPlace& place, const GridValue& value) {
+  const GridSpot spot{place.Left(value.Column), kGridValueTop[value.Line]};
+  AddLabel(frame, QString(), QString::fromLatin1(value.Heading), spot.Left - kHeadingLeftOfValue,
+           spot.Top - kGridHeadingAbove, place.HeadingWidth, {.Alignment = kCentred});
+  return spot;
 }
 
-void AddGridRow(QWidget& frame, EnvironmentRow row, const GridPlace& place,
-                std::span<const GridCell> cellsBySlot,
+void AddGridRow(QWidget& frame, EnvironmentRow row, LabelsOf labels, const GridPlace& place,
                 const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
   for (const EnvironmentField field : FieldsOfRow(row)) {
-    const int slot = FieldEntry(field).Slot;
-    if (slot < 0 || static_cast<std::size_t>(slot) >= cellsBySlot.size() ||
-        cellsBySlot[static_cast<std::size_t>(slot)].Heading == nullptr)
-      StopAtMissingSlot(slot);
-    const GridCell& cell = cellsBySlot[static_cast<std::size_t>(slot)];
-    AddGridHeading(frame, place, cell);
-    addValue(field, place.Left(cell.Column), kGridValueTop[cell.Line]);
+    const EnvironmentFieldEntry& entry = FieldEntry(field);
+    const int column = labels == LabelsOf::Tabs ? entry.Cell.Column : entry.Cell.ConfirmationColumn;
+    const GridSpot spot =
+        AddGridHeading(frame, place, {entry.Cell.Line, column, LabelIn(entry.Labels, labels)});
+    addValue(field, spot.Left, spot.Top);
   }
 }
 
@@ -137,32 +138,11 @@ void AddAreaDepthGrid(
     addValue(depth, 2580, lineTop(FieldEntry(depth).Slot), 960);
 }
 
-namespace {
-
-// The volume fractions' cells, by slot; the windows word the suspended
-// particles' heading apart.
-constexpr GridCells<9> VolumeFractionCells(const char* particlesHeading) {
-  return {{{},
-           {0, 0, "Aerosol"},
-           {1, 0, particlesHeading},
-           {1, 1, "Fish"},
-           {2, 0, "Air"},
-           {2, 1, "Water"},
-           {2, 2, "Solids"},
-           {3, 0, "Water"},
-           {3, 1, "Solids"}}};
-}
-static_assert(CellsPlaceRow(VolumeFractionCells(""), EnvironmentRow::VolumeFraction),
-              "every volume fraction has its cell in the grid");
-
-}  // namespace
-
-void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
+void AddVolumeFractionGrid(QWidget& frame, LabelsOf labels,
                            const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
   AddGridLineNames(frame, {"Air:", "Water:", "Soil:", "Sediment:"}, 960);
-  AddGridRow(frame, EnvironmentRow::VolumeFraction,
-             {.FirstLeft = 1140, .ColumnStep = 1140, .HeadingWidth = 1140},
-             VolumeFractionCells(particlesHeading), addValue);
+  AddGridRow(frame, EnvironmentRow::VolumeFraction, labels,
+             {.FirstLeft = 1140, .ColumnStep = 1140, .HeadingWidth = 1140}, addValue);
 }
 
 QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,

@@ -10,7 +10,6 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <span>
 #include <string>
 
 #include "common/EnvironmentFieldTable.h"
@@ -28,39 +27,23 @@ inline constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // The grid of the volume-fraction and density frames: four lines, one for
 // each compartment, each a line of column headings above a line of values.
-inline constexpr int kGridValueTop[4] = {540, 1260, 1980, 2700};
+inline constexpr int kGridValueTop[kGridLines] = {540, 1260, 1980, 2700};
 inline constexpr int kGridHeadingAbove = 240;
 // How far a label's top stands below the top of the box on its line, so that
 // their texts line up.
 inline constexpr int kLabelBelowBoxTop = 15;
 
-// A cell of a grid: its line (0 air, 1 water, 2 soil, 3 sediment), its
-// column, and the heading above its value; a cell without a heading places
-// nothing.
-struct GridCell {
-  int Line = 0;
-  int Column = 0;
-  const char* Heading = nullptr;
+// Which window's labels of the field table a row shows, and in a grid which
+// window's columns.
+enum class LabelsOf { Tabs, Confirmation };
+
+// A value of the program's own in a grid beside the fields (the densities
+// of air and water, which no record stores): its line, column and heading.
+struct GridValue {
+  int Line;
+  int Column;
+  const char* Heading;
 };
-
-// The cells of a grid row's fields, by slot (element 0 unused).
-template <std::size_t N>
-using GridCells = std::array<GridCell, N>;
-
-// Whether the cells place every field of the row: each slot of the row has a
-// cell with its heading, on one of the grid's four lines. Each window
-// static_asserts it of its grids, so that a field added to a grid row
-// without its cell does not compile.
-template <std::size_t N>
-constexpr bool CellsPlaceRow(const GridCells<N>& cells, EnvironmentRow row) {
-  for (const EnvironmentFieldEntry& entry : kEnvironmentFields) {
-    if (entry.InRow != row) continue;
-    if (entry.Slot < 1 || entry.Slot >= static_cast<int>(N)) return false;
-    const GridCell& cell = cells[static_cast<std::size_t>(entry.Slot)];
-    if (cell.Heading == nullptr || cell.Line < 0 || cell.Line >= 4 || cell.Column < 0) return false;
-  }
-  return true;
-}
 
 // Where a grid's columns go in its frame: the value of column c at
 // FirstLeft + c * ColumnStep, its heading from 60 twips to the left of it.
@@ -73,15 +56,17 @@ struct GridPlace {
 };
 
 // The compartments' names down the left of a grid.
-void AddGridLineNames(QWidget& frame, const std::array<const char*, 4>& names, int width);
-// The heading of a grid's cell.
-void AddGridHeading(QWidget& frame, const GridPlace& place, const GridCell& cell);
-// Each field of the grid row, in slot order, at its cell (cellsBySlot,
-// element 0 unused): its heading, and the value widget that
-// addValue(field, left, top) adds. A field without a cell stops the program
-// (StopAtMissingSlot), which CellsPlaceRow keeps from compiling.
-void AddGridRow(QWidget& frame, EnvironmentRow row, const GridPlace& place,
-                std::span<const GridCell> cellsBySlot,
+void AddGridLineNames(QWidget& frame, const std::array<const char*, kGridLines>& names, int width);
+// The heading over a value of the program's own, and where the value goes.
+struct GridSpot {
+  int Left;
+  int Top;
+};
+GridSpot AddGridHeading(QWidget& frame, const GridPlace& place, const GridValue& value);
+// Each field of the grid row, in slot order, at its cell of the field table
+// in the window's columns: its heading (its label there), and the value
+// widget that addValue(field, left, top) adds.
+void AddGridRow(QWidget& frame, EnvironmentRow row, LabelsOf labels, const GridPlace& place,
                 const std::function<void(EnvironmentField field, int left, int top)>& addValue);
 
 // The area and depth grid of the Dimensions tab, drawn into its frame: a
@@ -94,9 +79,8 @@ void AddAreaDepthGrid(
     const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue);
 
 // The volume-fraction grid of the Dimensions tab, drawn into its frame: the
-// compartments' names, then each fraction at its cell. The windows differ
-// only in the heading of the suspended particles.
-void AddVolumeFractionGrid(QWidget& frame, const char* particlesHeading,
+// compartments' names, then each fraction at its cell.
+void AddVolumeFractionGrid(QWidget& frame, LabelsOf labels,
                            const std::function<void(EnvironmentField field, int left, int top)>& addValue);
 
 // Where a row of fields goes in its frame: each field a line with its label
@@ -122,9 +106,6 @@ struct FieldRowPlace {
     return Columns == 1 ? count : std::max(ColumnLines, count - (Columns - 1) * ColumnLines);
   }
 };
-
-// Which window's labels of the field table a row shows.
-enum class LabelsOf { Tabs, Confirmation };
 
 // Where each row of labelled fields goes, the same in the tabs and in the
 // confirmation: the organic carbon, the lipid fraction, the residence

@@ -23,10 +23,9 @@ using environmentlayout::AddGridRow;
 using environmentlayout::AddNote;
 using environmentlayout::AddPage;
 using environmentlayout::AddRowFrame;
-using environmentlayout::CellsPlaceRow;
-using environmentlayout::GridCell;
-using environmentlayout::GridCells;
 using environmentlayout::GridPlace;
+using environmentlayout::GridSpot;
+using environmentlayout::GridValue;
 using environmentlayout::kCentred;
 using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
@@ -90,7 +89,7 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
                editor ? QStringLiteral("Volume Fractions") : QStringLiteral("Volume Fractions "), 3960, 120,
                4560, 3240);
   environmentlayout::AddVolumeFractionGrid(
-      *volumeFractionsGroup_, "Susp. Particles", [&](EnvironmentField fraction, int left, int top) {
+      *volumeFractionsGroup_, LabelsOf::Tabs, [&](EnvironmentField fraction, int left, int top) {
         AddEdit(*volumeFractionsGroup_, kTabDimensions, fraction, left, top, 1020);
       });
 }
@@ -108,10 +107,10 @@ void EnvironmentTabs::BuildDensities() {
   const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
   // The densities of air and of water are the program's own, shown beside
   // the typed ones.
-  auto valueLabel = [&](const QString& name, const QString& design, const GridCell& cell) {
-    AddGridHeading(*densitiesGroup_, place, cell);
-    QLabel* label = AddLabel(*densitiesGroup_, name, design, place.Left(cell.Column),
-                             kGridValueTop[cell.Line], 1200, {.Height = kBoxHeight, .Alignment = kCentred});
+  auto valueLabel = [&](const QString& name, const QString& design, const GridValue& value) {
+    const GridSpot spot = AddGridHeading(*densitiesGroup_, place, value);
+    QLabel* label = AddLabel(*densitiesGroup_, name, design, spot.Left, spot.Top, 1200,
+                             {.Height = kBoxHeight, .Alignment = kCentred});
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;
   };
@@ -125,11 +124,7 @@ void EnvironmentTabs::BuildDensities() {
   sedimentWaterDensityLabel_ =
       valueLabel(QStringLiteral("sedimentWaterDensityLabel"), QStringLiteral("1000"), {3, 0, "Water"});
 
-  static constexpr GridCells<6> kTypedCells = {
-      {{}, {0, 1, "Aerosol"}, {1, 1, "Susp. Particles"}, {1, 2, "Fish"}, {2, 2, "Solid"}, {3, 1, "Solid"}}};
-  static_assert(CellsPlaceRow(kTypedCells, EnvironmentRow::Density),
-                "every density has its cell in the tabs' grid");
-  AddGridRow(*densitiesGroup_, EnvironmentRow::Density, place, kTypedCells,
+  AddGridRow(*densitiesGroup_, EnvironmentRow::Density, LabelsOf::Tabs, place,
              [&](EnvironmentField density, int left, int top) {
                AddEdit(*densitiesGroup_, kTabDensities, density, left, top, 1200);
              });

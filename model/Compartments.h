@@ -144,22 +144,6 @@ constexpr std::array<PhaseIndex, N + 1> PhasesWhere(bool CompartmentRow::*entere
   return phases;
 }
 
-// Whether a list numbered 1..N (element 0 unused) names each phase whose row
-// has `entered` set exactly once, and no other.
-template <std::size_t N>
-constexpr bool ListsPhasesWhere(const std::array<PhaseIndex, N>& phases, bool CompartmentRow::*entered) {
-  std::size_t marked = 0;
-  for (const CompartmentRow& row : kCompartmentRows) {
-    if (!(row.*entered)) continue;
-    ++marked;
-    int listed = 0;
-    for (std::size_t n = 1; n < N; ++n)
-      if (phases[n].compartment == row.compartment && phases[n].phase == row.phase) ++listed;
-    if (listed != 1) return false;
-  }
-  return marked + 1 == N;
-}
-
 // How a table writes its row captions: a bulk row is `bulkLead` + name + ":"
 // + gap + "Bulk" (air has a gap of its own in the printed forms), a phase row
 // `phaseLead` + name.

@@ -55,12 +55,14 @@ void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in, float air
   e.Density[Compartment::Water][Phase::Water] = water;
   e.Density[Compartment::Soil][Phase::Water] = water;
   e.Density[Compartment::Sediment][Phase::Water] = water;
-  for (std::size_t n = 1; n < in.Density.size(); ++n)
-    e.Density[kEnteredDensity[n].compartment][kEnteredDensity[n].phase] = NarrowToFloat(in.Density[n]);
+  for (std::size_t c = 1; c < in.Density.size(); ++c)
+    for (std::size_t p = 1; p < in.Density[c].size(); ++p)
+      if (in.Density[c][p]) e.Density[c][p] = NarrowToFloat(*in.Density[c][p]);
   for (std::size_t k = 1; k < in.OrgCarb.size(); ++k) e.OrgCarb[k] = NarrowToFloat(in.OrgCarb[k]);
   e.Lipid = NarrowToFloat(in.Lipid);
   for (std::size_t c = 1; c < in.AdvResTime.size(); ++c) e.AdvResTime[c] = NarrowToFloat(in.AdvResTime[c]);
-  for (std::size_t n = 1; n < in.TransVel.size(); ++n) e.TransVel[n] = in.TransVel[n];
+  for (std::size_t n = 1; n < e.TransVel.size(); ++n)
+    e.TransVel[n] = n < in.TransVel.size() ? in.TransVel[n] : 0;
   e.Scavenging = NarrowToFloat(in.Scavenging);
 }
 

@@ -3,7 +3,9 @@
 // the case files so that both hand the model the same values.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Compartments.h"
 #include "model/SimulationState.h"
@@ -30,19 +32,6 @@ inline constexpr float kWaterDensity = 1000.0f;
 // The (compartment, phase) of each entered volume fraction 1..8: the
 // editor's boxes follow the order of the compartment table.
 inline constexpr auto kEnteredVolFract = PhasesWhere<8>(&CompartmentRow::enteredFraction);
-// The (compartment, phase) of each entered density, numbered as the
-// editor's boxes (element 0 unused): the five of old in the order of the
-// compartment table, a later one after them, so that no box changes its
-// number. Each is a phase that the compartment table marks entered.
-inline constexpr std::array<PhaseIndex, 6> kEnteredDensity = {{{},
-                                                               {Compartment::Air, Phase::Solids},
-                                                               {Compartment::Water, Phase::Solids},
-                                                               {Compartment::Water, Phase::Fish},
-                                                               {Compartment::Soil, Phase::Solids},
-                                                               {Compartment::Sediment, Phase::Solids}}};
-static_assert(ListsPhasesWhere(kEnteredDensity, &CompartmentRow::enteredDensity),
-              "every entered density of the compartment table is numbered once");
-
 // The environment's inputs, as the field table fills them
 // (common/EnvironmentFieldTable.h; the case files fill them alike). The
 // hand-over takes every element from 1 up, so a field added to the table
@@ -52,14 +41,17 @@ struct EnvironmentInput {
   std::string Name;
   std::array<double, 3> Area{};   // by compartment, air and water
   std::array<double, 5> Depth{};  // by compartment
-  // The entered volume fractions 1..8 and densities 1..5, at the phases of
-  // kEnteredVolFract and kEnteredDensity.
+  // The entered volume fractions 1..8, at the phases of kEnteredVolFract.
   std::array<double, kEnteredVolFract.size()> VolFract{};
-  std::array<double, kEnteredDensity.size()> Density{};
+  // The densities a record gives, by (compartment, phase): each is handed
+  // over in place of the density the phase has otherwise.
+  ByPair<std::optional<double>> Density{};
   std::array<double, 6> OrgCarb{};  // by medium, up to the particles
   double Lipid = 0;
   std::array<double, 5> AdvResTime{};  // by compartment
-  ByVelocity<double> TransVel{};       // 1..Velocity::Count
+  // The transport velocities 1 up, as many as the record gives; the model
+  // takes those it has (Velocity::Count), each one not given 0.
+  std::vector<double> TransVel;
   double Scavenging = 0;
 };
 
@@ -77,7 +69,8 @@ std::string AirDensityLabel(const SimulationState& s);
 float ShownAirDensity(const SimulationState& s);
 
 // The environment OK: every element of every environment input, the density
-// of air (and of soil air) and of every water phase.
+// of air (and of soil air) and of every water phase where the environment
+// gives none.
 void AcceptEnvironment(SimulationState& s, const EnvironmentInput& environment, float airDensity,
                        float waterDensity);
 

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +68,13 @@ QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int 
 WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, TextBreaks breaks, int left, int top,
                                   int width, const LabelOptions& options) {
   return PlaceLabel(new WholeTextLabel(&parent, breaks), name, left, top, width, options);
+}
+
+void FitCaptionIntoLines(QLabel& label) {
+  const int room = label.contentsRect().width() - 2 * label.margin();
+  if (label.fontMetrics().horizontalAdvance(label.text()) <= room) return;
+  label.setWordWrap(true);
+  label.resize(label.width(), std::max(label.height(), label.heightForWidth(label.width())));
 }
 
 QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width, FaultMark mark) {

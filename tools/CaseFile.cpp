@@ -9,10 +9,11 @@ namespace kestrin {
 
 namespace {
 
-template <std::size_t N>
-void ReadArray(const QJsonObject& group, const char* name, std::array<double, N>& out) {
+// As many elements as the case gives, up to the length of out.
+template <class Values>
+void ReadArray(const QJsonObject& group, const char* name, Values& out) {
   const QJsonArray values = group.value(QLatin1String(name)).toArray();
-  for (qsizetype i = 0; i < values.size() && static_cast<std::size_t>(i) < N; ++i)
+  for (qsizetype i = 0; i < values.size() && static_cast<std::size_t>(i) < out.size(); ++i)
     out[static_cast<std::size_t>(i)] = values.at(i).toDouble();
 }
 
@@ -75,13 +76,15 @@ std::optional<ModelCase> ReadCaseFile(const std::string& path, std::string& erro
   ReadArray(env, "Depth", en.Depth);
   for (int n = 1; n <= 8; ++n)
     en.VolFract[n] = Element(env, "VolFract", kEnteredVolFract[n].compartment, kEnteredVolFract[n].phase);
-  for (int n = 1; n <= 5; ++n)
-    en.Density[n] = Element(env, "Density", kEnteredDensity[n].compartment, kEnteredDensity[n].phase);
+  for (const CompartmentRow& row : kCompartmentRows)
+    if (row.enteredDensity)
+      en.Density[row.compartment][row.phase] = Element(env, "Density", row.compartment, row.phase);
   std::array<double, 8> orgCarb{};
   ReadArray(env, "OrgCarb", orgCarb);
   for (int k = 3; k <= 5; ++k) en.OrgCarb[k] = orgCarb[k];
   en.Lipid = Number(env, "Lipid");
   ReadArray(env, "AdvResTime", en.AdvResTime);
+  en.TransVel.assign(Velocity::Count + 1, 0.0);
   ReadArray(env, "TransVel", en.TransVel);
   en.Scavenging = Number(env, "Scavenging");
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace kestrin {
 namespace {
@@ -70,6 +72,24 @@ TEST(RecordFieldTable, FillsEveryMemberOfTheInputAndPassesOverAFieldHandedToNoth
   EXPECT_EQ(input.Alpha, 10);
   EXPECT_EQ(input.Values[3], 13);
   EXPECT_EQ(input.Values[1], 0);
+}
+
+// A growing member takes whatever slot a field gives it, and a table of
+// optional values marks the elements given and no other.
+TEST(RecordFieldTable, FillsAGrowingMemberAndATableOfGivenValues) {
+  struct Given {
+    std::vector<double> Rates;
+    std::array<std::array<std::optional<double>, 3>, 3> ByPlace{};
+  } given;
+  Filling<&Given::Rates, 13>::Of(given) = 4.5;
+  Filling<&Given::Rates, 2>::Of(given) = 1.5;
+  EXPECT_EQ(given.Rates, (std::vector<double>{0, 0, 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4.5}));
+  Filling<&Given::ByPlace, 2, 1>::Of(given) = 7;
+  EXPECT_EQ(given.ByPlace[2][1], 7.0);
+  EXPECT_FALSE(given.ByPlace[1][2].has_value());
+  EXPECT_FALSE(given.ByPlace[2][2].has_value());
+  Filling<&Given::ByPlace, 2, 1>::Of(given) += 1;
+  EXPECT_EQ(given.ByPlace[2][1], 8.0) << "a value given is kept, not cleared";
 }
 
 }  // namespace

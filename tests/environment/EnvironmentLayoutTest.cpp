@@ -1,13 +1,17 @@
-// The environment windows' layout rules that a new field leans on: a grid
-// row's field without a cell stops the program rather than reading past the
-// cells, and a row filled column by column keeps every field where it was
-// when one more field comes at its end.
+// The environment windows' layout rules that a new field leans on: every
+// field of a grid takes its cell and headings from its table entry, which
+// the compiler checks, and a row filled column by column keeps every field
+// where it was when one more field comes at its end.
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "environment/EnvironmentLayout.h"
 
@@ -15,53 +19,70 @@ namespace kestrin {
 namespace {
 
 using environmentlayout::AddGridRow;
-using environmentlayout::CellsPlaceRow;
 using environmentlayout::FieldRowPlace;
-using environmentlayout::GridCells;
 using environmentlayout::GridPlace;
+using environmentlayout::kGridValueTop;
+using environmentlayout::LabelsOf;
 using environmentlayout::PlaceOfRow;
 
 constexpr GridPlace kPlace{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
-constexpr int kDensities = RowLengthIn(kEnvironmentFields, EnvironmentRow::Density);
 
-// N cells by slot, the first `placed` of them with a heading, one to a
-// column of the four lines.
-template <std::size_t N>
-constexpr GridCells<N> CellsUpTo(int placed) {
-  GridCells<N> cells{};
-  for (int slot = 1; slot <= placed; ++slot) cells[slot] = {(slot - 1) % 4, (slot - 1) / 4, "Density"};
-  return cells;
+// The environment's table with one entry changed.
+constexpr auto Changed(EnvironmentField field, void (*change)(EnvironmentFieldEntry&)) {
+  auto table = kEnvironmentFields;
+  change(table[static_cast<std::size_t>(field)]);
+  return table;
+}
+constexpr bool Placed(const decltype(kEnvironmentFields)& table) {
+  return CellsPlaceGrids(table, IsGridRow, kGridLines);
 }
 
-// The densities with a cell each; with the array one short of the last
-// slot; and with the last slot's cell there but without its heading.
-constexpr auto kFullCells = CellsUpTo<kDensities + 1>(kDensities);
-constexpr auto kShortCells = CellsUpTo<kDensities>(kDensities - 1);
-constexpr auto kHeadlessCells = CellsUpTo<kDensities + 1>(kDensities - 1);
+TEST(EnvironmentGridRow, AFieldOfAGridWithoutItsOwnCellDoesNotCompile) {
+  static_assert(Placed(kEnvironmentFields));
+  static_assert(
+      !Placed(Changed(EnvironmentField::FishDensity, [](EnvironmentFieldEntry& e) { e.Cell = {}; })),
+      "a density without a cell");
+  static_assert(!Placed(Changed(EnvironmentField::FishDensity,
+                                [](EnvironmentFieldEntry& e) { e.Cell.Line = kGridLines; })),
+                "a cell below the grid's four lines");
+  static_assert(!Placed(Changed(EnvironmentField::FishDensity,
+                                [](EnvironmentFieldEntry& e) { e.Cell.ConfirmationColumn = 1; })),
+                "two densities in one cell of the confirmation");
+  static_assert(
+      !Placed(Changed(EnvironmentField::FishDensity, [](EnvironmentFieldEntry& e) { e.Cell.Column = 1; })),
+      "two densities in one cell of the tabs");
+  static_assert(!Placed(Changed(EnvironmentField::FishFraction,
+                                [](EnvironmentFieldEntry& e) { e.Labels.Confirmation = nullptr; })),
+                "a fraction without its heading in the confirmation");
+  static_assert(!Placed(Changed(EnvironmentField::TransportVelocity3,
+                                [](EnvironmentFieldEntry& e) {
+                                  e.Cell = {0, 3, 3};
+                                })),
+                "a field outside the grids with a cell");
+}
 
-TEST(EnvironmentGridRow, FieldWithoutCellDoesNotCompileAndStopsTheProgram) {
-  static_assert(CellsPlaceRow(kFullCells, EnvironmentRow::Density));
-  static_assert(!CellsPlaceRow(kShortCells, EnvironmentRow::Density));
-  static_assert(!CellsPlaceRow(kHeadlessCells, EnvironmentRow::Density));
-  constexpr auto kBelowTheGrid = [] {
-    auto cells = kFullCells;
-    cells[1].Line = 4;
-    return cells;
-  }();
-  static_assert(!CellsPlaceRow(kBelowTheGrid, EnvironmentRow::Density),
-                "a cell below the grid's four lines places nothing");
-
-  QWidget frame;
-  int added = 0;
-  AddGridRow(frame, EnvironmentRow::Density, kPlace, kFullCells,
-             [&](EnvironmentField, int, int) { ++added; });
-  EXPECT_EQ(added, kDensities);
-
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto noValue = [](EnvironmentField, int, int) {};
-  const std::string lastSlot = "No field at slot " + std::to_string(kDensities);
-  EXPECT_DEATH(AddGridRow(frame, EnvironmentRow::Density, kPlace, kShortCells, noValue), lastSlot);
-  EXPECT_DEATH(AddGridRow(frame, EnvironmentRow::Density, kPlace, kHeadlessCells, noValue), lastSlot);
+// Each density's value and heading stand at its entry's cell, in each
+// window's columns with that window's heading.
+TEST(EnvironmentGridRow, PlacesEveryFieldAtItsCellWithItsHeading) {
+  for (const LabelsOf labels : {LabelsOf::Tabs, LabelsOf::Confirmation}) {
+    SCOPED_TRACE(labels == LabelsOf::Tabs ? "tabs" : "confirmation");
+    QWidget frame;
+    std::map<EnvironmentField, std::pair<int, int>> placed;
+    AddGridRow(frame, EnvironmentRow::Density, labels, kPlace,
+               [&](EnvironmentField field, int left, int top) {
+                 placed[field] = {left, top};
+               });
+    ASSERT_EQ(placed.size(), FieldsOfRow(EnvironmentRow::Density).size());
+    const bool tabs = labels == LabelsOf::Tabs;
+    EXPECT_EQ(placed[EnvironmentField::AerosolDensity],
+              std::make_pair(kPlace.Left(tabs ? 1 : 0), kGridValueTop[0]));
+    EXPECT_EQ(placed[EnvironmentField::SoilSolidsDensity],
+              std::make_pair(kPlace.Left(tabs ? 2 : 1), kGridValueTop[2]));
+    QStringList headings;
+    for (const QLabel* heading : frame.findChildren<QLabel*>()) headings << heading->text();
+    EXPECT_EQ(headings,
+              (QStringList{"Aerosol", tabs ? "Susp. Particles" : "Susp. Part.", "Fish", "Solid", "Solid"}));
+  }
 }
 
 // The transport velocities fill two columns, the first six lines deep: the

@@ -111,6 +111,29 @@ TEST(EntryField, EditableComboBoxBehavesAsABox) {
 // The row of a dialog's first button, Cancel and Help: each named and
 // captioned as the dialogs' tests and access keys expect, at its own left,
 // the three in this order of Tab, and wrapping its caption when told to.
+// A caption that fits keeps its label as made; a wider one breaks at a blank
+// into lines that each fit, its label grown to hold them.
+TEST(Controls, ACaptionTooWideForItsLabelBreaksIntoLines) {
+  QWidget parent;
+  QLabel* fits = AddLabel(parent, QString(), QStringLiteral("Air-Water"), 240, 0, 2625, {.Height = 225});
+  QLabel* wide = AddLabel(parent, QString(), QStringLiteral("Dissolved Org. Carbon-Water  (L/kg) and more"),
+                          240, 480, 2625, {.Height = 225});
+  const QRect fitsBefore = fits->geometry();
+  const QRect wideBefore = wide->geometry();
+  FitCaptionIntoLines(*fits);
+  FitCaptionIntoLines(*wide);
+  EXPECT_EQ(fits->geometry(), fitsBefore);
+  EXPECT_FALSE(fits->wordWrap());
+  ASSERT_TRUE(wide->wordWrap());
+  EXPECT_EQ(wide->geometry().topLeft(), wideBefore.topLeft());
+  EXPECT_EQ(wide->width(), wideBefore.width());
+  const QFontMetrics metrics = wide->fontMetrics();
+  const QRect needed =
+      metrics.boundingRect(QRect(0, 0, wide->width(), 10000), Qt::TextWordWrap, wide->text());
+  EXPECT_GT(needed.height(), metrics.height()) << "on more than one line";
+  EXPECT_GE(wide->height(), needed.height());
+}
+
 TEST(Controls, TheRowOfADialogsButtons) {
   for (const ButtonCaption caption : {ButtonCaption::OneLine, ButtonCaption::Wrapped}) {
     QDialog dialog;

@@ -14,7 +14,11 @@ inline EnvironmentInput ExampleEnvironment(const std::string& name) {
   e.Area = {0, 1E+11, 1E+10};
   e.Depth = {0, 1000, 20, 0.1, 0.05};
   e.VolFract = {0, 2E-11, 5E-06, 1E-06, 0.2, 0.3, 0.5, 0.8, 0.2};
-  e.Density = {0, 2000, 1500, 1000, 2400, 2400};
+  e.Density[Compartment::Air][Phase::Solids] = 2000;
+  e.Density[Compartment::Water][Phase::Solids] = 1500;
+  e.Density[Compartment::Water][Phase::Fish] = 1000;
+  e.Density[Compartment::Soil][Phase::Solids] = 2400;
+  e.Density[Compartment::Sediment][Phase::Solids] = 2400;
   e.OrgCarb = {0, 0, 0, 0.02, 0.04, 0.2};
   e.Lipid = 0.05;
   e.AdvResTime = {0, 100, 1000, 0, 50000};
