@@ -121,14 +121,16 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
   PlaceTwips(*infoPicture_, 360, 450, 480, 480);
   infoPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\W95Info.ico")));
 
-  operationLabel_ =
-      AddLabel(*this, QStringLiteral("operationLabel"), QString(), 960, 360, 3615,
-               {.Font = LabelFont::Inherited, .Height = 975, .Alignment = Qt::AlignLeft | Qt::AlignTop});
-  operationLabel_->setWordWrap(true);
-  instructionLabel_ =
-      AddLabel(*this, QStringLiteral("instructionLabel"), QString(), 4800, 360, 3825,
-               {.Font = LabelFont::Inherited, .Height = 1260, .Alignment = Qt::AlignLeft | Qt::AlignTop});
-  instructionLabel_->setWordWrap(true);
+  operationLabel_ = AddLabel(*this, QStringLiteral("operationLabel"), QString(), 960, 360, 3615,
+                             {.Font = LabelFont::Inherited,
+                              .Height = 975,
+                              .Alignment = Qt::AlignLeft | Qt::AlignTop,
+                              .Wrap = LabelWrap::AtWords});
+  instructionLabel_ = AddLabel(*this, QStringLiteral("instructionLabel"), QString(), 4800, 360, 3825,
+                               {.Font = LabelFont::Inherited,
+                                .Height = 1260,
+                                .Alignment = Qt::AlignLeft | Qt::AlignTop,
+                                .Wrap = LabelWrap::AtWords});
 
   nameGroup_ = AddFrame(*this, QStringLiteral("nameGroup"), QString(), 360, 1200, 4200, 465);
   namePromptLabel_ = AddLabel(*nameGroup_, QStringLiteral("namePromptLabel"), QStringLiteral("Chemical Name"),

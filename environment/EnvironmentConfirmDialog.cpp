@@ -18,7 +18,6 @@
 #include "model/NumberText.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
-#include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
@@ -29,7 +28,6 @@
 namespace kestrin {
 
 using environmentlayout::AddFieldRow;
-using environmentlayout::AddPage;
 using environmentlayout::AddRowFrame;
 using environmentlayout::CellsPlaceRow;
 using environmentlayout::GridCell;
@@ -112,7 +110,8 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
   PlaceTwips(*infoPicture_, 240, 360, 480, 480);
 
   operationLabel_ =
-      environmentlayout::AddNote(*this, QStringLiteral("operationLabel"), QString(), 840, 360, 7935, 615);
+      AddLabel(*this, QStringLiteral("operationLabel"), QString(), 840, 360, 7935,
+               {.Height = 615, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
   QGroupBox* nameGroup =
       AddFrame(*this, QStringLiteral("environmentNameGroup"), QString(), 240, 975, 4200, 465);
@@ -133,16 +132,14 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
                                      environmentNameLabel_->height());
 
   instructionLabel_ =
-      environmentlayout::AddNote(*this, QStringLiteral("instructionLabel"), QString(), 4800, 840, 4065, 660);
+      AddLabel(*this, QStringLiteral("instructionLabel"), QString(), 4800, 840, 4065,
+               {.Height = 660, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
-  propertyTabs_ = new QTabWidget(this);
-  propertyTabs_->setObjectName(QStringLiteral("propertyTabs"));
-  propertyTabs_->setFont(DialogFont());
-  PlaceTwips(*propertyTabs_, 210, 1590, 8685, 4575);
-  BuildVolumes(*AddPage(*propertyTabs_, QStringLiteral("Volumes")));
-  BuildDensities(*AddPage(*propertyTabs_, QStringLiteral("Densities")));
-  BuildOrganicCarbon(*AddPage(*propertyTabs_, QStringLiteral("Org. Carb. && Advection")));
-  BuildTransportVelocities(*AddPage(*propertyTabs_, QStringLiteral("Transport Velocities")));
+  propertyTabs_ = AddTabs(*this, QStringLiteral("propertyTabs"), 210, 1590, 8685, 4575);
+  BuildVolumes(*AddTabPage(*propertyTabs_, QStringLiteral("Volumes")));
+  BuildDensities(*AddTabPage(*propertyTabs_, QStringLiteral("Densities")));
+  BuildOrganicCarbon(*AddTabPage(*propertyTabs_, QStringLiteral("Org. Carb. && Advection")));
+  BuildTransportVelocities(*AddTabPage(*propertyTabs_, QStringLiteral("Transport Velocities")));
 
   const DialogButtons buttons =
       AddDialogButtons(*this, {.Lefts = {5520, 6735, 7935}, .Top = 6240, .FirstCaption = QString()});
@@ -192,11 +189,11 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
 }
 
 void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
-  environmentlayout::AddNote(
-      page, QStringLiteral("noteLabel"),
-      QStringLiteral("Note that 'pure air' is assumed to have a density of 1.305, and 'pure' "
-                     "water has a densisty of 1000"),
-      120, 240, 2640, 1680);
+  AddLabel(page, QStringLiteral("noteLabel"),
+           QStringLiteral("Note that 'pure air' is assumed to have a density of 1.305, and 'pure' "
+                          "water has a densisty of 1000"),
+           120, 240, 2640,
+           {.Height = 1680, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
   densitiesGroup_ = AddFrame(page, QStringLiteral("densitiesGroup"), QString(), 2880, 120, 5640, 3240);
   environmentlayout::AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);

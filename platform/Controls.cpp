@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "platform/CommandButton.h"
 #include "platform/Grid.h"
@@ -39,6 +40,7 @@ Label* PlaceLabel(Label* label, const QString& name, int left, int top, int widt
       break;
   }
   label->setAlignment(options.Alignment);
+  if (options.Wrap == LabelWrap::AtWords) label->setWordWrap(true);
   if (width == kFitText) {
     MoveTwips(*label, left, top);
     label->adjustSize();
@@ -133,6 +135,21 @@ TitleBand* AddTitleBand(QWidget& parent, const QString& caption, int left, int t
   band->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*band, left, top, width, kLabelHeight);
   return band;
+}
+
+QTabWidget* AddTabs(QWidget& parent, const QString& name, int left, int top, int width, int height) {
+  auto* tabs = new QTabWidget(&parent);
+  tabs->setObjectName(name);
+  tabs->setFont(DialogFont());
+  PlaceTwips(*tabs, left, top, width, height);
+  return tabs;
+}
+
+QWidget* AddTabPage(QTabWidget& tabs, const QString& caption) {
+  auto* page = new QWidget;
+  page->setFont(DialogFont());
+  tabs.addTab(page, caption);
+  return page;
 }
 
 Grid* AddPageGrid(QWidget& page, const QString& name) {

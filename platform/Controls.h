@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace kestrin {
@@ -49,10 +50,19 @@ enum class LabelFont {
 // made.
 inline constexpr int kFitText = 0;
 
+// How a label shows a text wider than itself.
+enum class LabelWrap {
+  // On the lines its own line breaks make, cut at the label's edge.
+  None,
+  // Wrapped at blanks onto more lines, as a note or a message is.
+  AtWords,
+};
+
 struct LabelOptions {
   LabelFont Font = LabelFont::Dialog;
   int Height = kLabelHeight;  // of a label given a width
   Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  LabelWrap Wrap = LabelWrap::None;
 };
 
 // A plain-text label; name may be empty.
@@ -132,6 +142,12 @@ QLabel* AddPicture(QWidget& parent, const QString& name, int left, int top, int 
 
 // The window's title band "titleBand", 255 twips high.
 TitleBand* AddTitleBand(QWidget& parent, const QString& caption, int left, int top, int width);
+
+// Tabs in the dialog font, without pages until AddTabPage adds them.
+QTabWidget* AddTabs(QWidget& parent, const QString& name, int left, int top, int width, int height);
+// A page of the tabs in the dialog font, after the pages they already have;
+// its controls are placed on it in twips.
+QWidget* AddTabPage(QTabWidget& tabs, const QString& caption);
 
 // A control made on a tabbed page, which then places it: a grid without
 // cells, which its loader sets up, and a plain-text label with its text at

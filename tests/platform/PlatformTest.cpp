@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -158,6 +159,38 @@ TEST(Controls, FontsAndHeightsAsGiven) {
   const QLabel* name =
       AddLabel(window, QStringLiteral("nameLabel"), QString(), 0, 0, 900, {.Font = LabelFont::NameBold});
   EXPECT_EQ(name->font(), VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
+}
+
+// Only a label told to wrap breaks a text wider than itself onto more lines.
+TEST(Controls, ALabelWrapsOnlyWhenTold) {
+  for (const LabelWrap wrap : {LabelWrap::None, LabelWrap::AtWords}) {
+    QWidget window;
+    const QLabel* label =
+        AddLabel(window, QStringLiteral("noteLabel"),
+                 QStringLiteral("Density of fish refers to the mass of fish / volume of fish"), 0, 0, 1200,
+                 {.Height = 1680, .Wrap = wrap});
+    EXPECT_EQ(label->wordWrap(), wrap == LabelWrap::AtWords);
+  }
+}
+
+// Tabs keep their pages in the order they were added, the tabs and each page
+// in the dialog font whatever the font around them.
+TEST(Controls, TabsAndTheirPages) {
+  const QFont other = VbFont(QStringLiteral("Times New Roman"), 12);
+  QWidget window;
+  window.setFont(other);
+  QTabWidget* tabs = AddTabs(window, QStringLiteral("propertyTabs"), 210, 1590, 8685, 4575);
+  EXPECT_EQ(tabs->objectName(), QStringLiteral("propertyTabs"));
+  EXPECT_EQ(tabs->geometry(), QRect(Twips(210), Twips(1590), Twips(8685), Twips(4575)));
+  EXPECT_EQ(tabs->font(), DialogFont());
+  tabs->setFont(other);
+  const QWidget* volumes = AddTabPage(*tabs, QStringLiteral("Volumes"));
+  const QWidget* densities = AddTabPage(*tabs, QStringLiteral("Densities"));
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->widget(0), volumes);
+  EXPECT_EQ(tabs->widget(1), densities);
+  EXPECT_EQ(tabs->tabText(1), QStringLiteral("Densities"));
+  EXPECT_EQ(densities->font(), DialogFont());
 }
 
 TEST(TitleBand, GreyAndNormalColours) {
