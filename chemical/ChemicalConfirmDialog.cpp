@@ -31,40 +31,26 @@ constexpr LabelOptions kValueLabel = {.Font = LabelFont::Inherited,
                                       .Height = kShortLabelHeight,
                                       .Alignment = Qt::AlignRight | Qt::AlignVCenter};
 
-struct Wording {
-  DatabaseRequest Request;
-  const char* Title;
-  const char* OkCaption;
-  const char* Operation;
-  const char* Info;
-};
-
-const Wording kWordings[] = {
-    {DatabaseRequest::Add, "Chemical Database Addition", "&Add",
-     "The following addition will be made to the Chemical Database.", kCheckThenAdd},
-    {DatabaseRequest::Rename, "Chemical Database Addition", "&Add",
-     "The following addition will be made to the Chemical Database.", kCheckThenAdd},
-    {DatabaseRequest::Change, "Chemical Database Change", "Chan&ge",
+constexpr ConfirmationWording kWordings[] = {
+    {DatabaseRequest::Add, "Chemical Database Addition",
+     "The following addition will be made to the Chemical Database.", kCheckThenAdd, "&Add"},
+    {DatabaseRequest::Rename, "Chemical Database Addition",
+     "The following addition will be made to the Chemical Database.", kCheckThenAdd, "&Add"},
+    {DatabaseRequest::Change, "Chemical Database Change",
      "The following chemical is currently in the Chemical Database.  Selection of the \"Change\" Button "
      "will "
      "cause the existing values to be replaced.",
      "You may select \"Cancel\" to go back and change the Chemical name, if desired, or select \"Change\" "
      "to "
-     "proceed."},
-    {DatabaseRequest::DeleteFromDatabase, "Chemical Database Deletion", "D&elete",
-     "The following chemical will be deleted from the Chemical Database.", kCheckThenDelete},
-    {DatabaseRequest::DeleteFromSimulation, "Simulation Deletion", "D&elete",
+     "proceed.",
+     "Chan&ge"},
+    {DatabaseRequest::DeleteFromDatabase, "Chemical Database Deletion",
+     "The following chemical will be deleted from the Chemical Database.", kCheckThenDelete, "D&elete"},
+    {DatabaseRequest::DeleteFromSimulation, "Simulation Deletion",
      "The following chemical will be deleted from the current simulation. In the case of a chemical whose "
      "values you have changed, the original values are retained in the database.",
-     kCheckThenDelete},
+     kCheckThenDelete, "D&elete"},
 };
-
-const Wording* WordingOf(DatabaseRequest request) {
-  for (const Wording& wording : kWordings) {
-    if (wording.Request == request) return &wording;
-  }
-  return nullptr;
-}
 
 // Each row of values in its group: its lines, the caption at the left of
 // each and the value at ValueLeft, ValueWidth wide.
@@ -104,7 +90,7 @@ QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueNa
 }  // namespace
 
 QString ConfirmationTitle(DatabaseRequest request) {
-  const Wording* wording = WordingOf(request);
+  const ConfirmationWording* wording = WordingOf(kWordings, request);
   return wording != nullptr ? QString::fromLatin1(wording->Title) : QString();
 }
 
@@ -230,11 +216,11 @@ void ChemicalConfirmDialog::showEvent(QShowEvent* event) {
 
 void ChemicalConfirmDialog::ShowRequest() {
   const BusyPointer busy;
-  const Wording* wording = WordingOf(request_.Kind);
+  const ConfirmationWording* wording = WordingOf(kWordings, request_.Kind);
   if (wording == nullptr) return;
   titleBand_->setText(QString::fromLatin1(wording->Title));
   operationLabel_->setText(QString::fromLatin1(wording->Operation));
-  instructionLabel_->setText(QString::fromLatin1(wording->Info));
+  instructionLabel_->setText(QString::fromLatin1(wording->Instruction));
   okButton_->setText(QString::fromLatin1(wording->OkCaption));
   chemicalNameLabel_->ShowWhole(request_.Values.Name);
   if (request_.Kind == DatabaseRequest::DeleteFromDatabase)

@@ -48,17 +48,7 @@ using environments::ValueFields;
 
 namespace {
 
-// The texts of each request: title band, description, what to do, the OK
-// button's caption.
-struct RequestTexts {
-  DatabaseRequest Request;
-  const char* Title;
-  const char* Operation;
-  const char* Info;
-  const char* OkCaption;
-};
-
-constexpr RequestTexts kRequests[] = {
+constexpr ConfirmationWording kWordings[] = {
     {DatabaseRequest::Add, "Environment Database Addition",
      "The following addition will be made to the Environment Database.", kCheckThenAdd, "&Add"},
     {DatabaseRequest::Rename, "Environment Database Addition",
@@ -77,12 +67,6 @@ constexpr RequestTexts kRequests[] = {
      kCheckThenDelete, "D&elete"},
 };
 
-const RequestTexts* TextsOf(DatabaseRequest request) {
-  for (const RequestTexts& texts : kRequests)
-    if (texts.Request == request) return &texts;
-  return nullptr;
-}
-
 }  // namespace
 
 QString RequestName(const EnvironmentRequest& request) {
@@ -92,8 +76,8 @@ QString RequestName(const EnvironmentRequest& request) {
 }
 
 QString RequestTitle(DatabaseRequest request) {
-  const RequestTexts* texts = TextsOf(request);
-  return texts != nullptr ? QString::fromUtf8(texts->Title) : QString();
+  const ConfirmationWording* wording = WordingOf(kWordings, request);
+  return wording != nullptr ? QString::fromUtf8(wording->Title) : QString();
 }
 
 EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, EnvironmentRequest request,
@@ -270,12 +254,12 @@ void EnvironmentConfirmDialog::LoadWindow() {
 
 void EnvironmentConfirmDialog::ShowRequest() {
   const BusyPointer busy;
-  const RequestTexts* texts = TextsOf(request_.Kind);
-  if (texts == nullptr) return;
-  titleBand_->setText(QString::fromUtf8(texts->Title));
-  operationLabel_->setText(QString::fromUtf8(texts->Operation));
-  instructionLabel_->setText(QString::fromUtf8(texts->Info));
-  okButton_->setText(QString::fromUtf8(texts->OkCaption));
+  const ConfirmationWording* wording = WordingOf(kWordings, request_.Kind);
+  if (wording == nullptr) return;
+  titleBand_->setText(QString::fromUtf8(wording->Title));
+  operationLabel_->setText(QString::fromUtf8(wording->Operation));
+  instructionLabel_->setText(QString::fromUtf8(wording->Instruction));
+  okButton_->setText(QString::fromUtf8(wording->OkCaption));
   // A deletion from the table shows the record found, under its name as
   // stored; every other request what the editor shows, as it will be stored.
   if (request_.Kind == DatabaseRequest::DeleteFromDatabase)
