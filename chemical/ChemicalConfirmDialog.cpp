@@ -98,13 +98,9 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
                                              ChemicalStore& store, QWidget* parent)
     : QDialog(parent), context_(context), request_(std::move(request)), store_(store) {
   setObjectName(QStringLiteral("ChemicalConfirmDialog"));
-  titleBand_ = new TitleBand(QString(), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, -15, 0, 8970, 255);
+  titleBand_ = AddTitleBand(*this, QString(), -15, 0, 8970);
 
-  infoPicture_ = new QLabel(this);
-  infoPicture_->setObjectName(QStringLiteral("infoPicture"));
-  PlaceTwips(*infoPicture_, 360, 450, 480, 480);
+  infoPicture_ = AddPicture(*this, QStringLiteral("infoPicture"), 360, 450, 480, 480);
   infoPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\W95Info.ico")));
 
   operationLabel_ = AddLabel(*this, QStringLiteral("operationLabel"), QString(), 960, 360, 3615,
@@ -122,12 +118,11 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
   namePromptLabel_ = AddLabel(*nameGroup_, QStringLiteral("namePromptLabel"), QStringLiteral("Chemical Name"),
                               120, 150, kFitText, {.Font = LabelFont::DialogBold});
   // The name stands right of its prompt however wide the prompt is drawn.
-  chemicalNameLabel_ = new WholeTextLabel(nameGroup_, TextBreaks::IntoLines);
-  chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
-  chemicalNameLabel_->setTextFormat(Qt::PlainText);
-  chemicalNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  chemicalNameLabel_->setFont(DialogFont(FontWeight::Bold));
-  PlaceTwips(*chemicalNameLabel_, 1560, 150, 2520, 225);
+  chemicalNameLabel_ = AddWholeTextLabel(*nameGroup_, QStringLiteral("chemicalNameLabel"),
+                                         TextBreaks::IntoLines, 1560, 150, 2520,
+                                         {.Font = LabelFont::DialogBold,
+                                          .Height = kShortLabelHeight,
+                                          .Alignment = Qt::AlignRight | Qt::AlignVCenter});
   const int nameLeft = std::max(chemicalNameLabel_->x(),
                                 namePromptLabel_->geometry().right() + 1 + Twips(kGapAfterNamePrompt));
   chemicalNameLabel_->setGeometry(nameLeft, chemicalNameLabel_->y(),

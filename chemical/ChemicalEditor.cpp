@@ -106,9 +106,7 @@ ChemicalEditor::ChemicalEditor(WindowContext& context, QWidget* parent)
 // properties group, the database group below the half-lives, and the
 // buttons below both columns. Gives the editor's height in twips.
 int ChemicalEditor::BuildControls() {
-  titleBand_ = new TitleBand(QStringLiteral("Chemical Properties"), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, -15, 0, 9045, 255);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("Chemical Properties"), -15, 0, 9045);
 
   chemicalNameLabel_ = AddLabel(*this, QStringLiteral("chemicalNameLabel"), QStringLiteral("Chemical Name"),
                                 315, 345, kFitText, {.Font = LabelFont::DialogBold});
@@ -132,9 +130,10 @@ int ChemicalEditor::BuildControls() {
 
   constexpr int kPropertiesTop = 840;
   const int propertiesHeight = fields_.PropertiesGroupHeight();
-  propertiesGroup_ = new QGroupBox(this);
-  propertiesGroup_->setObjectName(QStringLiteral("propertiesGroup"));
-  PlaceTwips(*propertiesGroup_, 240, kPropertiesTop, 4215, propertiesHeight);
+  // The group has no font of its own: its labels that are sized to their
+  // texts are measured in the editor's font as it is while it is built.
+  propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 240, kPropertiesTop, 4215,
+                              propertiesHeight, {.Font = FrameFont::Inherited});
   chemicalTypePromptLabel_ =
       AddLabel(*propertiesGroup_, QStringLiteral("chemicalTypePromptLabel"), QStringLiteral("Chemical Type"),
                360, 255, kFitText, {.Font = LabelFont::Inherited});
@@ -147,11 +146,10 @@ int ChemicalEditor::BuildControls() {
             [this, medium] { OnNegligibleClicked(medium); });
   }
 
-  databaseGroup_ = new QGroupBox(QStringLiteral("Database Operations"), this);
-  databaseGroup_->setObjectName(QStringLiteral("databaseGroup"));
   const int databaseTop = fields_.HalfLifeGroupBottom() + kGapAboveDatabaseGroup;
   constexpr int kDatabaseHeight = 1050;
-  PlaceTwips(*databaseGroup_, 4680, databaseTop, 4080, kDatabaseHeight);
+  databaseGroup_ = AddFrame(*this, QStringLiteral("databaseGroup"), QStringLiteral("Database Operations"),
+                            4680, databaseTop, 4080, kDatabaseHeight, {.Font = FrameFont::Dialog});
   saveButton_ = AddButton(*databaseGroup_, QStringLiteral("saveButton"), QStringLiteral("&Save"), 840, 405,
                           1095, {.Weight = FontWeight::Plain});
   deleteButton_ = AddButton(*databaseGroup_, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 2160,

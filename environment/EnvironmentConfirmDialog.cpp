@@ -22,7 +22,6 @@
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
 #include "platform/TitleBand.h"
-#include "platform/Twips.h"
 #include "platform/WholeTextLabel.h"
 
 namespace kestrin {
@@ -85,14 +84,8 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
     : QDialog(parent), context_(context), request_(std::move(request)) {
   setObjectName(QStringLiteral("EnvironmentConfirmDialog"));
 
-  titleBand_ = new TitleBand(QString(), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, -90, 0, 9330, 255);
-
-  infoPicture_ = new QLabel(this);
-  infoPicture_->setObjectName(QStringLiteral("infoPicture"));
-  PlaceTwips(*infoPicture_, 240, 360, 480, 480);
-
+  titleBand_ = AddTitleBand(*this, QString(), -90, 0, 9330);
+  infoPicture_ = AddPicture(*this, QStringLiteral("infoPicture"), 240, 360, 480, 480);
   operationLabel_ =
       AddLabel(*this, QStringLiteral("operationLabel"), QString(), 840, 360, 7935,
                {.Height = 615, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});

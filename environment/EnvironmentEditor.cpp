@@ -98,9 +98,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
           [this] { return Utf8(context_.DatabasePath); }, context.CheckRecord, *this, EnvironmentWords()) {
   setObjectName(QStringLiteral("EnvironmentEditor"));
 
-  titleBand_ = new TitleBand(QStringLiteral("Environmental Properties"), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, 0, 0, 8880, 255);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("Environmental Properties"), 0, 0, 8880);
 
   AddLabel(*this, QStringLiteral("environmentNameLabel"), QStringLiteral("Environment Name"), 240, 405, 1560,
            {.Font = LabelFont::DialogBold});

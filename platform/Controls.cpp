@@ -96,6 +96,8 @@ QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption
     case FrameFont::Large:
       frame->setFont(VbFont(QStringLiteral("MS Sans Serif"), 12, FontWeight::Bold));
       break;
+    case FrameFont::Inherited:
+      break;
   }
   PlaceTwips(*frame, left, top, width, height);
   return frame;

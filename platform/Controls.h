@@ -86,6 +86,9 @@ enum class FrameFont {
   Dialog,
   // 12-point bold, the main window's model groups.
   Large,
+  // The font of the widget it is placed on, which it follows when that
+  // widget's font is set later.
+  Inherited,
 };
 
 struct FrameOptions {

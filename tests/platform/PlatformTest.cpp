@@ -140,13 +140,16 @@ TEST(Controls, TheRowOfADialogsButtons) {
 }
 
 // A frame's caption and a button take the font and the height they are
-// given, and a name label the output windows' bold name font.
+// given, a frame told so its window's font, and a name label the output
+// windows' bold name font.
 TEST(Controls, FontsAndHeightsAsGiven) {
   QWidget window;
+  window.setFont(VbFont(QStringLiteral("Times New Roman"), 12));
   const std::pair<FrameFont, QFont> frames[] = {
       {FrameFont::DialogBold, DialogFont(FontWeight::Bold)},
       {FrameFont::Dialog, DialogFont()},
-      {FrameFont::Large, VbFont(QStringLiteral("MS Sans Serif"), 12, FontWeight::Bold)}};
+      {FrameFont::Large, VbFont(QStringLiteral("MS Sans Serif"), 12, FontWeight::Bold)},
+      {FrameFont::Inherited, window.font()}};
   for (const auto& [font, expected] : frames)
     EXPECT_EQ(AddFrame(window, QString(), QStringLiteral("Frame"), 0, 0, 900, 900, {.Font = font})->font(),
               expected);
