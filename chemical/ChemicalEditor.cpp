@@ -125,7 +125,7 @@ int ChemicalEditor::BuildControls() {
   connect(chemicalNameCombo_->lineEdit(), &QLineEdit::textEdited, this, [this] { flow_.SelectShownEntry(); });
 
   newChemicalButton_ = AddButton(*this, QStringLiteral("newChemicalButton"), QStringLiteral("&New Chemical"),
-                                 7320, 360, 1455, {.Weight = FontWeight::Plain});
+                                 7320, 360, 1455, {.Font = ButtonFont::Dialog});
   connect(newChemicalButton_, &QPushButton::clicked, this, &ChemicalEditor::OnNewChemicalClicked);
 
   constexpr int kPropertiesTop = 840;
@@ -151,9 +151,9 @@ int ChemicalEditor::BuildControls() {
   databaseGroup_ = AddFrame(*this, QStringLiteral("databaseGroup"), QStringLiteral("Database Operations"),
                             4680, databaseTop, 4080, kDatabaseHeight, {.Font = FrameFont::Dialog});
   saveButton_ = AddButton(*databaseGroup_, QStringLiteral("saveButton"), QStringLiteral("&Save"), 840, 405,
-                          1095, {.Weight = FontWeight::Plain});
+                          1095, {.Font = ButtonFont::Dialog});
   deleteButton_ = AddButton(*databaseGroup_, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 2160,
-                            405, 1095, {.Weight = FontWeight::Plain});
+                            405, 1095, {.Font = ButtonFont::Dialog});
   connect(saveButton_, &QPushButton::clicked, this, &ChemicalEditor::OnSaveClicked);
   connect(deleteButton_, &QPushButton::clicked, this, &ChemicalEditor::OnDeleteClicked);
 

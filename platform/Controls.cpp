@@ -108,7 +108,14 @@ QPushButton* AddButton(QWidget& parent, const QString& name, const QString& capt
   QPushButton* button = options.Caption == ButtonCaption::Wrapped ? new CommandButton(caption, &parent)
                                                                   : new QPushButton(caption, &parent);
   button->setObjectName(name);
-  button->setFont(DialogFont(options.Weight));
+  switch (options.Font) {
+    case ButtonFont::DialogBold:
+      button->setFont(DialogFont(FontWeight::Bold));
+      break;
+    case ButtonFont::Dialog:
+      button->setFont(DialogFont());
+      break;
+  }
   PlaceTwips(*button, left, top, width, options.Height);
   return button;
 }

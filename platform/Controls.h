@@ -106,8 +106,14 @@ enum class ButtonCaption {
   Wrapped,
 };
 
+// The font of a button's caption.
+enum class ButtonFont {
+  DialogBold,
+  Dialog,
+};
+
 struct ButtonOptions {
-  FontWeight Weight = FontWeight::Bold;  // of the dialog font
+  ButtonFont Font = ButtonFont::DialogBold;
   int Height = kButtonHeight;
   ButtonCaption Caption = ButtonCaption::OneLine;
 };

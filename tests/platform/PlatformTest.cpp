@@ -155,7 +155,7 @@ TEST(Controls, FontsAndHeightsAsGiven) {
               expected);
 
   const QPushButton* tool = AddButton(window, QStringLiteral("toolButton"), QStringLiteral("Display"), 360,
-                                      360, 1335, {.Weight = FontWeight::Plain, .Height = 495});
+                                      360, 1335, {.Font = ButtonFont::Dialog, .Height = 495});
   EXPECT_EQ(tool->font(), DialogFont());
   EXPECT_EQ(tool->geometry(), QRect(Twips(360), Twips(360), Twips(1335), Twips(495)));
 
