@@ -36,6 +36,9 @@ Label* PlaceLabel(Label* label, const QString& name, int left, int top, int widt
     case LabelFont::NameBold:
       label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
       break;
+    case LabelFont::ProgramName:
+      label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 24, FontWeight::Bold));
+      break;
     case LabelFont::Inherited:
       break;
   }
@@ -114,6 +117,9 @@ QPushButton* AddButton(QWidget& parent, const QString& name, const QString& capt
       break;
     case ButtonFont::Dialog:
       button->setFont(DialogFont());
+      break;
+    case ButtonFont::NameBold:
+      button->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
       break;
   }
   PlaceTwips(*button, left, top, width, options.Height);

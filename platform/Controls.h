@@ -39,8 +39,11 @@ QString RowName(const char* singular, int index);
 enum class LabelFont {
   Dialog,
   DialogBold,
-  // 9.75-point bold, the font of the name an output window shows.
+  // 9.75-point bold, the font of the name an output window shows and of the
+  // program's description on the about box and the splash screen.
   NameBold,
+  // 24-point bold, the program's name on the about box and the splash screen.
+  ProgramName,
   // The font of the widget it is placed on, which it follows when that
   // widget's font is set later.
   Inherited,
@@ -106,10 +109,12 @@ enum class ButtonCaption {
   Wrapped,
 };
 
-// The font of a button's caption.
+// The font of a button's caption, named as a label's font of the same size.
 enum class ButtonFont {
   DialogBold,
   Dialog,
+  // 9.75-point bold, the about box's Close.
+  NameBold,
 };
 
 struct ButtonOptions {

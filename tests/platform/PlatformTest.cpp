@@ -139,12 +139,12 @@ TEST(Controls, TheRowOfADialogsButtons) {
   }
 }
 
-// A frame's caption and a button take the font and the height they are
-// given, a frame told so its window's font, and a name label the output
-// windows' bold name font.
+// A frame's caption, a button and a label take the font they are given (a
+// frame told so its window's), and a button its height.
 TEST(Controls, FontsAndHeightsAsGiven) {
   QWidget window;
   window.setFont(VbFont(QStringLiteral("Times New Roman"), 12));
+  const QFont nameBold = VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold);
   const std::pair<FrameFont, QFont> frames[] = {
       {FrameFont::DialogBold, DialogFont(FontWeight::Bold)},
       {FrameFont::Dialog, DialogFont()},
@@ -154,14 +154,24 @@ TEST(Controls, FontsAndHeightsAsGiven) {
     EXPECT_EQ(AddFrame(window, QString(), QStringLiteral("Frame"), 0, 0, 900, 900, {.Font = font})->font(),
               expected);
 
-  const QPushButton* tool = AddButton(window, QStringLiteral("toolButton"), QStringLiteral("Display"), 360,
-                                      360, 1335, {.Font = ButtonFont::Dialog, .Height = 495});
-  EXPECT_EQ(tool->font(), DialogFont());
-  EXPECT_EQ(tool->geometry(), QRect(Twips(360), Twips(360), Twips(1335), Twips(495)));
+  const std::pair<ButtonFont, QFont> buttons[] = {{ButtonFont::DialogBold, DialogFont(FontWeight::Bold)},
+                                                  {ButtonFont::Dialog, DialogFont()},
+                                                  {ButtonFont::NameBold, nameBold}};
+  for (const auto& [font, expected] : buttons) {
+    const QPushButton* button = AddButton(window, QStringLiteral("toolButton"), QStringLiteral("Display"),
+                                          360, 360, 1335, {.Font = font, .Height = 495});
+    EXPECT_EQ(button->font(), expected);
+    EXPECT_EQ(button->geometry(), QRect(Twips(360), Twips(360), Twips(1335), Twips(495)));
+  }
 
-  const QLabel* name =
-      AddLabel(window, QStringLiteral("nameLabel"), QString(), 0, 0, 900, {.Font = LabelFont::NameBold});
-  EXPECT_EQ(name->font(), VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
+  const std::pair<LabelFont, QFont> labels[] = {
+      {LabelFont::Dialog, DialogFont()},
+      {LabelFont::DialogBold, DialogFont(FontWeight::Bold)},
+      {LabelFont::NameBold, nameBold},
+      {LabelFont::ProgramName, VbFont(QStringLiteral("MS Sans Serif"), 24, FontWeight::Bold)}};
+  for (const auto& [font, expected] : labels)
+    EXPECT_EQ(AddLabel(window, QStringLiteral("nameLabel"), QString(), 0, 0, 900, {.Font = font})->font(),
+              expected);
 }
 
 // Only a label told to wrap breaks a text wider than itself onto more lines.
