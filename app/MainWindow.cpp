@@ -40,8 +40,8 @@ namespace {
 // The buttons of the model groups, bold and two lines high, and of the tool
 // groups, plain; each wraps a long caption.
 constexpr ButtonOptions kStepButton{
-    .Weight = FontWeight::Bold, .Height = 495, .Caption = ButtonCaption::Wrapped};
-constexpr ButtonOptions kToolButton{.Weight = FontWeight::Plain, .Caption = ButtonCaption::Wrapped};
+    .Font = ButtonFont::DialogBold, .Height = 495, .Caption = ButtonCaption::Wrapped};
+constexpr ButtonOptions kToolButton{.Font = ButtonFont::Dialog, .Caption = ButtonCaption::Wrapped};
 
 // Loads a window that stays loaded between openings, if it is not loaded.
 template <typename Window>
@@ -130,7 +130,7 @@ void MainWindow::BuildControls() {
 
   computeButton_ =
       AddButton(*this, QStringLiteral("computeButton"), QStringLiteral("Compute       -->"), 3375, 3045, 975,
-                {.Weight = FontWeight::Bold, .Height = 615, .Caption = ButtonCaption::Wrapped});
+                {.Font = ButtonFont::DialogBold, .Height = 615, .Caption = ButtonCaption::Wrapped});
 
   outputsGroup_ = AddFrame(*this, QStringLiteral("outputsGroup"), QStringLiteral("MODEL OUTPUT"), 4620, 315,
                            2655, 5895, {.Font = FrameFont::Large});

@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "common/StartState.h"
+#include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Twips.h"
 
 namespace kestrin {
 
@@ -18,30 +18,18 @@ SplashScreen::SplashScreen(ShowMain showMain, QWidget* parent)
   busy_.emplace();
   SetStartValues(start_);
 
-  splashGroup_ = new QGroupBox(this);
-  splashGroup_->setObjectName(QStringLiteral("splashGroup"));
-  PlaceTwips(*splashGroup_, 360, 360, 4815, 3135);
-
-  programNameLabel_ = new QLabel(QStringLiteral("Kestrin"), splashGroup_);
-  programNameLabel_->setObjectName(QStringLiteral("programNameLabel"));
-  programNameLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 24, FontWeight::Bold));
-  PlaceTwips(*programNameLabel_, 2040, 360, 1935, 495);
-
-  programIconPicture_ = new QLabel(splashGroup_);
-  programIconPicture_->setObjectName(QStringLiteral("programIconPicture"));
-  PlaceTwips(*programIconPicture_, 1200, 360, 480, 480);
-
+  splashGroup_ = AddFrame(*this, QStringLiteral("splashGroup"), QString(), 360, 360, 4815, 3135,
+                          {.Font = FrameFont::Dialog});
+  programNameLabel_ = AddLabel(*splashGroup_, QStringLiteral("programNameLabel"), QStringLiteral("Kestrin"),
+                               2040, 360, 1935, {.Font = LabelFont::ProgramName, .Height = 495});
+  programIconPicture_ = AddPicture(*splashGroup_, QStringLiteral("programIconPicture"), 1200, 360, 480, 480);
   descriptionLabel_ =
-      new QLabel(QStringLiteral("Steady-State Fugacity-Based\nMultimedia Environmental Model"), splashGroup_);
-  descriptionLabel_->setObjectName(QStringLiteral("descriptionLabel"));
-  descriptionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
-  descriptionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PlaceTwips(*descriptionLabel_, 360, 1080, 4095, 735);
-
-  versionLabel_ = new QLabel(QString::fromStdString(start_.State.Texts.VersionText), splashGroup_);
-  versionLabel_->setObjectName(QStringLiteral("versionLabel"));
-  versionLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PlaceTwips(*versionLabel_, 840, 2040, 3135, 375);
+      AddLabel(*splashGroup_, QStringLiteral("descriptionLabel"),
+               QStringLiteral("Steady-State Fugacity-Based\nMultimedia Environmental Model"), 360, 1080, 4095,
+               {.Font = LabelFont::NameBold, .Height = 735, .Alignment = Qt::AlignHCenter | Qt::AlignTop});
+  versionLabel_ = AddLabel(*splashGroup_, QStringLiteral("versionLabel"),
+                           QString::fromStdString(start_.State.Texts.VersionText), 840, 2040, 3135,
+                           {.Height = 375, .Alignment = Qt::AlignHCenter | Qt::AlignTop});
 
   setWindowIcon(LoadIcon(QStringLiteral("\\Images\\Kestrin.ico")));
   programIconPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\Kestrin.ico")));

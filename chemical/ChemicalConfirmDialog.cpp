@@ -31,40 +31,26 @@ constexpr LabelOptions kValueLabel = {.Font = LabelFont::Inherited,
                                       .Height = kShortLabelHeight,
                                       .Alignment = Qt::AlignRight | Qt::AlignVCenter};
 
-struct Wording {
-  DatabaseRequest Request;
-  const char* Title;
-  const char* OkCaption;
-  const char* Operation;
-  const char* Info;
-};
-
-const Wording kWordings[] = {
-    {DatabaseRequest::Add, "Chemical Database Addition", "&Add",
-     "The following addition will be made to the Chemical Database.", kCheckThenAdd},
-    {DatabaseRequest::Rename, "Chemical Database Addition", "&Add",
-     "The following addition will be made to the Chemical Database.", kCheckThenAdd},
-    {DatabaseRequest::Change, "Chemical Database Change", "Chan&ge",
+constexpr ConfirmationWording kWordings[] = {
+    {DatabaseRequest::Add, "Chemical Database Addition",
+     "The following addition will be made to the Chemical Database.", kCheckThenAdd, "&Add"},
+    {DatabaseRequest::Rename, "Chemical Database Addition",
+     "The following addition will be made to the Chemical Database.", kCheckThenAdd, "&Add"},
+    {DatabaseRequest::Change, "Chemical Database Change",
      "The following chemical is currently in the Chemical Database.  Selection of the \"Change\" Button "
      "will "
      "cause the existing values to be replaced.",
      "You may select \"Cancel\" to go back and change the Chemical name, if desired, or select \"Change\" "
      "to "
-     "proceed."},
-    {DatabaseRequest::DeleteFromDatabase, "Chemical Database Deletion", "D&elete",
-     "The following chemical will be deleted from the Chemical Database.", kCheckThenDelete},
-    {DatabaseRequest::DeleteFromSimulation, "Simulation Deletion", "D&elete",
+     "proceed.",
+     "Chan&ge"},
+    {DatabaseRequest::DeleteFromDatabase, "Chemical Database Deletion",
+     "The following chemical will be deleted from the Chemical Database.", kCheckThenDelete, "D&elete"},
+    {DatabaseRequest::DeleteFromSimulation, "Simulation Deletion",
      "The following chemical will be deleted from the current simulation. In the case of a chemical whose "
      "values you have changed, the original values are retained in the database.",
-     kCheckThenDelete},
+     kCheckThenDelete, "D&elete"},
 };
-
-const Wording* WordingOf(DatabaseRequest request) {
-  for (const Wording& wording : kWordings) {
-    if (wording.Request == request) return &wording;
-  }
-  return nullptr;
-}
 
 // Each row of values in its group: its lines, the caption at the left of
 // each and the value at ValueLeft, ValueWidth wide.
@@ -104,7 +90,7 @@ QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueNa
 }  // namespace
 
 QString ConfirmationTitle(DatabaseRequest request) {
-  const Wording* wording = WordingOf(request);
+  const ConfirmationWording* wording = WordingOf(kWordings, request);
   return wording != nullptr ? QString::fromLatin1(wording->Title) : QString();
 }
 
@@ -112,34 +98,31 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
                                              ChemicalStore& store, QWidget* parent)
     : QDialog(parent), context_(context), request_(std::move(request)), store_(store) {
   setObjectName(QStringLiteral("ChemicalConfirmDialog"));
-  titleBand_ = new TitleBand(QString(), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, -15, 0, 8970, 255);
+  titleBand_ = AddTitleBand(*this, QString(), -15, 0, 8970);
 
-  infoPicture_ = new QLabel(this);
-  infoPicture_->setObjectName(QStringLiteral("infoPicture"));
-  PlaceTwips(*infoPicture_, 360, 450, 480, 480);
+  infoPicture_ = AddPicture(*this, QStringLiteral("infoPicture"), 360, 450, 480, 480);
   infoPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\W95Info.ico")));
 
-  operationLabel_ =
-      AddLabel(*this, QStringLiteral("operationLabel"), QString(), 960, 360, 3615,
-               {.Font = LabelFont::Inherited, .Height = 975, .Alignment = Qt::AlignLeft | Qt::AlignTop});
-  operationLabel_->setWordWrap(true);
-  instructionLabel_ =
-      AddLabel(*this, QStringLiteral("instructionLabel"), QString(), 4800, 360, 3825,
-               {.Font = LabelFont::Inherited, .Height = 1260, .Alignment = Qt::AlignLeft | Qt::AlignTop});
-  instructionLabel_->setWordWrap(true);
+  operationLabel_ = AddLabel(*this, QStringLiteral("operationLabel"), QString(), 960, 360, 3615,
+                             {.Font = LabelFont::Inherited,
+                              .Height = 975,
+                              .Alignment = Qt::AlignLeft | Qt::AlignTop,
+                              .Wrap = LabelWrap::AtWords});
+  instructionLabel_ = AddLabel(*this, QStringLiteral("instructionLabel"), QString(), 4800, 360, 3825,
+                               {.Font = LabelFont::Inherited,
+                                .Height = 1260,
+                                .Alignment = Qt::AlignLeft | Qt::AlignTop,
+                                .Wrap = LabelWrap::AtWords});
 
   nameGroup_ = AddFrame(*this, QStringLiteral("nameGroup"), QString(), 360, 1200, 4200, 465);
   namePromptLabel_ = AddLabel(*nameGroup_, QStringLiteral("namePromptLabel"), QStringLiteral("Chemical Name"),
                               120, 150, kFitText, {.Font = LabelFont::DialogBold});
   // The name stands right of its prompt however wide the prompt is drawn.
-  chemicalNameLabel_ = new WholeTextLabel(nameGroup_, TextBreaks::IntoLines);
-  chemicalNameLabel_->setObjectName(QStringLiteral("chemicalNameLabel"));
-  chemicalNameLabel_->setTextFormat(Qt::PlainText);
-  chemicalNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  chemicalNameLabel_->setFont(DialogFont(FontWeight::Bold));
-  PlaceTwips(*chemicalNameLabel_, 1560, 150, 2520, 225);
+  chemicalNameLabel_ = AddWholeTextLabel(*nameGroup_, QStringLiteral("chemicalNameLabel"),
+                                         TextBreaks::IntoLines, 1560, 150, 2520,
+                                         {.Font = LabelFont::DialogBold,
+                                          .Height = kShortLabelHeight,
+                                          .Alignment = Qt::AlignRight | Qt::AlignVCenter});
   const int nameLeft = std::max(chemicalNameLabel_->x(),
                                 namePromptLabel_->geometry().right() + 1 + Twips(kGapAfterNamePrompt));
   chemicalNameLabel_->setGeometry(nameLeft, chemicalNameLabel_->y(),
@@ -228,11 +211,11 @@ void ChemicalConfirmDialog::showEvent(QShowEvent* event) {
 
 void ChemicalConfirmDialog::ShowRequest() {
   const BusyPointer busy;
-  const Wording* wording = WordingOf(request_.Kind);
+  const ConfirmationWording* wording = WordingOf(kWordings, request_.Kind);
   if (wording == nullptr) return;
   titleBand_->setText(QString::fromLatin1(wording->Title));
   operationLabel_->setText(QString::fromLatin1(wording->Operation));
-  instructionLabel_->setText(QString::fromLatin1(wording->Info));
+  instructionLabel_->setText(QString::fromLatin1(wording->Instruction));
   okButton_->setText(QString::fromLatin1(wording->OkCaption));
   chemicalNameLabel_->ShowWhole(request_.Values.Name);
   if (request_.Kind == DatabaseRequest::DeleteFromDatabase)

@@ -106,9 +106,7 @@ ChemicalEditor::ChemicalEditor(WindowContext& context, QWidget* parent)
 // properties group, the database group below the half-lives, and the
 // buttons below both columns. Gives the editor's height in twips.
 int ChemicalEditor::BuildControls() {
-  titleBand_ = new TitleBand(QStringLiteral("Chemical Properties"), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, -15, 0, 9045, 255);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("Chemical Properties"), -15, 0, 9045);
 
   chemicalNameLabel_ = AddLabel(*this, QStringLiteral("chemicalNameLabel"), QStringLiteral("Chemical Name"),
                                 315, 345, kFitText, {.Font = LabelFont::DialogBold});
@@ -127,14 +125,15 @@ int ChemicalEditor::BuildControls() {
   connect(chemicalNameCombo_->lineEdit(), &QLineEdit::textEdited, this, [this] { flow_.SelectShownEntry(); });
 
   newChemicalButton_ = AddButton(*this, QStringLiteral("newChemicalButton"), QStringLiteral("&New Chemical"),
-                                 7320, 360, 1455, {.Weight = FontWeight::Plain});
+                                 7320, 360, 1455, {.Font = ButtonFont::Dialog});
   connect(newChemicalButton_, &QPushButton::clicked, this, &ChemicalEditor::OnNewChemicalClicked);
 
   constexpr int kPropertiesTop = 840;
   const int propertiesHeight = fields_.PropertiesGroupHeight();
-  propertiesGroup_ = new QGroupBox(this);
-  propertiesGroup_->setObjectName(QStringLiteral("propertiesGroup"));
-  PlaceTwips(*propertiesGroup_, 240, kPropertiesTop, 4215, propertiesHeight);
+  // The group has no font of its own: its labels that are sized to their
+  // texts are measured in the editor's font as it is while it is built.
+  propertiesGroup_ = AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 240, kPropertiesTop, 4215,
+                              propertiesHeight, {.Font = FrameFont::Inherited});
   chemicalTypePromptLabel_ =
       AddLabel(*propertiesGroup_, QStringLiteral("chemicalTypePromptLabel"), QStringLiteral("Chemical Type"),
                360, 255, kFitText, {.Font = LabelFont::Inherited});
@@ -147,15 +146,14 @@ int ChemicalEditor::BuildControls() {
             [this, medium] { OnNegligibleClicked(medium); });
   }
 
-  databaseGroup_ = new QGroupBox(QStringLiteral("Database Operations"), this);
-  databaseGroup_->setObjectName(QStringLiteral("databaseGroup"));
   const int databaseTop = fields_.HalfLifeGroupBottom() + kGapAboveDatabaseGroup;
   constexpr int kDatabaseHeight = 1050;
-  PlaceTwips(*databaseGroup_, 4680, databaseTop, 4080, kDatabaseHeight);
+  databaseGroup_ = AddFrame(*this, QStringLiteral("databaseGroup"), QStringLiteral("Database Operations"),
+                            4680, databaseTop, 4080, kDatabaseHeight, {.Font = FrameFont::Dialog});
   saveButton_ = AddButton(*databaseGroup_, QStringLiteral("saveButton"), QStringLiteral("&Save"), 840, 405,
-                          1095, {.Weight = FontWeight::Plain});
+                          1095, {.Font = ButtonFont::Dialog});
   deleteButton_ = AddButton(*databaseGroup_, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 2160,
-                            405, 1095, {.Weight = FontWeight::Plain});
+                            405, 1095, {.Font = ButtonFont::Dialog});
   connect(saveButton_, &QPushButton::clicked, this, &ChemicalEditor::OnSaveClicked);
   connect(deleteButton_, &QPushButton::clicked, this, &ChemicalEditor::OnDeleteClicked);
 

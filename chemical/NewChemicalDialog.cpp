@@ -44,9 +44,7 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   const BusyPointer busy;
   setObjectName(QStringLiteral("NewChemicalDialog"));
 
-  titleBand_ = new TitleBand(QStringLiteral("New Chemical"), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, 0, 0, 9360, 255);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("New Chemical"), 0, 0, 9360);
 
   chemicalNameLabel_ = AddLabel(*this, QStringLiteral("chemicalNameLabel"), QStringLiteral("Chemical Name"),
                                 240, 390, kFitText, {.Font = LabelFont::DialogBold});

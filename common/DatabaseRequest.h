@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 #include "platform/DataConnection.h"
 
@@ -25,6 +26,26 @@ inline constexpr const char* kCheckThenAdd =
     "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".";
 inline constexpr const char* kCheckThenDelete =
     "Please check your entries, then select \"Delete\" to proceed, or \"Cancel\".";
+
+// What a record's confirmation says of one request: its title band, what the
+// request will do, what the user may do, and the caption of the button that
+// carries it out.
+struct ConfirmationWording {
+  DatabaseRequest Request;
+  const char* Title;
+  const char* Operation;
+  const char* Instruction;
+  const char* OkCaption;
+};
+
+// The wording of request among a confirmation's; none for a request it is
+// not asked to confirm (Save, which the save-conflict dialog answers).
+constexpr const ConfirmationWording* WordingOf(std::span<const ConfirmationWording> wordings,
+                                               DatabaseRequest request) {
+  for (const ConfirmationWording& wording : wordings)
+    if (wording.Request == request) return &wording;
+  return nullptr;
+}
 
 // A request on a record as an editor asks for it: what to do, the values it
 // writes or previews (under the name it writes, the new name of a rename),

@@ -26,9 +26,7 @@ SaveConflictDialog::SaveConflictDialog(const SaveConflictWords& words, SearchNew
     : QDialog(parent), words_(words), search_(std::move(search)) {
   const BusyPointer busy;
   setObjectName(words_.DialogName);
-  titleBand_ = new TitleBand(words_.Title, this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, 0, 0, 5655, 255);
+  titleBand_ = AddTitleBand(*this, words_.Title, 0, 0, 5655);
 
   AddLabel(*this, QStringLiteral("explanationLabel"), words_.Explanation, 480, 480, 4455,
            {.Height = 615, .Alignment = Qt::AlignHCenter | Qt::AlignTop});

@@ -1,6 +1,5 @@
 #include "dialogs/SimulationIdDialog.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -9,9 +8,15 @@
 #include "platform/DialogChrome.h"
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
-#include "platform/Twips.h"
 
 namespace kestrin {
+
+namespace {
+
+// The prompt above each box, shorter than a label in the other dialogs.
+constexpr LabelOptions kPromptLabel = {.Height = 195};
+
+}  // namespace
 
 SimulationIdDialog::SimulationIdDialog(WindowContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
@@ -20,22 +25,16 @@ SimulationIdDialog::SimulationIdDialog(WindowContext& context, QWidget* parent)
 
   titleBand_ = AddTitleBand(*this, QStringLiteral("Simulation ID"), 0, 0, 5175);
 
-  simulationIdLabel_ =
-      new QLabel(QStringLiteral("Enter your name and/or a unique simulation identifier"), this);
-  simulationIdLabel_->setObjectName(QStringLiteral("simulationIdLabel"));
-  PlaceTwips(*simulationIdLabel_, 360, 720, 4395, 195);
+  simulationIdLabel_ = AddLabel(*this, QStringLiteral("simulationIdLabel"),
+                                QStringLiteral("Enter your name and/or a unique simulation identifier"), 360,
+                                720, 4395, kPromptLabel);
+  simulationIdEdit_ = AddEntryBox(*this, QStringLiteral("simulationIdEdit"), 360, 960, 4335);
+  simulationIdEdit_->setText(QString::fromStdString(context_.State.Sim.SimID));
 
-  simulationIdEdit_ = new QLineEdit(QString::fromStdString(context_.State.Sim.SimID), this);
-  simulationIdEdit_->setObjectName(QStringLiteral("simulationIdEdit"));
-  PlaceTwips(*simulationIdEdit_, 360, 960, 4335, 285);
-
-  commentsLabel_ = new QLabel(QStringLiteral("Enter any additional comments"), this);
-  commentsLabel_->setObjectName(QStringLiteral("commentsLabel"));
-  PlaceTwips(*commentsLabel_, 360, 1560, 4335, 195);
-
-  commentsEdit_ = new QLineEdit(QString::fromStdString(context_.State.Sim.SimComments), this);
-  commentsEdit_->setObjectName(QStringLiteral("commentsEdit"));
-  PlaceTwips(*commentsEdit_, 360, 1800, 4335, 285);
+  commentsLabel_ = AddLabel(*this, QStringLiteral("commentsLabel"),
+                            QStringLiteral("Enter any additional comments"), 360, 1560, 4335, kPromptLabel);
+  commentsEdit_ = AddEntryBox(*this, QStringLiteral("commentsEdit"), 360, 1800, 4335);
+  commentsEdit_->setText(QString::fromStdString(context_.State.Sim.SimComments));
 
   okButton_ = AddButton(*this, QStringLiteral("okButton"), QStringLiteral("O&K"), 2520, 2280, 975);
   connect(okButton_, &QPushButton::clicked, this, &SimulationIdDialog::OnOkClicked);

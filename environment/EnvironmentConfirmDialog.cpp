@@ -18,18 +18,15 @@
 #include "model/NumberText.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
-#include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
 #include "platform/TitleBand.h"
-#include "platform/Twips.h"
 #include "platform/WholeTextLabel.h"
 
 namespace kestrin {
 
 using environmentlayout::AddFieldRow;
-using environmentlayout::AddPage;
 using environmentlayout::AddRowFrame;
 using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
@@ -49,17 +46,7 @@ using environments::ValueFields;
 
 namespace {
 
-// The texts of each request: title band, description, what to do, the OK
-// button's caption.
-struct RequestTexts {
-  DatabaseRequest Request;
-  const char* Title;
-  const char* Operation;
-  const char* Info;
-  const char* OkCaption;
-};
-
-constexpr RequestTexts kRequests[] = {
+constexpr ConfirmationWording kWordings[] = {
     {DatabaseRequest::Add, "Environment Database Addition",
      "The following addition will be made to the Environment Database.", kCheckThenAdd, "&Add"},
     {DatabaseRequest::Rename, "Environment Database Addition",
@@ -78,12 +65,6 @@ constexpr RequestTexts kRequests[] = {
      kCheckThenDelete, "D&elete"},
 };
 
-const RequestTexts* TextsOf(DatabaseRequest request) {
-  for (const RequestTexts& texts : kRequests)
-    if (texts.Request == request) return &texts;
-  return nullptr;
-}
-
 }  // namespace
 
 QString RequestName(const EnvironmentRequest& request) {
@@ -93,8 +74,8 @@ QString RequestName(const EnvironmentRequest& request) {
 }
 
 QString RequestTitle(DatabaseRequest request) {
-  const RequestTexts* texts = TextsOf(request);
-  return texts != nullptr ? QString::fromUtf8(texts->Title) : QString();
+  const ConfirmationWording* wording = WordingOf(kWordings, request);
+  return wording != nullptr ? QString::fromUtf8(wording->Title) : QString();
 }
 
 EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, EnvironmentRequest request,
@@ -102,16 +83,11 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
     : QDialog(parent), context_(context), request_(std::move(request)) {
   setObjectName(QStringLiteral("EnvironmentConfirmDialog"));
 
-  titleBand_ = new TitleBand(QString(), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, -90, 0, 9330, 255);
-
-  infoPicture_ = new QLabel(this);
-  infoPicture_->setObjectName(QStringLiteral("infoPicture"));
-  PlaceTwips(*infoPicture_, 240, 360, 480, 480);
-
+  titleBand_ = AddTitleBand(*this, QString(), -90, 0, 9330);
+  infoPicture_ = AddPicture(*this, QStringLiteral("infoPicture"), 240, 360, 480, 480);
   operationLabel_ =
-      environmentlayout::AddNote(*this, QStringLiteral("operationLabel"), QString(), 840, 360, 7935, 615);
+      AddLabel(*this, QStringLiteral("operationLabel"), QString(), 840, 360, 7935,
+               {.Height = 615, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
   QGroupBox* nameGroup =
       AddFrame(*this, QStringLiteral("environmentNameGroup"), QString(), 240, 975, 4200, 465);
@@ -132,16 +108,14 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
                                      environmentNameLabel_->height());
 
   instructionLabel_ =
-      environmentlayout::AddNote(*this, QStringLiteral("instructionLabel"), QString(), 4800, 840, 4065, 660);
+      AddLabel(*this, QStringLiteral("instructionLabel"), QString(), 4800, 840, 4065,
+               {.Height = 660, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
-  propertyTabs_ = new QTabWidget(this);
-  propertyTabs_->setObjectName(QStringLiteral("propertyTabs"));
-  propertyTabs_->setFont(DialogFont());
-  PlaceTwips(*propertyTabs_, 210, 1590, 8685, 4575);
-  BuildVolumes(*AddPage(*propertyTabs_, QStringLiteral("Volumes")));
-  BuildDensities(*AddPage(*propertyTabs_, QStringLiteral("Densities")));
-  BuildOrganicCarbon(*AddPage(*propertyTabs_, QStringLiteral("Org. Carb. && Advection")));
-  BuildTransportVelocities(*AddPage(*propertyTabs_, QStringLiteral("Transport Velocities")));
+  propertyTabs_ = AddTabs(*this, QStringLiteral("propertyTabs"), 210, 1590, 8685, 4575);
+  BuildVolumes(*AddTabPage(*propertyTabs_, QStringLiteral("Volumes")));
+  BuildDensities(*AddTabPage(*propertyTabs_, QStringLiteral("Densities")));
+  BuildOrganicCarbon(*AddTabPage(*propertyTabs_, QStringLiteral("Org. Carb. && Advection")));
+  BuildTransportVelocities(*AddTabPage(*propertyTabs_, QStringLiteral("Transport Velocities")));
 
   const DialogButtons buttons =
       AddDialogButtons(*this, {.Lefts = {5520, 6735, 7935}, .Top = 6240, .FirstCaption = QString()});
@@ -191,11 +165,11 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
 }
 
 void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
-  environmentlayout::AddNote(
-      page, QStringLiteral("noteLabel"),
-      QStringLiteral("Note that 'pure air' is assumed to have a density of 1.305, and 'pure' "
-                     "water has a densisty of 1000"),
-      120, 240, 2640, 1680);
+  AddLabel(page, QStringLiteral("noteLabel"),
+           QStringLiteral("Note that 'pure air' is assumed to have a density of 1.305, and 'pure' "
+                          "water has a densisty of 1000"),
+           120, 240, 2640,
+           {.Height = 1680, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
   densitiesGroup_ = AddFrame(page, QStringLiteral("densitiesGroup"), QString(), 2880, 120, 5640, 3240);
   environmentlayout::AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
@@ -268,12 +242,12 @@ void EnvironmentConfirmDialog::LoadWindow() {
 
 void EnvironmentConfirmDialog::ShowRequest() {
   const BusyPointer busy;
-  const RequestTexts* texts = TextsOf(request_.Kind);
-  if (texts == nullptr) return;
-  titleBand_->setText(QString::fromUtf8(texts->Title));
-  operationLabel_->setText(QString::fromUtf8(texts->Operation));
-  instructionLabel_->setText(QString::fromUtf8(texts->Info));
-  okButton_->setText(QString::fromUtf8(texts->OkCaption));
+  const ConfirmationWording* wording = WordingOf(kWordings, request_.Kind);
+  if (wording == nullptr) return;
+  titleBand_->setText(QString::fromUtf8(wording->Title));
+  operationLabel_->setText(QString::fromUtf8(wording->Operation));
+  instructionLabel_->setText(QString::fromUtf8(wording->Instruction));
+  okButton_->setText(QString::fromUtf8(wording->OkCaption));
   // A deletion from the table shows the record found, under its name as
   // stored; every other request what the editor shows, as it will be stored.
   if (request_.Kind == DatabaseRequest::DeleteFromDatabase)

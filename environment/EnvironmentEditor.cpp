@@ -98,9 +98,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
           [this] { return Utf8(context_.DatabasePath); }, context.CheckRecord, *this, EnvironmentWords()) {
   setObjectName(QStringLiteral("EnvironmentEditor"));
 
-  titleBand_ = new TitleBand(QStringLiteral("Environmental Properties"), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, 0, 0, 8880, 255);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("Environmental Properties"), 0, 0, 8880);
 
   AddLabel(*this, QStringLiteral("environmentNameLabel"), QStringLiteral("Environment Name"), 240, 405, 1560,
            {.Font = LabelFont::DialogBold});
@@ -121,7 +119,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
 
   newEnvironmentButton_ =
       AddButton(*this, QStringLiteral("newEnvironmentButton"), QStringLiteral("&New Environment"), 5520, 330,
-                1695, {.Weight = FontWeight::Plain});
+                1695, {.Font = ButtonFont::Dialog});
   connect(newEnvironmentButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnNewEnvironmentClicked);
 
   propertyTabs_ = new EnvironmentTabs(EnvironmentTabs::Variant::Editor, this);
@@ -132,9 +130,9 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   QGroupBox* databaseGroup = AddFrame(*this, QStringLiteral("databaseGroup"),
                                       QStringLiteral("Database Operations"), 90, 5610, 2775, 810);
   saveButton_ = AddButton(*databaseGroup, QStringLiteral("saveButton"), QStringLiteral("&Save"), 165, 330,
-                          1095, {.Weight = FontWeight::Plain});
+                          1095, {.Font = ButtonFont::Dialog});
   deleteButton_ = AddButton(*databaseGroup, QStringLiteral("deleteButton"), QStringLiteral("&Delete"), 1485,
-                            330, 1095, {.Weight = FontWeight::Plain});
+                            330, 1095, {.Font = ButtonFont::Dialog});
   connect(saveButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnSaveClicked);
   connect(deleteButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnDeleteClicked);
 

@@ -1,11 +1,6 @@
 #include "environment/EnvironmentLayout.h"
 
-#include <QLabel>
-#include <QTabWidget>
-
 #include <vector>
-
-#include "platform/Fonts.h"
 
 namespace kestrin::environmentlayout {
 
@@ -143,21 +138,6 @@ void AddVolumeFractionGrid(QWidget& frame, LabelsOf labels,
   AddGridLineNames(frame, {"Air:", "Water:", "Soil:", "Sediment:"}, 960);
   AddGridRow(frame, EnvironmentRow::VolumeFraction, labels,
              {.FirstLeft = 1140, .ColumnStep = 1140, .HeadingWidth = 1140}, addValue);
-}
-
-QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
-                int height) {
-  QLabel* label = AddLabel(parent, name, text, left, top, width,
-                           {.Height = height, .Alignment = Qt::AlignLeft | Qt::AlignTop});
-  label->setWordWrap(true);
-  return label;
-}
-
-QWidget* AddPage(QTabWidget& tabs, const QString& caption) {
-  auto* page = new QWidget;
-  page->setFont(DialogFont());
-  tabs.addTab(page, caption);
-  return page;
 }
 
 }  // namespace kestrin::environmentlayout

@@ -1,8 +1,8 @@
 #pragma once
 // The layout pieces of the environment windows that the other windows do not
 // share: the grid of the fraction and density frames, the velocity captions,
-// the rows of labelled fields, word-wrapped notes and tab pages in the dialog
-// font. Labels, boxes, frames and buttons come from platform/Controls.h.
+// the rows of labelled fields. Labels and notes, boxes, frames, buttons and
+// tab pages come from platform/Controls.h.
 
 #include <QString>
 #include <Qt>
@@ -17,8 +17,6 @@
 #include "platform/Controls.h"
 
 class QGroupBox;
-class QLabel;
-class QTabWidget;
 class QWidget;
 
 namespace kestrin::environmentlayout {
@@ -137,11 +135,5 @@ void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
                  const std::function<void(EnvironmentField field, int left, int top)>& addValue);
 
 inline QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
-// A word-wrapped label, top-aligned.
-QLabel* AddNote(QWidget& parent, const QString& name, const QString& text, int left, int top, int width,
-                int height);
-// A tab page in the dialog font.
-QWidget* AddPage(QTabWidget& tabs, const QString& caption);
 
 }  // namespace kestrin::environmentlayout

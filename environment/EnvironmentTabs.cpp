@@ -20,8 +20,6 @@ using environmentlayout::AddFieldRow;
 using environmentlayout::AddGridHeading;
 using environmentlayout::AddGridLineNames;
 using environmentlayout::AddGridRow;
-using environmentlayout::AddNote;
-using environmentlayout::AddPage;
 using environmentlayout::AddRowFrame;
 using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
@@ -68,7 +66,7 @@ void EnvironmentTabs::ShowValues(const EnvironmentDraft& draft) {
 }
 
 void EnvironmentTabs::BuildDimensions(Variant variant) {
-  QWidget* page = AddPage(*this, QStringLiteral("D&imensions"));
+  QWidget* page = AddTabPage(*this, QStringLiteral("D&imensions"));
   const bool editor = variant == Variant::Editor;
 
   QGroupBox* areaDepthGroup =
@@ -95,12 +93,14 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
 }
 
 void EnvironmentTabs::BuildDensities() {
-  QWidget* page = AddPage(*this, QStringLiteral("D&ensities"));
+  QWidget* page = AddTabPage(*this, QStringLiteral("D&ensities"));
 
-  noteLabel_ = AddNote(*page, QStringLiteral("noteLabel"), QString(), 120, 240, 2640, 1680);
-  AddNote(*page, QStringLiteral("fishDensityNoteLabel"),
-          QStringLiteral("Density of fish refers to the mass of fish / volume of fish"), 120, 2160, 2640,
-          660);
+  noteLabel_ =
+      AddLabel(*page, QStringLiteral("noteLabel"), QString(), 120, 240, 2640,
+               {.Height = 1680, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
+  AddLabel(*page, QStringLiteral("fishDensityNoteLabel"),
+           QStringLiteral("Density of fish refers to the mass of fish / volume of fish"), 120, 2160, 2640,
+           {.Height = 660, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
   densitiesGroup_ = AddFrame(*page, QStringLiteral("densitiesGroup"), QString(), 2880, 120, 5640, 3240);
   AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
@@ -131,7 +131,7 @@ void EnvironmentTabs::BuildDensities() {
 }
 
 void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
-  QWidget* page = AddPage(*this, QStringLiteral("O&rg. Carb. && Advection"));
+  QWidget* page = AddTabPage(*this, QStringLiteral("O&rg. Carb. && Advection"));
   const bool editor = variant == Variant::Editor;
 
   auto addEdit = [this](QWidget& frame) {
@@ -158,7 +158,7 @@ void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
 }
 
 void EnvironmentTabs::BuildTransportVelocities() {
-  QWidget* page = AddPage(*this, QStringLiteral("Transport &Velocities"));
+  QWidget* page = AddTabPage(*this, QStringLiteral("Transport &Velocities"));
 
   QGroupBox* velocitiesGroup =
       AddRowFrame(*page, EnvironmentRow::TransportVelocity, QStringLiteral("transportVelocitiesGroup"),

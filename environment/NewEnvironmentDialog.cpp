@@ -32,9 +32,7 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& context, QWidget* pare
     : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("NewEnvironmentDialog"));
 
-  titleBand_ = new TitleBand(QStringLiteral("New Environmental Properties"), this);
-  titleBand_->setObjectName(QStringLiteral("titleBand"));
-  PlaceTwips(*titleBand_, 0, 0, 8940, 255);
+  titleBand_ = AddTitleBand(*this, QStringLiteral("New Environmental Properties"), 0, 0, 8940);
 
   AddLabel(*this, QStringLiteral("environmentNameLabel"), QStringLiteral("Environment Name"), 240, 375, 1560,
            {.Font = LabelFont::DialogBold});

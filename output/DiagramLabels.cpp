@@ -7,19 +7,18 @@
 
 #include "output/DiagramTexts.h"
 #include "output/NumberForms.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 namespace kestrin {
 
 QLabel* NewDiagramLabel(QWidget& parent, const QString& name, const LabelPlace& place) {
-  auto* label = new QLabel(&parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(place.alignment | Qt::AlignTop);
-  label->setWordWrap(true);
-  PlaceTwips(*label, place.left, place.top, place.width, place.height);
-  return label;
+  return AddLabel(parent, name, QString(), place.left, place.top, place.width,
+                  {.Font = LabelFont::Inherited,
+                   .Height = place.height,
+                   .Alignment = place.alignment | Qt::AlignTop,
+                   .Wrap = LabelWrap::AtWords});
 }
 
 DiagramValuePlaces ValuePlacesOnPicture() {

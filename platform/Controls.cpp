@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "platform/CommandButton.h"
 #include "platform/Grid.h"
@@ -37,10 +38,14 @@ Label* PlaceLabel(Label* label, const QString& name, int left, int top, int widt
     case LabelFont::NameBold:
       label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
       break;
+    case LabelFont::ProgramName:
+      label->setFont(VbFont(QStringLiteral("MS Sans Serif"), 24, FontWeight::Bold));
+      break;
     case LabelFont::Inherited:
       break;
   }
   label->setAlignment(options.Alignment);
+  if (options.Wrap == LabelWrap::AtWords) label->setWordWrap(true);
   if (width == kFitText) {
     MoveTwips(*label, left, top);
     label->adjustSize();
@@ -103,6 +108,8 @@ QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption
     case FrameFont::Large:
       frame->setFont(VbFont(QStringLiteral("MS Sans Serif"), 12, FontWeight::Bold));
       break;
+    case FrameFont::Inherited:
+      break;
   }
   PlaceTwips(*frame, left, top, width, height);
   return frame;
@@ -113,7 +120,17 @@ QPushButton* AddButton(QWidget& parent, const QString& name, const QString& capt
   QPushButton* button = options.Caption == ButtonCaption::Wrapped ? new CommandButton(caption, &parent)
                                                                   : new QPushButton(caption, &parent);
   button->setObjectName(name);
-  button->setFont(DialogFont(options.Weight));
+  switch (options.Font) {
+    case ButtonFont::DialogBold:
+      button->setFont(DialogFont(FontWeight::Bold));
+      break;
+    case ButtonFont::Dialog:
+      button->setFont(DialogFont());
+      break;
+    case ButtonFont::NameBold:
+      button->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
+      break;
+  }
   PlaceTwips(*button, left, top, width, options.Height);
   return button;
 }
@@ -142,6 +159,21 @@ TitleBand* AddTitleBand(QWidget& parent, const QString& caption, int left, int t
   band->setObjectName(QStringLiteral("titleBand"));
   PlaceTwips(*band, left, top, width, kLabelHeight);
   return band;
+}
+
+QTabWidget* AddTabs(QWidget& parent, const QString& name, int left, int top, int width, int height) {
+  auto* tabs = new QTabWidget(&parent);
+  tabs->setObjectName(name);
+  tabs->setFont(DialogFont());
+  PlaceTwips(*tabs, left, top, width, height);
+  return tabs;
+}
+
+QWidget* AddTabPage(QTabWidget& tabs, const QString& caption) {
+  auto* page = new QWidget;
+  page->setFont(DialogFont());
+  tabs.addTab(page, caption);
+  return page;
 }
 
 Grid* AddPageGrid(QWidget& page, const QString& name) {

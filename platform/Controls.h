@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace kestrin {
@@ -38,8 +39,11 @@ QString RowName(const char* singular, int index);
 enum class LabelFont {
   Dialog,
   DialogBold,
-  // 9.75-point bold, the font of the name an output window shows.
+  // 9.75-point bold, the font of the name an output window shows and of the
+  // program's description on the about box and the splash screen.
   NameBold,
+  // 24-point bold, the program's name on the about box and the splash screen.
+  ProgramName,
   // The font of the widget it is placed on, which it follows when that
   // widget's font is set later.
   Inherited,
@@ -49,10 +53,19 @@ enum class LabelFont {
 // made.
 inline constexpr int kFitText = 0;
 
+// How a label shows a text wider than itself.
+enum class LabelWrap {
+  // On the lines its own line breaks make, cut at the label's edge.
+  None,
+  // Wrapped at blanks onto more lines, as a note or a message is.
+  AtWords,
+};
+
 struct LabelOptions {
   LabelFont Font = LabelFont::Dialog;
   int Height = kLabelHeight;  // of a label given a width
   Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+  LabelWrap Wrap = LabelWrap::None;
 };
 
 // A plain-text label; name may be empty.
@@ -81,6 +94,9 @@ enum class FrameFont {
   Dialog,
   // 12-point bold, the main window's model groups.
   Large,
+  // The font of the widget it is placed on, which it follows when that
+  // widget's font is set later.
+  Inherited,
 };
 
 struct FrameOptions {
@@ -98,8 +114,16 @@ enum class ButtonCaption {
   Wrapped,
 };
 
+// The font of a button's caption, named as a label's font of the same size.
+enum class ButtonFont {
+  DialogBold,
+  Dialog,
+  // 9.75-point bold, the about box's Close.
+  NameBold,
+};
+
 struct ButtonOptions {
-  FontWeight Weight = FontWeight::Bold;  // of the dialog font
+  ButtonFont Font = ButtonFont::DialogBold;
   int Height = kButtonHeight;
   ButtonCaption Caption = ButtonCaption::OneLine;
 };
@@ -137,6 +161,12 @@ QLabel* AddPicture(QWidget& parent, const QString& name, int left, int top, int 
 
 // The window's title band "titleBand", 255 twips high.
 TitleBand* AddTitleBand(QWidget& parent, const QString& caption, int left, int top, int width);
+
+// Tabs in the dialog font, without pages until AddTabPage adds them.
+QTabWidget* AddTabs(QWidget& parent, const QString& name, int left, int top, int width, int height);
+// A page of the tabs in the dialog font, after the pages they already have;
+// its controls are placed on it in twips.
+QWidget* AddTabPage(QTabWidget& tabs, const QString& caption);
 
 // A control made on a tabbed page, which then places it: a grid without
 // cells, which its loader sets up, and a plain-text label with its text at

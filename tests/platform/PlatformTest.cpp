@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -161,26 +162,71 @@ TEST(Controls, TheRowOfADialogsButtons) {
   }
 }
 
-// A frame's caption and a button take the font and the height they are
-// given, and a name label the output windows' bold name font.
+// A frame's caption, a button and a label take the font they are given (a
+// frame told so its window's), and a button its height.
 TEST(Controls, FontsAndHeightsAsGiven) {
   QWidget window;
+  window.setFont(VbFont(QStringLiteral("Times New Roman"), 12));
+  const QFont nameBold = VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold);
   const std::pair<FrameFont, QFont> frames[] = {
       {FrameFont::DialogBold, DialogFont(FontWeight::Bold)},
       {FrameFont::Dialog, DialogFont()},
-      {FrameFont::Large, VbFont(QStringLiteral("MS Sans Serif"), 12, FontWeight::Bold)}};
+      {FrameFont::Large, VbFont(QStringLiteral("MS Sans Serif"), 12, FontWeight::Bold)},
+      {FrameFont::Inherited, window.font()}};
   for (const auto& [font, expected] : frames)
     EXPECT_EQ(AddFrame(window, QString(), QStringLiteral("Frame"), 0, 0, 900, 900, {.Font = font})->font(),
               expected);
 
-  const QPushButton* tool = AddButton(window, QStringLiteral("toolButton"), QStringLiteral("Display"), 360,
-                                      360, 1335, {.Weight = FontWeight::Plain, .Height = 495});
-  EXPECT_EQ(tool->font(), DialogFont());
-  EXPECT_EQ(tool->geometry(), QRect(Twips(360), Twips(360), Twips(1335), Twips(495)));
+  const std::pair<ButtonFont, QFont> buttons[] = {{ButtonFont::DialogBold, DialogFont(FontWeight::Bold)},
+                                                  {ButtonFont::Dialog, DialogFont()},
+                                                  {ButtonFont::NameBold, nameBold}};
+  for (const auto& [font, expected] : buttons) {
+    const QPushButton* button = AddButton(window, QStringLiteral("toolButton"), QStringLiteral("Display"),
+                                          360, 360, 1335, {.Font = font, .Height = 495});
+    EXPECT_EQ(button->font(), expected);
+    EXPECT_EQ(button->geometry(), QRect(Twips(360), Twips(360), Twips(1335), Twips(495)));
+  }
 
-  const QLabel* name =
-      AddLabel(window, QStringLiteral("nameLabel"), QString(), 0, 0, 900, {.Font = LabelFont::NameBold});
-  EXPECT_EQ(name->font(), VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
+  const std::pair<LabelFont, QFont> labels[] = {
+      {LabelFont::Dialog, DialogFont()},
+      {LabelFont::DialogBold, DialogFont(FontWeight::Bold)},
+      {LabelFont::NameBold, nameBold},
+      {LabelFont::ProgramName, VbFont(QStringLiteral("MS Sans Serif"), 24, FontWeight::Bold)}};
+  for (const auto& [font, expected] : labels)
+    EXPECT_EQ(AddLabel(window, QStringLiteral("nameLabel"), QString(), 0, 0, 900, {.Font = font})->font(),
+              expected);
+}
+
+// Only a label told to wrap breaks a text wider than itself onto more lines.
+TEST(Controls, ALabelWrapsOnlyWhenTold) {
+  for (const LabelWrap wrap : {LabelWrap::None, LabelWrap::AtWords}) {
+    QWidget window;
+    const QLabel* label =
+        AddLabel(window, QStringLiteral("noteLabel"),
+                 QStringLiteral("Density of fish refers to the mass of fish / volume of fish"), 0, 0, 1200,
+                 {.Height = 1680, .Wrap = wrap});
+    EXPECT_EQ(label->wordWrap(), wrap == LabelWrap::AtWords);
+  }
+}
+
+// Tabs keep their pages in the order they were added, the tabs and each page
+// in the dialog font whatever the font around them.
+TEST(Controls, TabsAndTheirPages) {
+  const QFont other = VbFont(QStringLiteral("Times New Roman"), 12);
+  QWidget window;
+  window.setFont(other);
+  QTabWidget* tabs = AddTabs(window, QStringLiteral("propertyTabs"), 210, 1590, 8685, 4575);
+  EXPECT_EQ(tabs->objectName(), QStringLiteral("propertyTabs"));
+  EXPECT_EQ(tabs->geometry(), QRect(Twips(210), Twips(1590), Twips(8685), Twips(4575)));
+  EXPECT_EQ(tabs->font(), DialogFont());
+  tabs->setFont(other);
+  const QWidget* volumes = AddTabPage(*tabs, QStringLiteral("Volumes"));
+  const QWidget* densities = AddTabPage(*tabs, QStringLiteral("Densities"));
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->widget(0), volumes);
+  EXPECT_EQ(tabs->widget(1), densities);
+  EXPECT_EQ(tabs->tabText(1), QStringLiteral("Densities"));
+  EXPECT_EQ(densities->font(), DialogFont());
 }
 
 TEST(TitleBand, GreyAndNormalColours) {
