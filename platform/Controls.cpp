@@ -13,6 +13,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Grid.h"
 #include "platform/NumberEdit.h"
+#include "platform/TextWrap.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
 #include "platform/WholeTextLabel.h"
@@ -77,9 +78,14 @@ WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, TextBrea
 
 void FitCaptionIntoLines(QLabel& label) {
   const int room = label.contentsRect().width() - 2 * label.margin();
-  if (label.fontMetrics().horizontalAdvance(label.text()) <= room) return;
-  label.setWordWrap(true);
-  label.resize(label.width(), std::max(label.height(), label.heightForWidth(label.width())));
+  const QFontMetrics metrics = label.fontMetrics();
+  if (metrics.horizontalAdvance(label.text()) <= room) return;
+  // At blanks only: a unit such as "(L/kg)" stays whole on its line.
+  const QStringList lines = WrapText(label.text(), room, [&](const QString& text) {
+    return static_cast<double>(metrics.horizontalAdvance(text));
+  });
+  label.setText(lines.join(QLatin1Char('\n')));
+  label.resize(label.width(), std::max(label.height(), label.sizeHint().height()));
 }
 
 QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width, FaultMark mark) {

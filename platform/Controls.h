@@ -75,10 +75,11 @@ QLabel* AddLabel(QWidget& parent, const QString& name, const QString& text, int 
 // its window downward, or a number on one line, widening its row.
 WholeTextLabel* AddWholeTextLabel(QWidget& parent, const QString& name, TextBreaks breaks, int left, int top,
                                   int width, const LabelOptions& options = {});
-// Breaks a caption wider than its label into lines at its blanks, the label
-// growing downward by the lines it needs, so that no caption is cut; a
-// caption that fits keeps its one line and its label its size. Called once
-// the label has its font.
+// Breaks a caption wider than its label into lines at its blanks (a word
+// wider than the label by itself at the letter), the label growing downward
+// by the lines it needs, so that no caption is cut; a caption that fits
+// keeps its one line and its label its size. Called once the label has its
+// font.
 void FitCaptionIntoLines(QLabel& label);
 // A text box 285 twips high in the dialog font, with its entry field.
 QLineEdit* AddEntryBox(QWidget& parent, const QString& name, int left, int top, int width = 975,

@@ -11,7 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "environment/EnvironmentLayout.h"
 
@@ -61,27 +61,32 @@ TEST(EnvironmentGridRow, AFieldOfAGridWithoutItsOwnCellDoesNotCompile) {
                 "a field outside the grids with a cell");
 }
 
-// Each density's value and heading stand at its entry's cell, in each
-// window's columns with that window's heading.
-TEST(EnvironmentGridRow, PlacesEveryFieldAtItsCellWithItsHeading) {
-  for (const LabelsOf labels : {LabelsOf::Tabs, LabelsOf::Confirmation}) {
-    SCOPED_TRACE(labels == LabelsOf::Tabs ? "tabs" : "confirmation");
-    QWidget frame;
-    std::map<EnvironmentField, std::pair<int, int>> placed;
-    AddGridRow(frame, EnvironmentRow::Density, labels, kPlace,
-               [&](EnvironmentField field, int left, int top) {
-                 placed[field] = {left, top};
-               });
-    ASSERT_EQ(placed.size(), FieldsOfRow(EnvironmentRow::Density).size());
-    const bool tabs = labels == LabelsOf::Tabs;
-    EXPECT_EQ(placed[EnvironmentField::AerosolDensity],
-              std::make_pair(kPlace.Left(tabs ? 1 : 0), kGridValueTop[0]));
-    EXPECT_EQ(placed[EnvironmentField::SoilSolidsDensity],
-              std::make_pair(kPlace.Left(tabs ? 2 : 1), kGridValueTop[2]));
-    QStringList headings;
-    for (const QLabel* heading : frame.findChildren<QLabel*>()) headings << heading->text();
-    EXPECT_EQ(headings,
-              (QStringList{"Aerosol", tabs ? "Susp. Particles" : "Susp. Part.", "Fish", "Solid", "Solid"}));
+// Each field of a grid has its value at its entry's cell in the window's
+// columns, under its heading in that window, and no other heading.
+TEST(EnvironmentGridRow, PlacesEveryFieldAtItsCellUnderItsHeading) {
+  for (const EnvironmentRow row : {EnvironmentRow::VolumeFraction, EnvironmentRow::Density}) {
+    for (const LabelsOf labels : {LabelsOf::Tabs, LabelsOf::Confirmation}) {
+      const bool tabs = labels == LabelsOf::Tabs;
+      SCOPED_TRACE(tabs ? "tabs" : "confirmation");
+      QWidget frame;
+      std::map<EnvironmentField, QPoint> placed;
+      AddGridRow(frame, row, labels, kPlace, [&](EnvironmentField field, int left, int top) {
+        placed[field] = {left, top};
+      });
+      const std::vector<EnvironmentField> fields = FieldsOfRow(row);
+      ASSERT_EQ(placed.size(), fields.size());
+      const QList<QLabel*> headings = frame.findChildren<QLabel*>();
+      ASSERT_EQ(headings.size(), static_cast<qsizetype>(fields.size()));
+      for (std::size_t n = 0; n < fields.size(); ++n) {
+        const EnvironmentFieldEntry& entry = FieldEntry(fields[n]);
+        SCOPED_TRACE(entry.Column);
+        const int column = tabs ? entry.Cell.Column : entry.Cell.ConfirmationColumn;
+        const QPoint value(kPlace.Left(column), kGridValueTop[entry.Cell.Line]);
+        EXPECT_EQ(placed[fields[n]], value);
+        EXPECT_EQ(headings[static_cast<qsizetype>(n)]->text(),
+                  QString::fromLatin1(tabs ? entry.Labels.Editor : entry.Labels.Confirmation));
+      }
+    }
   }
 }
 

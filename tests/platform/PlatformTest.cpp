@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -112,27 +113,31 @@ TEST(EntryField, EditableComboBoxBehavesAsABox) {
 // The row of a dialog's first button, Cancel and Help: each named and
 // captioned as the dialogs' tests and access keys expect, at its own left,
 // the three in this order of Tab, and wrapping its caption when told to.
-// A caption that fits keeps its label as made; a wider one breaks at a blank
-// into lines that each fit, its label grown to hold them.
-TEST(Controls, ACaptionTooWideForItsLabelBreaksIntoLines) {
+// A caption that fits keeps its label as made; a wider one breaks at its
+// blanks, never inside "(L/kg)", into lines that each fit, its label grown
+// to hold them.
+TEST(Controls, ACaptionTooWideForItsLabelBreaksIntoLinesAtItsBlanks) {
   QWidget parent;
+  const QString caption = QStringLiteral("Dissolved Org. Carbon-Water  (L/kg) in fresh water");
   QLabel* fits = AddLabel(parent, QString(), QStringLiteral("Air-Water"), 240, 0, 2625, {.Height = 225});
-  QLabel* wide = AddLabel(parent, QString(), QStringLiteral("Dissolved Org. Carbon-Water  (L/kg) and more"),
-                          240, 480, 2625, {.Height = 225});
+  QLabel* wide = AddLabel(parent, QString(), caption, 240, 480, 2625, {.Height = 225});
   const QRect fitsBefore = fits->geometry();
   const QRect wideBefore = wide->geometry();
   FitCaptionIntoLines(*fits);
   FitCaptionIntoLines(*wide);
   EXPECT_EQ(fits->geometry(), fitsBefore);
-  EXPECT_FALSE(fits->wordWrap());
-  ASSERT_TRUE(wide->wordWrap());
+  EXPECT_EQ(fits->text(), QStringLiteral("Air-Water"));
+
+  const QStringList lines = wide->text().split(QLatin1Char('\n'));
+  ASSERT_GT(lines.size(), 1);
+  EXPECT_EQ(lines.join(QLatin1Char(' ')).simplified(), caption.simplified()) << "broken at blanks only";
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const QString& line) { return line.contains(QStringLiteral("(L/kg)")); }));
+  for (const QString& line : lines)
+    EXPECT_LE(wide->fontMetrics().horizontalAdvance(line), wide->width()) << line.toStdString();
   EXPECT_EQ(wide->geometry().topLeft(), wideBefore.topLeft());
   EXPECT_EQ(wide->width(), wideBefore.width());
-  const QFontMetrics metrics = wide->fontMetrics();
-  const QRect needed =
-      metrics.boundingRect(QRect(0, 0, wide->width(), 10000), Qt::TextWordWrap, wide->text());
-  EXPECT_GT(needed.height(), metrics.height()) << "on more than one line";
-  EXPECT_GE(wide->height(), needed.height());
+  EXPECT_GE(wide->height(), wide->fontMetrics().lineSpacing() * static_cast<int>(lines.size()));
 }
 
 TEST(Controls, TheRowOfADialogsButtons) {
