@@ -61,11 +61,10 @@ NewChemicalDialog::NewChemicalDialog(WindowContext& context, QWidget* parent)
   chemicalTypePromptLabel_ =
       AddLabel(*propertiesGroup_, QStringLiteral("chemicalTypePromptLabel"), QStringLiteral("Chemical "), 240,
                270, kFitText, {.Font = LabelFont::Inherited});
-  for (int type = 1; type <= kChemicalTypeCount; ++type)
-    typeOptions_[type] = new QRadioButton(QStringLiteral("Type &%1").arg(type), propertiesGroup_);
   for (int type = 1; type <= kChemicalTypeCount; ++type) {
-    typeOptions_[type]->setObjectName(RowName("typeOption", type));
-    PlaceTwips(*typeOptions_[type], 1080 + 960 * (type - 1), 240, 900, 255);
+    typeOptions_[type] =
+        AddOptionButton(*propertiesGroup_, RowName("typeOption", type), QStringLiteral("Type &%1").arg(type),
+                        1080 + 960 * (type - 1), 240, 900, 255);
     connect(typeOptions_[type], &QRadioButton::toggled, this, [this, type](bool checked) {
       if (checked) draft_.Type = static_cast<ChemicalType>(type);
     });

@@ -33,11 +33,8 @@ SaveConflictDialog::SaveConflictDialog(const SaveConflictWords& words, SearchNew
 
   QGroupBox* choiceGroup = AddFrame(*this, QStringLiteral("choiceGroup"), QString(), 240, 1320, 5055, 2535);
   auto option = [&](const QString& optionName, const QString& caption, int top) {
-    auto* button = new QRadioButton(caption, choiceGroup);
-    button->setObjectName(optionName);
-    button->setFont(DialogFont());
-    PlaceTwips(*button, 480, top, words_.OptionWidth, 255);
-    return button;
+    return AddOptionButton(*choiceGroup, optionName, caption, 480, top, words_.OptionWidth, 255,
+                           OptionFont::Dialog);
   };
   changeOption_ = option(QStringLiteral("changeOption"), QStringLiteral("CHANGE the properties of "), 480);
   renameOption_ = option(QStringLiteral("renameOption"), words_.RenameCaption, 1320);

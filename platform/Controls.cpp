@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include "platform/CommandButton.h"
@@ -194,6 +195,15 @@ QLabel* AddPageLabel(QWidget& page, const QString& name, Qt::Alignment alignment
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment | Qt::AlignTop);
   return label;
+}
+
+QRadioButton* AddOptionButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
+                              int width, int height, OptionFont font) {
+  auto* option = new QRadioButton(caption, &parent);
+  option->setObjectName(name);
+  if (font == OptionFont::Dialog) option->setFont(DialogFont());
+  PlaceTwips(*option, left, top, width, height);
+  return option;
 }
 
 QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left, int top,

@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QWidget;
 
@@ -153,6 +154,14 @@ struct DialogButtons {
 
 // The row of the first button, Cancel and Help, in this order of Tab.
 DialogButtons AddDialogButtons(QWidget& parent, const DialogButtonsSetup& setup);
+
+// The font of an option button: the dialog font, or the font of the group
+// it is placed in, which it follows when that group's font is set later.
+enum class OptionFont { Dialog, Inherited };
+
+// An option button of a group, the one of its options that is chosen.
+QRadioButton* AddOptionButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,
+                              int width, int height, OptionFont font = OptionFont::Inherited);
 
 QCheckBox* AddCheckBox(QWidget& parent, const QString& name, const QString& caption, int left, int top,
                        int width, int height);

@@ -28,10 +28,9 @@ ChartsWindow::ChartsWindow(WindowContext& context, QWidget* parent) : QDialog(pa
   const char* captions[] = {"Fugacity", "Concentration", "Amount", "Percent"};
   for (int i = 0; i < 4; ++i) {
     QRadioButton*& option = chartOptions_[i];
-    option = new QRadioButton(QLatin1String(captions[i]), chartOptionsGroup_);
-    option->setObjectName(RowName("chartOption", i));
+    option = AddOptionButton(*chartOptionsGroup_, RowName("chartOption", i), QLatin1String(captions[i]), 360,
+                             480 + 360 * i, 1335, 195);
     // The designed height is that of the text; the indicator needs a little more.
-    PlaceTwips(*option, 360, 480 + 360 * i, 1335, 195);
     option->setFixedHeight(std::max(option->height(), option->sizeHint().height()));
     connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
       if (checked) OnChartOptionChosen(i);

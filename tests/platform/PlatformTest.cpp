@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -200,6 +201,16 @@ TEST(Controls, FontsAndHeightsAsGiven) {
   for (const auto& [font, expected] : labels)
     EXPECT_EQ(AddLabel(window, QStringLiteral("nameLabel"), QString(), 0, 0, 900, {.Font = font})->font(),
               expected);
+
+  const std::pair<OptionFont, QFont> options[] = {{OptionFont::Dialog, DialogFont()},
+                                                  {OptionFont::Inherited, window.font()}};
+  for (const auto& [font, expected] : options) {
+    const QRadioButton* option = AddOptionButton(window, QStringLiteral("typeOption1"),
+                                                 QStringLiteral("Type &1"), 1080, 240, 900, 255, font);
+    EXPECT_EQ(option->font(), expected);
+    EXPECT_EQ(option->objectName(), QStringLiteral("typeOption1"));
+    EXPECT_EQ(option->geometry(), QRect(Twips(1080), Twips(240), Twips(900), Twips(255)));
+  }
 }
 
 // Only a label told to wrap breaks a text wider than itself onto more lines.
