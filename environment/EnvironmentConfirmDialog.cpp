@@ -32,7 +32,6 @@ using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
 using environmentlayout::GridValue;
 using environmentlayout::kCentred;
-using environmentlayout::kGridValueTop;
 using environmentlayout::kLabelBelowBoxTop;
 using environmentlayout::LabelsOf;
 using environmentlayout::Utf8;

@@ -25,7 +25,6 @@ using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
 using environmentlayout::GridValue;
 using environmentlayout::kCentred;
-using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
 using environments::EditName;
 using environments::ValueFields;
