@@ -60,6 +60,8 @@ RecordEditorWords<ChemicalDraft> ChemicalWords() {
       .SaveUnsearchable = QStringLiteral("The chemical \"%1\" could not be saved."),
       .DeleteUnsearchable = QStringLiteral("The chemical \"%1\" could not be deleted."),
       .SearchOutcome = kNothingWritten,
+      .SaveShownGone = QStringLiteral("The chemical \"%1\" could not be saved."),
+      .DeleteShownGone = QStringLiteral("The chemical \"%1\" could not be deleted."),
       .WriteFailed = QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database."),
       .WriteOutcome = kNothingWritten,
       .WrittenDespiteError = QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the disk "

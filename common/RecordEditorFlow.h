@@ -75,6 +75,10 @@ struct RecordEditorWords {
   QString SaveUnsearchable;    // the search of Save failed
   QString DeleteUnsearchable;  // the search of Delete failed
   QString SearchOutcome;
+  // Another program removed or renamed the record on show: Save or Delete
+  // would otherwise add it again or only take it out of the simulation.
+  QString SaveShownGone;
+  QString DeleteShownGone;
   QString WriteFailed;  // a confirmed request's write failed
   QString WriteOutcome;
   QString WrittenDespiteError;  // the write took place, but the disk reported an error at its end
@@ -197,14 +201,27 @@ class RecordEditorFlow {
   }
 
   // The search of Save and Delete. A table that cannot be searched gives no
-  // answer: the fault is reported, and nothing is written.
+  // answer: the fault is reported, and nothing is written. Nor is there one
+  // when the stored record on show bears its name no longer and no record
+  // does: another program removed or renamed it, which the user is told;
+  // the values stay on show, as typed, for a Save to store them anew.
   std::optional<ShownInTable> FindShown(const Draft& shown, SearchFor purpose) {
     const SearchResult search = SearchShown(shown);
+    const bool saving = purpose == SearchFor::Saving;
     if (!search) {
-      const QString& what =
-          purpose == SearchFor::Saving ? words_.SaveUnsearchable : words_.DeleteUnsearchable;
-      ReportDatabaseFault(words_.Title, FilledIn(what, Record::NameOf(shown)), search.Failure(),
-                          words_.SearchOutcome);
+      ReportDatabaseFault(
+          words_.Title,
+          FilledIn(saving ? words_.SaveUnsearchable : words_.DeleteUnsearchable, Record::NameOf(shown)),
+          search.Failure(), words_.SearchOutcome);
+      return std::nullopt;
+    }
+    if (!*search && ShownRecordNamed(Record::NameOf(shown))) {
+      list_.MarkStale();
+      MarkTyped();
+      ReportDatabaseFault(
+          words_.Title,
+          FilledIn(saving ? words_.SaveShownGone : words_.DeleteShownGone, Record::NameOf(shown)),
+          kRecordChangedMeanwhile, words_.SearchOutcome);
       return std::nullopt;
     }
     const BusyPointer busy;
@@ -296,6 +313,12 @@ class RecordEditorFlow {
   SearchResult SearchShown(const Draft& shown) {
     const BusyPointer busy;
     return store_.Search(Record::NameOf(shown), Qt::CaseInsensitive, list_.ShownRow());
+  }
+
+  // Whether the stored record on show bears name, as it was read.
+  bool ShownRecordNamed(const QString& name) const {
+    const std::optional<StoredRecord>& onShow = list_.Shown();
+    return onShow && store_.NameOf(*onShow) == name;
   }
 
   // The record on show where the search found its row, or found its name

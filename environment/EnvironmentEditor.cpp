@@ -61,6 +61,9 @@ RecordEditorWords<EnvironmentDraft> EnvironmentWords() {
       .DeleteUnsearchable = QStringLiteral("The environment \"%1\" could not be deleted: the Environment "
                                            "Database could not be searched. Nothing has been deleted."),
       .SearchOutcome = QString(),
+      .SaveShownGone = QStringLiteral("The environment \"%1\" could not be saved; nothing has been written."),
+      .DeleteShownGone =
+          QStringLiteral("The environment \"%1\" could not be deleted; nothing has been deleted."),
       .WriteFailed = QStringLiteral("The environment \"%1\" could not be %2 the Environment Database."),
       .WriteOutcome = QString(),
       .WrittenDespiteError =

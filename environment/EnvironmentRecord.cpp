@@ -85,7 +85,12 @@ EnvironmentDraft DraftOf(const StoredRecord& record) {
 bool HoldsDraft(const StoredRecord& stored, const EnvironmentDraft& draft) {
   for (EnvironmentField field : ValueFields()) {
     const auto value = stored.Field(EnvironmentColumn(field));
-    if (!value || value->isNull()) continue;
+    // An empty stored value differs from any value typed over it, so that
+    // a field an older file lacks can be filled in and saved.
+    if (!value || value->isNull()) {
+      if (!draft[field].isEmpty()) return false;
+      continue;
+    }
     if (LeadingNumberOrZero(draft[field].toStdString()) !=
         LeadingNumberOrZero(value->toString().toStdString()))
       return false;

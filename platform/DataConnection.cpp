@@ -208,15 +208,27 @@ Durability SetDurability(sqlite3* connection) {
 // The file change counter in the database file's header, which SQLite moves
 // in every transaction it commits with the rollback journal and puts back
 // with the rest of the file when it rolls one back; nullopt when the header
-// cannot be read.
-std::optional<quint32> ChangeCounter(const QString& file) {
-  QFile database(file);
-  if (!database.open(QIODevice::ReadOnly) || !database.seek(24)) return std::nullopt;
-  const QByteArray bytes = database.read(4);
-  if (bytes.size() != 4) return std::nullopt;
+// cannot be read. It is read through the connection's own open file: opening
+// and closing the file beside SQLite would drop every lock the process holds
+// on it, SQLite's own among them, and let another program write between a
+// check and its commit.
+std::optional<quint32> ChangeCounter(sqlite3* connection) {
+  sqlite3_file* file = nullptr;
+  if (connection == nullptr ||
+      sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+      file == nullptr || file->pMethods == nullptr)
+    return std::nullopt;
+  unsigned char bytes[4] = {};
+  if (file->pMethods->xRead(file, bytes, sizeof bytes, 24) != SQLITE_OK) return std::nullopt;
   quint32 counter = 0;
-  for (const char byte : bytes) counter = (counter << 8) | static_cast<unsigned char>(byte);
+  for (const unsigned char byte : bytes) counter = (counter << 8) | byte;
   return counter;
+}
+
+// Once a transaction holds the write lock, no other writer can keep it
+// waiting: a wait that ran out was for a program still reading the file.
+QString UnderWriteLock(const QString& failure) {
+  return failure == kAnotherProgramWriting ? kAnotherProgramUsing : failure;
 }
 
 // Runs one command on a connection; the reason it failed, empty on success.
@@ -235,11 +247,17 @@ bool SameValue(const QVariant& read, const QVariant& now) {
 }  // namespace
 
 bool SameRecord(const StoredRecord& read, const StoredRecord& now) {
-  if (read.FieldNames != now.FieldNames || read.Values.size() != now.Values.size()) return false;
-  for (qsizetype i = 0; i < read.Values.size(); ++i) {
+  const qsizetype fields = read.FieldNames.size();
+  if (read.Values.size() != fields || now.Values.size() != now.FieldNames.size() ||
+      now.FieldNames.size() < fields || now.FieldNames.mid(0, fields) != read.FieldNames)
+    return false;
+  for (qsizetype i = 0; i < fields; ++i) {
     if (!SameValue(read.Values[i], now.Values[i])) return false;
   }
-  return true;
+  // A column added to the table since the record was read holds no value
+  // in it, unless another program has written one.
+  return std::all_of(now.Values.cbegin() + fields, now.Values.cend(),
+                     [](const QVariant& added) { return added.isNull(); });
 }
 
 std::optional<QVariant> StoredRecord::Field(int position) const {
@@ -335,6 +353,8 @@ bool DataConnection::Open() {
   // writes that nobody can ever read again.
   const QFileInfo info(file_);
   const auto identity = file_.isEmpty() ? std::nullopt : FileIdentity(file_);
+  if (identity && info.isDir())
+    return Fail(QStringLiteral("The database file \"%1\" is a folder, not a database file.").arg(file_));
   if (!identity || !info.isFile()) {
     return Fail(QStringLiteral("The database file \"%1\" was not found.").arg(file_));
   }
@@ -379,6 +399,13 @@ bool DataConnection::Open() {
   // added: only a write of such a column fails, saying why.
   columnsFailure_ = AddMissingColumns();
   return true;
+}
+
+DataConnection::RequestScope::~RequestScope() {
+  DataConnection& c = connection_;
+  const bool writeAhead = c.journal_ == JournalMode::WriteAhead ||
+                          (!c.openFile_.isEmpty() && QFileInfo::exists(c.openFile_ + QStringLiteral("-wal")));
+  if (writeAhead) c.Close();
 }
 
 QString DataConnection::QuotedTable() const {
@@ -433,13 +460,18 @@ QString DataConnection::AddMissingColumns() {
     }
   }
   if (failure.isEmpty()) failure = Execute(db, QStringLiteral("COMMIT"));
-  // A commit that took place all the same has added the columns: a write
-  // finds them in the file, which it reads again.
+  // Whatever failed under the lock, the transaction ends here, so that the
+  // connection takes the next request. A commit that took place all the same
+  // has added the columns: a write finds them in the file, which it reads
+  // again.
   if (!failure.isEmpty()) Execute(db, QStringLiteral("ROLLBACK"));
-  return failure;
+  return UnderWriteLock(failure);
 }
 
 std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& fields) {
+  // The program that kept the file from taking its columns when it was
+  // opened may have finished since.
+  if (!columnsFailure_.isEmpty()) columnsFailure_ = AddMissingColumns();
   const TableColumns table = ReadColumns();
   if (!table.Failure.isEmpty()) return ReadFailure(table.Failure), std::nullopt;
   if (table.Names.isEmpty()) {
@@ -500,6 +532,7 @@ std::optional<QString> DataConnection::QuotedNameField(const QString& nameField)
 }
 
 std::optional<QList<StoredName>> DataConnection::ReadNames(const QString& nameField) {
+  const RequestScope request(*this);
   const std::optional<QString> field = QuotedNameField(nameField);
   if (!field) return std::nullopt;
   return ReadNameRows(
@@ -522,6 +555,7 @@ DataConnection::NameQuery DataConnection::NamesLike(const QString& quotedField, 
 
 std::optional<QList<StoredName>> DataConnection::ReadNamesLike(const QString& nameField, const QString& name,
                                                                Qt::CaseSensitivity sensitivity) {
+  const RequestScope request(*this);
   const std::optional<QString> field = QuotedNameField(nameField);
   if (!field) return std::nullopt;
   return ReadNameRows(NamesLike(*field, name, sensitivity));
@@ -548,6 +582,7 @@ DataConnection::RecordQuery DataConnection::QueryRecord(RowId row) {
 }
 
 std::optional<StoredRecord> DataConnection::ReadRecord(RowId row) {
+  const RequestScope request(*this);
   if (!CheckTable()) return std::nullopt;
   RecordQuery found = QueryRecord(row);
   if (!found.Failure.isEmpty()) return Fail(found.Failure), std::nullopt;
@@ -595,7 +630,7 @@ std::optional<RowId> DataConnection::Write(const std::function<std::optional<QSt
     return Fail(failure), std::nullopt;
   // Read under the write lock, so that no other program's commit moves it
   // before this one's.
-  const std::optional<quint32> counterBefore = ChangeCounter(openFile_);
+  const std::optional<quint32> counterBefore = ChangeCounter(HandleOf(db));
   QString failure = check().value_or(QString());
   RowId inserted = 0;
   if (failure.isEmpty()) {
@@ -620,7 +655,7 @@ std::optional<RowId> DataConnection::Write(const std::function<std::optional<QSt
   }
   if (!failure.isEmpty()) {
     Execute(db, QStringLiteral("ROLLBACK"));
-    return Fail(failure), std::nullopt;
+    return Fail(UnderWriteLock(failure)), std::nullopt;
   }
   return inserted;
 }
@@ -635,12 +670,13 @@ bool DataConnection::CommittedAllTheSame(const QSqlDatabase& db, std::optional<q
   if (handle == nullptr || sqlite3_get_autocommit(handle) == 0 || journal_ != JournalMode::Rollback)
     return false;
   // A journal left behind is rolled back by the next reader of the file.
-  const std::optional<quint32> counterNow = ChangeCounter(openFile_);
+  const std::optional<quint32> counterNow = ChangeCounter(handle);
   return counterBefore && counterNow && *counterNow != *counterBefore &&
          !QFileInfo::exists(openFile_ + QStringLiteral("-journal"));
 }
 
 std::optional<RowId> DataConnection::Add(const QList<FieldValue>& fields, const NewName& name) {
+  const RequestScope request(*this);
   if (!CheckTable()) return std::nullopt;
   const auto columns = ColumnNames(fields);
   if (!columns) return std::nullopt;
@@ -659,6 +695,7 @@ std::optional<RowId> DataConnection::Add(const QList<FieldValue>& fields, const 
 }
 
 bool DataConnection::Change(const StoredRecord& read, const QList<FieldValue>& fields) {
+  const RequestScope request(*this);
   if (!CheckTable()) return false;
   const auto columns = ColumnNames(fields);
   if (!columns) return false;
@@ -677,6 +714,7 @@ bool DataConnection::Change(const StoredRecord& read, const QList<FieldValue>& f
 }
 
 bool DataConnection::Remove(const StoredRecord& read) {
+  const RequestScope request(*this);
   if (!CheckTable()) return false;
   return Write([this, &read] { return RecordChanged(read); },
                QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedTable()), {read.Row})

@@ -24,7 +24,14 @@
 // folder so that a write reported as done survives a power loss right after
 // it. A file that another program left in WAL mode is switched back to the
 // rollback journal when no other connection holds it; while another program
-// holds it, the connection works in WAL mode with a sync at every commit.
+// holds it, the connection works in WAL mode with a sync at every commit,
+// and lets go of the file after each request, so that the next one can
+// switch it back once that program has closed it.
+//
+// Nothing here opens the file, its journal or its log beside SQLite: on
+// Linux, closing any descriptor of a file drops every lock the process holds
+// on it, SQLite's own included. What a check needs of the file is read
+// through SQLite's own open file.
 //
 // The outcome of a write is the outcome on disk: a commit that the disk
 // reported an error for (the folder's sync after the journal's removal) but
@@ -113,6 +120,15 @@ inline const QString kAnotherProgramWriting =
         "seconds. Please try again once it has finished.")
         .arg(kLockWaitSeconds);
 
+// Why a write failed when another program kept reading the file for longer
+// than the wait, so that the write could not end: the write lock was the
+// program's, but its commit has to wait for every reader.
+inline const QString kAnotherProgramUsing =
+    QStringLiteral(
+        "Another program is using the database file and kept it open for reading for longer than %1 "
+        "seconds. Please try again once it has finished.")
+        .arg(kLockWaitSeconds);
+
 // The journal a connection keeps: the rollback journal, or the write-ahead
 // log of a file that another program holds in WAL mode.
 enum class JournalMode { Rollback, WriteAhead };
@@ -124,8 +140,8 @@ inline const QString kRecordChangedMeanwhile =
 
 // Whether now holds exactly the record read: the same fields, each value of
 // one type and equal, so that a number stored as text, or 1 stored for 1.0,
-// differs. The rows are not compared: a record moved by a compaction is the
-// same record.
+// differs; a column added to the table since may only be empty. The rows are
+// not compared: a record moved by a compaction is the same record.
 bool SameRecord(const StoredRecord& read, const StoredRecord& now);
 
 // The first of names (in their order) equal to name, letter case ignored as
@@ -194,6 +210,19 @@ class DataConnection {
  private:
   bool Open();
   void Close();
+  // Ends each request: a connection on a file in WAL mode closes, so that
+  // the program holds no log open between requests and the next request may
+  // switch the file back to the rollback journal.
+  class RequestScope {
+   public:
+    explicit RequestScope(DataConnection& connection) : connection_(connection) {}
+    ~RequestScope();
+    RequestScope(const RequestScope&) = delete;
+    RequestScope& operator=(const RequestScope&) = delete;
+
+   private:
+    DataConnection& connection_;
+  };
   // Records the failure and closes the connection, so the next request opens
   // the file as it is then.
   bool Fail(const QString& message);

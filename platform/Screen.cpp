@@ -9,15 +9,19 @@
 namespace kestrin {
 namespace {
 
-std::optional<QSize> injectedSize;
+std::optional<ScreenAreas> injected;
+
+// The primary screen's areas, or the injected ones.
+ScreenAreas Areas() {
+  if (injected) return *injected;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {QSize(0, 0), QRect()};
+  return {screen->geometry().size(), screen->availableGeometry()};
+}
 
 }  // namespace
 
-QSize ScreenSize() {
-  if (injectedSize) return *injectedSize;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr ? screen->geometry().size() : QSize(0, 0);
-}
+QSize ScreenSize() { return Areas().Whole; }
 
 void CentreOnScreen(QWidget& window) {
   const QSize screen = ScreenSize();
@@ -25,11 +29,7 @@ void CentreOnScreen(QWidget& window) {
   window.move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
 }
 
-QRect AvailableScreenArea() {
-  if (injectedSize) return QRect(QPoint(0, 0), *injectedSize);
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr ? screen->availableGeometry() : QRect();
-}
+QRect AvailableScreenArea() { return Areas().Available; }
 
 void KeepOnScreen(QWidget& window) {
   const QRect area = AvailableScreenArea();
@@ -41,9 +41,13 @@ void KeepOnScreen(QWidget& window) {
   if (left != frame.left() || top != frame.top()) window.move(left, top);
 }
 
-ScreenSizeOverride::ScreenSizeOverride(QSize size) : previous_(injectedSize) { injectedSize = size; }
+ScreenSizeOverride::ScreenSizeOverride(QSize size) : ScreenSizeOverride(size, QRect(QPoint(0, 0), size)) {}
 
-ScreenSizeOverride::~ScreenSizeOverride() { injectedSize = previous_; }
+ScreenSizeOverride::ScreenSizeOverride(QSize size, QRect available) : previous_(injected) {
+  injected = ScreenAreas{size, available};
+}
+
+ScreenSizeOverride::~ScreenSizeOverride() { injected = previous_; }
 
 }  // namespace kestrin
 

@@ -20,24 +20,32 @@ QSize ScreenSize();
 void CentreOnScreen(QWidget& window);
 
 // The part of the desktop that windows may take: the primary screen's
-// available geometry (the desktop less its task bars), or the whole of the
-// size that a ScreenSizeOverride has set.
+// available geometry (the desktop less its task bars and panels), or the
+// area that a ScreenSizeOverride has set.
 QRect AvailableScreenArea();
 
 // Moves a window by the least that puts its frame inside the available
 // area, as far as the frame fits there; a window inside it stays put.
 void KeepOnScreen(QWidget& window);
 
-// While one exists, ScreenSize() reports the given size.
+// A desktop: its whole size, and the part of it that windows may take.
+struct ScreenAreas {
+  QSize Whole;
+  QRect Available;
+};
+
+// While one exists, ScreenSize() reports the given size, and
+// AvailableScreenArea() the available area given (all of it by default).
 class ScreenSizeOverride {
  public:
   explicit ScreenSizeOverride(QSize size);
+  ScreenSizeOverride(QSize size, QRect available);
   ~ScreenSizeOverride();
   ScreenSizeOverride(const ScreenSizeOverride&) = delete;
   ScreenSizeOverride& operator=(const ScreenSizeOverride&) = delete;
 
  private:
-  std::optional<QSize> previous_;
+  std::optional<ScreenAreas> previous_;
 };
 
 }  // namespace kestrin

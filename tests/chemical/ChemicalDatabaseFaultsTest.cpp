@@ -349,7 +349,7 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
   QStringList afterMeanwhile;
   modals.QueueAs<ChemicalConfirmDialog>([&](ChemicalConfirmDialog& d) {
     EXPECT_EQ(Title(d)->text(), QString::fromLatin1(request.Confirmation));
-    for (const QString& statement : meanwhile.Statements) db.Exec(statement);
+    ByAnotherProgram(meanwhile.Statements);
     afterMeanwhile = db.Rows(kAllRows);
     Button(d, "okButton")->click();
   });
@@ -395,7 +395,7 @@ TEST_P(MeanwhileBeforeSaveTest, AChangeOverwritesNothingAnotherProgramWroteSince
   InsertCopy(QStringLiteral("Toluene"), QStringLiteral("twin"), {{ChemicalField::MolarMass, 999}});
   OpenEditor();
   ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Twin")));
-  for (const QString& statement : GetParam().Statements) db.Exec(statement);
+  ByAnotherProgram(GetParam().Statements);
   const QStringList afterMeanwhile = db.Rows(kAllRows);
   Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
   ChooseChange();
@@ -487,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(AnotherProgram, ShownBenzeneChangedTest,
 // answers that the chemical is stored already, and writes nothing.
 TEST_F(FaultTest, ASaveOfWhatAnotherProgramStoredMeanwhileSaysItIsStored) {
   ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Benzene")));
-  db.Exec(QStringLiteral("UPDATE Chemicals SET HLSoil_h = 1701 WHERE ChemName = 'Benzene'"));
+  ByAnotherProgram({QStringLiteral("UPDATE Chemicals SET HLSoil_h = 1701 WHERE ChemName = 'Benzene'")});
   const QStringList afterMeanwhile = db.Rows(kAllRows);
   Type(HalfLifeEdit(*editor, 3), QStringLiteral("1701"));
   messages.Clear();
@@ -496,6 +496,63 @@ TEST_F(FaultTest, ASaveOfWhatAnotherProgramStoredMeanwhileSaysItIsStored) {
   EXPECT_EQ(messages.Last().Title, messages::TitleCannotSaveChem);
   EXPECT_TRUE(modals.Shown().empty());
   EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
+}
+
+// Another program removed or renamed the chemical on show: Save and Delete
+// say so, open no dialog and write nothing, instead of adding it again or
+// only taking it out of the simulation.
+TEST_F(FaultTest, SaveAndDeleteOfAChemicalAnotherProgramRemovedSaySo) {
+  struct Case {
+    const char* Button;
+    const char* Says;
+  };
+  for (const char* meanwhile :
+       {"DELETE FROM Chemicals WHERE ChemName = 'Toluene'",
+        "UPDATE Chemicals SET ChemName = 'Toluene (old)' WHERE ChemName = 'Toluene'"}) {
+    for (const Case& c : {Case{"saveButton", "The chemical \"Toluene\" could not be saved."},
+                          Case{"deleteButton", "The chemical \"Toluene\" could not be deleted."}}) {
+      SCOPED_TRACE(std::string(meanwhile) + " / " + c.Button);
+      OpenEditor();
+      ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
+      Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
+      ByAnotherProgram({QString::fromLatin1(meanwhile)});
+      const QStringList afterMeanwhile = db.Rows(kAllRows);
+      const QStringList shown = EditorTexts();
+      messages.Clear();
+      Button(*editor, QLatin1String(c.Button))->click();
+      ASSERT_EQ(messages.Count(), 1);
+      EXPECT_EQ(messages.Last().Text, QLatin1String(c.Says) + QStringLiteral("\r\n\r\n") +
+                                          kRecordChangedMeanwhile + QStringLiteral("\r\n\r\n") +
+                                          kNothingWritten);
+      EXPECT_TRUE(modals.Shown().empty());
+      EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
+      EXPECT_EQ(EditorTexts(), shown);
+      ByAnotherProgram(
+          {QStringLiteral("DELETE FROM Chemicals WHERE ChemName LIKE 'Toluene%'"),
+           QStringLiteral("INSERT INTO Chemicals SELECT * FROM Chemicals WHERE ChemName = 'Benzene'"),
+           QStringLiteral("UPDATE Chemicals SET ChemName = 'Toluene' WHERE rowid = (SELECT MAX(rowid) "
+                          "FROM Chemicals)")});
+    }
+  }
+}
+
+// A half-life stored empty (a record another program wrote): a value typed
+// into its box is a change, which Save offers and writes.
+TEST_F(FaultTest, AValueTypedIntoAFieldStoredEmptyIsSavedAsAChange) {
+  ByAnotherProgram({QStringLiteral("UPDATE Chemicals SET HLSoil_h = NULL WHERE ChemName = 'Toluene'")});
+  OpenEditor();
+  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
+  ASSERT_EQ(HalfLifeEdit(*editor, 3)->text(), QString());
+  Type(HalfLifeEdit(*editor, 3), QStringLiteral("1701"));
+  modals.QueueAs<SaveConflictDialog>([](SaveConflictDialog& d) {
+    Option(d, "changeOption")->setChecked(true);
+    Button(d, "okButton")->click();
+  });
+  ConfirmAs(QStringLiteral("Chemical Database Change"));
+  Button(*editor, "saveButton")->click();
+  EXPECT_EQ(modals.LeftOpen(), 0);
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT HLSoil_h FROM Chemicals WHERE ChemName = 'Toluene'")),
+            QStringList{"1701"});
 }
 
 // Another program compacts the file while a confirmation is up (the first
@@ -507,8 +564,8 @@ TEST_F(FaultTest, ASimulationDeletionAfterACompactionShowsToluenesOwnValues) {
   Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
   modals.QueueAs<ChemicalConfirmDialog>([this](ChemicalConfirmDialog& d) {
     EXPECT_EQ(Title(d)->text(), QStringLiteral("Simulation Deletion"));
-    db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Benzene'"));
-    db.Exec(QStringLiteral("VACUUM"));
+    ByAnotherProgram(
+        {QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Benzene'"), QStringLiteral("VACUUM")});
     Button(d, "okButton")->click();
   });
   messages.Clear();
@@ -541,7 +598,7 @@ TEST_P(ConfirmationAfterHelpTest, ShowsTheRecordItConfirmsOrSaysItIsGone) {
     EXPECT_EQ(Title(d)->text(), QStringLiteral("Chemical Database Deletion"));
     EXPECT_EQ(Label(d, "molarMassLabel")->text(), QStringLiteral("92.14"));
     modals.QueueAs<HelpViewerDialog>([&](HelpViewerDialog& viewer) {
-      for (const QString& statement : during.Statements) db.Exec(statement);
+      ByAnotherProgram(during.Statements);
       viewer.CloseViewer();
     });
     messages.Clear();
@@ -621,7 +678,7 @@ TEST_F(FaultTest, ASimulationDeletionOfARecordRemovedMeanwhileKeepsTheValuesOnSh
   Type(HalfLifeEdit(*editor, 1), QStringLiteral("61"));
   modals.QueueAs<ChemicalConfirmDialog>([this](ChemicalConfirmDialog& d) {
     EXPECT_EQ(Title(d)->text(), QStringLiteral("Simulation Deletion"));
-    db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Toluene'"));
+    ByAnotherProgram({QStringLiteral("DELETE FROM Chemicals WHERE ChemName = 'Toluene'")});
     Button(d, "okButton")->click();
   });
   messages.Clear();

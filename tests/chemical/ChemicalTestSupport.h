@@ -33,11 +33,10 @@
 #include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
 #include "support/NameListActions.h"
+#include "support/OtherProgram.h"
+#include "support/PrintQString.h"
 #include "support/RecordingMainWindow.h"
 #include "support/WindowTestSupport.h"
-
-// Texts in test failures as text.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace kestrin::chemtest {
 
@@ -206,8 +205,16 @@ class ChemicalTest : public ::testing::Test {
 
   // Another program holds the whole file in an exclusive transaction, so that
   // every read and write of the editor fails after its short wait.
-  void LockTable() { db.Exec(QStringLiteral("BEGIN EXCLUSIVE")); }
-  void ReleaseTable() { db.Exec(QStringLiteral("ROLLBACK")); }
+  void LockTable() {
+    locker_ = std::make_unique<test::OtherProgram>(db.Path());
+    EXPECT_EQ(locker_->Exec(QStringLiteral("BEGIN EXCLUSIVE")), test::kDone);
+  }
+  void ReleaseTable() {
+    EXPECT_EQ(locker_->Exec(QStringLiteral("ROLLBACK")), test::kDone);
+    locker_.reset();
+  }
+  // What another program writes to the file behind the editor's back.
+  void ByAnotherProgram(const QStringList& statements) { test::ByAnotherProgram(db.Path(), statements); }
 
   // Replaces a box's text as typing does.
   static void Type(QLineEdit* box, const QString& text) {
@@ -241,6 +248,9 @@ class ChemicalTest : public ::testing::Test {
   ScriptedMessages messages;
   ModalScript modals;
   std::unique_ptr<ChemicalEditor> editor;
+
+ private:
+  std::unique_ptr<test::OtherProgram> locker_;
 };
 
 }  // namespace kestrin::chemtest

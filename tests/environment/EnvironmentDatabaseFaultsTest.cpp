@@ -284,7 +284,7 @@ TEST_P(MeanwhileTest, ARequestActsOnlyOnTheRecordTheUserSaw) {
   const QString all = QStringLiteral("SELECT rowid, * FROM Environment ORDER BY rowid");
   QueueConfirm([&](EnvironmentConfirmDialog& confirm) {
     EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), QString::fromLatin1(request.Confirmation));
-    for (const QString& statement : meanwhile.Statements) Exec(statement);
+    ByAnotherProgram(meanwhile.Statements);
     afterMeanwhile = db_.Rows(all);
     Child<QPushButton>(confirm, "okButton")->click();
   });
@@ -342,8 +342,8 @@ TEST_P(ShownLakesideChangedTest, AChangeOfLakesideWritesNothingAndSaysAnotherPro
   const QString column = changed.Position < 0 ? test::LastOf(columns) : columns.value(changed.Position);
   OpenEditor();
   ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
-  Exec(QStringLiteral("UPDATE Environment SET \"%1\" = '%2' WHERE EnvName = 'Lakeside'")
-           .arg(column, QString::fromLatin1(changed.Text)));
+  ByAnotherProgram({QStringLiteral("UPDATE Environment SET \"%1\" = '%2' WHERE EnvName = 'Lakeside'")
+                        .arg(column, QString::fromLatin1(changed.Text))});
   const QString all = QStringLiteral("SELECT rowid, * FROM Environment ORDER BY rowid");
   const QStringList afterMeanwhile = db_.Rows(all);
   SetText("lipidEdit", "0.06");
@@ -388,8 +388,7 @@ TEST_F(DatabaseFaultTest, ASimulationDeletionAfterACompactionShowsMarshTestsOwnV
   SetText("lipidEdit", "0.06");
   QueueConfirm([this](EnvironmentConfirmDialog& confirm) {
     EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Simulation Deletion");
-    Exec("DELETE FROM Environment WHERE EnvName = 'Default 1'");
-    Exec("VACUUM");
+    ByAnotherProgram({"DELETE FROM Environment WHERE EnvName = 'Default 1'", "VACUUM"});
     Child<QPushButton>(confirm, "okButton")->click();
   });
   messages_.Clear();
@@ -444,6 +443,68 @@ TEST_F(DatabaseFaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
     EXPECT_EQ(BoxTexts(), shown);
     EXPECT_EQ(Name(), c.underANewName ? "Lakeside" : "Dup X");
     Exec("DELETE FROM Environment WHERE lower(EnvName) = 'dup x'");
+  }
+}
+
+// A field stored empty, as in a column given to an older file or a record
+// another program wrote: a value typed into its box is a change, which Save
+// offers and writes.
+TEST_F(DatabaseFaultTest, AValueTypedIntoAFieldStoredEmptyIsSavedAsAChange) {
+  ByAnotherProgram({"UPDATE Environment SET Lipid = NULL WHERE EnvName = 'Lakeside'"});
+  OpenEditor();
+  ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
+  ASSERT_EQ(Box("lipidEdit")->text(), QString());
+  SetText("lipidEdit", "0.06");
+  ChooseChange();
+  QueueConfirm([](EnvironmentConfirmDialog& confirm) {
+    EXPECT_EQ(Child<TitleBand>(confirm, "titleBand")->text(), "Database Change");
+    Child<QPushButton>(confirm, "okButton")->click();
+  });
+  messages_.Clear();
+  Button("saveButton")->click();
+  EXPECT_EQ(dialogs_.LeftOpen(), 0);
+  EXPECT_EQ(dialogs_.Shown().size(), 2u);
+  EXPECT_EQ(db_.Rows(QStringLiteral("SELECT Lipid FROM Environment WHERE EnvName = 'Lakeside'")),
+            QStringList{"0.0600"});
+  EXPECT_EQ(Box("lipidEdit")->text(), QStringLiteral("0.0600"));
+}
+
+// Another program removed or renamed the environment on show: Save and
+// Delete say so, open no dialog and write nothing, instead of adding it
+// again or only taking it out of the simulation.
+TEST_F(DatabaseFaultTest, SaveAndDeleteOfAnEnvironmentAnotherProgramRemovedSaySo) {
+  struct Case {
+    const char* Button;
+    const char* Says;
+  };
+  const QString all = QStringLiteral("SELECT rowid, * FROM Environment ORDER BY rowid");
+  for (const char* meanwhile :
+       {"DELETE FROM Environment WHERE EnvName = 'Lakeside'",
+        "UPDATE Environment SET EnvName = 'Lakeside (old)' WHERE EnvName = 'Lakeside'"}) {
+    for (const Case& c : {Case{"saveButton",
+                               "The environment \"Lakeside\" could not be saved; nothing has "
+                               "been written.\r\n"},
+                          Case{"deleteButton",
+                               "The environment \"Lakeside\" could not be deleted; nothing has "
+                               "been deleted.\r\n"}}) {
+      SCOPED_TRACE(std::string(meanwhile) + " / " + c.Button);
+      ByAnotherProgram({"DELETE FROM Environment WHERE EnvName LIKE 'Lakeside%'"});
+      CopyRecord("Default 1", "Lakeside", 26, "0.0500");
+      OpenEditor();
+      ASSERT_NO_FATAL_FAILURE(Pick("Lakeside"));
+      SetText("lipidEdit", "0.06");
+      ByAnotherProgram({QString::fromLatin1(meanwhile)});
+      const QStringList afterMeanwhile = db_.Rows(all);
+      const QStringList shown = BoxTexts();
+      messages_.Clear();
+      Button(QLatin1String(c.Button))->click();
+      ASSERT_EQ(messages_.Count(), 1);
+      EXPECT_EQ(messages_.Last().Text, QLatin1String(c.Says) + kRecordChangedMeanwhile);
+      EXPECT_TRUE(dialogs_.Shown().empty());
+      EXPECT_EQ(db_.Rows(all), afterMeanwhile);
+      EXPECT_EQ(BoxTexts(), shown);
+      EXPECT_EQ(Name(), "Lakeside");
+    }
   }
 }
 

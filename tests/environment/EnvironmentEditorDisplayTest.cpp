@@ -242,8 +242,11 @@ TEST_F(EnvironmentTest, FieldWithoutAValueShowsAnEmptyBoxThatOkReports) {
   EXPECT_TRUE(Highlighted("densityEdit3"));
   EXPECT_EQ(Tabs().currentIndex(), kTabDensities);
 
-  // A field without a value is no difference in the comparison.
+  // A value typed over a field without a value is a difference; the box
+  // left empty is none.
   SetText("densityEdit3", "1");
+  EXPECT_FALSE(environments::HoldsDraft(StoredRecordOf("Default 3"), ShownTexts()));
+  SetText("densityEdit3", "");
   EXPECT_TRUE(environments::HoldsDraft(StoredRecordOf("Default 3"), ShownTexts()));
 }
 

@@ -30,6 +30,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/TitleBand.h"
 #include "support/NameListActions.h"
+#include "support/OtherProgram.h"
 #include "support/RecordingMainWindow.h"
 #include "support/WindowTestSupport.h"
 
@@ -200,13 +201,22 @@ class EnvironmentTest : public ::testing::Test {
              .arg(columns.join(", "), to, values.join(", "), from));
   }
 
-  // Another program holds the table: an exclusive transaction on a second
-  // connection, until Unlock.
-  void Lock() { Exec("BEGIN EXCLUSIVE"); }
-  void Unlock() { Exec("ROLLBACK"); }
+  // Another program holds the table in an exclusive transaction, until
+  // Unlock.
+  void Lock() {
+    locker_ = std::make_unique<test::OtherProgram>(dbFile_);
+    EXPECT_EQ(locker_->Exec(QStringLiteral("BEGIN EXCLUSIVE")), test::kDone);
+  }
+  void Unlock() {
+    EXPECT_EQ(locker_->Exec(QStringLiteral("ROLLBACK")), test::kDone);
+    locker_.reset();
+  }
+  // What another program writes to the file behind the editor's back.
+  void ByAnotherProgram(const QStringList& statements) { test::ByAnotherProgram(dbFile_, statements); }
 
   TempDatabase db_;
   const QString dbFile_ = db_.Path();
+  std::unique_ptr<test::OtherProgram> locker_;
   WindowContext context_;
   RecordingMainWindow steps_;
   ScriptedMessages messages_;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -17,13 +17,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/DataConnectionTempDb.h"
 #include "support/AnotherProgram.h"
 #include "support/DiskFaults.h"
+#include "support/OtherProgram.h"
 
 namespace kestrin {
 namespace {
@@ -41,46 +42,9 @@ NewName Chemical(const QString& name) {
   return {QStringLiteral("ChemName"), name, QStringLiteral("The name is stored already.")};
 }
 
-// Another program on the file, straight through SQLite as a database
-// browser is.
-class OtherProgram {
- public:
-  explicit OtherProgram(const QString& file) {
-    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr),
-              SQLITE_OK);
-    sqlite3_busy_timeout(db_, 20000);
-  }
-  ~OtherProgram() { sqlite3_close(db_); }
-  OtherProgram(const OtherProgram&) = delete;
-  OtherProgram& operator=(const OtherProgram&) = delete;
-
-  sqlite3* Handle() const { return db_; }
-  void Exec(const char* statements) {
-    EXPECT_EQ(sqlite3_exec(db_, statements, nullptr, nullptr, nullptr), SQLITE_OK)
-        << statements << ": " << sqlite3_errmsg(db_);
-  }
-  // The first value of the first row of a query; empty for none.
-  QString Value(const char* query) {
-    sqlite3_stmt* statement = nullptr;
-    QString value;
-    EXPECT_EQ(sqlite3_prepare_v2(db_, query, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-    if (sqlite3_step(statement) == SQLITE_ROW)
-      value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
-    return value;
-  }
-  // Commits the transaction the program holds open after delay, from a
-  // thread of its own, while the test's own thread waits on its lock.
-  std::jthread CommitAfter(std::chrono::milliseconds delay) {
-    return std::jthread([this, delay] {
-      std::this_thread::sleep_for(delay);
-      Exec("COMMIT");
-    });
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
+using test::kBusy;
+using test::kDone;
+using test::OtherProgram;
 
 class DataConnectionTest : public ::testing::Test {
  protected:
@@ -475,31 +439,34 @@ TEST_F(DataConnectionTest, AWriteTheTableRefusesIsReportedAndChangesNothing) {
 }
 
 TEST_F(DataConnectionTest, ALockedFileRefusesEveryRequestAfterTheWaitSayingAnotherProgramIsWriting) {
+  test::DiskFaults disk;
   ASSERT_TRUE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
   const QStringList before = db.Rows(QStringLiteral("SELECT rowid, * FROM Chemicals"));
   const StoredRecord first = Read(1);
-  db.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
-  QElapsedTimer timer;
-  timer.start();
-  EXPECT_FALSE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
-  EXPECT_GE(timer.elapsed(), kLockWaitSeconds * 1000 - 100);
-  EXPECT_LT(timer.elapsed(), kLockWaitSeconds * 1000 + 3000);
-  const auto saysAnotherProgramIsWriting = [this] {
-    EXPECT_TRUE(connection.Error().contains(kAnotherProgramWriting)) << connection.Error().toStdString();
+  OtherProgram other(db.Path());
+  ASSERT_EQ(other.Exec(QStringLiteral("BEGIN EXCLUSIVE")), kDone);
+  const auto waitsAndSaysAnotherProgramIsWriting = [&](const char* request,
+                                                       const std::function<bool()>& run) {
+    const int waitsBefore = disk.Waits();
+    EXPECT_FALSE(run()) << request;
+    EXPECT_GT(disk.Waits(), waitsBefore) << request;
+    EXPECT_TRUE(connection.Error().contains(kAnotherProgramWriting))
+        << request << ": " << connection.Error().toStdString();
     EXPECT_FALSE(connection.Error().contains(QStringLiteral("database is locked")));
   };
-  saysAnotherProgramIsWriting();
-  EXPECT_FALSE(connection.ReadRecord(1).has_value());
-  saysAnotherProgramIsWriting();
-  EXPECT_FALSE(
-      connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
-          .has_value());
-  saysAnotherProgramIsWriting();
-  EXPECT_FALSE(connection.Change(first, {{QStringLiteral("MW"), 1.0}}));
-  saysAnotherProgramIsWriting();
-  EXPECT_FALSE(connection.Remove(first));
-  saysAnotherProgramIsWriting();
-  db.Exec(QStringLiteral("ROLLBACK"));
+  waitsAndSaysAnotherProgramIsWriting(
+      "names", [&] { return connection.ReadNames(QStringLiteral("ChemName")).has_value(); });
+  waitsAndSaysAnotherProgramIsWriting("record", [&] { return connection.ReadRecord(1).has_value(); });
+  waitsAndSaysAnotherProgramIsWriting("add", [&] {
+    return connection
+        .Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
+        .has_value();
+  });
+  waitsAndSaysAnotherProgramIsWriting("change", [&] {
+    return connection.Change(first, {{QStringLiteral("MW"), 1.0}});
+  });
+  waitsAndSaysAnotherProgramIsWriting("remove", [&] { return connection.Remove(first); });
+  ASSERT_EQ(other.Exec(QStringLiteral("ROLLBACK")), kDone);
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT rowid, * FROM Chemicals")), before);
 
   EXPECT_TRUE(
@@ -509,9 +476,52 @@ TEST_F(DataConnectionTest, ALockedFileRefusesEveryRequestAfterTheWaitSayingAnoth
   EXPECT_EQ(db.ChemicalNames().size(), 11);
 }
 
-// Another program in the middle of a write for a second, then committing:
-// a change waits for it and only then checks its record, so that it writes
-// over nobody's change and fails only where the record was changed.
+// Another program reading the file in a transaction of its own for longer
+// than the wait: a write takes the write lock, but cannot commit while the
+// other reads. It says that another program is using the file, writes
+// nothing, and the next write, once the other has finished, goes through.
+TEST_F(DataConnectionTest, AReaderKeepingTheFileBeyondTheWaitIsNamedAsUsingIt) {
+  const StoredRecord benzene = Read(RowOf(QStringLiteral("Benzene")));
+  OtherProgram reader(db.Path());
+  ASSERT_EQ(reader.Exec(QStringLiteral("BEGIN; SELECT count(*) FROM Chemicals")), kDone);
+  EXPECT_FALSE(connection.Change(benzene, {{QStringLiteral("MW"), 1.5}}));
+  EXPECT_EQ(connection.Error(), kAnotherProgramUsing) << connection.Error().toStdString();
+  EXPECT_EQ(reader.Value(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Benzene'")),
+            QStringLiteral("78.11"));
+  ASSERT_EQ(reader.Exec(QStringLiteral("COMMIT")), kDone);
+  EXPECT_TRUE(connection.Change(benzene, {{QStringLiteral("MW"), 1.5}})) << connection.Error().toStdString();
+  EXPECT_EQ(reader.Value(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Benzene'")),
+            QStringLiteral("1.5"));
+}
+
+// The moment of a write between its check of the record and its commit:
+// another program that tries to write then is kept out until the write has
+// ended, so that neither write is lost.
+TEST_F(DataConnectionTest, NoOtherProgramWritesBetweenTheCheckAndTheCommit) {
+  test::DiskFaults disk;
+  const StoredRecord naphthalene = Read(RowOf(QStringLiteral("Naphthalene")));
+  OtherProgram other(db.Path(), 0);
+  QString othersWrite;
+  disk.AtNextJournalOpen([&] {
+    othersWrite = other.Exec(QStringLiteral(
+        "BEGIN IMMEDIATE; UPDATE Chemicals SET HLSoil_h = 1701 WHERE ChemName = 'Naphthalene'; "
+        "COMMIT"));
+  });
+  EXPECT_TRUE(connection.Change(naphthalene, {{QStringLiteral("HLAir_h"), 999.0}}))
+      << connection.Error().toStdString();
+  EXPECT_EQ(othersWrite, kBusy);
+  const QString halfLives =
+      QStringLiteral("SELECT HLAir_h || '|' || HLSoil_h FROM Chemicals WHERE ChemName = 'Naphthalene'");
+  EXPECT_EQ(other.Value(halfLives), QStringLiteral("999.0|1700.0"));
+  // Once the write has ended, the other program's goes through.
+  EXPECT_EQ(other.Exec(QStringLiteral("UPDATE Chemicals SET HLSoil_h = 1701 WHERE ChemName = 'Naphthalene'")),
+            kDone);
+  EXPECT_EQ(other.Value(halfLives), QStringLiteral("999.0|1701.0"));
+}
+
+// Another program in the middle of a write, committing once the change has
+// begun to wait for it: the change then checks its record, so that it
+// writes over nobody's change and fails only where the record was changed.
 struct HeldWrite {
   const char* Name;
   const char* Statements;  // the other program's open transaction
@@ -523,28 +533,26 @@ void PrintTo(const HeldWrite& held, std::ostream* os) { *os << held.Name; }
 class HeldWriteTest : public DataConnectionTest, public ::testing::WithParamInterface<HeldWrite> {};
 
 TEST_P(HeldWriteTest, AChangeWaitsForItAndThenChecksItsRecord) {
+  test::DiskFaults disk;
   const StoredRecord benzene = Read(RowOf(QStringLiteral("Benzene")));
   OtherProgram other(db.Path());
-  other.Exec(GetParam().Statements);
-  QElapsedTimer timer;
-  timer.start();
-  std::jthread commit = other.CommitAfter(std::chrono::milliseconds(1000));
+  ASSERT_EQ(other.Exec(QLatin1String(GetParam().Statements)), kDone);
+  QString othersCommit;
+  disk.AtNextWait([&] { othersCommit = other.Exec(QStringLiteral("COMMIT")); });
   const bool changed = connection.Change(benzene, {{QStringLiteral("MW"), 1.5}});
-  EXPECT_GE(timer.elapsed(), 900);
-  commit.join();
+  EXPECT_EQ(othersCommit, kDone) << "the change waited for the other program";
 
+  const QString benzeneMass = QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Benzene'");
   if (GetParam().ChangesBenzene) {
     EXPECT_FALSE(changed);
     EXPECT_EQ(connection.Error(), kRecordChangedMeanwhile) << connection.Error().toStdString();
-    EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Benzene'")),
-              QStringList{"7.5"});
+    EXPECT_EQ(other.Value(benzeneMass), QStringLiteral("7.5"));
   } else {
     EXPECT_TRUE(changed) << connection.Error().toStdString();
-    EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Benzene'")),
-              QStringList{"1.5"});
+    EXPECT_EQ(other.Value(benzeneMass), QStringLiteral("1.5"));
   }
-  EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Toluene'")),
-            QStringList{GetParam().ChangesBenzene ? "92.14" : "9.5"});
+  EXPECT_EQ(other.Value(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Toluene'")),
+            QLatin1String(GetParam().ChangesBenzene ? "92.14" : "9.5"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -559,11 +567,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(DataConnectionTest, AReadWaitsForALockReleasedWithinTheWait) {
+  test::DiskFaults disk;
   ASSERT_EQ(Names().value(0), QStringLiteral("Benzene"));
   OtherProgram other(db.Path());
-  other.Exec("BEGIN EXCLUSIVE; UPDATE Chemicals SET ChemName = 'Benzene (other)' WHERE rowid = 1");
-  std::jthread commit = other.CommitAfter(std::chrono::milliseconds(1000));
+  ASSERT_EQ(other.Exec(QStringLiteral(
+                "BEGIN EXCLUSIVE; UPDATE Chemicals SET ChemName = 'Benzene (other)' WHERE rowid = 1")),
+            kDone);
+  disk.AtNextWait([&] { EXPECT_EQ(other.Exec(QStringLiteral("COMMIT")), kDone); });
   EXPECT_EQ(Names().value(0), QStringLiteral("Benzene (other)"));
+  EXPECT_GT(disk.Waits(), 0);
   const auto record = connection.ReadRecord(1);
   ASSERT_TRUE(record.has_value()) << connection.Error().toStdString();
   EXPECT_EQ(record->Field(0).value_or(QVariant()).toString(), QStringLiteral("Benzene (other)"));
@@ -671,7 +683,11 @@ class WriteAfterMeanwhileTest : public DataConnectionTest, public ::testing::Wit
 
 TEST_P(WriteAfterMeanwhileTest, WritesNothingAndSaysAnotherProgramChangedTheRecord) {
   const StoredRecord twin = Read(RowOf(QStringLiteral("Twin")));
-  for (const QString& statement : GetParam().Statements) db.Exec(statement);
+  {
+    OtherProgram other(db.Path());
+    for (const QString& statement : GetParam().Statements)
+      EXPECT_EQ(other.Exec(statement), kDone) << statement.toStdString();
+  }
   const QString all = QStringLiteral("SELECT rowid, * FROM Chemicals ORDER BY rowid");
   const QStringList after = db.Rows(all);
 
@@ -688,6 +704,25 @@ INSTANTIATE_TEST_SUITE_P(AnotherProgram, WriteAfterMeanwhileTest,
                          ::testing::ValuesIn(test::MeanwhileOnTwin({"Chemicals", "ChemName", "MW = 92.15",
                                                                     "Benzene"})),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A column of no declared type keeps each value as it was written: another
+// program that rewrites 1.0 as the whole number 1, or as the text "1",
+// has changed the record, though the numbers are equal.
+TEST_F(DataConnectionTest, AValueRewrittenAsAnotherTypeIsAChange) {
+  db.Exec(QStringLiteral("ALTER TABLE Chemicals ADD COLUMN Note"));
+  db.Exec(QStringLiteral("UPDATE Chemicals SET Note = 1.0"));
+  for (const char* rewritten : {"1", "'1'", "'1.0'"}) {
+    const StoredRecord benzene = Read(RowOf(QStringLiteral("Benzene")));
+    ASSERT_EQ(OtherProgram(db.Path()).Exec(
+                  QStringLiteral("UPDATE Chemicals SET Note = %1 WHERE ChemName = 'Benzene'").arg(rewritten)),
+              kDone);
+    EXPECT_FALSE(connection.Change(benzene, {{QStringLiteral("MW"), 1.5}})) << rewritten;
+    EXPECT_EQ(connection.Error(), kRecordChangedMeanwhile) << rewritten;
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE ChemName = 'Benzene'")),
+              QStringList{"78.11"});
+    db.Exec(QStringLiteral("UPDATE Chemicals SET Note = 1.0"));
+  }
+}
 
 TEST_F(DataConnectionTest, AnAdditionRefusesANameStoredInAnyLetterCase) {
   db.Exec(QStringLiteral("INSERT INTO Chemicals (ChemName) VALUES ('ÄTHER')"));
@@ -725,15 +760,28 @@ TEST(DataConnectionFiles, EveryConnectionKeepsTheRollbackJournalAndSyncsTheFolde
   EXPECT_EQ(query.value(0).toInt(), 3) << "EXTRA";
 }
 
+// The header's read and write versions: 1 for the rollback journal, 2 for
+// WAL, as another program reads them.
+QString FileFormat(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<unread>");
+  const QByteArray versions = file.read(20).mid(18);
+  if (versions.size() != 2) return QStringLiteral("<short>");
+  return QStringLiteral("%1%2").arg(int(versions[0])).arg(int(versions[1]));
+}
+
 // A database browser that set WAL mode, wrote, and closed without copying
 // its log into the file: the file opens, shows the browser's change, and is
 // switched back to the rollback journal.
 TEST_F(DataConnectionTest, AFileLeftInWalModeOpensAndIsSwitchedBackToTheRollbackJournal) {
   {
     OtherProgram browser(db.Path());
-    EXPECT_EQ(browser.Value("PRAGMA journal_mode = WAL"), QStringLiteral("wal"));
-    sqlite3_db_config(browser.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    browser.Exec("UPDATE Chemicals SET ChemName = 'Benzene (browser)' WHERE rowid = 1");
+    EXPECT_EQ(browser.Value(QStringLiteral("PRAGMA journal_mode = WAL")), QStringLiteral("wal"));
+    browser.KeepLog();
+    EXPECT_EQ(
+        browser.Exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'Benzene (browser)' WHERE rowid = 1")),
+        kDone);
+    browser.Close();
   }
   ASSERT_TRUE(QFileInfo::exists(db.Path() + QStringLiteral("-wal")));
 
@@ -742,36 +790,56 @@ TEST_F(DataConnectionTest, AFileLeftInWalModeOpensAndIsSwitchedBackToTheRollback
   EXPECT_EQ(Setting("PRAGMA synchronous"), QStringLiteral("3")) << "EXTRA";
   EXPECT_FALSE(QFileInfo::exists(db.Path() + QStringLiteral("-wal")));
   ASSERT_TRUE(connection.Change(Read(2), {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
-  EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, MW FROM Chemicals WHERE rowid <= 2 ORDER BY rowid")),
-            (QStringList{"Benzene (browser)|78.11", "Toluene|2.5"}));
-  // The header's read and write versions: 1 for the rollback journal, 2 for WAL.
-  QFile file(db.Path());
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.read(20).mid(18), QByteArray("\x01\x01", 2));
+  EXPECT_EQ(OtherProgram(db.Path()).Value(QStringLiteral(
+                "SELECT group_concat(ChemName || '|' || MW, ';') FROM Chemicals WHERE rowid <= 2")),
+            QStringLiteral("Benzene (browser)|78.11;Toluene|2.5"));
+  EXPECT_EQ(FileFormat(db.Path()), QStringLiteral("11"));
 }
 
 // While a browser holds the file open in WAL mode, the file cannot be
 // switched back: the program reads and writes it in WAL mode, each commit
-// synced, and each side sees what the other wrote.
-TEST_F(DataConnectionTest, AFileAnotherProgramHoldsInWalModeIsReadAndWrittenInWalMode) {
-  OtherProgram browser(db.Path());
-  EXPECT_EQ(browser.Value("PRAGMA journal_mode = WAL"), QStringLiteral("wal"));
-  EXPECT_EQ(browser.Value("SELECT COUNT(*) FROM Chemicals"), QStringLiteral("10"));
+// synced, and each side sees what the other wrote. It holds nothing of the
+// file between its requests, so that when the browser quits, the browser's
+// copy of the log into the file and its removal of the log lose nothing the
+// program wrote; the program's next request switches the file back to the
+// rollback journal. Both tables' connections are open, as in the program.
+TEST_F(DataConnectionTest, NothingWrittenInWalModeIsLostWhenTheBrowserQuits) {
+  DataConnection environments(DataConnection::UniqueName(QStringLiteral("env")));
+  environments.Bind(db.Path(), QStringLiteral("Environment"));
+  auto browser = std::make_unique<OtherProgram>(db.Path());
+  EXPECT_EQ(browser->Value(QStringLiteral("PRAGMA journal_mode = WAL")), QStringLiteral("wal"));
+  EXPECT_EQ(browser->Value(QStringLiteral("SELECT COUNT(*) FROM Chemicals")), QStringLiteral("10"));
 
   EXPECT_EQ(Names().value(0), QStringLiteral("Benzene")) << connection.Error().toStdString();
-  EXPECT_EQ(Setting("PRAGMA journal_mode"), QStringLiteral("wal"));
-  EXPECT_EQ(Setting("PRAGMA synchronous"), QStringLiteral("2")) << "FULL";
+  const StoredRecord environment = environments.ReadRecord(1).value_or(StoredRecord{});
   ASSERT_TRUE(
       connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
           .has_value())
       << connection.Error().toStdString();
-  EXPECT_EQ(browser.Value("SELECT ChemName FROM Chemicals WHERE rowid = 11"), QStringLiteral("New"));
+  EXPECT_EQ(browser->Value(QStringLiteral("SELECT ChemName FROM Chemicals WHERE rowid = 11")),
+            QStringLiteral("New"));
   ASSERT_TRUE(connection.Change(Read(1), {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
-  EXPECT_EQ(browser.Value("SELECT MW FROM Chemicals WHERE rowid = 1"), QStringLiteral("2.5"));
-
-  browser.Exec("UPDATE Chemicals SET ChemName = 'Benzene (browser)' WHERE rowid = 1");
+  EXPECT_EQ(browser->Value(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid = 1")),
+            QStringLiteral("2.5"));
+  EXPECT_EQ(
+      browser->Exec(QStringLiteral("UPDATE Chemicals SET ChemName = 'Benzene (browser)' WHERE rowid = 1")),
+      kDone);
   EXPECT_EQ(Names().value(0), QStringLiteral("Benzene (browser)"));
   EXPECT_EQ(LastOf(Names()), QStringLiteral("New"));
+  EXPECT_EQ(FileFormat(db.Path()), QStringLiteral("22"));
+
+  browser.reset();
+  ASSERT_TRUE(connection.Change(Read(2), {{QStringLiteral("MW"), 3.5}})) << connection.Error().toStdString();
+  ASSERT_TRUE(environments.Change(environment, {{QStringLiteral("Depth_Sed"), QStringLiteral("0.05")}}))
+      << environments.Error().toStdString();
+  EXPECT_EQ(FileFormat(db.Path()), QStringLiteral("11"));
+  EXPECT_FALSE(QFileInfo::exists(db.Path() + QStringLiteral("-wal")));
+  OtherProgram after(db.Path());
+  EXPECT_EQ(after.Value(QStringLiteral("SELECT group_concat(ChemName || '|' || ifnull(MW, ''), ';') FROM "
+                                       "Chemicals WHERE rowid IN (1, 2, 11)")),
+            QStringLiteral("Benzene (browser)|2.5;Toluene|3.5;New|"));
+  EXPECT_EQ(after.Value(QStringLiteral("SELECT Depth_Sed FROM Environment WHERE rowid = 1")),
+            QStringLiteral("0.05"));
 }
 
 TEST_F(DataConnectionTest, AFileThatWasReadOnlyTakesTheNextWriteOnceItIsWritable) {
@@ -864,13 +932,13 @@ class OldFileTest : public DataConnectionTest, public ::testing::WithParamInterf
     columns = DeclaredColumns(db, table);
     OtherProgram browser(db.Path());
     for (const char* column : old.Lacks)
-      browser.Exec(
-          QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(table, column).toUtf8().constData());
+      EXPECT_EQ(browser.Exec(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2\"").arg(table, column)),
+                kDone);
     if (old.InLowerCase != nullptr) {
-      browser.Exec(QStringLiteral("ALTER TABLE \"%1\" RENAME COLUMN \"%2\" TO \"%3\"")
-                       .arg(table, old.InLowerCase, QString::fromLatin1(old.InLowerCase).toLower())
-                       .toUtf8()
-                       .constData());
+      EXPECT_EQ(
+          browser.Exec(QStringLiteral("ALTER TABLE \"%1\" RENAME COLUMN \"%2\" TO \"%3\"")
+                           .arg(table, old.InLowerCase, QString::fromLatin1(old.InLowerCase).toLower())),
+          kDone);
     }
     for (const TableColumn& column : columns) {
       if (std::none_of(old.Lacks.begin(), old.Lacks.end(),
@@ -958,7 +1026,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DataConnectionTest, AnOldFileThatIsReadOnlyShowsItsRecordsAndAWriteSaysWhyItFails) {
   const QList<TableColumn> columns = DeclaredColumns(db, QStringLiteral("Chemicals"));
-  OtherProgram(db.Path()).Exec("ALTER TABLE Chemicals DROP COLUMN Kaw");
+  EXPECT_EQ(OtherProgram(db.Path()).Exec(QStringLiteral("ALTER TABLE Chemicals DROP COLUMN Kaw")), kDone);
   if (!db.MakeReadOnly()) GTEST_SKIP() << "this file system cannot make the file read-only";
   const FileOnDisk before = OnDisk(db.Path());
   connection.Bind(db.Path(), QStringLiteral("Chemicals"), columns);
@@ -997,31 +1065,35 @@ TEST_F(DataConnectionTest, AColumnNameThatIsNoPlainIdentifierIsNeverAdded) {
 TEST(DataConnectionFiles, AFileWithEveryColumnIsOnlyRead) {
   TempDatabase db;
   const FileOnDisk before = OnDisk(db.Path());
+  test::DiskFaults disk;
   OtherProgram writer(db.Path());
-  writer.Exec("BEGIN IMMEDIATE");
+  ASSERT_EQ(writer.Exec(QStringLiteral("BEGIN IMMEDIATE")), kDone);
   for (const char* table : {"Chemicals", "Environment"}) {
     DataConnection connection(DataConnection::UniqueName(QStringLiteral("complete")));
     connection.Bind(db.Path(), QLatin1String(table), DeclaredColumns(db, QLatin1String(table)));
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_TRUE(connection.ReadRecord(1).has_value()) << connection.Error().toStdString();
-    EXPECT_LT(timer.elapsed(), kLockWaitSeconds * 1000 / 2) << table;
+    EXPECT_EQ(disk.Waits(), 0) << table;
   }
-  writer.Exec("ROLLBACK");
+  ASSERT_EQ(writer.Exec(QStringLiteral("ROLLBACK")), kDone);
   EXPECT_EQ(OnDisk(db.Path()), before);
 }
 
 TEST_F(DataConnectionTest, AColumnAnotherCopyAddsJustBeforeIsNotAddedAgain) {
   const QList<TableColumn> columns = DeclaredColumns(db, QStringLiteral("Chemicals"));
+  test::DiskFaults disk;
   OtherProgram copy(db.Path());
-  copy.Exec("ALTER TABLE Chemicals DROP COLUMN Kaw; ALTER TABLE Chemicals DROP COLUMN HLAer_h");
+  ASSERT_EQ(
+      copy.Exec(QStringLiteral("ALTER TABLE Chemicals DROP COLUMN Kaw; ALTER TABLE Chemicals DROP COLUMN "
+                               "HLAer_h")),
+      kDone);
   // The other copy adds the first while this one opens the file, and
   // commits once this one waits for its lock.
-  copy.Exec("BEGIN IMMEDIATE; ALTER TABLE Chemicals ADD COLUMN Kaw REAL");
-  std::jthread commit = copy.CommitAfter(std::chrono::milliseconds(300));
+  ASSERT_EQ(copy.Exec(QStringLiteral("BEGIN IMMEDIATE; ALTER TABLE Chemicals ADD COLUMN Kaw REAL")), kDone);
+  QString copysCommit;
+  disk.AtNextWait([&] { copysCommit = copy.Exec(QStringLiteral("COMMIT")); });
   connection.Bind(db.Path(), QStringLiteral("Chemicals"), columns);
   EXPECT_EQ(Names().size(), 10);
-  commit.join();
+  EXPECT_EQ(copysCommit, kDone);
 
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT name FROM pragma_table_info('Chemicals') WHERE name IN "
                                    "('Kaw', 'HLAer_h') ORDER BY cid")),
@@ -1030,6 +1102,64 @@ TEST_F(DataConnectionTest, AColumnAnotherCopyAddsJustBeforeIsNotAddedAgain) {
       << connection.Error().toStdString();
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT Kaw, HLAer_h FROM Chemicals WHERE rowid = 1")),
             QStringList{"0.5|170"});
+}
+
+// The addition of a missing column fails once it holds the write lock: the
+// table is at SQLite's limit of columns, or another program reads the file
+// for longer than the wait, so that the commit cannot end. The transaction
+// is rolled back: the file is as it was, the records are read, and the
+// connection takes the next write, which tries the column again.
+TEST_F(DataConnectionTest, AnAdditionOfColumnsThatFailsUnderItsLockIsRolledBack) {
+  const QList<TableColumn> columns = DeclaredColumns(db, QStringLiteral("Chemicals"));
+  QStringList kept;
+  for (const TableColumn& column : columns) {
+    if (column.Name != QLatin1String("Kaw")) kept << column.Name;
+  }
+  QStringList declared = kept;
+  for (qsizetype filler = kept.size(); filler < 2000; ++filler)
+    declared << QStringLiteral("Filler%1").arg(filler);
+  db.Exec(QStringLiteral("CREATE TABLE Full (%1)").arg(declared.join(u',')));
+  db.Exec(
+      QStringLiteral("INSERT INTO Full (%1) SELECT %1 FROM Chemicals ORDER BY rowid").arg(kept.join(u',')));
+  db.Exec(QStringLiteral("DROP TABLE Chemicals"));
+  db.Exec(QStringLiteral("ALTER TABLE Full RENAME TO Chemicals"));
+  const QStringList tableBefore = db.Rows(QStringLiteral("SELECT sql FROM sqlite_master"));
+  connection.Bind(db.Path(), QStringLiteral("Chemicals"), columns);
+
+  EXPECT_EQ(Names().size(), 10);
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT sql FROM sqlite_master")), tableBefore);
+  EXPECT_FALSE(QFileInfo::exists(db.Path() + QStringLiteral("-journal")));
+  ASSERT_TRUE(connection.Change(Read(1), {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid = 1")), QStringList{"2.5"});
+  EXPECT_FALSE(connection.Change(Read(1), {{QStringLiteral("Kaw"), 0.5}}));
+  EXPECT_TRUE(
+      connection.Error().contains(QStringLiteral("It could not be added to the file: too many columns")))
+      << connection.Error().toStdString();
+}
+
+TEST_F(DataConnectionTest, AnAdditionOfColumnsAReaderKeepsFromCommittingIsRolledBackAndTriedAgain) {
+  const QList<TableColumn> columns = DeclaredColumns(db, QStringLiteral("Chemicals"));
+  db.Exec(QStringLiteral("ALTER TABLE Chemicals DROP COLUMN Kaw"));
+  OtherProgram reader(db.Path());
+  ASSERT_EQ(reader.Exec(QStringLiteral("BEGIN; SELECT count(*) FROM Chemicals")), kDone);
+  connection.Bind(db.Path(), QStringLiteral("Chemicals"), columns);
+
+  EXPECT_EQ(Names().size(), 10);
+  const StoredRecord first = Read(1);
+  EXPECT_FALSE(first.Field(QStringLiteral("Kaw")).has_value());
+  EXPECT_EQ(reader.Value(QStringLiteral("SELECT count(*) FROM pragma_table_info('Chemicals') WHERE name = "
+                                        "'Kaw'")),
+            QStringLiteral("0"));
+  EXPECT_FALSE(connection.Change(first, {{QStringLiteral("Kaw"), 0.5}}));
+  EXPECT_TRUE(connection.Error().contains(QStringLiteral("It could not be added to the file: ") +
+                                          kAnotherProgramUsing))
+      << connection.Error().toStdString();
+
+  ASSERT_EQ(reader.Exec(QStringLiteral("COMMIT")), kDone);
+  ASSERT_TRUE(connection.Change(first, {{QStringLiteral("MW"), 2.5}, {QStringLiteral("Kaw"), 0.5}}))
+      << connection.Error().toStdString();
+  EXPECT_EQ(reader.Value(QStringLiteral("SELECT MW || '|' || Kaw FROM Chemicals WHERE rowid = 1")),
+            QStringLiteral("2.5|0.5"));
 }
 
 TEST(DataConnectionFiles, AMissingFileIsReportedAndNeverCreated) {
@@ -1043,6 +1173,18 @@ TEST(DataConnectionFiles, AMissingFileIsReportedAndNeverCreated) {
       connection.Add({{QStringLiteral("ChemName"), QStringLiteral("New")}}, Chemical(QStringLiteral("New")))
           .has_value());
   EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST(DataConnectionFiles, AFolderInTheFilesPlaceIsReportedAsAFolder) {
+  TempDatabase db;
+  const QString folder = db.Folder() + QStringLiteral("/Folder.db");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  DataConnection connection(DataConnection::UniqueName(QStringLiteral("test")));
+  connection.Bind(folder, QStringLiteral("Chemicals"));
+  EXPECT_FALSE(connection.ReadNames(QStringLiteral("ChemName")).has_value());
+  EXPECT_EQ(connection.Error(),
+            QStringLiteral("The database file \"%1\" is a folder, not a database file.").arg(folder));
+  EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 TEST(DataConnectionFiles, AFileThatIsNoDatabaseOrLacksTheTableIsReported) {

@@ -40,6 +40,7 @@
 #include "platform/Screen.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 
 namespace kestrin {
 namespace {
@@ -387,6 +388,28 @@ TEST(Screen, ResolutionTextOfTheInjectedSize) {
     EXPECT_EQ(ScreenSize(), QSize(1280, 1024));
   }
   EXPECT_EQ(ScreenSize(), QGuiApplication::primaryScreen()->geometry().size());
+}
+
+// A desktop with a panel along its bottom: a window is kept above it, and
+// a name that grows its dialog grows it only as far as the panel.
+TEST(Screen, WindowsKeepClearOfTheDesktopsPanels) {
+  const ScreenSizeOverride screen(QSize(1280, 1024), QRect(0, 0, 1280, 990));
+  EXPECT_EQ(ScreenSize(), QSize(1280, 1024));
+  EXPECT_EQ(AvailableScreenArea(), QRect(0, 0, 1280, 990));
+  QDialog dialog;
+  dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  dialog.resize(400, 300);
+  dialog.move(100, 900);
+  KeepOnScreen(dialog);
+  EXPECT_EQ(dialog.frameGeometry().bottom(), 989);
+  EXPECT_EQ(dialog.frameGeometry().left(), 100);
+
+  dialog.move(0, 0);
+  WholeTextLabel* name = new WholeTextLabel(&dialog);
+  name->setGeometry(10, 10, 200, 20);
+  name->ShowWhole(QStringLiteral("a long name ").repeated(2000));
+  EXPECT_GT(dialog.frameGeometry().height(), 500);
+  EXPECT_LE(dialog.frameGeometry().height(), 990);
 }
 
 TEST(ScriptedMessages, RecordsAndAnswersInOrderThenOK) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace kestrin::test {
 
@@ -14,6 +15,9 @@ sqlite3_vfs shim;
 sqlite3_io_methods methods;
 DiskFault armed = DiskFault::None;
 int struck = 0;
+std::function<void()> atJournalOpen;
+std::function<void()> atWait;
+int waits = 0;
 
 // A file of the shim: its methods first, as SQLite expects, then the file of
 // the real file system.
@@ -68,6 +72,7 @@ int DeviceCharacteristics(sqlite3_file* file) {
 }
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+  if ((flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 && atJournalOpen) std::exchange(atJournalOpen, {})();
   auto* opened = reinterpret_cast<ShimFile*>(file);
   opened->Base.pMethods = nullptr;
   opened->Real = static_cast<sqlite3_file*>(std::calloc(1, static_cast<std::size_t>(real->szOsFile)));
@@ -98,6 +103,12 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* result) {
 int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
   return real->xFullPathname(real, name, size, out);
 }
+// A connection's wait for another's lock is a run of short sleeps.
+int Sleep(sqlite3_vfs*, int microseconds) {
+  ++waits;
+  if (atWait) std::exchange(atWait, {})();
+  return real->xSleep(real, microseconds);
+}
 
 }  // namespace
 
@@ -118,7 +129,7 @@ DiskFaults::DiskFaults() {
   methods.xFileControl = FileControl;
   methods.xSectorSize = SectorSize;
   methods.xDeviceCharacteristics = DeviceCharacteristics;
-  // The rest of the file system (randomness, time, sleep, the last error,
+  // The rest of the file system (randomness, time, the last error,
   // the loading of extensions) is the real one's.
   shim = *real;
   shim.szOsFile = static_cast<int>(sizeof(ShimFile));
@@ -128,12 +139,18 @@ DiskFaults::DiskFaults() {
   shim.xDelete = Delete;
   shim.xAccess = Access;
   shim.xFullPathname = FullPathname;
+  shim.xSleep = Sleep;
   armed = DiskFault::None;
   struck = 0;
+  atJournalOpen = {};
+  atWait = {};
+  waits = 0;
   sqlite3_vfs_register(&shim, 1);
 }
 
 DiskFaults::~DiskFaults() {
+  atJournalOpen = {};
+  atWait = {};
   sqlite3_vfs_unregister(&shim);
   sqlite3_vfs_register(real, 1);
 }
@@ -144,5 +161,11 @@ void DiskFaults::Arm(DiskFault fault) {
 }
 
 int DiskFaults::Struck() const { return struck; }
+
+void DiskFaults::AtNextJournalOpen(std::function<void()> meanwhile) { atJournalOpen = std::move(meanwhile); }
+
+void DiskFaults::AtNextWait(std::function<void()> meanwhile) { atWait = std::move(meanwhile); }
+
+int DiskFaults::Waits() const { return waits; }
 
 }  // namespace kestrin::test

@@ -1,11 +1,14 @@
 #pragma once
 // A disk that fails where a commit of the rollback journal syncs or removes
 // a file, for the tests of what a write reports when the disk fails in the
-// middle of its commit. While a DiskFaults lives, SQLite opens every file
+// middle of its commit; it also tells the tests when a connection waits for
+// another program's lock, and lets another program act at a given moment of
+// a write. While a DiskFaults lives, SQLite opens every file
 // (the program's connections and the test's own) through it, by way of the
 // file system it found first; it passes everything through but the armed
 // fault. Files opened through it keep no write-ahead log.
 
+#include <functional>
 #include <ostream>
 
 namespace kestrin::test {
@@ -44,6 +47,16 @@ class DiskFaults {
   void Arm(DiskFault fault);
   // How often the armed fault has struck since it was armed.
   int Struck() const;
+  // Runs meanwhile once, when a connection of this process next opens a
+  // rollback journal: in a write, after its check and before its commit,
+  // so that another program can try to come between the two.
+  void AtNextJournalOpen(std::function<void()> meanwhile);
+  // Runs meanwhile once, when a connection of this process next waits for
+  // another program's lock.
+  void AtNextWait(std::function<void()> meanwhile);
+  // How often a connection of this process has waited for another
+  // program's lock (each pause of its wait counts).
+  int Waits() const;
 };
 
 }  // namespace kestrin::test
