@@ -218,6 +218,7 @@ class RecordEditorFlow {
     if (!*search && ShownRecordNamed(Record::NameOf(shown))) {
       list_.MarkStale();
       MarkTyped();
+      list_.SelectShownEntry();
       ReportDatabaseFault(
           words_.Title,
           FilledIn(saving ? words_.SaveShownGone : words_.DeleteShownGone, Record::NameOf(shown)),
