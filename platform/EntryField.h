@@ -3,7 +3,9 @@
 // combo box with its text, its background (normal or the fault colour
 // &HC0C000) and the focus. Every change of the text, typed or set by code,
 // emits Changed and, unless the field keeps its mark, gives the field its
-// normal background back.
+// normal background back. The field holds one line: a line break that comes
+// into it (a paste, a drop, a text set by the program) is a blank, as the box
+// shows it.
 
 #include <QColor>
 #include <QObject>

@@ -1,6 +1,7 @@
 #include "report/ExportFile.h"
 
 #include <string>
+#include <string_view>
 
 #include "model/Compartments.h"
 #include "model/NumberText.h"
@@ -25,6 +26,24 @@ std::string Raw(double value) { return PlainDouble(value); }
 template <typename T>
 std::string Displayed(T value) {
   return FormatNumber(value);
+}
+
+// A text of the state as one cell of a spreadsheet. The spreadsheet splits a
+// text at its commas and line breaks unless it stands in double quotes (its
+// own quotes doubled), and runs a text that begins with =, +, - or @ as a
+// formula unless an apostrophe leads it; a number is left as it is.
+std::string Cell(const std::string& text) {
+  constexpr std::string_view kFormulaStarts = "=+-@";
+  const bool readAsFormula =
+      !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos && !IsDecimalText(text);
+  const std::string guarded = readAsFormula ? "'" + text : text;
+  if (guarded.find_first_of(",\"\r\n") == std::string::npos) return guarded;
+  std::string quoted = "\"";
+  for (const char c : guarded) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
 }
 
 class ExportWriter {
@@ -65,12 +84,12 @@ class ExportWriter {
     WriteLine("Kestrin MODEL");
     WriteLine(state_.Texts.VersionText + "  " + state_.Texts.ReleaseText);
     WriteLine();
-    WriteLine("Simulation ID:," + sim.SimID);
-    if (!sim.SimComments.empty()) WriteLine("Addition Description/Comments:," + sim.SimComments);
+    WriteLine("Simulation ID:," + Cell(sim.SimID));
+    if (!sim.SimComments.empty()) WriteLine("Addition Description/Comments:," + Cell(sim.SimComments));
     WriteLine("Date:," + DateText(stamp_).toStdString() + ",Time:," + TimeText(stamp_).toStdString());
     WriteEmptyLines(2);
-    WriteLine("CHEMICAL NAME:," + sim.CurrentChemName);
-    WriteLine("ENVIRONMENT NAME:," + sim.CurrentEnvName);
+    WriteLine("CHEMICAL NAME:," + Cell(sim.CurrentChemName));
+    WriteLine("ENVIRONMENT NAME:," + Cell(sim.CurrentEnvName));
     WriteEmptyLines(2);
   }
 
@@ -376,9 +395,9 @@ class ExportWriter {
           std::string(caption) + (i == Compartment::Water && j == Compartment::Sediment ? "s," : ",");
       // The first row's D value follows a comma and a blank.
       const char* beforeD = n == 1 ? ", " : ",";
-      WriteLine(label + Raw(im.HTInter_h[i][j]) + "," + im.HTInter_d[n] + "," + Raw(im.EquivFlow[i][j]) +
-                beforeD + Raw(im.DInter[i][j]) + "," + Raw(im.TransRate_kg[i][j]) + "," +
-                Raw(im.TransRate_mol[i][j]));
+      WriteLine(label + Raw(im.HTInter_h[i][j]) + "," + Cell(im.HTInter_d[n]) + "," +
+                Raw(im.EquivFlow[i][j]) + beforeD + Raw(im.DInter[i][j]) + "," + Raw(im.TransRate_kg[i][j]) +
+                "," + Raw(im.TransRate_mol[i][j]));
     }
   }
 

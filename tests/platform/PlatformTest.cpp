@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontInfo>
@@ -24,6 +25,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/CommandButton.h"
@@ -110,6 +112,39 @@ TEST(EntryField, EditableComboBoxBehavesAsABox) {
   field.SetText(QStringLiteral("Xylene"));
   EXPECT_EQ(field.Text(), QStringLiteral("Xylene"));
   EXPECT_FALSE(field.IsFault());
+}
+
+// A field holds one line: a line break that comes in, with a text the program
+// sets or a paste into the middle of the text, is one blank, as the box draws
+// it; the cursor stands after what was pasted, and each change is sent once,
+// with its blanks.
+TEST(EntryField, ALineBreakThatComesInIsOneBlank) {
+  QWidget form;
+  auto* combo = new QComboBox(&form);
+  combo->setEditable(true);
+  auto* comboField = new EntryField(*combo);
+  const std::pair<QLineEdit*, EntryField*> boxes[] = {
+      {AddEntryBox(form, QStringLiteral("nameEdit"), 0, 0), nullptr},
+      {AddNumberBox(form, QStringLiteral("numberEdit"), 0, 400), nullptr},
+      {combo->lineEdit(), comboField},
+  };
+  for (const auto& [box, comboBoxField] : boxes) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EntryField& field = comboBoxField != nullptr ? *comboBoxField : EntryOf(box);
+    QStringList changes;
+    const auto connection = QObject::connect(&field, &EntryField::Changed, [&] { changes << field.Text(); });
+    field.SetText(QStringLiteral("Lake\r\nshore\n"));
+    EXPECT_EQ(field.Text(), QStringLiteral("Lake shore "));
+
+    box->setFocus();
+    box->setCursorPosition(4);
+    QApplication::clipboard()->setText(QStringLiteral("\r\nside\r"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.Text(), QStringLiteral("Lake side  shore "));
+    EXPECT_EQ(box->cursorPosition(), 10);
+    EXPECT_EQ(changes, (QStringList{"Lake shore ", "Lake side  shore "}));
+    QObject::disconnect(connection);
+  }
 }
 
 // The row of a dialog's first button, Cancel and Help: each named and

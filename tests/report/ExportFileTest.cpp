@@ -9,9 +9,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/ExportFile.h"
@@ -60,7 +63,8 @@ class ExportLayout : public testing::TestWithParam<ExportCase> {};
 
 // The expected files were derived from the layout, statement by statement, and
 // the expected states; they cover type 1 with and without water, type 2 with
-// comments (and commas, degree and micro signs in the texts) and type 3.
+// comments (texts with commas, in double quotes, and degree and micro signs)
+// and type 3.
 TEST_P(ExportLayout, MatchesTheFileDerivedFromTheLayout) {
   const SimulationState s = LoadReportState(GetParam().name);
   const std::string text = ExportFileText(s, kStamp);
@@ -83,6 +87,158 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportLayout,
                            std::erase(name, '-');
                            return name;
                          });
+
+using Row = std::vector<std::string>;
+
+// The cells of a file as a spreadsheet reads it (RFC 4180): a field that
+// begins with a double quote runs to the next lone double quote, a doubled one
+// standing for one quote, and may hold commas and line breaks; outside the
+// quotes a comma ends a cell, and CR LF, a lone CR or a lone LF a row.
+std::vector<Row> ReadCells(const std::string& text) {
+  std::vector<Row> rows;
+  Row row;
+  std::string cell;
+  bool quoted = false;
+  bool wasQuoted = false;
+  const auto endCell = [&] {
+    row.push_back(std::exchange(cell, {}));
+    wasQuoted = false;
+  };
+  const auto endRow = [&] {
+    endCell();
+    rows.push_back(std::exchange(row, {}));
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c != '"')
+        cell += c;
+      else if (i + 1 < text.size() && text[i + 1] == '"')
+        cell += text[++i];
+      else
+        quoted = false;
+    } else if (c == '"' && cell.empty() && !wasQuoted) {
+      quoted = wasQuoted = true;
+    } else if (c == ',') {
+      endCell();
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      endRow();
+    } else {
+      cell += c;
+    }
+  }
+  EXPECT_FALSE(quoted) << "a double quote that never closes";
+  if (!cell.empty() || !row.empty() || wasQuoted) endRow();
+  return rows;
+}
+
+// Where a text of the state stands in the file: the row that the caption in
+// its first cell heads, the text in the cell after it.
+enum class StateText { Identifier, Comments, ChemicalName, EnvironmentName };
+
+struct TextCase {
+  const char* name;
+  StateText where;
+  std::string text;  // as the state holds it
+  std::string cell;  // as the spreadsheet shows it
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+std::string& TextOf(SimulationState& s, StateText where) {
+  switch (where) {
+    case StateText::Identifier:
+      return s.Sim.SimID;
+    case StateText::Comments:
+      return s.Sim.SimComments;
+    case StateText::ChemicalName:
+      return s.Sim.CurrentChemName;
+    case StateText::EnvironmentName:
+      return s.Sim.CurrentEnvName;
+  }
+  return s.Sim.SimID;
+}
+
+const char* CaptionOf(StateText where) {
+  switch (where) {
+    case StateText::Identifier:
+      return "Simulation ID:";
+    case StateText::Comments:
+      return "Addition Description/Comments:";
+    case StateText::ChemicalName:
+      return "CHEMICAL NAME:";
+    case StateText::EnvironmentName:
+      return "ENVIRONMENT NAME:";
+  }
+  return "";
+}
+
+class ExportCells : public testing::TestWithParam<TextCase> {};
+
+// The file of a case with one text changed reads, cell by cell, as the
+// case's own file but for that one cell: the text is whole in its cell, and
+// every other cell and row stays in its place (Molar Mass on its row).
+TEST_P(ExportCells, EachTextIsOneCellAndEveryRowStaysInItsPlace) {
+  SimulationState s = LoadReportState("example-hcb");
+  s.Sim.SimComments = "Plain comments";
+  const std::vector<Row> before = ReadCells(ExportFileText(s, kStamp));
+  TextOf(s, GetParam().where) = GetParam().text;
+  const std::vector<Row> after = ReadCells(ExportFileText(s, kStamp));
+
+  std::vector<Row> expected = before;
+  const auto row = std::find_if(expected.begin(), expected.end(), [&](const Row& r) {
+    return !r.empty() && r[0] == CaptionOf(GetParam().where);
+  });
+  ASSERT_NE(row, expected.end());
+  ASSERT_EQ(row->size(), 2u);
+  (*row)[1] = GetParam().cell;
+  ASSERT_EQ(after.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(after[i], expected[i]) << "row " << i + 1;
+
+  const auto molarMass = std::find_if(after.begin(), after.end(),
+                                      [](const Row& r) { return !r.empty() && r[0] == "Molar Mass"; });
+  ASSERT_NE(molarMass, after.end());
+  EXPECT_EQ(molarMass - after.begin(), 17);
+  EXPECT_EQ(*molarMass, (Row{"Molar Mass", "284.78", "g/mol"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExportCells,
+    testing::Values(
+        TextCase{"CommasInAChemicalName", StateText::ChemicalName, "1,2,4-Trichlorobenzene",
+                 "1,2,4-Trichlorobenzene"},
+        TextCase{"CommaAndApostrophe", StateText::ChemicalName, "p,p'-DDT", "p,p'-DDT"},
+        TextCase{"ThreeCommas", StateText::ChemicalName, "2,3,7,8-TCDD", "2,3,7,8-TCDD"},
+        TextCase{"DoubleQuotesInAName", StateText::ChemicalName, "Aroclor \"1254\", technical",
+                 "Aroclor \"1254\", technical"},
+        TextCase{"AnIdentifierBeginningWithADoubleQuote", StateText::Identifier, "\"Lake\" run",
+                 "\"Lake\" run"},
+        TextCase{"CommasInAnEnvironmentName", StateText::EnvironmentName, "Basin, lakes, wetlands",
+                 "Basin, lakes, wetlands"},
+        TextCase{"ALinkFormula", StateText::ChemicalName, "=HYPERLINK(\"http://example.org\";\"click me\")",
+                 "'=HYPERLINK(\"http://example.org\";\"click me\")"},
+        TextCase{"ASum", StateText::EnvironmentName, "=1+2", "'=1+2"},
+        TextCase{"APlus", StateText::Comments, "+1+2", "'+1+2"},
+        TextCase{"AMinus", StateText::Identifier, "-2+3,run", "'-2+3,run"},
+        TextCase{"AnAt", StateText::Comments, "@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        TextCase{"ANegativeNumber", StateText::Identifier, "-5", "-5"},
+        TextCase{"ASignedNumber", StateText::Comments, "+1.5", "+1.5"},
+        TextCase{"ALineFeed", StateText::Comments, "first line\nsecond line", "first line\nsecond line"},
+        TextCase{"ACrLf", StateText::Identifier, "run 1\r\nrun 2", "run 1\r\nrun 2"},
+        TextCase{"ACr", StateText::EnvironmentName, "Lake\rshore", "Lake\rshore"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Texts that need neither quotes nor the guard are written as they are.
+TEST(ExportText, PlainTextsAreWrittenAsTheyAre) {
+  SimulationState s = LoadReportState("example-hcb");
+  s.Sim.SimID = "Lake 'A' - 2026; 5% @ 20 °C";
+  s.Sim.SimComments = "'kept' as typed: 1-2 = 3 +/- 1";
+  const auto lines = SplitLines(ExportFileText(s, kStamp));
+  ASSERT_GT(lines.size(), 5u);
+  EXPECT_EQ(lines[3], "Simulation ID:,Lake 'A' - 2026; 5% @ 20 °C");
+  EXPECT_EQ(lines[4], "Addition Description/Comments:,'kept' as typed: 1-2 = 3 +/- 1");
+}
 
 TEST(ExportText, IsUtf8WithCrLfLineEndsAndNoByteOrderMark) {
   const std::string text = ExportFileText(LoadReportState("type2-comments"), kStamp);
@@ -112,7 +268,7 @@ TEST(ExportText, WithoutCommentsTheDateLineFollowsTheIdentifier) {
   s.Sim.SimComments.clear();
   const auto lines = SplitLines(ExportFileText(s, kStamp));
   ASSERT_GT(lines.size(), 5u);
-  EXPECT_EQ(lines[3], "Simulation ID:,Phenol, run 2");
+  EXPECT_EQ(lines[3], "Simulation ID:,\"Phenol, run 2\"");
   EXPECT_EQ(lines[4], "Date:,2026-12-16,Time:,14:05:09");
   EXPECT_EQ(lines.size(), 218u);
 }
