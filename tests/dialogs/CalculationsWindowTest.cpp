@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -96,6 +99,19 @@ TEST_F(CalcsTest, EnterAnswersNeitherButton) {
   EXPECT_EQ(messages_.Count(), 0);
   test::Child<QPushButton>(window, "closeButton")->click();
   EXPECT_FALSE(window.isVisible());
+}
+
+// The text lies on the window's own background, not on a box's white.
+TEST_F(CalcsTest, TheTextBoxTakesTheWindowsBackground) {
+  CalculationsWindow window(context_);
+  window.show();
+  QWidget* page = Text(window)->viewport();
+  const QColor background = window.palette().color(QPalette::Window);
+  ASSERT_NE(background, window.palette().color(QPalette::Base));
+  EXPECT_EQ(page->palette().color(page->backgroundRole()), background);
+  // As drawn: the top-right corner, above the first line and beside it.
+  const QImage drawn = page->grab().toImage();
+  EXPECT_EQ(drawn.pixelColor(drawn.width() - 3, 1), background);
 }
 
 TEST_F(CalcsTest, MissingFileIsSaid) {
