@@ -57,8 +57,9 @@ SaveConflictDialog::SaveConflictDialog(const SaveConflictWords& words, SearchNew
   connect(helpButton_, &QPushButton::clicked, this, &SaveConflictDialog::OnHelpClicked);
   SetTabOrder();
 
-  // No default and no cancel button: Enter and Esc answer nothing.
-  ApplyDialogChrome(*this, {.WidthTwips = 5595, .HeightTwips = 4680});
+  // No default button: Enter answers nothing. Esc and the window's close do
+  // what Cancel does, so that the keyboard always has a way out.
+  ApplyDialogChrome(*this, {.WidthTwips = 5595, .HeightTwips = 4680, .Cancel = [this] { reject(); }});
   changedNameLabel->ShowWhole(name + QStringLiteral(" in the database."));
 }
 

@@ -3,9 +3,9 @@
 // stored with other values. The user chooses to CHANGE the stored record, or
 // to RENAME, that is, add the values under a new name that is not stored yet
 // (letter case ignored); the dialog returns that choice, and the editor asks
-// for its confirmation. It has no default and no cancel button. Each record
-// gives it its words (SaveConflictWords), which its record type's
-// ConflictWords() returns.
+// for its confirmation. It has no default button; Esc does what its Cancel
+// does. Each record gives it its words (SaveConflictWords), which its record
+// type's ConflictWords() returns.
 
 #include <QDialog>
 #include <QString>

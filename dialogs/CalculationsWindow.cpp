@@ -60,6 +60,8 @@ CalculationsWindow::CalculationsWindow(WindowContext&, QWidget* parent) : QDialo
   titleBand_ = AddTitleBand(*this, kCalculationsTitle, 0, 0, 9525);
 
   calculationsText_ = AddRtfFileView(*this, QStringLiteral("calculationsText"), 0, 240, 9495, 4935);
+  // The text lies on the window's background, not on the white of a box that takes typing.
+  calculationsText_->viewport()->setBackgroundRole(QPalette::Window);
 
   closeButton_ = AddButton(*this, QStringLiteral("closeButton"), QStringLiteral("&Close"), 3600, 5280, 975);
   connect(closeButton_, &QPushButton::clicked, this, &CalculationsWindow::OnCloseClicked);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <utility>
 
@@ -28,55 +27,44 @@ PrintJob::PrintJob(const QString& documentName, const QString& fileName)
       fileName_(fileName),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
+// A job that is not finished leaves its document in memory, where it ends.
 PrintJob::~PrintJob() {
-  if (painter_.isActive()) {
-    printer_->abort();
-    painter_.end();
-  }
+  if (painter_.isActive()) painter_.end();
 }
 
 bool PrintJob::Begin(QWidget* parent) {
   printer_->setDocName(documentName_);
+  // The pages are drawn into memory with the page layout and resolution of
+  // a PDF printer.
+  printer_->setOutputFormat(QPrinter::PdfFormat);
   PrintTargetOverride* redirect = PrintTargetOverride::Active();
-  QString pdfPath = redirect ? redirect->PdfPath() : QString();
-  if (pdfPath.isEmpty()) {
-    const QPrinterInfo printer = redirect ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
-    if (!printer.isNull()) {
-      printer_->setOutputFormat(QPrinter::NativeFormat);
-      printer_->setPrinterName(printer.printerName());
+  if (redirect && !redirect->PdfPath().isEmpty()) {
+    pdfPath_ = redirect->PdfPath();
+  } else {
+    PrintSystem& printSystem = redirect ? redirect->System() : SystemPrintSystem();
+    const PrinterLookup lookup = printSystem.DefaultPrinter();
+    if (lookup.Result != PrinterLookup::Outcome::Found) {
+      const std::optional<QString> chosen = AskPdfFile(lookup, parent);
+      if (!chosen) return false;
+      pdfPath_ = *chosen;
     } else {
-      SaveFileRequest request;
-      request.Title = QStringLiteral("No printer is installed: save the printout as a PDF file");
-      request.Filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
-      request.DefaultSuffix = QStringLiteral("pdf");
-      request.InitialFolder = QFileInfo(lastPdfFolder).isDir()
-                                  ? lastPdfFolder
-                                  : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-      request.FileName = fileName_;
-      request.FolderMustExist = true;
-      const std::optional<QString> chosen = AskSaveFileName(request, parent);
-      if (!chosen || chosen->isEmpty()) {
-        ShowMessage(
-            QStringLiteral("Nothing was printed: no printer is installed and no PDF file was chosen."),
-            kStyleExclamation, kPrintTitle);
-        return false;
+      printerName_ = lookup.Printer;
+      printSystem_ = &printSystem;
+      // The pages are drawn on the paper that the printer takes; a full
+      // page stays a full page.
+      if (lookup.Paper) {
+        printer_->setPageSize(lookup.Paper->pageSize());
+        printer_->setPageMargins(lookup.Paper->margins(QPageLayout::Millimeter), QPageLayout::Millimeter);
       }
-      pdfPath = *chosen;
     }
   }
-  if (!pdfPath.isEmpty()) {
-    // The printer keeps the PDF's page layout and resolution; the pages are
-    // drawn with them into memory.
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(pdfPath);
-    pdfBytes_.open(QIODevice::WriteOnly);
-    pdf_ = std::make_unique<QPdfWriter>(&pdfBytes_);
-    pdf_->setTitle(printer_->docName());
-    pdf_->setCreator(printer_->creator());
-    pdf_->setResolution(printer_->resolution());
-    pdf_->setPageLayout(printer_->pageLayout());
-  }
-  if (!painter_.begin(&Device())) {
+  pdfBytes_.open(QIODevice::WriteOnly);
+  pdf_ = std::make_unique<QPdfWriter>(&pdfBytes_);
+  pdf_->setTitle(printer_->docName());
+  pdf_->setCreator(printer_->creator());
+  pdf_->setResolution(printer_->resolution());
+  pdf_->setPageLayout(printer_->pageLayout());
+  if (!painter_.begin(pdf_.get())) {
     ReportFailure();
     return false;
   }
@@ -84,50 +72,84 @@ bool PrintJob::Begin(QWidget* parent) {
   return true;
 }
 
-QPagedPaintDevice& PrintJob::Device() {
-  if (pdf_) return *pdf_;
-  return *printer_;
+std::optional<QString> PrintJob::AskPdfFile(const PrinterLookup& lookup, QWidget* parent) {
+  // Why there is no printer, as the file dialog's title and the message
+  // after a cancel say it.
+  QString why;
+  switch (lookup.Result) {
+    case PrinterLookup::Outcome::NoDefault:
+      why = QStringLiteral("no printer is set as the default");
+      break;
+    case PrinterLookup::Outcome::Unreachable:
+      why = QStringLiteral("the print service cannot be reached (%1)").arg(lookup.Reason);
+      break;
+    default:
+      why = QStringLiteral("no printer is installed");
+      break;
+  }
+  SaveFileRequest request;
+  request.Title = why.at(0).toUpper() + why.mid(1) + QStringLiteral(": save the printout as a PDF file");
+  request.Filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+  request.DefaultSuffix = QStringLiteral("pdf");
+  request.InitialFolder = QFileInfo(lastPdfFolder).isDir()
+                              ? lastPdfFolder
+                              : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  request.FileName = fileName_;
+  request.FolderMustExist = true;
+  const std::optional<QString> chosen = AskSaveFileName(request, parent);
+  if (chosen && !chosen->isEmpty()) return chosen;
+  ShowMessage(QStringLiteral("Nothing was printed: %1 and no PDF file was chosen.").arg(why),
+              kStyleExclamation, kPrintTitle);
+  return std::nullopt;
 }
 
 bool PrintJob::NewPage() {
   if (failed_ || !painter_.isActive()) return false;
-  if (pdf_ ? pdf_->newPage() : printer_->newPage()) return true;
+  if (pdf_->newPage()) return true;
   ReportFailure();
   return false;
 }
 
 bool PrintJob::Finish() {
   if (failed_ || !painter_.isActive()) return false;
-  if (!pdf_) {
-    const bool printed = painter_.end() && printer_->printerState() != QPrinter::Error;
-    if (!printed) ReportFailure();
-    return printed;
-  }
   // The document is complete once the painter has written its trailer.
   const QByteArray& bytes = pdfBytes_.data();
   if (!painter_.end() || !bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF")) {
     ReportFailure(QStringLiteral("The PDF document could not be completed."));
     return false;
   }
+  if (printSystem_) return Submit(bytes);
   QString reason;
-  if (!WriteWholeFile(PdfFile(), bytes, reason)) {
+  if (!WriteWholeFile(pdfPath_, bytes, reason)) {
     ReportFailure(reason);
     return false;
   }
-  lastPdfFolder = QFileInfo(PdfFile()).absolutePath();
+  lastPdfFolder = QFileInfo(pdfPath_).absolutePath();
   return true;
 }
 
-QString PrintJob::PdfFile() const {
-  return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+bool PrintJob::Submit(const QByteArray& document) {
+  const PrintSubmission submission = printSystem_->Submit(printerName_, documentName_, document);
+  if (submission.Result == PrintSubmission::Outcome::Taken) return true;
+  failed_ = true;
+  const QString text =
+      submission.Result == PrintSubmission::Outcome::Unreachable
+          ? QStringLiteral(
+                "The printout could not be handed to the printer \"%1\": the print service cannot be "
+                "reached. Nothing was printed.")
+          : QStringLiteral("The printer \"%1\" did not take the printout. Nothing was printed.");
+  ShowMessage(text.arg(printerName_) + QStringLiteral("\r\n\r\n") + submission.Reason, kStyleExclamation,
+              kPrintTitle);
+  return false;
 }
 
 void PrintJob::ReportFailure(const QString& reason) {
   failed_ = true;
-  QString text = PdfFile().isEmpty() ? QStringLiteral("The printout could not be made on the printer \"%1\".")
-                                           .arg(printer_->printerName())
-                                     : QStringLiteral("The printout could not be written to the file %1.")
-                                           .arg(QDir::toNativeSeparators(PdfFile()));
+  QString text =
+      pdfPath_.isEmpty()
+          ? QStringLiteral("The printout could not be made for the printer \"%1\".").arg(printerName_)
+          : QStringLiteral("The printout could not be written to the file %1.")
+                .arg(QDir::toNativeSeparators(pdfPath_));
   if (!reason.isEmpty()) text += QStringLiteral("\r\n\r\n") + reason;
   ShowMessage(text, kStyleExclamation, kPrintTitle);
 }
@@ -139,8 +161,19 @@ PrintTargetOverride::PrintTargetOverride(const QString& pdfPath)
   activeOverride = this;
 }
 
+PrintTargetOverride::PrintTargetOverride(PrintSystem& printSystem)
+    : printSystem_(&printSystem),
+      previousPdfFolder_(std::exchange(lastPdfFolder, QString())),
+      previous_(activeOverride) {
+  activeOverride = this;
+}
+
 PrintTargetOverride::PrintTargetOverride(NoPrinter)
-    : previousPdfFolder_(std::exchange(lastPdfFolder, QString())), previous_(activeOverride) {
+    : noPrinter_(
+          std::make_unique<ScriptedPrintSystem>(PrinterLookup::Without(PrinterLookup::Outcome::NoPrinter))),
+      printSystem_(noPrinter_.get()),
+      previousPdfFolder_(std::exchange(lastPdfFolder, QString())),
+      previous_(activeOverride) {
   activeOverride = this;
 }
 

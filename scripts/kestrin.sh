@@ -19,7 +19,7 @@ install_log="$build/install.log"
 packages=(
   cmake ninja-build g++ clang pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev qt6-svg-dev libgl-dev
-  fonts-liberation poppler-utils
+  libcups2-dev fonts-liberation poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # The sanitizer and fuzz runtimes, and the symbolizer that names the lines of

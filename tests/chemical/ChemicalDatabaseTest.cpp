@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <vector>
 
 #include "ChemicalTestSupport.h"
 #include "chemical/ChemicalConfirmDialog.h"
@@ -20,6 +21,7 @@
 #include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "support/ConflictWaysOut.h"
 #include "support/ListEnds.h"
 #include "support/WholeTextChecks.h"
 
@@ -245,20 +247,27 @@ TEST_F(DatabaseTest, ANewNameIsRefusedWhenEmptyOrStoredAndAddedOtherwise) {
   ExpectRequestCleared();
 }
 
+// OK without a choice, Cancel, Esc and the window's close leave the dialog
+// with no request; Enter answers nothing.
 TEST_F(DatabaseTest, CancelOrNoChoiceInTheConflictDialogAsksNothingMore) {
   HalfLifeEdit(*editor, 1)->setText(QStringLiteral("171"));
   const QStringList before = db.Rows(kAllRows);
   modals.QueueAs<SaveConflictDialog>([](SaveConflictDialog& d) { Button(d, "okButton")->click(); });
   Button(*editor, "saveButton")->click();
   EXPECT_FALSE(Title(*editor)->IsGrey());
-  modals.QueueAs<SaveConflictDialog>([](SaveConflictDialog& d) {
-    QTest::keyClick(&d, Qt::Key_Escape);  // no cancel button: Esc does nothing
-    EXPECT_TRUE(d.isVisible());
-    Button(d, "cancelButton")->click();
-  });
-  Button(*editor, "saveButton")->click();
-  EXPECT_FALSE(Title(*editor)->IsGrey());
-  EXPECT_EQ(modals.Shown().size(), 2u);
+  const std::vector<test::ConflictWayOut> waysOut = test::ConflictWaysOutAsCancel();
+  for (const test::ConflictWayOut& way : waysOut) {
+    SCOPED_TRACE(way.Label);
+    bool cancelled = false;
+    modals.QueueAs<SaveConflictDialog>([&](SaveConflictDialog& d) {
+      way.Leave(d);
+      cancelled = !d.isVisible() && d.result() == QDialog::Rejected && !d.Choice();
+    });
+    Button(*editor, "saveButton")->click();
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(Title(*editor)->IsGrey());
+  }
+  EXPECT_EQ(modals.Shown().size(), 1 + waysOut.size());  // no confirmation was asked
   EXPECT_EQ(modals.LeftOpen(), 0);
   EXPECT_EQ(db.Rows(kAllRows), before);
   EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("171"));

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPalette>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,9 +26,11 @@
 
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PrintSystem.h"
 #include "platform/PrintTarget.h"
 #include "platform/ProgramFolder.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReportPdf.h"
 #include "support/WindowTestSupport.h"
 
 namespace kestrin {
@@ -98,6 +105,19 @@ TEST_F(CalcsTest, EnterAnswersNeitherButton) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// The text lies on the window's own background, not on a box's white.
+TEST_F(CalcsTest, TheTextBoxTakesTheWindowsBackground) {
+  CalculationsWindow window(context_);
+  window.show();
+  QWidget* page = Text(window)->viewport();
+  const QColor background = window.palette().color(QPalette::Window);
+  ASSERT_NE(background, window.palette().color(QPalette::Base));
+  EXPECT_EQ(page->palette().color(page->backgroundRole()), background);
+  // As drawn: the top-right corner, above the first line and beside it.
+  const QImage drawn = page->grab().toImage();
+  EXPECT_EQ(drawn.pixelColor(drawn.width() - 3, 1), background);
+}
+
 TEST_F(CalcsTest, MissingFileIsSaid) {
   ASSERT_TRUE(QFile::remove(folder_.path() + "/HelpFile/Calcs.rtf"));
   CalculationsWindow window(context_);
@@ -144,6 +164,35 @@ TEST_F(CalcsTest, PrintWithSelectionPrintsOnlyTheSelection) {
   EXPECT_EQ(text->simplified(),
             "Paragraph 5 of the calculations text. Paragraph 6 of the calculations text. "
             "Paragraph 7 of the calculations text.");
+}
+
+// On a printer the text is one job on the printer's paper, inside its own
+// margins; a printer that does not take it is reported with its reason.
+TEST_F(CalcsTest, PrintOnAPrinterIsOneJobOnItsPaper) {
+  const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+  ScriptedPrintSystem cups(PrinterLookup::Default(QStringLiteral("Office"), a5));
+  PrintTargetOverride target(cups);
+  CalculationsWindow window(context_);
+  Print(window);
+  EXPECT_EQ(messages_.Count(), 0);
+  ASSERT_EQ(cups.Submitted().size(), 1u);
+  EXPECT_EQ(cups.Submitted()[0].Title, "Kestrin Model Calculations");
+  const auto pages = test::ReadPdfDocument(cups.Submitted()[0].Pdf);
+  ASSERT_GE(pages.size(), 2u);
+  EXPECT_NEAR(pages[0].Width, 148 / 25.4 * 72, 1);
+  EXPECT_NEAR(pages[0].Height, 210 / 25.4 * 72, 1);
+  const test::PdfItem* first = pages[0].Find("FIRSTLINE");
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(first->Left, 0.75 * 72, 2);  // the text's margin from the paper's edge
+
+  cups.AnswerSubmissions(PrintSubmission::Outcome::Refused, "Destination \"Office\" is not accepting jobs.");
+  Print(window);
+  EXPECT_EQ(cups.Submitted().size(), 2u);
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Text,
+            "The printer \"Office\" did not take the printout. Nothing was printed.\r\n\r\n"
+            "Destination \"Office\" is not accepting jobs.");
 }
 
 TEST_F(CalcsTest, WithoutPrinterThePersonPicksThePdfFile) {

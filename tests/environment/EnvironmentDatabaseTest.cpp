@@ -23,6 +23,7 @@
 #include "platform/NumberEdit.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "support/ConflictWaysOut.h"
 #include "support/ListEnds.h"
 #include "support/WholeTextChecks.h"
 
@@ -285,9 +286,20 @@ TEST_F(DatabaseTest, LeavingTheConflictDialogMakesNoRequest) {
   Button("saveButton")->click();
   EXPECT_FALSE(Band()->IsGrey());
 
-  QueueConflict([](SaveConflictDialog& conflict) { Child<QPushButton>(conflict, "cancelButton")->click(); });
-  Button("saveButton")->click();
-  EXPECT_FALSE(Band()->IsGrey());
+  // Cancel, Esc and the window's close leave it as Cancel does; Enter answers nothing.
+  for (const test::ConflictWayOut& way : test::ConflictWaysOutAsCancel()) {
+    SCOPED_TRACE(way.Label);
+    bool cancelled = false;
+    QueueConflict([&](SaveConflictDialog& conflict) {
+      way.Leave(conflict);
+      cancelled = !conflict.isVisible() && conflict.result() == QDialog::Rejected && !conflict.Choice();
+    });
+    Button("saveButton")->click();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(dialogs_.LeftOpen(), 0);
+    EXPECT_EQ(dialogs_.Shown().back(), "kestrin::SaveConflictDialog");  // no confirmation was asked
+    EXPECT_FALSE(Band()->IsGrey());
+  }
 
   // A rename whose confirmation is cancelled closes both dialogs.
   QueueConflict([](SaveConflictDialog& conflict) {

@@ -1,7 +1,8 @@
 // The print dialog: what it shows, the identifier and comments written back,
 // one print job for each ticked printout in their order, the message when
 // nothing is ticked, the folders the PDF file dialogs open in, a job that
-// cannot be made, Cancel and Help.
+// cannot be made, a printer that takes the jobs or does not, Cancel and
+// Help.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalRunner.h"
+#include "platform/PrintSystem.h"
 #include "platform/PrintTarget.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TitleBand.h"
@@ -339,6 +342,103 @@ TEST_F(PrintDialogTest, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"earlier.pdf"});
     messages_.Clear();
   }
+}
+
+// A printer that takes every printout: each is a job of its own on the
+// printer, with the pages of its PDF file, and the dialog closes.
+TEST_F(PrintDialogTest, APrinterThatTakesEveryPrintoutClosesTheDialog) {
+  ScriptedPrintSystem cups(PrinterLookup::Default(QStringLiteral("Office")));
+  PrintTargetOverride target(cups);
+  PrintDialog dialog(context_);
+  Open(dialog, [](PrintDialog& d) {
+    Child<QLineEdit>(d, "simulationIdEdit")->setText("Edited identifier");
+    Tick(d, {0, 1, 2});
+    Child<QPushButton>(d, "printButton")->click();
+  });
+  EXPECT_EQ(messages_.Count(), 0);
+  EXPECT_EQ(script_.LeftOpen(), 0);
+  EXPECT_EQ(main_.focused, std::vector<MainButton>{MainButton::File});
+  EXPECT_EQ(context_.State.Sim.SimID, "Edited identifier");
+  struct Job {
+    const char* title;
+    std::size_t pages;
+    const char* text;
+  };
+  const Job jobs[] = {{"Kestrin Simulation Report", 5, "Page 5 of 5"},
+                      {"Kestrin Diagram", 1, "Total Emissions ="},
+                      {"Kestrin Charts", 1, "Relative Amount (%)"}};
+  ASSERT_EQ(cups.Submitted().size(), std::size(jobs));
+  for (std::size_t i = 0; i < std::size(jobs); ++i) {
+    SCOPED_TRACE(jobs[i].title);
+    EXPECT_EQ(cups.Submitted()[i].Printer, "Office");
+    EXPECT_EQ(cups.Submitted()[i].Title, jobs[i].title);
+    const auto pages = ReadPdfDocument(cups.Submitted()[i].Pdf);
+    ASSERT_EQ(pages.size(), jobs[i].pages);
+    EXPECT_TRUE(pages.back().PlainText().contains(jobs[i].text));
+  }
+}
+
+// A printout that the printer refuses, or that cannot reach the print
+// service, is one message with the print system's reason; nothing is
+// claimed, the later printouts are not tried, and the dialog stays open.
+TEST_F(PrintDialogTest, APrintoutThePrinterDoesNotTakeIsReportedAndTheDialogStays) {
+  struct Refusal {
+    const char* label;
+    PrintSubmission::Outcome outcome;
+    const char* reason;
+  };
+  const Refusal refusals[] = {
+      {"rejecting jobs", PrintSubmission::Outcome::Refused, "Destination \"Office\" is not accepting jobs."},
+      {"the service gone", PrintSubmission::Outcome::Unreachable, "/run/cups/cups.sock: Host is down"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.label);
+    ScriptedPrintSystem cups(PrinterLookup::Default(QStringLiteral("Office")));
+    cups.AnswerSubmissions(refusal.outcome, QString::fromUtf8(refusal.reason));
+    PrintTargetOverride target(cups);
+    messages_.Clear();
+    PrintDialog dialog(context_);
+    const int leftOpenBefore = script_.LeftOpen();
+    Open(dialog, [](PrintDialog& d) {
+      Child<QLineEdit>(d, "simulationIdEdit")->setText("Edited identifier");
+      Tick(d, {0, 1, 2});
+      Child<QPushButton>(d, "printButton")->click();
+    });
+    EXPECT_EQ(cups.Submitted().size(), 1u);
+    ASSERT_EQ(messages_.Count(), 1);
+    EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
+    EXPECT_TRUE(messages_.Last().Text.contains("\"Office\"")) << messages_.Last().Text.toStdString();
+    EXPECT_TRUE(messages_.Last().Text.contains("Nothing was printed."))
+        << messages_.Last().Text.toStdString();
+    EXPECT_TRUE(messages_.Last().Text.endsWith(QString::fromUtf8(refusal.reason)))
+        << messages_.Last().Text.toStdString();
+    EXPECT_EQ(script_.LeftOpen(), leftOpenBefore + 1);
+    EXPECT_TRUE(main_.focused.empty());
+    EXPECT_EQ(context_.State.Sim.SimID, "Phenol, run 2");
+  }
+}
+
+// A print service that cannot be reached is said in the file dialog's
+// title, and the printout goes to the PDF file chosen there.
+TEST_F(PrintDialogTest, AnUnreachablePrintServiceIsSaidAndThePdfFileOffered) {
+  ScriptedPrintSystem cups(PrinterLookup::Without(PrinterLookup::Outcome::Unreachable,
+                                                  QStringLiteral("/run/cups/cups.sock: Host is down")));
+  PrintTargetOverride target(cups);
+  ScriptedFileDialog files;
+  files.QueuePath(dir_.filePath("Diagram.pdf"));
+  PrintDialog dialog(context_);
+  Open(dialog, [](PrintDialog& d) {
+    Tick(d, {1});
+    Child<QPushButton>(d, "printButton")->click();
+  });
+  ASSERT_EQ(files.Asked().size(), 1u);
+  EXPECT_EQ(files.Asked()[0].Title,
+            "The print service cannot be reached (/run/cups/cups.sock: Host is down): save the printout as a "
+            "PDF file");
+  EXPECT_EQ(ReadPdf(dir_.filePath("Diagram.pdf")).size(), 1u);
+  EXPECT_EQ(messages_.Count(), 0);
+  EXPECT_EQ(script_.LeftOpen(), 0);
+  EXPECT_TRUE(cups.Submitted().empty());
 }
 
 TEST_F(PrintDialogTest, CancelHidesWithoutWritingBack) {

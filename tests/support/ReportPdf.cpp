@@ -1,6 +1,7 @@
 #include "support/ReportPdf.h"
 
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -107,6 +108,12 @@ std::vector<PdfPage> ReadPdf(const QString& path) {
     }
   }
   return pages;
+}
+
+std::vector<PdfPage> ReadPdfDocument(const QByteArray& pdf) {
+  QTemporaryFile file;
+  if (!file.open() || file.write(pdf) != pdf.size() || !file.flush()) return {};
+  return ReadPdf(file.fileName());
 }
 
 std::vector<std::vector<PdfWord>> ReadPdfWords(const QString& path) {

@@ -3,6 +3,7 @@
 // page of a PDF, with its place in points and its italic runs, as poppler's
 // pdftohtml reports them, and a page's image as pdftoppm draws it.
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -51,6 +52,8 @@ std::vector<std::vector<PdfWord>> ReadPdfWords(const QString& path);
 
 // The pages of a PDF file; empty when it cannot be read.
 std::vector<PdfPage> ReadPdf(const QString& path);
+// The pages of a PDF document in memory (one handed to a print system).
+std::vector<PdfPage> ReadPdfDocument(const QByteArray& pdf);
 
 // Page number page (1 is the first) drawn at a pixel a point, so that an
 // item's box marks its pixels; a null image when it cannot be drawn. The
