@@ -80,11 +80,12 @@ MainWindow::MainWindow(WindowContext start, QWidget* parent) : QWidget(parent), 
   setFont(DialogFont());
 
   const BusyPointer busy;
-  // Restored, the window covers the desktop from its top left corner, so
-  // that the frames placed for the desktop show also where no window manager
-  // maximises it.
-  resize(ScreenSize());
-  move(0, 0);
+  // Restored, the window covers the desktop's available area from its top
+  // left corner, so that the frames placed for the desktop show also where
+  // no window manager maximises it.
+  const QRect area = AvailableScreenArea();
+  resize(area.size());
+  move(area.topLeft());
   BuildControls();
   setWindowIcon(LoadIcon(QStringLiteral("\\Images\\Kestrin.ico")));
   const QPixmap check = LoadIconPicture(QStringLiteral("\\Images\\Check.ico"));

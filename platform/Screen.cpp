@@ -5,11 +5,24 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrin {
 namespace {
 
 std::optional<QSize> injectedSize;
+
+// The longest logical length whose device pixels fit the screen's. At a
+// scale factor that does not divide the screen's pixels Qt reports the
+// logical length rounded, which may reach half a pixel beyond the screen
+// (1024 pixels at 1.5 are 682.67, reported as 683, and a window 683 wide is
+// drawn 1025 pixels wide).
+int WholeDevicePixels(int logical, double ratio) {
+  const double device = logical * ratio;
+  if (device == std::floor(device)) return logical;
+  const double fewestPixels = std::ceil((logical - 0.5) * ratio);
+  return static_cast<int>(std::floor(fewestPixels / ratio));
+}
 
 }  // namespace
 
@@ -28,7 +41,11 @@ void CentreOnScreen(QWidget& window) {
 QRect AvailableScreenArea() {
   if (injectedSize) return QRect(QPoint(0, 0), *injectedSize);
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr ? screen->availableGeometry() : QRect();
+  if (screen == nullptr) return QRect();
+  const QRect area = screen->availableGeometry();
+  const double ratio = screen->devicePixelRatio();
+  return QRect(area.topLeft(),
+               QSize(WholeDevicePixels(area.width(), ratio), WholeDevicePixels(area.height(), ratio)));
 }
 
 void KeepOnScreen(QWidget& window) {
