@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 #include <climits>
@@ -15,6 +17,21 @@ namespace kestrin {
 namespace {
 
 const QString kCanvasName = QStringLiteral("rowsCanvas");
+
+// Where the holder's widgets may stand: a frame's inside, within its line
+// and below its title, as the style draws them; a page's whole rectangle.
+QRect ContentsOf(const QWidget& holder) {
+  const auto* group = qobject_cast<const QGroupBox*>(&holder);
+  if (group == nullptr) return holder.rect();
+  QStyleOptionGroupBox option;
+  option.initFrom(group);
+  option.text = group->title();
+  option.lineWidth = 1;
+  option.textAlignment = group->alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame;
+  if (!group->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+  return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, group);
+}
 
 }  // namespace
 
@@ -29,13 +46,10 @@ SidewaysScroll* SidewaysScroll::OfCanvas(const QWidget& widget) {
 }
 
 // The scroll covers the band of the holder's widgets, from the top of the
-// highest to the bottom of the lowest, across the holder inside its frame's
-// line; the scroll bar goes below that band, in the room the holder has
-// there, and the holder grows downward by what that room lacks.
-SidewaysScroll::SidewaysScroll(QWidget& holder)
-    : QScrollArea(&holder),
-      holder_(holder),
-      frameLine_(qobject_cast<QGroupBox*>(&holder) != nullptr ? 2 : 0) {
+// highest to the bottom of the lowest, across the holder's inside; the
+// scroll bar goes below that band, in the room the holder has there, and
+// the holder grows downward by what that room lacks.
+SidewaysScroll::SidewaysScroll(QWidget& holder) : QScrollArea(&holder), holder_(holder) {
   setObjectName(QStringLiteral("rowsScroll"));
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -54,10 +68,13 @@ SidewaysScroll::SidewaysScroll(QWidget& holder)
   }
   if (rows.empty()) top = bottom = 0;
 
+  const QRect inside = ContentsOf(holder);
+  left_ = inside.left();
+  sides_ = holder.width() - inside.width();
   auto* canvas = new QWidget;
   canvas->setObjectName(kCanvasName);
-  canvas->resize(holder.width() - 2 * frameLine_, bottom - top);
-  const QPoint origin(frameLine_, top);
+  canvas->resize(inside.width(), bottom - top);
+  const QPoint origin(left_, top);
   for (QWidget* row : rows) {
     const bool hidden = row->isHidden();
     const QPoint place = row->pos() - origin;
@@ -71,11 +88,11 @@ SidewaysScroll::SidewaysScroll(QWidget& holder)
   canvas->setAutoFillBackground(false);
 
   const int bar = horizontalScrollBar()->sizeHint().height();
-  setGeometry(frameLine_, top, holder.width() - 2 * frameLine_, canvas->height() + bar);
+  setGeometry(left_, top, inside.width(), canvas->height() + bar);
   holder.installEventFilter(this);
   show();
   // The bar takes the room below the rows, as far as it reaches.
-  const int roomBelow = holder.height() - 2 * frameLine_ - bottom;
+  const int roomBelow = inside.bottom() + 1 - bottom;
   GrowDownward(holder, std::max(0, bar - roomBelow));
   // The names of the window give up the height the scroll bar takes where
   // the window would otherwise leave the screen.
@@ -83,8 +100,7 @@ SidewaysScroll::SidewaysScroll(QWidget& holder)
 }
 
 bool SidewaysScroll::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &holder_ && event->type() == QEvent::Resize)
-    resize(holder_.width() - 2 * frameLine_, height());
+  if (watched == &holder_ && event->type() == QEvent::Resize) resize(holder_.width() - sides_, height());
   return QScrollArea::eventFilter(watched, event);
 }
 

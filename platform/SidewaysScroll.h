@@ -29,9 +29,10 @@ class SidewaysScroll : public QScrollArea {
   explicit SidewaysScroll(QWidget& holder);
 
   QWidget& holder_;
-  // The width of the holder's frame line on each side, inside which the
-  // scroll stands.
-  int frameLine_;
+  // Where the holder's inside begins, and how much narrower than the
+  // holder it is: the scroll stands there.
+  int left_ = 0;
+  int sides_ = 0;
 };
 
 }  // namespace kestrin

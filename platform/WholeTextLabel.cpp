@@ -42,8 +42,10 @@ int FreeWidthRight(const QWidget& widget) {
 }
 
 // How much wider the window may grow with its frame inside the screen's
-// available width.
-int WidthRoom(const QWidget& window) {
+// available width. The frame is known once the window has its native
+// window, which is made for that.
+int WidthRoom(QWidget& window) {
+  window.winId();
   return std::max(0, AvailableScreenArea().width() - window.frameGeometry().width());
 }
 
@@ -156,11 +158,13 @@ void WholeTextLabel::resizeEvent(QResizeEvent* event) {
   if (Scrolls()) PlaceScrollBar();
 }
 
-// A window's frame is known only once it is on show: the name then takes
-// the height that fits again.
+// A window's frame is known only once it is on show: the names then take
+// the height that fits again, and the window stays on screen.
 void WholeTextLabel::showEvent(QShowEvent* event) {
   QLabel::showEvent(event);
-  if (breaks_ == TextBreaks::IntoLines && placedSize_.isValid()) FitNamesOnScreen(*window());
+  if (!placedSize_.isValid()) return;
+  if (breaks_ == TextBreaks::IntoLines) FitNamesOnScreen(*window());
+  KeepOnScreen(*window());
 }
 
 void WholeTextLabel::wheelEvent(QWheelEvent* event) {
