@@ -80,11 +80,14 @@ MainWindow::MainWindow(WindowContext start, QWidget* parent) : QWidget(parent), 
   setFont(DialogFont());
 
   const BusyPointer busy;
-  // Restored, the window covers the desktop from its top left corner, so
-  // that the frames placed for the desktop show also where no window manager
-  // maximises it.
-  resize(ScreenSize());
-  move(0, 0);
+  // Restored, the window's frame covers the desktop's available area from
+  // its top left corner, so that the frames placed for the desktop show also
+  // where no window manager maximises it. The frame is known once the
+  // window has its native window, which is made for that.
+  winId();
+  const QRect area = AvailableScreenArea();
+  resize(area.size() - (frameGeometry().size() - size()));
+  move(area.topLeft());
   BuildControls();
   setWindowIcon(LoadIcon(QStringLiteral("\\Images\\Kestrin.ico")));
   const QPixmap check = LoadIconPicture(QStringLiteral("\\Images\\Check.ico"));

@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 
 namespace kestrin {
 
@@ -65,8 +66,14 @@ void DiagramLabels::BuildTitleLabels(QWidget& page, const DiagramTitlePlaces& pl
   versionLabel_ = NewDiagramLabel(page, QStringLiteral("versionLabel"), places.Version);
   versionLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75, FontWeight::Bold));
   versionLabel_->setWordWrap(false);
+  const LabelPlace& heading = places.ChemicalInEnvironment;
   chemicalInEnvironmentLabel_ =
-      NewDiagramLabel(page, QStringLiteral("chemicalInEnvironmentLabel"), places.ChemicalInEnvironment);
+      AddWholeTextLabel(page, QStringLiteral("chemicalInEnvironmentLabel"), TextBreaks::IntoLines,
+                        heading.left, heading.top, heading.width,
+                        {.Font = LabelFont::Inherited,
+                         .Height = heading.height,
+                         .Alignment = heading.alignment | Qt::AlignTop,
+                         .Wrap = LabelWrap::AtWords});
   chemicalInEnvironmentLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
 }
 
@@ -124,10 +131,10 @@ void DiagramLabels::ShowTexts(const DiagramTexts& d, const SimulationState& s) {
   sedimentReactionLabel_->setText(d.ReactSed);
 }
 
-void DiagramLabels::PaintPicture(QWidget& page, QSvgRenderer& picture) {
+void DiagramLabels::PaintPicture(QWidget& page, QSvgRenderer& picture, int top) {
   if (!picture.isValid()) return;
   QPainter painter(&page);
-  picture.render(&painter, QRectF(0, 0, Twips(kDiagramWidthTwips), Twips(kDiagramHeightTwips)));
+  picture.render(&painter, QRectF(0, top, Twips(kDiagramWidthTwips), Twips(kDiagramHeightTwips)));
 }
 
 }  // namespace kestrin

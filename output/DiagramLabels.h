@@ -17,6 +17,7 @@ class QWidget;
 namespace kestrin {
 
 struct DiagramTexts;
+class WholeTextLabel;
 
 inline constexpr int kDiagramWidthTwips = 8985;
 inline constexpr int kDiagramHeightTwips = 6375;
@@ -61,13 +62,14 @@ class DiagramLabels {
   // Every text but the residence-time block (residenceTimeLabel_), which the
   // window and the page word differently.
   void ShowTexts(const DiagramTexts& texts, const SimulationState& s);
-  // The diagram's picture over the whole page, when it was found and read.
-  static void PaintPicture(QWidget& page, QSvgRenderer& picture);
+  // The diagram's picture over the page from top down, when it was found
+  // and read.
+  static void PaintPicture(QWidget& page, QSvgRenderer& picture, int top);
 
   QLabel* programNameLabel_;
   QLabel* versionLabel_;
-  QLabel* chemicalInEnvironmentLabel_;     // "<chemical>  in  <environment>"
-  std::array<QLabel*, 4> emissionLabels_;  // into air, water, soil, sediment
+  WholeTextLabel* chemicalInEnvironmentLabel_;  // "<chemical>  in  <environment>"
+  std::array<QLabel*, 4> emissionLabels_;       // into air, water, soil, sediment
   QLabel* airInflowLabel_;
   QLabel* waterInflowLabel_;
   std::array<QLabel*, 4> amountLabels_;         // amount, share and fugacity of each compartment

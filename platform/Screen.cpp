@@ -5,18 +5,34 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrin {
 namespace {
 
 std::optional<ScreenAreas> injected;
 
+// The longest logical length whose device pixels fit the screen's. At a
+// scale factor that does not divide the screen's pixels Qt reports the
+// logical length rounded, which may reach half a pixel beyond the screen
+// (1024 pixels at 1.5 are 682.67, reported as 683, and a window 683 wide is
+// drawn 1025 pixels wide).
+int WholeDevicePixels(int logical, double ratio) {
+  const double device = logical * ratio;
+  if (device == std::floor(device)) return logical;
+  const double fewestPixels = std::ceil((logical - 0.5) * ratio);
+  return static_cast<int>(std::floor(fewestPixels / ratio));
+}
+
 // The primary screen's areas, or the injected ones.
 ScreenAreas Areas() {
   if (injected) return *injected;
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return {QSize(0, 0), QRect()};
-  return {screen->geometry().size(), screen->availableGeometry()};
+  const QRect area = screen->availableGeometry();
+  const double ratio = screen->devicePixelRatio();
+  return {screen->geometry().size(), QRect(area.topLeft(), QSize(WholeDevicePixels(area.width(), ratio),
+                                                                 WholeDevicePixels(area.height(), ratio)))};
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ QSize ScreenSize();
 void CentreOnScreen(QWidget& window);
 
 // The part of the desktop that windows may take: the primary screen's
-// available geometry (the desktop less its task bars and panels), or the
-// area that a ScreenSizeOverride has set.
+// available geometry (the desktop less its task bars and panels) in whole
+// device pixels, or the area that a ScreenSizeOverride has set.
 QRect AvailableScreenArea();
 
 // Moves a window by the least that puts its frame inside the available

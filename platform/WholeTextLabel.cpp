@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Screen.h"
+#include "platform/SidewaysScroll.h"
 #include "platform/TextWrap.h"
 #include "platform/Twips.h"
 
@@ -37,6 +39,14 @@ int FreeWidthRight(const QWidget& widget) {
       limit = std::min(limit, other.left() - kValueClearance);
   }
   return std::max(0, limit - (place.right() + 1));
+}
+
+// How much wider the window may grow with its frame inside the screen's
+// available width. The frame is known once the window has its native
+// window, which is made for that.
+int WidthRoom(QWidget& window) {
+  window.winId();
+  return std::max(0, AvailableScreenArea().width() - window.frameGeometry().width());
 }
 
 }  // namespace
@@ -73,24 +83,21 @@ void WholeTextLabel::ShowWhole(const QString& text) {
   if (breaks_ == TextBreaks::Never)
     ShowOneLine();
   else
-    ShowLines();
+    FitNamesOnScreen(*window());
 }
 
-void WholeTextLabel::ShowLines() {
-  const QFontMetricsF metrics(font());
-  const int margins = height() - contentsRect().height();
-  const auto heightOf = [&](qsizetype lines) {
-    return static_cast<int>(std::ceil(static_cast<double>(lines) * metrics.lineSpacing())) + margins;
-  };
+int WholeTextLabel::WantedHeight() {
   scrollBar_->hide();
   scrollBar_->setRange(0, 0);
-  const int wanted = std::max(placedSize_.height(), heightOf(Lines().size()));
-  // The tallest the label may be with its window no taller than the screen's
-  // available height.
-  const int tallest = std::max(
-      placedSize_.height(), height() + AvailableScreenArea().height() - window()->frameGeometry().height());
-  GrowDownward(*this, std::min(wanted, tallest) - height());
-  if (wanted <= tallest) return;
+  const int margins = height() - contentsRect().height();
+  const auto lines = static_cast<double>(Lines().size());
+  return std::max(placedSize_.height(),
+                  static_cast<int>(std::ceil(lines * QFontMetricsF(font()).lineSpacing())) + margins);
+}
+
+void WholeTextLabel::TakeHeight(int height, int wanted) {
+  GrowDownward(*this, height - this->height());
+  if (height >= wanted) return;
   scrollBar_->show();
   PlaceScrollBar();
   scrollBar_->setValue(0);
@@ -151,11 +158,13 @@ void WholeTextLabel::resizeEvent(QResizeEvent* event) {
   if (Scrolls()) PlaceScrollBar();
 }
 
-// A window's frame is known only once it is on show: the name then takes
-// the height that fits again.
+// A window's frame is known only once it is on show: the names then take
+// the height that fits again, and the window stays on screen.
 void WholeTextLabel::showEvent(QShowEvent* event) {
   QLabel::showEvent(event);
-  if (breaks_ == TextBreaks::IntoLines && placedSize_.isValid()) ShowLines();
+  if (!placedSize_.isValid()) return;
+  if (breaks_ == TextBreaks::IntoLines) FitNamesOnScreen(*window());
+  KeepOnScreen(*window());
 }
 
 void WholeTextLabel::wheelEvent(QWheelEvent* event) {
@@ -163,6 +172,35 @@ void WholeTextLabel::wheelEvent(QWheelEvent* event) {
     QCoreApplication::sendEvent(scrollBar_, event);
   else
     QLabel::wheelEvent(event);
+}
+
+void FitNamesOnScreen(QWidget& window) {
+  struct Name {
+    WholeTextLabel* Label;
+    int Wanted;
+  };
+  std::vector<Name> names;
+  // The height the names may take: what they have now and what the screen
+  // leaves the window.
+  int room = AvailableScreenArea().height() - window.frameGeometry().height();
+  QList<QLabel*> labels = window.findChildren<QLabel*>();
+  if (auto* itself = qobject_cast<QLabel*>(&window)) labels.push_back(itself);
+  for (QLabel* shown : labels) {
+    auto* label = dynamic_cast<WholeTextLabel*>(shown);
+    if (label == nullptr || label->window() != &window || label->breaks_ != TextBreaks::IntoLines ||
+        !label->placedSize_.isValid())
+      continue;
+    names.push_back({label, label->WantedHeight()});
+    room += label->height();
+  }
+  std::sort(names.begin(), names.end(), [](const Name& a, const Name& b) { return a.Wanted < b.Wanted; });
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    const Name& name = names[n];
+    const int evenShare = room / static_cast<int>(names.size() - n);
+    const int height = std::max(name.Label->placedSize_.height(), std::min(name.Wanted, evenShare));
+    name.Label->TakeHeight(height, name.Wanted);
+    room -= height;
+  }
 }
 
 void GrowDownward(QWidget& widget, int delta) {
@@ -191,8 +229,20 @@ void GrowDownward(QWidget& widget, int delta) {
 
 void GrowRightward(QWidget& widget, int delta) {
   if (delta == 0) return;
+  QWidget* holder = widget.parentWidget();
+  if (delta > WidthRoom(*widget.window()) && holder != nullptr && !widget.isWindow() &&
+      SidewaysScroll::OfCanvas(*holder) == nullptr)
+    SidewaysScroll::Of(*holder);
   QWidget* grown = &widget;
   while (true) {
+    if (const SidewaysScroll* scroll = SidewaysScroll::OfCanvas(*grown)) {
+      // The canvas takes the whole growth, its holder what the screen has
+      // room for.
+      grown->resize(grown->width() + delta, grown->height());
+      delta = std::min(delta, WidthRoom(*grown->window()));
+      if (delta <= 0) return;
+      grown = &scroll->Holder();
+    }
     const int oldRight = grown->geometry().right();
     const int newWidth = grown->width() + delta;
     if (grown->isWindow()) {

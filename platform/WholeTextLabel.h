@@ -8,12 +8,17 @@
 // moves down alike, so the rest of the layout stays as it was. The window
 // grows no taller than the screen's available height: beyond that the label
 // keeps the height that fits and its lines scroll in it, so that the buttons
-// stay on screen.
+// stay on screen. The names of one window share that height: each takes the
+// lines it needs where all fit, else the names that need less than an even
+// share take theirs and the others share the rest evenly.
 //
 // A number is never broken, since its first part would read as another
 // number: a value wider than its label widens the label into the free width
 // of its row, and where that is not enough its frames and its window widen
-// and whatever lies to its right moves right alike.
+// and whatever lies to its right moves right alike. The window grows no
+// wider than the screen's available width: beyond that the row's frame or
+// page keeps the width that fits and its rows scroll sideways in it
+// (SidewaysScroll).
 
 #include <QFont>
 #include <QLabel>
@@ -52,9 +57,15 @@ class WholeTextLabel : public QLabel {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void ShowLines();
+  friend void FitNamesOnScreen(QWidget& window);
+
   void ShowOneLine();
   bool Scrolls() const;
+  // The height that shows every line, the scroll bar hidden.
+  int WantedHeight();
+  // Takes the given height, its lines scrolling where it is less than
+  // the wanted height.
+  void TakeHeight(int height, int wanted);
   void PlaceScrollBar();
 
   TextBreaks breaks_;
@@ -71,6 +82,11 @@ class WholeTextLabel : public QLabel {
   mutable BrokenLines broken_;
 };
 
+// Gives the names of the window the lines they need, as far as the screen's
+// available height lets the window grow; beyond that they share the height
+// left and their lines scroll.
+void FitNamesOnScreen(QWidget& window);
+
 // Grows widget by delta pixels downward (a negative delta shrinks it): every
 // widget below it in its parent moves down by as much, and so on for the
 // parent in its own parent, up to the window, which grows by delta too and
@@ -81,7 +97,10 @@ void GrowDownward(QWidget& widget, int delta);
 // widget right of it in its parent moves right by as much and every band
 // across it (from its left or further left to beyond its right) widens by
 // as much, and so on for the parent in its own parent, up to the window,
-// which grows by delta too and stays on screen.
+// which grows by delta too and stays on screen. Where the window would grow
+// wider than the screen's available width, the widget's holder (its frame
+// or page) scrolls sideways: its rows widen by delta on the holder's canvas,
+// and the holder and the window only by what the screen has room for.
 void GrowRightward(QWidget& widget, int delta);
 
 }  // namespace kestrin

@@ -66,7 +66,7 @@ void DiagramPrintPage::ShowSimulation(DateStamp dateStamp) {
 
 void DiagramPrintPage::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  PaintPicture(*this, picture_);
+  PaintPicture(*this, picture_, 0);
 }
 
 }  // namespace kestrin

@@ -21,6 +21,7 @@
 #include "platform/PrinterSurface.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 #include "report/ChartsPrintPage.h"
 #include "report/DiagramPrintPage.h"
 #include "report/SimulationReport.h"
@@ -43,10 +44,11 @@ PrintDialog::PrintDialog(WindowContext& context, QWidget* parent) : QDialog(pare
 
   titleBand_ = AddTitleBand(*this, QStringLiteral("Print Simulation"), 0, 0, 6495);
 
-  // The accepted chemical's name over the environment's.
+  // The accepted chemical's name over the environment's, each on as many
+  // lines as it needs.
   const auto addName = [this](const QString& name, int top) {
-    return AddLabel(*this, name, QString(), 360, top, 5655,
-                    {.Font = LabelFont::NameBold, .Alignment = Qt::AlignHCenter | Qt::AlignTop});
+    return AddWholeTextLabel(*this, name, TextBreaks::IntoLines, 360, top, 5655,
+                             {.Font = LabelFont::NameBold, .Alignment = Qt::AlignHCenter | Qt::AlignTop});
   };
   chemicalNameLabel_ = addName(QStringLiteral("chemicalNameLabel"), 480);
   environmentNameLabel_ = addName(QStringLiteral("environmentNameLabel"), 960);
@@ -100,8 +102,8 @@ void PrintDialog::showEvent(QShowEvent* event) {
 void PrintDialog::ShowCurrentSimulation() {
   const BusyPointer busy;
   const SimState& sim = context_.State.Sim;
-  chemicalNameLabel_->setText(QString::fromStdString(sim.CurrentChemName));
-  environmentNameLabel_->setText(QString::fromStdString(sim.CurrentEnvName));
+  chemicalNameLabel_->ShowWhole(QString::fromStdString(sim.CurrentChemName));
+  environmentNameLabel_->ShowWhole(QString::fromStdString(sim.CurrentEnvName));
   commentsEdit_->setText(QString::fromStdString(sim.SimComments));
   simulationIdEdit_->setText(QString::fromStdString(sim.SimID));
   const QDateTime now = QDateTime::currentDateTime();

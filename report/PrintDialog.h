@@ -25,6 +25,7 @@ class QPushButton;
 namespace kestrin {
 
 class TitleBand;
+class WholeTextLabel;
 
 class PrintDialog : public QDialog {
   Q_OBJECT
@@ -49,8 +50,8 @@ class PrintDialog : public QDialog {
   DateStamp ChosenDateStamp() const;
 
   TitleBand* titleBand_;
-  QLabel* chemicalNameLabel_;
-  QLabel* environmentNameLabel_;
+  WholeTextLabel* chemicalNameLabel_;
+  WholeTextLabel* environmentNameLabel_;
   // The identifier, the comments and the date tick that head the printouts.
   QGroupBox* headingGroup_;
   QLabel* simulationIdLabel_;

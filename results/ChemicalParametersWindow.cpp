@@ -14,6 +14,7 @@
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 #include "results/GridSetup.h"
 #include "results/OutputControls.h"
 #include "results/TabControl.h"
@@ -101,7 +102,7 @@ std::array<Grid*, 6> ChemicalParametersWindow::Grids() const {
 void ChemicalParametersWindow::FillTables() {
   const BusyPointer busy;
   for (Grid* grid : Grids()) grid->SetBackColor(BackgroundBehind(*grid));
-  chemicalNameLabel_->setText(Utf8(context_.State.Sim.CurrentChemName));
+  chemicalNameLabel_->ShowWhole(Utf8(context_.State.Sim.CurrentChemName));
 
   const float type = context_.State.ChemProp.ChemType;
   if (type == 1.0f) {

@@ -9,7 +9,6 @@
 #include "common/WindowContext.h"
 
 class QGroupBox;
-class QLabel;
 class QPushButton;
 
 namespace kestrin {
@@ -17,6 +16,7 @@ namespace kestrin {
 class Grid;
 class TabControl;
 class TitleBand;
+class WholeTextLabel;
 
 class ChemicalParametersWindow : public QDialog {
   Q_OBJECT
@@ -38,7 +38,7 @@ class ChemicalParametersWindow : public QDialog {
   WindowContext& context_;
   TitleBand* titleBand_;
   QGroupBox* chemicalNameGroup_;
-  QLabel* chemicalNameLabel_;
+  WholeTextLabel* chemicalNameLabel_;
   TabControl* parameterTabs_;
   std::array<Grid*, 2> propertyGrids_;   // 0 type 1, 1 types 2 and 3
   std::array<Grid*, 3> partitionGrids_;  // by type 1, 2, 3

@@ -8,18 +8,25 @@
 #include "platform/DialogChrome.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
+#include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 #include "results/OutputControls.h"
 
 namespace kestrin {
+
+namespace {
+
+constexpr DiagramTitlePlaces kTitlePlaces{{120, 120, 1080, 360, Qt::AlignLeft},
+                                          {120, 480, 1245, 240, Qt::AlignLeft},
+                                          {1320, 120, 6375, 345, Qt::AlignHCenter}};
+
+}  // namespace
 
 DiagramWindow::DiagramWindow(WindowContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("DiagramWindow"));
   UseWhitePage(*this);
 
-  constexpr auto left = Qt::AlignLeft;
-  constexpr auto centre = Qt::AlignHCenter;
-  BuildTitleLabels(
-      *this, {{120, 120, 1080, 360, left}, {120, 480, 1245, 240, left}, {1320, 120, 6375, 345, centre}});
+  BuildTitleLabels(*this, kTitlePlaces);
   BuildValueLabels(*this, ValuePlacesOnPicture());
 
   // The diagram has no title band to grey while its help is up.
@@ -49,11 +56,18 @@ void DiagramWindow::ShowValues() {
   const DiagramTexts texts = MakeDiagramTexts(s);
   ShowTexts(texts, s);
   residenceTimeLabel_->setText(texts.ResidenceBlock);
+  // The heading takes the lines the names need: the version under the
+  // program's name, the picture and its values move down by as much.
+  chemicalInEnvironmentLabel_->ShowWhole(texts.ChemInEnv);
+}
+
+int DiagramWindow::HeadingGrowth() const {
+  return chemicalInEnvironmentLabel_->height() - Twips(kTitlePlaces.ChemicalInEnvironment.height);
 }
 
 void DiagramWindow::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  PaintPicture(*this, picture_);
+  PaintPicture(*this, picture_, HeadingGrowth());
 }
 
 }  // namespace kestrin

@@ -28,6 +28,8 @@ class DiagramWindow : public QDialog, public DiagramLabels {
 
  private:
   void ShowValues();
+  // How far the heading has grown below its place, and the picture with it.
+  int HeadingGrowth() const;
 
   WindowContext& context_;
   QSvgRenderer picture_;

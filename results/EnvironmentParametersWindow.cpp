@@ -16,6 +16,7 @@
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 #include "results/GridSetup.h"
 #include "results/OutputControls.h"
 #include "results/TabControl.h"
@@ -99,7 +100,7 @@ EnvironmentParametersWindow::EnvironmentParametersWindow(WindowContext& context,
 
 void EnvironmentParametersWindow::FillTables() {
   const BusyPointer busy;
-  environmentNameLabel_->setText(Utf8(context_.State.Sim.CurrentEnvName));
+  environmentNameLabel_->ShowWhole(Utf8(context_.State.Sim.CurrentEnvName));
   for (Grid* grid : {dimensionsGrid_, organicCarbonGrid_, residenceTimeGrid_, transportVelocityGrid_})
     grid->SetBackColor(BackgroundBehind(*grid));
   LoadDimensions();

@@ -18,6 +18,7 @@ namespace kestrin {
 class Grid;
 class TabControl;
 class TitleBand;
+class WholeTextLabel;
 
 class EnvironmentParametersWindow : public QDialog {
   Q_OBJECT
@@ -34,7 +35,7 @@ class EnvironmentParametersWindow : public QDialog {
   WindowContext& context_;
   TitleBand* titleBand_;
   QGroupBox* environmentNameGroup_;
-  QLabel* environmentNameLabel_;
+  WholeTextLabel* environmentNameLabel_;
   TabControl* parameterTabs_;
   Grid* dimensionsGrid_;
   Grid* organicCarbonGrid_;  // with the fish lipid fraction

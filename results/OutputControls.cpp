@@ -2,12 +2,12 @@
 
 #include <QDialog>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include "common/HelpViewer.h"
 #include "platform/Controls.h"
 #include "platform/TitleBand.h"
+#include "platform/WholeTextLabel.h"
 
 namespace kestrin {
 
@@ -15,9 +15,9 @@ QGroupBox* AddNameGroup(QWidget& parent, const QString& name, int left, int top,
   return AddFrame(parent, name, QString(), left, top, width, 500, {.Font = FrameFont::Dialog});
 }
 
-QLabel* AddNameLabel(QGroupBox& group, const QString& name, int left, int top, int width) {
-  return AddLabel(group, name, QString(), left, top, width,
-                  {.Font = LabelFont::NameBold, .Alignment = Qt::AlignHCenter | Qt::AlignTop});
+WholeTextLabel* AddNameLabel(QGroupBox& group, const QString& name, int left, int top, int width) {
+  return AddWholeTextLabel(group, name, TextBreaks::IntoLines, left, top, width,
+                           {.Font = LabelFont::NameBold, .Alignment = Qt::AlignHCenter | Qt::AlignTop});
 }
 
 OutputButtons AddOutputButtons(QDialog& window, WindowContext& context, const OutputButtonsSetup& setup) {

@@ -9,21 +9,22 @@
 
 class QDialog;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace kestrin {
 
 class TitleBand;
+class WholeTextLabel;
 
 // The untitled frame around the name a window shows: 500 twips high, the
 // place in twips.
 QGroupBox* AddNameGroup(QWidget& parent, const QString& name, int left, int top, int width);
 
 // The name inside that frame: a centred bold label 255 twips high, placed
-// in twips within the frame.
-QLabel* AddNameLabel(QGroupBox& group, const QString& name, int left, int top, int width);
+// in twips within the frame. A name wider than the label wraps at its blanks
+// onto more lines, and the frame and what lies below it move down.
+WholeTextLabel* AddNameLabel(QGroupBox& group, const QString& name, int left, int top, int width);
 
 // Where an output window's OK and Help buttons stand and what they do: OK
 // closes the window and then, when NextStep is given, moves the main window's

@@ -16,6 +16,7 @@
 #include "platform/MousePointer.h"
 #include "platform/TitleBand.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 #include "results/GridSetup.h"
 #include "results/OutputControls.h"
 #include "results/TabControl.h"
@@ -147,7 +148,7 @@ ResultsWindow::ResultsWindow(WindowContext& context, QWidget* parent) : QDialog(
 void ResultsWindow::FillTables() {
   const BusyPointer busy;
   const SimulationState& s = context_.State;
-  chemicalInEnvironmentLabel_->setText(Utf8(s.Sim.CurrentChemName) + " in " + Utf8(s.Sim.CurrentEnvName));
+  chemicalInEnvironmentLabel_->ShowWhole(Utf8(s.Sim.CurrentChemName) + " in " + Utf8(s.Sim.CurrentEnvName));
   resultTabs_->SetCaption(
       kFugacity, ShowsAquivalence(s) ? QStringLiteral("  Aquivalence ") : QStringLiteral("   Fugacity   "));
   LoadMassBalance();

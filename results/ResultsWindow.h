@@ -18,6 +18,7 @@ namespace kestrin {
 class Grid;
 class TabControl;
 class TitleBand;
+class WholeTextLabel;
 
 class ResultsWindow : public QDialog {
   Q_OBJECT
@@ -38,7 +39,7 @@ class ResultsWindow : public QDialog {
   WindowContext& context_;
   TitleBand* titleBand_;
   QGroupBox* chemicalInEnvironmentGroup_;
-  QLabel* chemicalInEnvironmentLabel_;  // "<chemical> in <environment>"
+  WholeTextLabel* chemicalInEnvironmentLabel_;  // "<chemical> in <environment>"
   TabControl* resultTabs_;
   // The mass balance tab.
   Grid* inputRateGrid_;            // emission and inflow rates, their total

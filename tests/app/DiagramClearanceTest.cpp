@@ -1,6 +1,8 @@
 // The process diagram on the window and on the printed page: every text
 // stands clear of the picture's boxes, arrows and lines, and of the other
-// drawn parts of the page, for the cases of each chemical type.
+// drawn parts of the page, for the cases of each chemical type and for names
+// that take more lines than the heading's place (the window's heading then
+// grows, and the picture and its values move down with it).
 
 #include <gtest/gtest.h>
 
@@ -9,9 +11,11 @@
 #include <QTextLayout>
 
 #include "platform/ProgramFolder.h"
+#include "platform/WholeTextLabel.h"
 #include "report/DiagramPrintPage.h"
 #include "results/DiagramWindow.h"
 #include "support/StateFromJson.h"
+#include "support/WholeTextChecks.h"
 
 namespace kestrin::test {
 namespace {
@@ -31,8 +35,28 @@ bool IsInk(QRgb pixel) {
   return true;
 }
 
+// Where a label that shows a text whole draws its lines, as far as they are
+// within it, in the window's pixels.
+std::vector<QRect> WholeTextBoxes(const WholeTextLabel& label) {
+  const QRect area = label.contentsRect().translated(label.pos());
+  const QFontMetrics metrics(label.font());
+  std::vector<QRect> boxes;
+  int top = area.top();
+  for (const QString& line : label.Lines()) {
+    const int width = metrics.horizontalAdvance(line);
+    int left = area.left();
+    if (label.alignment() & Qt::AlignHCenter) left += (area.width() - width) / 2;
+    if (label.alignment() & Qt::AlignRight) left = area.right() + 1 - width;
+    const QRect box = QRect(left, top, width, metrics.height()).intersected(area);
+    if (!box.isEmpty()) boxes.push_back(box);
+    top += metrics.lineSpacing();
+  }
+  return boxes;
+}
+
 // Where a label draws its text, line by line, in the window's pixels.
 std::vector<QRect> TextBoxes(const QLabel& label) {
+  if (const auto* whole = dynamic_cast<const WholeTextLabel*>(&label)) return WholeTextBoxes(*whole);
   const QRect area = label.contentsRect().translated(label.pos());
   std::vector<QRect> boxes;
   int top = area.top();
@@ -94,9 +118,15 @@ std::vector<std::string> TouchingTexts(QWidget& window) {
   return touching;
 }
 
-// A case by name, or "wide": every value in the formatter's widest form.
+// A case by name, "wide": every value in the formatter's widest form, or
+// "long-names": the example with names of the length users give.
 SimulationState CaseState(const std::string& name) {
-  return name == "wide" ? WideNumbersState("example-hcb", 123456.0) : LoadReportState(name);
+  if (name == "wide") return WideNumbersState("example-hcb", 123456.0);
+  if (name != "long-names") return LoadReportState(name);
+  SimulationState state = LoadReportState("example-hcb");
+  state.Sim.CurrentChemName = kLongChemicalName.toStdString();
+  state.Sim.CurrentEnvName = kLongEnvironmentName.toStdString();
+  return state;
 }
 
 class DiagramClearance : public testing::TestWithParam<const char*> {
@@ -119,7 +149,8 @@ TEST_P(DiagramClearance, EveryTextOfThePrintedPageStandsClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiagramClearance,
-                         testing::Values("example-hcb", "type2-comments", "type3", "no-water", "wide"),
+                         testing::Values("example-hcb", "type2-comments", "type3", "no-water", "wide",
+                                         "long-names"),
                          [](const auto& info) {
                            std::string name = info.param;
                            std::erase(name, '-');

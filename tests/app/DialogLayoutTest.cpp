@@ -1,13 +1,17 @@
 // Every dialog of the chemical and of the environment, in each state that
-// shows other widgets (a type's group, a tab page, a request), with today's
-// names and values and with the longest (DialogWalks.h): every box, label
-// and button on show lies wholly inside the page or window that holds it, or
-// inside its group's frame line and below the group's title, and inside the
-// window, and overlaps nothing beside it; every caption's text fits its
-// label; every value shows whole on one line, every name whole; and the
-// window fits the screen's height with its buttons on screen. A row that
-// grows past its group, a box on its group's frame line, a caption cut
-// short by its label, or a group that grows into the next, fails here.
+// shows other widgets (a type's group, a tab page, a request), the output
+// windows, the print dialog and the main window, with today's names and
+// values and with the longest (DialogWalks.h), on a large screen and on the
+// small ones that 1280x1024 at a scale factor of 2 and 1024x768 at 1.5 give:
+// every box, label and button on show lies wholly inside the page or window
+// that holds it, or inside its group's frame line and below the group's
+// title, and inside the window (on a row that scrolls sideways, inside its
+// canvas, the scroll inside the window), and overlaps nothing beside it;
+// every caption's text fits its label; every value shows whole on one line,
+// every name whole; and the window fits the screen's width and height with
+// its buttons on screen. A row that grows past its group, a box on its
+// group's frame line, a caption cut short by its label, a group that grows
+// into the next, or a window wider or taller than the screen, fails here.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -31,11 +36,13 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/DialogWalks.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "platform/Screen.h"
+#include "platform/SidewaysScroll.h"
 #include "platform/TitleBand.h"
 #include "platform/WholeTextLabel.h"
 #include "support/WholeTextChecks.h"
@@ -54,7 +61,8 @@ bool IsLaidOut(const QWidget& widget) {
          qobject_cast<const QLabel*>(&widget) != nullptr ||
          qobject_cast<const NegligibleCheckBox*>(&widget) != nullptr ||
          qobject_cast<const QGroupBox*>(&widget) != nullptr ||
-         qobject_cast<const QTabWidget*>(&widget) != nullptr;
+         qobject_cast<const QTabWidget*>(&widget) != nullptr ||
+         qobject_cast<const QScrollArea*>(&widget) != nullptr;
 }
 
 std::string Describe(const QWidget& widget, const QWidget& window) {
@@ -131,13 +139,16 @@ QRect ChildArea(const QWidget& holder) {
 
 void CollectFaults(const QWidget& holder, const QWidget& window, std::vector<std::string>& faults) {
   std::vector<const QWidget*> parts;
+  // What stands on a canvas that scrolls sideways lies inside the canvas;
+  // the scroll itself inside its holder and the window.
+  const bool onCanvas = SidewaysScroll::OfCanvas(holder) != nullptr;
   for (const QWidget* child : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow() || !child->isVisibleTo(&window) || !IsLaidOut(*child)) continue;
     parts.push_back(child);
     if (!ChildArea(holder).contains(child->geometry()))
       faults.push_back(Describe(*child, window) + " reaches out of " + Describe(holder, window) +
                        (qobject_cast<const QGroupBox*>(&holder) != nullptr ? " inside its frame" : ""));
-    if (!window.rect().contains(QRect(child->mapTo(&window, QPoint(0, 0)), child->size())))
+    if (!onCanvas && !window.rect().contains(QRect(child->mapTo(&window, QPoint(0, 0)), child->size())))
       faults.push_back(Describe(*child, window) + " reaches out of the window");
   }
   for (std::size_t a = 0; a < parts.size(); ++a) {
@@ -149,6 +160,8 @@ void CollectFaults(const QWidget& holder, const QWidget& window, std::vector<std
   for (const QWidget* part : parts) {
     if (const auto* tabs = qobject_cast<const QTabWidget*>(part)) {
       if (tabs->currentWidget() != nullptr) CollectFaults(*tabs->currentWidget(), window, faults);
+    } else if (const auto* scroll = dynamic_cast<const SidewaysScroll*>(part)) {
+      CollectFaults(scroll->Canvas(), window, faults);
     } else if (qobject_cast<const QGroupBox*>(part) != nullptr) {
       CollectFaults(*part, window, faults);
     }
@@ -160,13 +173,14 @@ void CollectFaults(const QWidget& holder, const QWidget& window, std::vector<std
 bool ShowsAName(const WholeTextLabel& label) {
   static const QStringList kNameLabels = {
       QStringLiteral("chemicalNameLabel"), QStringLiteral("changedChemicalLabel"),
-      QStringLiteral("environmentNameLabel"), QStringLiteral("changedNameLabel")};
+      QStringLiteral("environmentNameLabel"), QStringLiteral("changedNameLabel"),
+      QStringLiteral("chemicalInEnvironmentLabel")};
   return kNameLabels.contains(label.objectName());
 }
 
-// A name shown whole, a value whole on one line, the window's frame no
-// taller than the screen and its buttons on screen.
-void CollectWholeTextFaults(const QWidget& window, std::vector<std::string>& faults) {
+// A name shown whole, a value whole on one line, the window's frame inside
+// the screen and its buttons on screen.
+void CollectWholeTextFaults(const QWidget& window, const QSize& screen, std::vector<std::string>& faults) {
   for (const QLabel* shown : window.findChildren<QLabel*>()) {
     const auto* label = dynamic_cast<const WholeTextLabel*>(shown);
     if (label == nullptr || !label->isVisibleTo(&window)) continue;
@@ -174,13 +188,15 @@ void CollectWholeTextFaults(const QWidget& window, std::vector<std::string>& fau
         ShowsAName(*label) ? ShowsWholeText(*label, label->text()) : ShowsOnOneLine(*label);
     if (!whole) faults.push_back(Describe(*label, window) + ": " + whole.message());
   }
-  if (window.frameGeometry().height() > kDialogScreen.height())
-    faults.push_back("the window's frame is " + std::to_string(window.frameGeometry().height()) +
-                     " pixels high on a screen of " + std::to_string(kDialogScreen.height()));
+  const QRect frame = window.frameGeometry();
+  if (!QRect(QPoint(0, 0), screen).contains(frame))
+    faults.push_back("the window's frame is " + std::to_string(frame.width()) + "x" +
+                     std::to_string(frame.height()) + " at " + std::to_string(frame.x()) + "," +
+                     std::to_string(frame.y()) + " on a screen of " + std::to_string(screen.width()) + "x" +
+                     std::to_string(screen.height()));
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {
     if (!button->isVisibleTo(&window)) continue;
-    if (!QRect(QPoint(0, 0), kDialogScreen)
-             .contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+    if (!QRect(QPoint(0, 0), screen).contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
       faults.push_back(Describe(*button, window) + " is off the screen, the window at " +
                        std::to_string(window.x()) + "," + std::to_string(window.y()));
   }
@@ -235,32 +251,44 @@ void CollectCaptionFaults(const QWidget& window, std::vector<std::string>& fault
 }
 
 // The faults of the window as it is on show, each a line naming the widgets.
-std::vector<std::string> LayoutFaults(QWidget& window) {
+std::vector<std::string> LayoutFaults(QWidget& window, const QSize& screen) {
   window.show();
   QApplication::processEvents();
   std::vector<std::string> faults;
   CollectFaults(window, window, faults);
   CollectCaptionFaults(window, faults);
-  CollectWholeTextFaults(window, faults);
+  CollectWholeTextFaults(window, screen, faults);
   return faults;
 }
 
-class DialogLayout : public ::testing::TestWithParam<DialogWalk> {};
+// The screens the walks are shown on: the large one of the geometry test,
+// and 1280x1024 at a scale factor of 2 and 1024x768 at 1.5, as Qt reports
+// them in logical pixels.
+const QSize kScreens[] = {kDialogScreen, QSize(640, 512), QSize(683, 512)};
+
+class DialogLayout : public ::testing::TestWithParam<std::tuple<DialogWalk, QSize>> {};
 
 TEST_P(DialogLayout, EveryBoxLabelAndButtonLiesInsideItsGroupAndOverlapsNone) {
-  const ScreenSizeOverride screen(kDialogScreen);
+  const auto& [walk, screenSize] = GetParam();
+  const ScreenSizeOverride screen(screenSize);
   DialogProgram program;
   int states = 0;
-  GetParam().Walk(program, DialogTexts::TodayAndLongest,
-                  [&states](QWidget& window, const std::string& state) {
-                    ++states;
-                    EXPECT_EQ(LayoutFaults(window), std::vector<std::string>{}) << state;
-                  });
+  walk.Walk(program, DialogTexts::TodayAndLongest,
+            [&states, &screenSize](QWidget& window, const std::string& state) {
+              ++states;
+              EXPECT_EQ(LayoutFaults(window, screenSize), std::vector<std::string>{}) << state;
+            });
   EXPECT_GT(states, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout, ::testing::ValuesIn(DialogWalks()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout,
+                         ::testing::Combine(::testing::ValuesIn(DialogWalks()),
+                                            ::testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                           const QSize& screen = std::get<1>(info.param);
+                           return std::string(std::get<0>(info.param).Name) + "On" +
+                                  std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+                         });
 
 }  // namespace
 }  // namespace kestrin::test

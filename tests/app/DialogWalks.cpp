@@ -12,16 +12,23 @@
 #include <iterator>
 #include <optional>
 
+#include "app/MainWindow.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalEditor.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/ChemicalFieldTable.h"
 #include "common/SaveConflictDialog.h"
+#include "common/StartState.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentEditor.h"
 #include "environment/EnvironmentRecord.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "platform/DataConnection.h"
+#include "report/PrintDialog.h"
+#include "results/ChemicalParametersWindow.h"
+#include "results/DiagramWindow.h"
+#include "results/EnvironmentParametersWindow.h"
+#include "results/ResultsWindow.h"
 #include "support/NameListActions.h"
 #include "support/WholeTextChecks.h"
 #include "support/WindowTestSupport.h"
@@ -233,6 +240,51 @@ void WalkEnvironmentConfirmDialog(DialogProgram& p, DialogTexts texts, const Sta
   }
 }
 
+// The chemical's and the environment's names an output window shows: the
+// case's own and, where asked, names of the length users give (a chemist's
+// name of a technical product and a scenario's long description), and a name
+// of 10000 characters beside each.
+struct SimulationNames {
+  QString Chemical;
+  QString Environment;
+  std::string State;
+};
+std::vector<SimulationNames> SimulationNamesOf(DialogProgram& p, DialogTexts texts) {
+  const SimState& sim = p.App().State.Sim;
+  std::vector<SimulationNames> names = {
+      {QString::fromStdString(sim.CurrentChemName), QString::fromStdString(sim.CurrentEnvName), ""}};
+  if (texts == DialogTexts::Today) return names;
+  const QString& chemical = kLongChemicalName;
+  const QString& environment = kLongEnvironmentName;
+  names.push_back({chemical, environment, "long names"});
+  names.push_back({LongName(10000), environment, "a chemical's name of 10000 characters"});
+  names.push_back({chemical, LongName(10000), "an environment's name of 10000 characters"});
+  names.push_back({LongName(10000), LongName(10000), "both names of 10000 characters"});
+  return names;
+}
+
+// An output window over the simulation of each pair of names; the case's
+// names are put back after the walk.
+template <typename Window>
+void WalkOutputWindow(DialogProgram& p, DialogTexts texts, const StateCheck& check) {
+  SimState& sim = p.App().State.Sim;
+  const SimState kept = sim;
+  for (const SimulationNames& names : SimulationNamesOf(p, texts)) {
+    sim.CurrentChemName = names.Chemical.toStdString();
+    sim.CurrentEnvName = names.Environment.toStdString();
+    Window window(p.App());
+    check(window, names.State);
+  }
+  sim = kept;
+}
+
+void WalkMainWindow(DialogProgram&, DialogTexts, const StateCheck& check) {
+  WindowContext start;
+  SetStartValues(start);
+  MainWindow main(start);
+  check(main, "");
+}
+
 }  // namespace
 
 const std::vector<DialogWalk>& DialogWalks() {
@@ -245,6 +297,12 @@ const std::vector<DialogWalk>& DialogWalks() {
       {"NewEnvironmentDialog", WalkNewEnvironmentDialog},
       {"EnvironmentSaveConflictDialog", WalkEnvironmentSaveConflictDialog},
       {"EnvironmentConfirmDialog", WalkEnvironmentConfirmDialog},
+      {"ResultsWindow", WalkOutputWindow<ResultsWindow>},
+      {"ChemicalParametersWindow", WalkOutputWindow<ChemicalParametersWindow>},
+      {"EnvironmentParametersWindow", WalkOutputWindow<EnvironmentParametersWindow>},
+      {"DiagramWindow", WalkOutputWindow<DiagramWindow>},
+      {"PrintDialog", WalkOutputWindow<PrintDialog>},
+      {"MainWindow", WalkMainWindow},
   };
   return kWalks;
 }

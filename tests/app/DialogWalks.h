@@ -1,9 +1,11 @@
 #pragma once
 // The walk through every dialog of the chemical and of the environment, in
 // each state that shows other widgets (a type's group, a tab page, a
-// request), with today's names and values and, where asked, with the
-// longest a user may give: the dialogs' layout test and their geometry test
-// look at the same windows in the same states.
+// request), through the output windows and the print dialog that show the
+// simulation's names, and through the main window, with today's names and
+// values and, where asked, with the longest a user may give: the dialogs'
+// layout test and their geometry test look at the same windows in the same
+// states.
 
 #include <QSize>
 #include <QWidget>
@@ -44,7 +46,8 @@ struct DialogWalk {
 // A walk is named by its dialog in the tests' names and messages.
 inline void PrintTo(const DialogWalk& walk, std::ostream* os) { *os << walk.Name; }
 
-// One walk for each dialog of both records.
+// One walk for each dialog of both records, each output window that shows
+// the names, the print dialog and the main window.
 const std::vector<DialogWalk>& DialogWalks();
 
 }  // namespace kestrin::test

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
+#include "platform/SidewaysScroll.h"
 #include "platform/TextWrap.h"
 #include "platform/Twips.h"
 #include "platform/WholeTextLabel.h"
@@ -119,6 +122,8 @@ class ValueLabel : public testing::TestWithParam<ValueRow> {
 
   ValueLabel() {
     window.setFixedSize(460, 120);
+    window.winId();  // its frame known, as on screen
+    window.move(10, 10);
     band.setGeometry(0, 0, 460, 10);
     group.setGeometry(10, 20, 300, 60);
     caption.setGeometry(5, 10, 60, 15);
@@ -222,6 +227,90 @@ TEST(WholeTextLabel, ANameTooLongForTheScreenScrollsInItsPlace) {
   EXPECT_EQ(name.height(), 15);
   EXPECT_EQ(window.height(), 150);
   EXPECT_EQ(name.LineWidth(), name.contentsRect().width());
+}
+
+// A row of values wider than the screen's available width: the window grows
+// to that width and no further, and stays on screen with its button; the
+// value is whole on one line on the group's canvas, which scrolls sideways
+// inside the group from the value's beginning to its end, and the label
+// beside it stays beside it. The group keeps its place; the scroll bar takes the room below the
+// row where the group has it, else the group and the window grow downward
+// by what it lacks.
+TEST(SidewaysScroll, ARowWiderThanTheScreenScrollsInItsGroup) {
+  for (const int roomBelow : {40, 0}) {
+    SCOPED_TRACE(roomBelow);
+    const ScreenSizeOverride screen(QSize(300, 400));
+    QWidget window;
+    window.setFixedSize(260, 140);
+    window.move(20, 100);
+    QGroupBox group(&window);
+    group.setGeometry(10, 10, 200, 40 + roomBelow);
+    QLabel caption(QStringLiteral("Value"), &group);
+    caption.setGeometry(8, 15, 40, 15);
+    WholeTextLabel value(&group, TextBreaks::Never);
+    value.setGeometry(50, 15, 60, 15);
+    QLabel neighbour(QStringLiteral("Next"), &group);
+    neighbour.setGeometry(130, 15, 40, 15);
+    QPushButton button(&window);
+    button.setGeometry(170, 100, 80, 25);
+    const QString wide = QString(QStringLiteral("4.94065645841247E-324 ")).repeated(4).trimmed();
+    window.show();
+
+    value.ShowWhole(wide);
+    EXPECT_TRUE(test::ShowsOnOneLine(value));
+    EXPECT_TRUE(QRect(0, 0, 300, 400).contains(window.frameGeometry()));
+    EXPECT_TRUE(window.rect().contains(button.geometry()));
+    EXPECT_EQ(group.pos(), QPoint(10, 10));
+    const SidewaysScroll* scroll = SidewaysScroll::OfCanvas(*value.parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(&scroll->Holder(), &group);
+    EXPECT_EQ(caption.parentWidget(), value.parentWidget());
+    EXPECT_TRUE(group.rect().contains(scroll->geometry()));
+    EXPECT_GT(neighbour.x(), value.geometry().right());
+    EXPECT_EQ(neighbour.y(), value.y());
+    if (roomBelow > 0) {
+      EXPECT_EQ(group.height(), 40 + roomBelow);
+      EXPECT_EQ(window.height(), 140);
+    } else {
+      EXPECT_GT(group.height(), 40);
+      EXPECT_EQ(window.height(), 140 + group.height() - 40);
+    }
+    // The scroll reaches both ends of the value.
+    QApplication::processEvents();
+    QScrollBar& bar = *scroll->horizontalScrollBar();
+    const auto shown = [&] { return QRect(value.mapTo(scroll->viewport(), QPoint(0, 0)), value.size()); };
+    bar.setValue(bar.minimum());
+    EXPECT_GE(shown().left(), 0);
+    bar.setValue(bar.maximum());
+    EXPECT_LE(shown().right(), scroll->viewport()->rect().right());
+    EXPECT_GT(bar.maximum(), 0);
+  }
+}
+
+// The names of one window share the height the screen leaves it: two names
+// too long for it each take half of it and scroll; a short name takes its
+// line, and the other the rest.
+TEST(WholeTextLabel, TheNamesOfAWindowShareTheScreensHeight) {
+  const ScreenSizeOverride screen(QSize(640, 400));
+  QWidget window;
+  window.setFixedSize(300, 150);
+  WholeTextLabel first(&window);
+  WholeTextLabel second(&window);
+  for (WholeTextLabel* name : {&first, &second}) name->setFont(VbFont(QStringLiteral("MS Sans Serif"), 8.25));
+  first.setGeometry(10, 10, 200, 15);
+  second.setGeometry(10, 40, 200, 15);
+  const QString longName = test::LongName(10000);
+  first.ShowWhole(longName);
+  second.ShowWhole(longName);
+  EXPECT_EQ(window.frameGeometry().height(), 400);
+  EXPECT_LE(std::abs(first.height() - second.height()), 1);
+  EXPECT_EQ(second.y() - first.geometry().bottom(), 40 - 24);
+  for (const WholeTextLabel* name : {&first, &second}) EXPECT_TRUE(test::ShowsWholeText(*name, longName));
+
+  first.ShowWhole(QStringLiteral("Benzene"));
+  EXPECT_EQ(first.height(), 15);
+  EXPECT_EQ(second.height(), 400 - 150 + 15);
+  EXPECT_TRUE(test::ShowsWholeText(second, longName));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The print dialog: what it shows, the identifier and comments written back,
+// The print dialog: what it shows, the names whole, the identifier and
+// comments written back,
 // one print job for each ticked printout in their order, the message when
 // nothing is ticked, the folders the PDF file dialogs open in, a job that
 // cannot be made, a printer that takes the jobs or does not, Cancel and
@@ -31,12 +32,14 @@
 #include "platform/PrintSystem.h"
 #include "platform/PrintTarget.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Screen.h"
 #include "platform/TitleBand.h"
 #include "report/PrintDialog.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingMainWindow.h"
 #include "support/ReportPdf.h"
 #include "support/StateFromJson.h"
+#include "support/WholeTextChecks.h"
 #include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
@@ -483,6 +486,66 @@ TEST_F(PrintDialogTest, EveryOpeningShowsTheCurrentSimulationAndKeepsTheTicks) {
     Child<QPushButton>(d, "cancelButton")->click();
   });
   EXPECT_EQ(context_.State.Sim.SimID, "Set in between");
+}
+
+// Both names show whole, the chemical's over the environment's, each on as
+// many lines as it needs: what lies below moves down by as much and the
+// dialog keeps the rest of its layout. Names too long for the screen share
+// its height and scroll in their places, the buttons on screen; a later
+// opening with the case's names gives the dialog its size back.
+TEST_F(PrintDialogTest, ShowsBothNamesWholeAndMovesWhatLiesBelowDown) {
+  const ScreenSizeOverride screen(QSize(1280, 1024));
+  PrintDialog dialog(context_);
+  struct Shown {
+    qsizetype ChemicalLines = 0;
+    qsizetype EnvironmentLines = 0;
+    NameLayout Chemical;
+    NameLayout Environment;
+    int ChemicalHeight = 0;
+    int EnvironmentHeight = 0;
+    QRect Frame;
+  };
+  const auto open = [&](const QString& chemical, const QString& environment) {
+    context_.State.Sim.CurrentChemName = chemical.toStdString();
+    context_.State.Sim.CurrentEnvName = environment.toStdString();
+    Shown shown;
+    Open(dialog, [&](PrintDialog& d) {
+      const auto& chemicalLabel = WholeTextChild(d, "chemicalNameLabel");
+      const auto& environmentLabel = WholeTextChild(d, "environmentNameLabel");
+      const auto& print = *Child<QPushButton>(d, "printButton");
+      EXPECT_TRUE(ShowsWholeText(chemicalLabel, chemical));
+      EXPECT_TRUE(ShowsWholeText(environmentLabel, environment));
+      EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(QRect(print.mapToGlobal(QPoint(0, 0)), print.size())));
+      shown = {chemicalLabel.Lines().size(),
+               environmentLabel.Lines().size(),
+               LayoutAround(d, chemicalLabel, environmentLabel, print),
+               LayoutAround(d, environmentLabel, *Child<QWidget>(d, "headingGroup"), print),
+               chemicalLabel.height(),
+               environmentLabel.height(),
+               d.frameGeometry()};
+      Child<QPushButton>(d, "cancelButton")->click();
+    });
+    return shown;
+  };
+  const Shown own = open(QStringLiteral("Phenol, 2°C µ-grade"), QStringLiteral("Lake, 5 km²"));
+  const Shown longNames = open(kLongChemicalName, kLongEnvironmentName);
+  const Shown longest = open(LongName(10000), LongName(10000));
+  const Shown again = open(QStringLiteral("Phenol, 2°C µ-grade"), QStringLiteral("Lake, 5 km²"));
+  EXPECT_EQ(own.ChemicalLines, 1);
+  EXPECT_EQ(own.EnvironmentLines, 1);
+  EXPECT_GT(longNames.ChemicalLines, 1);
+  EXPECT_GT(longNames.EnvironmentLines, 1);
+  for (const auto& [name, ownName] :
+       {std::pair{longNames.Chemical, own.Chemical}, std::pair{longNames.Environment, own.Environment},
+        std::pair{longest.Chemical, own.Chemical}, std::pair{longest.Environment, own.Environment}}) {
+    EXPECT_EQ(name.GapUnderName, ownName.GapUnderName);
+    EXPECT_EQ(name.GapUnderButton, ownName.GapUnderButton);
+  }
+  EXPECT_EQ(longNames.Frame.height(), own.Frame.height() + longNames.ChemicalHeight - own.ChemicalHeight +
+                                          longNames.EnvironmentHeight - own.EnvironmentHeight);
+  EXPECT_EQ(longest.Frame.height(), 1024);
+  EXPECT_LE(std::abs(longest.ChemicalHeight - longest.EnvironmentHeight), 1);
+  EXPECT_EQ(again.Frame.size(), own.Frame.size());
 }
 
 TEST_F(PrintDialogTest, HelpGreysTheBandAndShowsThePrintHelp) {

@@ -1,8 +1,8 @@
 // What every output window shares: the Help button (the title band greys
 // while the viewer of the window's key is up and comes back when it closes;
 // the key is set for the viewer and cleared after it; the focus is on OK),
-// OK as the only way out (Esc and the window's close act as it does), and the
-// page colour of what lies on a tab page.
+// OK as the only way out (Esc and the window's close act as it does), the
+// page colour of what lies on a tab page, and the names shown whole.
 
 #include <QImage>
 #include <QPushButton>
@@ -17,6 +17,7 @@
 #include "common/HelpViewer.h"
 #include "platform/Grid.h"
 #include "platform/ModalRunner.h"
+#include "platform/Screen.h"
 #include "platform/TitleBand.h"
 #include "results/ChartsWindow.h"
 #include "results/ChemicalParametersWindow.h"
@@ -24,6 +25,8 @@
 #include "results/EnvironmentParametersWindow.h"
 #include "results/ResultsWindow.h"
 #include "results/TabControl.h"
+#include "support/WholeTextChecks.h"
+#include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
 namespace {
@@ -191,6 +194,74 @@ TEST(OutputWindows, WhatLiesOnATabPageTakesThePagesColour) {
       }
       EXPECT_GT(checked, 0);
     }
+  }
+}
+
+// Where an output window shows the names: its label, the text it shows of
+// the chemical's and the environment's names, and what lies below it.
+struct NameBand {
+  const char* form;
+  const char* label;
+  QString (*text)(const QString& chemical, const QString& environment);
+  const char* below;
+  std::function<std::unique_ptr<QDialog>(WindowContext&)> make;
+};
+
+const NameBand kNameBands[] = {
+    {"ResultsWindow", "chemicalInEnvironmentLabel",
+     [](const QString& chemical, const QString& environment) { return chemical + " in " + environment; },
+     "resultTabs", Make<ResultsWindow>},
+    {"ChemicalParametersWindow", "chemicalNameLabel",
+     [](const QString& chemical, const QString&) { return chemical; }, "parameterTabs",
+     Make<ChemicalParametersWindow>},
+    {"EnvironmentParametersWindow", "environmentNameLabel",
+     [](const QString&, const QString& environment) { return environment; }, "parameterTabs",
+     Make<EnvironmentParametersWindow>},
+    {"DiagramWindow", "chemicalInEnvironmentLabel",
+     [](const QString& chemical, const QString& environment) { return chemical + "  in  " + environment; },
+     "emissionLabel0", Make<DiagramWindow>},
+};
+
+// A name wider than its band wraps whole onto more lines: the band grows and
+// what lies below moves down by as much, so that the window keeps the rest
+// of its layout; a name of 10000 characters grows the window to the screen's
+// height and scrolls in its place, the buttons on screen. The case's own
+// names keep one line.
+TEST(OutputWindows, ANameWiderThanItsBandWrapsWholeAndMovesWhatLiesBelowDown) {
+  const ScreenSizeOverride screen(QSize(1280, 1024));
+  for (const NameBand& c : kNameBands) {
+    SCOPED_TRACE(c.form);
+    OutputContext context("example-hcb");
+    SimState& sim = context.App.State.Sim;
+    struct Shown {
+      qsizetype Lines = 0;
+      NameLayout Layout;
+      QRect Frame;
+    };
+    const auto show = [&](const QString& chemical, const QString& environment) {
+      sim.CurrentChemName = chemical.toStdString();
+      sim.CurrentEnvName = environment.toStdString();
+      std::unique_ptr<QDialog> window = c.make(context.App);
+      window->show();
+      const auto& label = WholeTextChild(*window, QLatin1String(c.label));
+      EXPECT_TRUE(ShowsWholeText(label, c.text(chemical, environment))) << chemical.size();
+      const auto& ok = *Child<QPushButton>(*window, "okButton");
+      EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(QRect(ok.mapToGlobal(QPoint(0, 0)), ok.size())));
+      return Shown{label.Lines().size(),
+                   LayoutAround(*window, label, *Child<QWidget>(*window, QLatin1String(c.below)), ok),
+                   window->frameGeometry()};
+    };
+    const Shown own =
+        show(QString::fromStdString(sim.CurrentChemName), QString::fromStdString(sim.CurrentEnvName));
+    const Shown longNames = show(kLongChemicalName, kLongEnvironmentName);
+    const Shown longest = show(LongName(10000), LongName(10000));
+    EXPECT_EQ(own.Lines, 1);
+    EXPECT_GT(longNames.Lines, 1);
+    EXPECT_EQ(longNames.Layout, own.Layout);
+    EXPECT_GT(longNames.Frame.height(), own.Frame.height());
+    EXPECT_EQ(longest.Frame.height(), 1024);
+    EXPECT_EQ(longest.Layout.GapUnderName, own.Layout.GapUnderName);
+    EXPECT_EQ(longest.Layout.GapUnderButton, own.Layout.GapUnderButton);
   }
 }
 

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <stdexcept>
 
 #include "platform/WholeTextLabel.h"
 
@@ -24,6 +27,23 @@ inline QString LongName(int length) {
   QString name;
   while (name.size() < length) name += words;
   return name.left(length).trimmed();
+}
+
+// A chemical's name and an environment's of the length users give: a
+// chemist's name of a technical product, a scenario's long description.
+inline const QString kLongChemicalName = QStringLiteral(
+    "AAA 1,1'-(2,2,2-Trichloroethane-1,1-diyl)bis(4-chlorobenzene), technical grade, lot 2026-12 from the "
+    "field survey of the upper basin");
+inline const QString kLongEnvironmentName = QStringLiteral(
+    "AAA Upper basin, wetlands and lakes, scenario 3b (revised after the 2026 survey; soils as measured in "
+    "spring)");
+
+// The label of the given object name inside the window that shows a text
+// whole. When there is none the test ends there, failed, naming it.
+inline const WholeTextLabel& WholeTextChild(const QWidget& window, const QString& objectName) {
+  for (const QLabel* label : window.findChildren<QLabel*>(objectName))
+    if (const auto* whole = dynamic_cast<const WholeTextLabel*>(label)) return *whole;
+  throw std::runtime_error("no label showing a text whole named " + objectName.toStdString());
 }
 
 // The label's lines give the text back, but for the blanks at the breaks;
