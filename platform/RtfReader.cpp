@@ -9,8 +9,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <string_view>
@@ -632,6 +637,32 @@ qsizetype RtfStart(const QByteArray& data) {
   return data.sliced(start).startsWith("{\\rtf") ? start : -1;
 }
 
+// The bytes of a regular file, up to one past the limit: that byte tells a
+// file that is too large, whatever size it claims, and nothing past it is
+// read. Nothing for what is no regular file or cannot be read: the file is
+// opened without waiting (a FIFO would keep the open waiting for a writer)
+// and its type checked before anything is read (a device may never end).
+QByteArray ReadRegularFile(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  QByteArray bytes;
+  bool failed = false;
+  while (regular && !failed && bytes.size() <= kRtfMaxFileBytes) {
+    char buffer[64 * 1024];
+    const auto wanted = std::min<qint64>(sizeof buffer, kRtfMaxFileBytes + 1 - bytes.size());
+    const ssize_t got = ::read(fd, buffer, static_cast<std::size_t>(wanted));
+    if (got == 0) break;
+    if (got > 0)
+      bytes.append(buffer, got);
+    else
+      failed = errno != EINTR;
+  }
+  ::close(fd);
+  return failed ? QByteArray() : bytes;
+}
+
 }  // namespace
 
 bool ReadRtf(const QByteArray& rtf, QTextDocument& document) {
@@ -645,10 +676,7 @@ bool ReadRtf(const QByteArray& rtf, QTextDocument& document) {
 }
 
 RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document) {
-  QFile file(path);
-  // One byte past the limit tells a file that is too large, whatever size it
-  // claims, and nothing past it is read.
-  const QByteArray rtf = file.open(QIODevice::ReadOnly) ? file.read(kRtfMaxFileBytes + 1) : QByteArray();
+  const QByteArray rtf = ReadRegularFile(path);
   if (rtf.size() > kRtfMaxFileBytes) {
     document.clear();
     return RtfFileRead::TooLarge;

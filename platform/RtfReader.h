@@ -48,12 +48,13 @@ inline constexpr qint64 kRtfMaxFileBytes = 4 * 1024 * 1024;
 // What ReadRtfFile made of a file.
 enum class RtfFileRead {
   Read,
-  NotRead,   // it cannot be opened or read, or it is not RTF
+  NotRead,   // it is no regular file, it cannot be opened or read, or it is not RTF
   TooLarge,  // it is larger than kRtfMaxFileBytes
 };
 
 // Reads an RTF file into the document; the document is left empty unless the
-// file was read.
+// file was read. Only a regular file is read: a FIFO, a device or a folder is
+// NotRead at once, without waiting for a writer.
 RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document);
 
 }  // namespace kestrin

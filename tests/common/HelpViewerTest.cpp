@@ -29,6 +29,7 @@
 #include "platform/TitleBand.h"
 #include "platform/WholeTextLabel.h"
 #include "support/WindowTestSupport.h"
+#include "support/WriterlessFifo.h"
 
 namespace kestrin {
 namespace {
@@ -298,6 +299,27 @@ TEST_F(HelpViewerTest, AnOversizedFileIsNotReadAndSaysWhy) {
     EXPECT_EQ(TextOf(viewer), "The help text could not be read from the file " +
                                   QDir::toNativeSeparators(path) + ". The file is larger than 4 MiB.");
   }
+}
+
+// A FIFO (no program writes to it) or a folder in place of a help file is
+// not read: the viewer says that the file could not be read, and nothing
+// waits for a writer.
+TEST_F(HelpViewerTest, WhatIsNoRegularFileIsSaidNotReadable) {
+  const QString path = folder_.path() + "/HelpFile/ChProp.rtf";
+  const auto notRead = [&] {
+    const LargeHelpViewer viewer("CHEMPROP");
+    EXPECT_EQ(TextOf(viewer),
+              "The help text could not be read from the file " + QDir::toNativeSeparators(path) + ".");
+  };
+  ASSERT_TRUE(QFile::remove(path));
+  {
+    const test::WriterlessFifo fifo(path);
+    notRead();
+    EXPECT_FALSE(fifo.WaitWasReleased()) << "the viewer waited for a writer";
+  }
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QDir().mkdir(path));
+  notRead();
 }
 
 // A help file within the limit, of a shape no help file has, reaches the

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "support/WriterlessFifo.h"
+
 namespace kestrin {
 namespace {
 
@@ -301,6 +303,27 @@ TEST(RtfReader, EveryShapeAtTheLimitIsCheapToLayOut) {
     const qsizetype units = (kRtfMaxFileBytes - 13) / c.Unit.size();  // as FileOfShape
     EXPECT_EQ(Stripped(document.toPlainText()), Stripped(c.Text.repeated(units)));
   }
+}
+
+// Only a regular file is read: a FIFO (no program writes to it), a device
+// that never ends and a folder are not, and nothing waits.
+TEST(RtfReader, WhatIsNoRegularFileIsNotRead) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString fifoPath = folder.filePath(QStringLiteral("fifo.rtf"));
+  const test::WriterlessFifo fifo(fifoPath);
+  const QString linkPath = folder.filePath(QStringLiteral("link.rtf"));
+  ASSERT_TRUE(QFile::link(fifoPath, linkPath));
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.rtf")));
+  for (const QString& path :
+       {fifoPath, linkPath, QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("folder.rtf"))}) {
+    SCOPED_TRACE(path.toStdString());
+    QTextDocument document;
+    document.setPlainText("old");
+    EXPECT_EQ(ReadRtfFile(path, document), RtfFileRead::NotRead);
+    EXPECT_TRUE(document.isEmpty());
+  }
+  EXPECT_FALSE(fifo.WaitWasReleased()) << "the read waited for a writer";
 }
 
 // Below the bounds nothing changes: a word as long as kRtfMaxRun stays one
