@@ -25,9 +25,10 @@ namespace kestrin {
 namespace {
 
 constexpr int kDefaultFontHalfPoints = 24;  // RTF's default size, 12 points
-constexpr int kMaxFontHalfPoints = 800;
-constexpr int kMaxIndentTwips = 14400;  // ten inches
+constexpr int kMaxIndentTwips = 14400;      // ten inches
 constexpr double kTwipsPerPixel = 15.0;
+constexpr double kPixelsPerHalfPoint = 2.0 / 3.0;
+constexpr double kTabStopPixels = 80.0;  // the layout's distance between tab stops
 constexpr int kMaxUnicodeSkip = 16;
 constexpr std::size_t kMaxControlWord = 32;
 
@@ -48,6 +49,8 @@ struct CharacterState {
   int HalfPoints = kDefaultFontHalfPoints;
   int Font = -1;  // -1: the document's default font (\deff)
   int Color = 0;  // 0: the automatic colour
+
+  bool operator==(const CharacterState&) const = default;
 };
 
 struct ParagraphState {
@@ -57,6 +60,36 @@ struct ParagraphState {
   int FirstLineTwips = 0;
   int BeforeTwips = 0;
   int AfterTwips = 0;
+};
+
+// The estimate of how high the text is laid out kRtfLayoutWidth pixels wide:
+// every character as wide as its font's em (ordinary letters are about half
+// as wide, which leaves room for the ends of lines that a word does not
+// fill), a tab as a tab stop, every line 1.25 em high, and the indents
+// narrowing the line down to a character a line.
+class HeightEstimate {
+ public:
+  void AddCharacter(char16_t character, int halfPoints, const ParagraphState& para) {
+    const double em = halfPoints * kPixelsPerHalfPoint;
+    const double advance = character == u'\t' ? std::max(em, kTabStopPixels) : em;
+    const double indents =
+        std::max(para.LeftTwips, 0) + std::max(para.RightTwips, 0) + std::max(para.FirstLineTwips, 0);
+    const double lineWidth = kRtfLayoutWidth - indents / kTwipsPerPixel;
+    pixels_ += LineHeight(halfPoints) * (lineWidth > advance ? advance / lineWidth : 1.0);
+  }
+
+  void AddLine(int halfPoints) { pixels_ += LineHeight(halfPoints); }
+
+  void AddParagraph(int halfPoints, const ParagraphState& para) {
+    pixels_ += LineHeight(halfPoints) + (para.BeforeTwips + para.AfterTwips) / kTwipsPerPixel;
+  }
+
+  bool Spent() const { return pixels_ >= kRtfMaxStyledHeight; }
+
+ private:
+  static double LineHeight(int halfPoints) { return 1.25 * halfPoints * kPixelsPerHalfPoint; }
+
+  double pixels_ = 0;
 };
 
 struct GroupState {
@@ -206,11 +239,37 @@ class RtfParser {
 
  private:
   GroupState& State() { return Stack.back(); }
+  const GroupState& State() const { return Stack.back(); }
   bool Overflowing() const { return OverflowDepth > 0; }
   bool Skipping() const { return Overflowing() || Stack.back().Dest == Destination::Skip; }
 
-  void OpenGroup() {
+  // The format that text added now takes: the group's, the last run's once
+  // kRtfMaxRuns runs are in the document, the plain one once the height
+  // estimate is spent.
+  bool FormatFixed() const { return Plain || Runs >= kRtfMaxRuns; }
+  CharacterState TextCharacter() const {
+    if (Plain) return CharacterState{};
+    return Runs >= kRtfMaxRuns ? LastRun : State().Char;
+  }
+  ParagraphState TextParagraph(const ParagraphState& para) const { return Plain ? ParagraphState{} : para; }
+
+  // Before the group's state changes, the text collected so far is written in
+  // its format; once the format is fixed, it goes on collecting.
+  void StateChanges() {
+    DropLoneSurrogate();
+    if (!FormatFixed()) Flush();
+  }
+
+  // Once the height estimate is spent, the text collected so far is written
+  // and what follows is plain.
+  void GoPlainWhenSpent() {
+    if (Plain || !Estimate.Spent()) return;
     Flush();
+    Plain = true;
+  }
+
+  void OpenGroup() {
+    StateChanges();
     EndUnicodeFallback();
     if (Overflowing() || static_cast<int>(Stack.size()) > kRtfMaxGroupDepth) {
       ++OverflowDepth;
@@ -220,7 +279,7 @@ class RtfParser {
   }
 
   void CloseGroup() {
-    Flush();
+    StateChanges();
     EndUnicodeFallback();
     if (Overflowing()) {
       --OverflowDepth;
@@ -364,7 +423,7 @@ class RtfParser {
     }
 
     // Everything below changes the state: text collected so far keeps its format.
-    Flush();
+    StateChanges();
     CharacterState& ch = state.Char;
     ParagraphState& para = state.Para;
     if (word == "b")
@@ -376,7 +435,8 @@ class RtfParser {
     else if (word == "ulnone")
       ch.Underline = false;
     else if (word == "fs")
-      ch.HalfPoints = parameter > 0 ? std::min(parameter, kMaxFontHalfPoints) : kDefaultFontHalfPoints;
+      ch.HalfPoints = parameter > 0 ? std::clamp(parameter, kRtfMinFontHalfPoints, kRtfMaxFontHalfPoints)
+                                    : kDefaultFontHalfPoints;
     else if (word == "f")
       ch.Font = parameter;
     else if (word == "cf")
@@ -475,7 +535,10 @@ class RtfParser {
 
   void AddCharacter(QStringView character) {
     if (ContinueDue) ContinueInNewBlock();
+    GoPlainWhenSpent();
+    if (Plain && character.front() == u'\t') character = u" ";
     const char16_t first = character.front().unicode();
+    Estimate.AddCharacter(first, TextCharacter().HalfPoints, TextParagraph(State().Para));
     const bool breaks = first == u' ' || first == u'\t' || first == kZeroWidthSpace;
     if (breaks) {
       RunLength = 0;
@@ -502,6 +565,8 @@ class RtfParser {
     }
     ++Lines;
     if (ContinueDue) ContinueInNewBlock();
+    GoPlainWhenSpent();
+    Estimate.AddLine(TextCharacter().HalfPoints);
     RunLength = 0;
     if (BlockLength() >= kRtfMaxBlockUnits)
       ContinueDue = true;
@@ -519,8 +584,10 @@ class RtfParser {
       return;
     }
     ++Lines;
+    GoPlainWhenSpent();
+    Estimate.AddParagraph(TextCharacter().HalfPoints, TextParagraph(para));
     Flush();
-    Cursor.setBlockFormat(BlockFormat(para, PieceEnd::Paragraph));
+    Cursor.setBlockFormat(BlockFormat(TextParagraph(para), PieceEnd::Paragraph));
     StartBlock(PieceStart::Paragraph);
   }
 
@@ -528,7 +595,7 @@ class RtfParser {
   // block without space or indent between the two.
   void ContinueInNewBlock() {
     Flush();
-    Cursor.setBlockFormat(BlockFormat(Stack.back().Para, PieceEnd::Continued));
+    Cursor.setBlockFormat(BlockFormat(TextParagraph(Stack.back().Para), PieceEnd::Continued));
     StartBlock(PieceStart::Continued);
   }
 
@@ -545,13 +612,17 @@ class RtfParser {
 
   void EndUnicodeFallback() { FallbackToSkip = 0; }
 
-  // Writes the text collected under the current state into the document.
+  // Writes the text collected into the document, in the format text takes now.
   void Flush() {
     DropLoneSurrogate();
     if (Pending.isEmpty()) return;
-    const GroupState& state = Stack.back();
-    Cursor.setBlockFormat(BlockFormat(state.Para, PieceEnd::Paragraph));
-    Cursor.insertText(Pending, CharFormat(state.Char));
+    const CharacterState ch = TextCharacter();
+    if (Runs == 0 || ch != LastRun) {
+      ++Runs;
+      LastRun = ch;
+    }
+    Cursor.setBlockFormat(BlockFormat(TextParagraph(State().Para), PieceEnd::Paragraph));
+    Cursor.insertText(Pending, CharFormat(ch));
     FlushedLength += Pending.size();
     Pending.clear();
   }
@@ -585,7 +656,8 @@ class RtfParser {
 
   void CommitFont() {
     const QString name = FontName.trimmed();
-    if (FontBeingDefined >= 0 && !name.isEmpty() && !Fonts.contains(FontBeingDefined))
+    if (FontBeingDefined >= 0 && !name.isEmpty() && !Fonts.contains(FontBeingDefined) &&
+        Fonts.size() < kRtfMaxFonts)
       Fonts[FontBeingDefined] = name;
     FontBeingDefined = -1;
     FontName.clear();
@@ -593,9 +665,10 @@ class RtfParser {
 
   void CommitColor() {
     // An entry without components is the automatic colour (the table's first entry).
-    Colors.push_back(Red < 0 && Green < 0 && Blue < 0
-                         ? QColor()
-                         : QColor(std::max(Red, 0), std::max(Green, 0), std::max(Blue, 0)));
+    if (Colors.size() < kRtfMaxColors)
+      Colors.push_back(Red < 0 && Green < 0 && Blue < 0
+                           ? QColor()
+                           : QColor(std::max(Red, 0), std::max(Green, 0), std::max(Blue, 0)));
     Red = Green = Blue = -1;
   }
 
@@ -616,6 +689,11 @@ class RtfParser {
   int RunLength = 0;            // characters since the last break opportunity
   bool ContinueDue = false;     // the next character begins the next block
   int FallbackToSkip = 0;
+
+  int Runs = 0;  // of text in one format, so far
+  CharacterState LastRun;
+  HeightEstimate Estimate;
+  bool Plain = false;  // the estimate is spent
 
   std::map<int, QString> Fonts;
   int DefaultFont = 0;
