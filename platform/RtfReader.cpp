@@ -9,8 +9,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <string_view>
@@ -20,9 +25,10 @@ namespace kestrin {
 namespace {
 
 constexpr int kDefaultFontHalfPoints = 24;  // RTF's default size, 12 points
-constexpr int kMaxFontHalfPoints = 800;
-constexpr int kMaxIndentTwips = 14400;  // ten inches
+constexpr int kMaxIndentTwips = 14400;      // ten inches
 constexpr double kTwipsPerPixel = 15.0;
+constexpr double kPixelsPerHalfPoint = 2.0 / 3.0;
+constexpr double kTabStopPixels = 80.0;  // the layout's distance between tab stops
 constexpr int kMaxUnicodeSkip = 16;
 constexpr std::size_t kMaxControlWord = 32;
 
@@ -43,6 +49,8 @@ struct CharacterState {
   int HalfPoints = kDefaultFontHalfPoints;
   int Font = -1;  // -1: the document's default font (\deff)
   int Color = 0;  // 0: the automatic colour
+
+  bool operator==(const CharacterState&) const = default;
 };
 
 struct ParagraphState {
@@ -52,6 +60,36 @@ struct ParagraphState {
   int FirstLineTwips = 0;
   int BeforeTwips = 0;
   int AfterTwips = 0;
+};
+
+// The estimate of how high the text is laid out kRtfLayoutWidth pixels wide:
+// every character as wide as its font's em (ordinary letters are about half
+// as wide, which leaves room for the ends of lines that a word does not
+// fill), a tab as a tab stop, every line 1.25 em high, and the indents
+// narrowing the line down to a character a line.
+class HeightEstimate {
+ public:
+  void AddCharacter(char16_t character, int halfPoints, const ParagraphState& para) {
+    const double em = halfPoints * kPixelsPerHalfPoint;
+    const double advance = character == u'\t' ? std::max(em, kTabStopPixels) : em;
+    const double indents =
+        std::max(para.LeftTwips, 0) + std::max(para.RightTwips, 0) + std::max(para.FirstLineTwips, 0);
+    const double lineWidth = kRtfLayoutWidth - indents / kTwipsPerPixel;
+    pixels_ += LineHeight(halfPoints) * (lineWidth > advance ? advance / lineWidth : 1.0);
+  }
+
+  void AddLine(int halfPoints) { pixels_ += LineHeight(halfPoints); }
+
+  void AddParagraph(int halfPoints, const ParagraphState& para) {
+    pixels_ += LineHeight(halfPoints) + (para.BeforeTwips + para.AfterTwips) / kTwipsPerPixel;
+  }
+
+  bool Spent() const { return pixels_ >= kRtfMaxStyledHeight; }
+
+ private:
+  static double LineHeight(int halfPoints) { return 1.25 * halfPoints * kPixelsPerHalfPoint; }
+
+  double pixels_ = 0;
 };
 
 struct GroupState {
@@ -201,11 +239,37 @@ class RtfParser {
 
  private:
   GroupState& State() { return Stack.back(); }
+  const GroupState& State() const { return Stack.back(); }
   bool Overflowing() const { return OverflowDepth > 0; }
   bool Skipping() const { return Overflowing() || Stack.back().Dest == Destination::Skip; }
 
-  void OpenGroup() {
+  // The format that text added now takes: the group's, the last run's once
+  // kRtfMaxRuns runs are in the document, the plain one once the height
+  // estimate is spent.
+  bool FormatFixed() const { return Plain || Runs >= kRtfMaxRuns; }
+  CharacterState TextCharacter() const {
+    if (Plain) return CharacterState{};
+    return Runs >= kRtfMaxRuns ? LastRun : State().Char;
+  }
+  ParagraphState TextParagraph(const ParagraphState& para) const { return Plain ? ParagraphState{} : para; }
+
+  // Before the group's state changes, the text collected so far is written in
+  // its format; once the format is fixed, it goes on collecting.
+  void StateChanges() {
+    DropLoneSurrogate();
+    if (!FormatFixed()) Flush();
+  }
+
+  // Once the height estimate is spent, the text collected so far is written
+  // and what follows is plain.
+  void GoPlainWhenSpent() {
+    if (Plain || !Estimate.Spent()) return;
     Flush();
+    Plain = true;
+  }
+
+  void OpenGroup() {
+    StateChanges();
     EndUnicodeFallback();
     if (Overflowing() || static_cast<int>(Stack.size()) > kRtfMaxGroupDepth) {
       ++OverflowDepth;
@@ -215,7 +279,7 @@ class RtfParser {
   }
 
   void CloseGroup() {
-    Flush();
+    StateChanges();
     EndUnicodeFallback();
     if (Overflowing()) {
       --OverflowDepth;
@@ -359,7 +423,7 @@ class RtfParser {
     }
 
     // Everything below changes the state: text collected so far keeps its format.
-    Flush();
+    StateChanges();
     CharacterState& ch = state.Char;
     ParagraphState& para = state.Para;
     if (word == "b")
@@ -371,7 +435,8 @@ class RtfParser {
     else if (word == "ulnone")
       ch.Underline = false;
     else if (word == "fs")
-      ch.HalfPoints = parameter > 0 ? std::min(parameter, kMaxFontHalfPoints) : kDefaultFontHalfPoints;
+      ch.HalfPoints = parameter > 0 ? std::clamp(parameter, kRtfMinFontHalfPoints, kRtfMaxFontHalfPoints)
+                                    : kDefaultFontHalfPoints;
     else if (word == "f")
       ch.Font = parameter;
     else if (word == "cf")
@@ -470,7 +535,10 @@ class RtfParser {
 
   void AddCharacter(QStringView character) {
     if (ContinueDue) ContinueInNewBlock();
+    GoPlainWhenSpent();
+    if (Plain && character.front() == u'\t') character = u" ";
     const char16_t first = character.front().unicode();
+    Estimate.AddCharacter(first, TextCharacter().HalfPoints, TextParagraph(State().Para));
     const bool breaks = first == u' ' || first == u'\t' || first == kZeroWidthSpace;
     if (breaks) {
       RunLength = 0;
@@ -497,6 +565,8 @@ class RtfParser {
     }
     ++Lines;
     if (ContinueDue) ContinueInNewBlock();
+    GoPlainWhenSpent();
+    Estimate.AddLine(TextCharacter().HalfPoints);
     RunLength = 0;
     if (BlockLength() >= kRtfMaxBlockUnits)
       ContinueDue = true;
@@ -514,8 +584,10 @@ class RtfParser {
       return;
     }
     ++Lines;
+    GoPlainWhenSpent();
+    Estimate.AddParagraph(TextCharacter().HalfPoints, TextParagraph(para));
     Flush();
-    Cursor.setBlockFormat(BlockFormat(para, PieceEnd::Paragraph));
+    Cursor.setBlockFormat(BlockFormat(TextParagraph(para), PieceEnd::Paragraph));
     StartBlock(PieceStart::Paragraph);
   }
 
@@ -523,7 +595,7 @@ class RtfParser {
   // block without space or indent between the two.
   void ContinueInNewBlock() {
     Flush();
-    Cursor.setBlockFormat(BlockFormat(Stack.back().Para, PieceEnd::Continued));
+    Cursor.setBlockFormat(BlockFormat(TextParagraph(Stack.back().Para), PieceEnd::Continued));
     StartBlock(PieceStart::Continued);
   }
 
@@ -540,13 +612,17 @@ class RtfParser {
 
   void EndUnicodeFallback() { FallbackToSkip = 0; }
 
-  // Writes the text collected under the current state into the document.
+  // Writes the text collected into the document, in the format text takes now.
   void Flush() {
     DropLoneSurrogate();
     if (Pending.isEmpty()) return;
-    const GroupState& state = Stack.back();
-    Cursor.setBlockFormat(BlockFormat(state.Para, PieceEnd::Paragraph));
-    Cursor.insertText(Pending, CharFormat(state.Char));
+    const CharacterState ch = TextCharacter();
+    if (Runs == 0 || ch != LastRun) {
+      ++Runs;
+      LastRun = ch;
+    }
+    Cursor.setBlockFormat(BlockFormat(TextParagraph(State().Para), PieceEnd::Paragraph));
+    Cursor.insertText(Pending, CharFormat(ch));
     FlushedLength += Pending.size();
     Pending.clear();
   }
@@ -580,7 +656,8 @@ class RtfParser {
 
   void CommitFont() {
     const QString name = FontName.trimmed();
-    if (FontBeingDefined >= 0 && !name.isEmpty() && !Fonts.contains(FontBeingDefined))
+    if (FontBeingDefined >= 0 && !name.isEmpty() && !Fonts.contains(FontBeingDefined) &&
+        Fonts.size() < kRtfMaxFonts)
       Fonts[FontBeingDefined] = name;
     FontBeingDefined = -1;
     FontName.clear();
@@ -588,9 +665,10 @@ class RtfParser {
 
   void CommitColor() {
     // An entry without components is the automatic colour (the table's first entry).
-    Colors.push_back(Red < 0 && Green < 0 && Blue < 0
-                         ? QColor()
-                         : QColor(std::max(Red, 0), std::max(Green, 0), std::max(Blue, 0)));
+    if (Colors.size() < kRtfMaxColors)
+      Colors.push_back(Red < 0 && Green < 0 && Blue < 0
+                           ? QColor()
+                           : QColor(std::max(Red, 0), std::max(Green, 0), std::max(Blue, 0)));
     Red = Green = Blue = -1;
   }
 
@@ -612,6 +690,11 @@ class RtfParser {
   bool ContinueDue = false;     // the next character begins the next block
   int FallbackToSkip = 0;
 
+  int Runs = 0;  // of text in one format, so far
+  CharacterState LastRun;
+  HeightEstimate Estimate;
+  bool Plain = false;  // the estimate is spent
+
   std::map<int, QString> Fonts;
   int DefaultFont = 0;
   int FontBeingDefined = -1;
@@ -632,6 +715,32 @@ qsizetype RtfStart(const QByteArray& data) {
   return data.sliced(start).startsWith("{\\rtf") ? start : -1;
 }
 
+// The bytes of a regular file, up to one past the limit: that byte tells a
+// file that is too large, whatever size it claims, and nothing past it is
+// read. Nothing for what is no regular file or cannot be read: the file is
+// opened without waiting (a FIFO would keep the open waiting for a writer)
+// and its type checked before anything is read (a device may never end).
+QByteArray ReadRegularFile(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  QByteArray bytes;
+  bool failed = false;
+  while (regular && !failed && bytes.size() <= kRtfMaxFileBytes) {
+    char buffer[64 * 1024];
+    const auto wanted = std::min<qint64>(sizeof buffer, kRtfMaxFileBytes + 1 - bytes.size());
+    const ssize_t got = ::read(fd, buffer, static_cast<std::size_t>(wanted));
+    if (got == 0) break;
+    if (got > 0)
+      bytes.append(buffer, got);
+    else
+      failed = errno != EINTR;
+  }
+  ::close(fd);
+  return failed ? QByteArray() : bytes;
+}
+
 }  // namespace
 
 bool ReadRtf(const QByteArray& rtf, QTextDocument& document) {
@@ -645,10 +754,7 @@ bool ReadRtf(const QByteArray& rtf, QTextDocument& document) {
 }
 
 RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document) {
-  QFile file(path);
-  // One byte past the limit tells a file that is too large, whatever size it
-  // claims, and nothing past it is read.
-  const QByteArray rtf = file.open(QIODevice::ReadOnly) ? file.read(kRtfMaxFileBytes + 1) : QByteArray();
+  const QByteArray rtf = ReadRegularFile(path);
   if (rtf.size() > kRtfMaxFileBytes) {
     document.clear();
     return RtfFileRead::TooLarge;

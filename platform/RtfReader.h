@@ -34,6 +34,32 @@ inline constexpr int kRtfMaxBlockUnits = 4096;
 inline constexpr int kRtfMaxBlocks = 5000;
 inline constexpr int kRtfMaxLines = 20000;
 
+// A font size outside the readable range, in half-points (6 to 72 points), is
+// drawn at the range's end.
+inline constexpr int kRtfMinFontHalfPoints = 12;
+inline constexpr int kRtfMaxFontHalfPoints = 144;
+
+// Past kRtfMaxRuns runs of text in one format, the text goes on in the last
+// run's format. Of the font and colour tables the first kRtfMaxFonts fonts
+// and kRtfMaxColors colours are kept; text in a later font is drawn as in a
+// font the table does not hold, text in a later colour in the automatic one.
+inline constexpr int kRtfMaxRuns = 20000;
+inline constexpr int kRtfMaxFonts = 256;
+inline constexpr int kRtfMaxColors = 256;
+
+// As it reads, the reader estimates how high the text would be laid out
+// kRtfLayoutWidth pixels wide (the text boxes that show it are wider),
+// generously for ordinary text; once the estimate passes kRtfMaxStyledHeight
+// pixels, the rest of the text is drawn plain: in the document's default font
+// at the default size, in paragraphs without indents or spacing, a tab as a
+// blank. Laid out kRtfLayoutWidth wide or wider, a document read from a file
+// within kRtfMaxFileBytes is then at most kRtfMaxHeight pixels high (a file
+// of wide characters alone, drawn plain, comes to some five million): the
+// layout stalls on large fonts once a document is some eight million high.
+inline constexpr int kRtfLayoutWidth = 360;
+inline constexpr int kRtfMaxStyledHeight = 1'000'000;
+inline constexpr int kRtfMaxHeight = 6'000'000;
+
 // Replaces the document's contents with the RTF text. Returns false, leaving
 // the document empty, when the data is not RTF (it does not begin with
 // "{\rtf"). Text after the outermost group's closing brace is ignored; a file
@@ -48,12 +74,13 @@ inline constexpr qint64 kRtfMaxFileBytes = 4 * 1024 * 1024;
 // What ReadRtfFile made of a file.
 enum class RtfFileRead {
   Read,
-  NotRead,   // it cannot be opened or read, or it is not RTF
+  NotRead,   // it is no regular file, it cannot be opened or read, or it is not RTF
   TooLarge,  // it is larger than kRtfMaxFileBytes
 };
 
 // Reads an RTF file into the document; the document is left empty unless the
-// file was read.
+// file was read. Only a regular file is read: a FIFO, a device or a folder is
+// NotRead at once, without waiting for a writer.
 RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document);
 
 }  // namespace kestrin

@@ -5,11 +5,11 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -17,7 +17,6 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,26 +27,12 @@
 #include "platform/RtfReader.h"
 #include "platform/TitleBand.h"
 #include "platform/WholeTextLabel.h"
+#include "support/LayoutWork.h"
 #include "support/WindowTestSupport.h"
+#include "support/WriterlessFifo.h"
 
 namespace kestrin {
 namespace {
-
-// What "at once" and "on screen within a second" allow; the sanitizers make
-// everything several times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSlowdown = 5;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kSlowdown = 5;
-#else
-constexpr int kSlowdown = 1;
-#endif
-#else
-constexpr int kSlowdown = 1;
-#endif
-constexpr qint64 kOnScreenMs = 1000 * kSlowdown;
-constexpr qint64 kAtOnceMs = 250 * kSlowdown;
 
 struct ExpectedTopic {
   std::string Key;
@@ -111,15 +96,14 @@ class HelpViewerTest : public ::testing::Test {
     for (const ExpectedTopic& topic : kExpected) WriteHelpFile(topic.File, "file " + topic.File);
   }
 
-  // A help file of exactly kRtfMaxFileBytes: unit over and over.
-  void WriteShapedFile(const QString& name, const QByteArray& unit) {
+  // A help file of exactly bytes: the head after "{\rtf1\ansi", then unit over and over.
+  void WriteShapedFile(const QString& name, const QByteArray& head, const QByteArray& unit, qint64 bytes) {
     QFile file(folder_.path() + "/HelpFile/" + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const QByteArray head = "{\\rtf1\\ansi ";
-    QByteArray body =
-        unit.repeated(static_cast<qsizetype>((kRtfMaxFileBytes - head.size() - 1) / unit.size()));
-    body.append(kRtfMaxFileBytes - head.size() - 1 - body.size(), ' ');
-    file.write(head + body + "}");
+    const QByteArray start = "{\\rtf1\\ansi" + head + " ";
+    QByteArray body = unit.repeated(static_cast<qsizetype>((bytes - start.size() - 1) / unit.size()));
+    body.append(bytes - start.size() - 1 - body.size(), ' ');
+    file.write(start + body + "}");
   }
 
   void WriteHelpFile(const QString& name, const QString& text) {
@@ -284,26 +268,45 @@ TEST_F(HelpViewerTest, MissingFileKeepsTheTitleAndSaysSo) {
 }
 
 // A file far larger than any help file is not read: the viewer says so, and
-// why, at once, instead of reading it for minutes.
+// why, instead of reading it for minutes.
 TEST_F(HelpViewerTest, AnOversizedFileIsNotReadAndSaysWhy) {
   const QString path = folder_.path() + "/HelpFile/Print.rtf";
   for (const qint64 size : {kRtfMaxFileBytes + 1, qint64{100} << 20}) {
     SCOPED_TRACE(size);
     WriteHelpFile("Print.rtf", "shown");
     ASSERT_TRUE(QFile::resize(path, size));
-    QElapsedTimer clock;
-    clock.start();
     const LargeHelpViewer viewer("PRINT");
-    EXPECT_LT(clock.elapsed(), kAtOnceMs);
     EXPECT_EQ(TextOf(viewer), "The help text could not be read from the file " +
                                   QDir::toNativeSeparators(path) + ". The file is larger than 4 MiB.");
   }
 }
 
-// A help file within the limit, of a shape no help file has, reaches the
-// screen within a second and closes at once, also with a name of 10,000
-// characters on show in the window that asked.
-TEST_F(HelpViewerTest, EveryShapeWithinTheLimitIsOnScreenAtOnceAndClosesAtOnce) {
+// A FIFO (no program writes to it) or a folder in place of a help file is
+// not read: the viewer says that the file could not be read, and nothing
+// waits for a writer.
+TEST_F(HelpViewerTest, WhatIsNoRegularFileIsSaidNotReadable) {
+  const QString path = folder_.path() + "/HelpFile/ChProp.rtf";
+  const auto notRead = [&] {
+    const LargeHelpViewer viewer("CHEMPROP");
+    EXPECT_EQ(TextOf(viewer),
+              "The help text could not be read from the file " + QDir::toNativeSeparators(path) + ".");
+  };
+  ASSERT_TRUE(QFile::remove(path));
+  {
+    const test::WriterlessFifo fifo(path);
+    notRead();
+    EXPECT_FALSE(fifo.WaitWasReleased()) << "the viewer waited for a writer";
+  }
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QDir().mkdir(path));
+  notRead();
+}
+
+// A help file within the limit, of a shape no help file has, is on screen
+// from its start, its end can be reached, and it closes when asked, also with
+// a name of 10,000 characters on show in the window that asked; the layout's
+// work is bounded (its format runs and its height), so none of this waits.
+TEST_F(HelpViewerTest, EveryShapeWithinTheLimitIsOnScreenItsEndReachableAndItCloses) {
   auto asking = AskingWindow("ChemicalEditor");
   const QString name(10000, u'N');
   auto* nameLabel = new WholeTextLabel(asking.get());
@@ -313,42 +316,56 @@ TEST_F(HelpViewerTest, EveryShapeWithinTheLimitIsOnScreenAtOnceAndClosesAtOnce) 
   asking->show();
   QCoreApplication::processEvents();  // the asking window drew itself before its Help was clicked
 
+  QByteArray everyFont = "{\\fonttbl";
+  QByteArray inEveryFont;
+  for (int i = 0; i < 50000; ++i) {
+    everyFont += "{\\f" + QByteArray::number(i) + " Family" + QByteArray::number(i) + ";}";
+    inEveryFont += "\\f" + QByteArray::number(i) + " word ";
+  }
+  everyFont += "}" + inEveryFont;
   struct Shape {
     const char* Name;
-    QByteArray Unit;  // repeated up to the limit
+    QByteArray Head;
+    QByteArray Unit;  // repeated up to the size
+    qint64 Bytes = kRtfMaxFileBytes;
   };
-  for (const Shape& shape : {Shape{"one word", "a"}, Shape{"one paragraph of words", "word "},
-                             Shape{"short paragraphs", "a\\par "}}) {
+  const Shape shapes[] = {
+      {"one word", "", "a"},
+      {"one paragraph of words", "", "word "},
+      {"short paragraphs", "", "a\\par "},
+      {"huge words, 64 KiB", "\\fs3000", "huge text ", qint64{64} << 10},
+      {"huge words", "\\fs3000", "huge text "},
+      {"one word at the largest size", "\\fs65535", "a"},
+      {"a size changing at every character", "", "\\fs8 a\\fs800 b\\fs24 c"},
+      {"a format changing at every character", "", "{\\b x}{\\i y}"},
+      {"a font table of 50,000 fonts, each in use", everyFont, "word "},
+  };
+  for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.Name);
-    WriteShapedFile("ChProp.rtf", shape.Unit);
-    QElapsedTimer clock;
-    clock.start();
-    qint64 closeClicked = 0;
+    WriteShapedFile("ChProp.rtf", shape.Head, shape.Unit, shape.Bytes);
     ModalScript script;
     script.Queue([&](QDialog& viewer) {
       auto* text = test::Child<QTextEdit>(viewer, "helpText");
+      const QTextDocument& document = *text->document();
+      // On screen: the start of the text, drawn.
       viewer.grab();
-      EXPECT_LT(clock.elapsed(), kOnScreenMs);
-      EXPECT_GT(text->document()->firstBlock().layout()->lineCount(), 0);
-      // The layout goes on while the viewer shows, never long enough to keep
-      // a click waiting.
-      const QTextBlock last = text->document()->lastBlock();
-      qint64 longestWait = 0;
-      QElapsedTimer shown;
-      shown.start();
-      while (last.layout()->lineCount() == 0 && shown.elapsed() < 2 * kAtOnceMs) {
-        QElapsedTimer wait;
-        wait.start();
-        QCoreApplication::processEvents();
-        longestWait = std::max(longestWait, wait.elapsed());
-      }
-      EXPECT_LT(longestWait, kAtOnceMs);
-      closeClicked = clock.elapsed();
+      EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+      EXPECT_GT(document.firstBlock().layout()->lineCount(), 0);
+      // The layout's work: the runs of one format and the height.
+      ASSERT_LE(test::FormatRuns(document), kRtfMaxRuns + 1 + document.blockCount());
+      ASSERT_LE(test::LaidOutHeight(document, kRtfMaxHeight), kRtfMaxHeight);
+
+      // Ctrl+End takes the text to its end, and the end is in view.
+      QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+      viewer.grab();
+      EXPECT_TRUE(text->textCursor().atEnd());
+      EXPECT_GT(text->verticalScrollBar()->value(), 0);
+      EXPECT_TRUE(text->viewport()->rect().contains(text->cursorRect()));
       ClickClose(viewer);
     });
     ShowHelp("CHEMPROP", BandOf(*asking), asking.get());
     EXPECT_EQ(script.LeftOpen(), 0);
-    EXPECT_LT(clock.elapsed() - closeClicked, kAtOnceMs);
+    EXPECT_FALSE(BandOf(*asking)->IsGrey());
   }
 }
 

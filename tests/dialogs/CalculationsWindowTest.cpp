@@ -32,6 +32,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ReportPdf.h"
 #include "support/WindowTestSupport.h"
+#include "support/WriterlessFifo.h"
 
 namespace kestrin {
 namespace {
@@ -122,6 +123,18 @@ TEST_F(CalcsTest, MissingFileIsSaid) {
   ASSERT_TRUE(QFile::remove(folder_.path() + "/HelpFile/Calcs.rtf"));
   CalculationsWindow window(context_);
   EXPECT_TRUE(Text(window)->toPlainText().contains("could not be read"));
+}
+
+// A FIFO that no program writes to, in place of the file, gets the message
+// at once: nothing waits for a writer.
+TEST_F(CalcsTest, AFifoInPlaceOfTheFileIsSaidNotReadable) {
+  const QString path = folder_.path() + "/HelpFile/Calcs.rtf";
+  ASSERT_TRUE(QFile::remove(path));
+  const test::WriterlessFifo fifo(path);
+  CalculationsWindow window(context_);
+  EXPECT_EQ(Text(window)->toPlainText(),
+            "The calculations text could not be read from the file " + QDir::toNativeSeparators(path) + ".");
+  EXPECT_FALSE(fifo.WaitWasReleased()) << "the window waited for a writer";
 }
 
 // A file far larger than the calculations text is not read: the window says

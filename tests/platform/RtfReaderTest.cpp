@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -13,6 +14,9 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+
+#include "support/LayoutWork.h"
+#include "support/WriterlessFifo.h"
 
 namespace kestrin {
 namespace {
@@ -74,7 +78,10 @@ TEST(RtfReader, CharacterFormatsFollowTheGroupsAndTables) {
       {"underline zero", "\\ul under\\ul0 over", "over", false, false, false, 12, "Arial", {}},
       {"half points", "\\fs19 small", "small", false, false, false, 9.5, "Arial", {}},
       {"size without number", "\\fs30 a\\fs b", "b", false, false, false, 12, "Arial", {}},
-      {"huge size is capped", "\\fs99999999 big", "big", false, false, false, 400, "Arial", {}},
+      {"huge size: the range's end", "\\fs99999999 big", "big", false, false, false, 72, "Arial", {}},
+      {"largest readable size", "\\fs144 big", "big", false, false, false, 72, "Arial", {}},
+      {"tiny size: the range's start", "\\fs1 tiny", "tiny", false, false, false, 6, "Arial", {}},
+      {"smallest readable size", "\\fs12 tiny", "tiny", false, false, false, 6, "Arial", {}},
       {"font from the table", "\\f1 serif", "serif", false, false, false, 12, "Times New Roman", {}},
       {"colour from the table", "\\cf2 blue", "blue", false, false, false, 12, "Arial", QColor(0, 0, 255)},
       {"colour zero is automatic", "\\cf1 red\\cf0 auto", "auto", false, false, false, 12, "Arial", {}},
@@ -242,13 +249,47 @@ TEST(RtfReader, GroupsBeyondTheDepthLimitAreSkipped) {
   EXPECT_EQ(ReadText("{\\rtf1 a" + QByteArray(100000, '{')), "a");
 }
 
-// The text of a shape: the bytes between "{\rtf1\ansi " and the closing
-// brace, so many times over that the file is exactly bytes long.
-QByteArray FileOfShape(const QByteArray& unit, qint64 bytes) {
-  const QByteArray head = "{\\rtf1\\ansi ";
-  QByteArray body = unit.repeated(static_cast<qsizetype>((bytes - head.size() - 1) / unit.size()));
-  body.append(bytes - head.size() - 1 - body.size(), ' ');
+// A shape of file: a head after "{\rtf1\ansi", then a unit so many times over
+// that the file is exactly Bytes long.
+struct Shape {
+  QByteArray Head;
+  QByteArray Unit;
+  qint64 Bytes = kRtfMaxFileBytes;
+};
+
+QByteArray HeadOf(const Shape& shape) { return "{\\rtf1\\ansi" + shape.Head + " "; }
+
+qsizetype UnitsOf(const Shape& shape) { return (shape.Bytes - HeadOf(shape).size() - 1) / shape.Unit.size(); }
+
+QByteArray FileOfShape(const Shape& shape) {
+  const QByteArray head = HeadOf(shape);
+  QByteArray body = shape.Unit.repeated(UnitsOf(shape));
+  body.append(shape.Bytes - head.size() - 1 - body.size(), ' ');
   return head + body + "}";
+}
+
+// A font table of count fonts, each its own family, and a word in each; a
+// colour table of count colours and a word in each.
+QByteArray EveryFont(int count) {
+  QByteArray table = "{\\fonttbl";
+  QByteArray text;
+  for (int i = 0; i < count; ++i) {
+    const QByteArray number = QByteArray::number(i);
+    table += "{\\f" + number + " Family" + number + ";}";
+    text += "\\f" + number + " word ";
+  }
+  return table + "}" + text;
+}
+
+QByteArray EveryColor(int count) {
+  QByteArray table = "{\\colortbl ;";
+  QByteArray text;
+  for (int i = 0; i < count; ++i) {
+    table +=
+        "\\red" + QByteArray::number(i % 256) + "\\green" + QByteArray::number(i / 256 % 256) + "\\blue0;";
+    text += "\\cf" + QByteArray::number(i + 1) + " word ";
+  }
+  return table + "}" + text;
 }
 
 // The longest run of characters without a place where a line may break.
@@ -263,32 +304,79 @@ qsizetype LongestRun(const QString& text) {
   return longest;
 }
 
-// The text without blanks, line ends and break opportunities.
+// The text without blanks, tabs, line ends and break opportunities.
 QString Stripped(QString text) {
-  return text.remove(u' ').remove(u'\n').remove(QChar(0x200B)).remove(QChar::LineSeparator);
+  return text.remove(u' ').remove(u'\t').remove(u'\n').remove(QChar(0x200B)).remove(QChar::LineSeparator);
 }
 
-// Whatever the shape of a file within the limit, the layout has little to do
-// at any one place: no long run to search for a line break, no huge block,
-// not too many blocks and lines; and the text reads as the file's.
-TEST(RtfReader, EveryShapeAtTheLimitIsCheapToLayOut) {
+// The formats the layout is given: the font sizes in points, the families
+// (besides the text box's own font) and the colours.
+struct Formats {
+  double SmallestPoints = 1e9;
+  double LargestPoints = 0;
+  QSet<QString> Families;
+  QSet<QRgb> Colors;
+};
+
+Formats FormatsOf(const QTextDocument& document) {
+  Formats formats;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      formats.SmallestPoints = std::min(formats.SmallestPoints, format.fontPointSize());
+      formats.LargestPoints = std::max(formats.LargestPoints, format.fontPointSize());
+      if (format.hasProperty(QTextFormat::FontFamilies))
+        formats.Families.insert(format.fontFamilies().toStringList().value(0));
+      if (format.hasProperty(QTextFormat::ForegroundBrush))
+        formats.Colors.insert(format.foreground().color().rgb());
+    }
+  return formats;
+}
+
+// Whatever the shape of a file within the limit, the layout has little to do:
+// no long run to search for a line break, no huge block, not too many blocks,
+// lines and format runs, sizes within the readable range, few fonts and
+// colours, and a bounded height; and the text reads as the file's.
+TEST(RtfReader, EveryShapeWithinTheLimitIsCheapToLayOut) {
   struct Case {
     const char* Name;
-    QByteArray Unit;  // repeated to the limit
-    QString Text;     // what the document holds of one unit, break opportunities dropped
+    Shape File;
+    QString Text;           // what the document holds of one unit, break opportunities dropped
+    QString HeadText = {};  // and of the head
   };
+  const QString word = "word ";
   const Case cases[] = {
-      {"one word", "a", "a"},
-      {"one paragraph of words", "word ", "word "},
-      {"short paragraphs", "a\\par ", "a\n"},
-      {"short lines", "a\\line ", "a\n"},
-      {"a word of escapes", "\\'e9", QStringLiteral("\u00e9")},
-      {"a word of pairs", "\\u-10179?\\u-8694?", QStringLiteral("\U0001F60A")},
+      {"one word", {"", "a"}, "a"},
+      {"one paragraph of words", {"", "word "}, "word "},
+      {"short paragraphs", {"", "a\\par "}, "a\n"},
+      {"short lines", {"", "a\\line "}, "a\n"},
+      {"a word of escapes", {"", "\\'e9"}, QStringLiteral("\u00e9")},
+      {"a word of pairs", {"", "\\u-10179?\\u-8694?"}, QStringLiteral("\U0001F60A")},
+      {"a word of wide characters", {"", "\x89"}, QStringLiteral("\u2030")},
+      {"huge words, 64 KiB", {"\\fs3000", "huge text ", qint64{64} << 10}, "huge text "},
+      {"huge words, 256 KiB", {"\\fs3000", "huge text ", qint64{256} << 10}, "huge text "},
+      {"huge words", {"\\fs3000", "huge text "}, "huge text "},
+      {"one word at the largest size", {"\\fs65535", "a"}, "a"},
+      {"a size changing at every character", {"", "\\fs8 a\\fs800 b\\fs24 c"}, "abc"},
+      {"a format changing at every character", {"", "{\\b x}{\\i y}"}, "xy"},
+      {"a font table of 50,000 fonts, each in use",
+       {EveryFont(50000), "word "},
+       "word ",
+       word.repeated(50000)},
+      {"a colour table of 50,000 colours, each in use",
+       {EveryColor(50000), "word "},
+       "word ",
+       word.repeated(50000)},
+      {"tabs", {"", "a\t"}, "a"},
+      {"indents wider than the line", {"\\li14400\\ri14400\\fi14400", "a "}, "a "},
+      {"paragraphs spaced far apart", {"", "\\sb14400\\sa14400 a\\par "}, "a\n"},
+      {"empty paragraphs at the largest size", {"\\fs800", "\\par "}, ""},
+      {"line breaks at the largest size", {"\\fs800", "\\line "}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     QTextDocument document;
-    ASSERT_TRUE(ReadRtf(FileOfShape(c.Unit, kRtfMaxFileBytes), document));
+    ASSERT_TRUE(ReadRtf(FileOfShape(c.File), document));
     qsizetype lines = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
       EXPECT_LE(block.length(), kRtfMaxBlockUnits + kRtfMaxRun + 2) << block.blockNumber();
@@ -297,10 +385,128 @@ TEST(RtfReader, EveryShapeAtTheLimitIsCheapToLayOut) {
     }
     EXPECT_LE(document.blockCount(), kRtfMaxBlocks + kRtfMaxFileBytes / kRtfMaxBlockUnits + 1);
     EXPECT_LE(lines, kRtfMaxLines + kRtfMaxFileBytes / kRtfMaxBlockUnits + 1);
-    // Nothing is lost nor added but blanks, line ends and breaks.
-    const qsizetype units = (kRtfMaxFileBytes - 13) / c.Unit.size();  // as FileOfShape
-    EXPECT_EQ(Stripped(document.toPlainText()), Stripped(c.Text.repeated(units)));
+    // A run goes on over blocks, each one fragment; the plain text may be one run more.
+    EXPECT_LE(test::FormatRuns(document), kRtfMaxRuns + 1 + document.blockCount());
+    const Formats formats = FormatsOf(document);
+    EXPECT_GE(formats.SmallestPoints, kRtfMinFontHalfPoints / 2.0);
+    EXPECT_LE(formats.LargestPoints, kRtfMaxFontHalfPoints / 2.0);
+    EXPECT_LE(formats.Families.size(), kRtfMaxFonts);
+    EXPECT_LE(formats.Colors.size(), kRtfMaxColors);
+    // Nothing is lost nor added but blanks, tabs, line ends and breaks.
+    EXPECT_EQ(Stripped(document.toPlainText()), Stripped(c.HeadText + c.Text.repeated(UnitsOf(c.File))));
+    document.setTextWidth(kRtfLayoutWidth);
+    EXPECT_LE(test::LaidOutHeight(document, kRtfMaxHeight), kRtfMaxHeight);
   }
+}
+
+// Once the height estimate is spent, the rest of the text is drawn plain:
+// the default size and font, no indents nor spacing, a tab as a blank; what
+// came before keeps its look, and no text is lost.
+TEST(RtfReader, PastTheHeightEstimateTheTextIsPlain) {
+  QTextDocument document;
+  const QByteArray words = QByteArray("huge\ttext ").repeated(10000);
+  const QString text =
+      ReadText(Document("\\fs3000\\b\\f1\\li600\\sb300 " + words + "\\par " + words), document);
+  EXPECT_EQ(Stripped(text), Stripped(QString::fromLatin1(words + words)));
+
+  const QTextBlock first = document.firstBlock();
+  const QTextCharFormat styled = first.begin().fragment().charFormat();
+  EXPECT_DOUBLE_EQ(styled.fontPointSize(), 72);
+  EXPECT_EQ(styled.fontWeight(), QFont::Bold);
+  EXPECT_EQ(styled.fontFamilies().toStringList().value(0), "Times New Roman");
+  EXPECT_DOUBLE_EQ(first.blockFormat().leftMargin(), 40);
+  EXPECT_DOUBLE_EQ(first.blockFormat().topMargin(), 20);
+  EXPECT_TRUE(first.text().contains(u'\t'));
+
+  const QTextBlock last = document.lastBlock();
+  QTextCharFormat plain;
+  for (auto it = last.begin(); !it.atEnd(); ++it) plain = it.fragment().charFormat();
+  EXPECT_DOUBLE_EQ(plain.fontPointSize(), 12);
+  EXPECT_NE(plain.fontWeight(), QFont::Bold);
+  EXPECT_EQ(plain.fontFamilies().toStringList().value(0), "Arial");  // the document's default font
+  EXPECT_DOUBLE_EQ(last.blockFormat().leftMargin(), 0);
+  EXPECT_DOUBLE_EQ(last.blockFormat().topMargin(), 0);
+  EXPECT_FALSE(last.text().contains(u'\t'));
+  EXPECT_TRUE(last.text().contains("huge text"));
+}
+
+// Up to kRtfMaxRuns runs each keeps its format; past them the text goes on
+// in the last run's format, and none of it is lost.
+TEST(RtfReader, PastTheRunBoundTheLastRunsFormatGoesOn) {
+  QTextDocument document;
+  const int pairs = kRtfMaxRuns / 2 + 500;
+  const QString text = ReadText(Document(QByteArray("{\\b x}{\\i y}").repeated(pairs)), document);
+  EXPECT_EQ(Stripped(text), QString("xy").repeated(pairs));
+  int run = 0;
+  bool lastRunItalic = false;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const bool bold = fragment.charFormat().fontWeight() == QFont::Bold;
+      const bool italic = fragment.charFormat().fontItalic();
+      if (run < kRtfMaxRuns) {
+        SCOPED_TRACE(run);
+        // the last run holds the rest of the text
+        ASSERT_TRUE(Stripped(fragment.text()).startsWith(run % 2 == 0 ? u'x' : u'y'));
+        EXPECT_EQ(bold, run % 2 == 0);
+        EXPECT_EQ(italic, run % 2 == 1);
+        lastRunItalic = italic;
+      } else {
+        EXPECT_EQ(italic, lastRunItalic);
+        EXPECT_FALSE(bold);
+      }
+      ++run;
+    }
+  EXPECT_LE(run, kRtfMaxRuns + document.blockCount());
+}
+
+// Of a font table the first kRtfMaxFonts fonts are kept, of a colour table
+// the first kRtfMaxColors colours (the automatic colour first); text in a
+// later font is drawn as in a font the table does not hold, in the text box's
+// own font, and text in a later colour in the automatic colour.
+TEST(RtfReader, OnlyTheFirstFontsAndColoursOfATableAreKept) {
+  QByteArray fonts = "{\\fonttbl";
+  for (int i = 0; i <= kRtfMaxFonts; ++i)
+    fonts += "{\\f" + QByteArray::number(i) + " Family" + QByteArray::number(i) + ";}";
+  QByteArray colors = "{\\colortbl ;";
+  for (int i = 1; i <= kRtfMaxColors; ++i)
+    colors += "\\red" + QByteArray::number(i % 256) + "\\green1\\blue2;";
+  const QByteArray lastFont = QByteArray::number(kRtfMaxFonts - 1);
+  const QByteArray lastColor = QByteArray::number(kRtfMaxColors - 1);
+  QTextDocument document;
+  ReadText("{\\rtf1\\deff0" + fonts + "}" + colors + "}" + "{\\f" + lastFont + "\\cf" + lastColor + " kept}" +
+               "{\\f" + QByteArray::number(kRtfMaxFonts) + "\\cf" + QByteArray::number(kRtfMaxColors) +
+               " later}}",
+           document);
+  const auto kept = FormatOf(document, "kept");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->fontFamilies().toStringList().value(0), "Family" + lastFont);
+  EXPECT_EQ(kept->foreground().color(), QColor((kRtfMaxColors - 1) % 256, 1, 2));
+  const auto later = FormatOf(document, "later");
+  ASSERT_TRUE(later);
+  EXPECT_FALSE(later->hasProperty(QTextFormat::FontFamilies));
+  EXPECT_FALSE(later->hasProperty(QTextFormat::ForegroundBrush));
+}
+
+// Only a regular file is read: a FIFO (no program writes to it), a device
+// that never ends and a folder are not, and nothing waits.
+TEST(RtfReader, WhatIsNoRegularFileIsNotRead) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString fifoPath = folder.filePath(QStringLiteral("fifo.rtf"));
+  const test::WriterlessFifo fifo(fifoPath);
+  const QString linkPath = folder.filePath(QStringLiteral("link.rtf"));
+  ASSERT_TRUE(QFile::link(fifoPath, linkPath));
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.rtf")));
+  for (const QString& path :
+       {fifoPath, linkPath, QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("folder.rtf"))}) {
+    SCOPED_TRACE(path.toStdString());
+    QTextDocument document;
+    document.setPlainText("old");
+    EXPECT_EQ(ReadRtfFile(path, document), RtfFileRead::NotRead);
+    EXPECT_TRUE(document.isEmpty());
+  }
+  EXPECT_FALSE(fifo.WaitWasReleased()) << "the read waited for a writer";
 }
 
 // Below the bounds nothing changes: a word as long as kRtfMaxRun stays one
