@@ -22,6 +22,7 @@
 #include "common/HelpViewer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RtfReader.h"
+#include "support/RtfTables.h"
 
 namespace {
 
@@ -42,29 +43,8 @@ QByteArray FileOfShape(const Shape& shape) {
   return head + body + "}";
 }
 
-// A font table of count entries, each its own family, and a word in each font.
-QByteArray EveryFont(int count) {
-  QByteArray table = "{\\fonttbl";
-  QByteArray text;
-  for (int i = 0; i < count; ++i) {
-    const QByteArray number = QByteArray::number(i);
-    table += "{\\f" + number + " Family" + number + ";}";
-    text += "\\f" + number + " word ";
-  }
-  return table + "}" + text;
-}
-
-// A colour table of count colours, and a word in each colour.
-QByteArray EveryColor(int count) {
-  QByteArray table = "{\\colortbl ;";
-  QByteArray text;
-  for (int i = 0; i < count; ++i) {
-    table +=
-        "\\red" + QByteArray::number(i % 256) + "\\green" + QByteArray::number(i / 256 % 256) + "\\blue0;";
-    text += "\\cf" + QByteArray::number(i + 1) + " word ";
-  }
-  return table + "}" + text;
-}
+using kestrin::test::EveryColor;
+using kestrin::test::EveryFont;
 
 double Milliseconds(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
 

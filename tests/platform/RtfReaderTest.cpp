@@ -16,6 +16,7 @@
 #include <string>
 
 #include "support/LayoutWork.h"
+#include "support/RtfTables.h"
 #include "support/WriterlessFifo.h"
 
 namespace kestrin {
@@ -268,29 +269,8 @@ QByteArray FileOfShape(const Shape& shape) {
   return head + body + "}";
 }
 
-// A font table of count fonts, each its own family, and a word in each; a
-// colour table of count colours and a word in each.
-QByteArray EveryFont(int count) {
-  QByteArray table = "{\\fonttbl";
-  QByteArray text;
-  for (int i = 0; i < count; ++i) {
-    const QByteArray number = QByteArray::number(i);
-    table += "{\\f" + number + " Family" + number + ";}";
-    text += "\\f" + number + " word ";
-  }
-  return table + "}" + text;
-}
-
-QByteArray EveryColor(int count) {
-  QByteArray table = "{\\colortbl ;";
-  QByteArray text;
-  for (int i = 0; i < count; ++i) {
-    table +=
-        "\\red" + QByteArray::number(i % 256) + "\\green" + QByteArray::number(i / 256 % 256) + "\\blue0;";
-    text += "\\cf" + QByteArray::number(i + 1) + " word ";
-  }
-  return table + "}" + text;
-}
+using test::EveryColor;
+using test::EveryFont;
 
 // The longest run of characters without a place where a line may break.
 qsizetype LongestRun(const QString& text) {
