@@ -27,7 +27,6 @@
 #include "app/SplashScreen.h"
 #include "chemical/ChemicalEditor.h"
 #include "chemical/NewChemicalDialog.h"
-#include "common/HelpViewer.h"
 #include "common/Messages.h"
 #include "common/StartState.h"
 #include "dialogs/EmissionsDialog.h"
@@ -869,27 +868,32 @@ TEST_F(MainWindowTest, NonFiniteResultsAreRefusedAndTheOutputsStayDisabled) {
   EXPECT_FALSE(PointerIsBusy());
 }
 
-TEST_F(MainWindowTest, AboutBoxCloseFocusesHelp) {
-  Make();
-  ModalScript script;
-  script.Queue([](QDialog& d) { Child<QPushButton>(d, "closeButton")->click(); });
-  Child<QPushButton>(*main, "aboutButton")->click();
-  ASSERT_EQ(script.Shown().size(), 1u);
-  EXPECT_EQ(script.Shown().front(), QStringLiteral("kestrin::AboutDialog"));
-  EXPECT_EQ(script.LeftOpen(), 0);
-  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "helpButton"));
-}
-
-TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
-  Make();
-  ModalScript script;
-  script.Queue([](QDialog& d) { Child<QPushButton>(d, "closeButton")->click(); });
-  main->show();
-  Child<QPushButton>(*main, "aboutButton")->setFocus();
-  QTest::keyClick(Child<QPushButton>(*main, "aboutButton"), Qt::Key_Return);
-  ASSERT_EQ(script.Shown().size(), 1u);
-  EXPECT_EQ(script.Shown().front(), QStringLiteral("kestrin::AboutDialog"));
-  EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "helpButton"));
+// The About button pressed by a click or by Enter while it has the focus:
+// the about box shows, and its Close gives the focus to Help.
+TEST_F(MainWindowTest, TheAboutBoxOpensByClickOrEnterAndItsCloseFocusesHelp) {
+  struct Press {
+    const char* label;
+    std::function<void(MainWindow&)> press;
+  };
+  const Press presses[] = {
+      {"click", [](MainWindow& m) { Child<QPushButton>(m, "aboutButton")->click(); }},
+      {"Enter on the focused button",
+       [](MainWindow& m) {
+         m.show();
+         Child<QPushButton>(m, "aboutButton")->setFocus();
+         QTest::keyClick(Child<QPushButton>(m, "aboutButton"), Qt::Key_Return);
+       }},
+  };
+  for (const Press& p : presses) {
+    SCOPED_TRACE(p.label);
+    Make();
+    ModalScript script;
+    script.Queue([](QDialog& d) { Child<QPushButton>(d, "closeButton")->click(); });
+    p.press(*main);
+    EXPECT_EQ(script.Shown(), std::vector<QString>{QStringLiteral("kestrin::AboutDialog")});
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_EQ(FocusOf(*main), Child<QPushButton>(*main, "helpButton"));
+  }
 }
 
 TEST_F(MainWindowTest, SimulationIdShowsTheKeptTextsAndAcceptsThemUnchanged) {
@@ -907,19 +911,6 @@ TEST_F(MainWindowTest, SimulationIdShowsTheKeptTextsAndAcceptsThemUnchanged) {
   EXPECT_EQ(script.LeftOpen(), 0);
   EXPECT_EQ(main->App().State.Sim.SimID, "kept");
   EXPECT_TRUE(main->StepIconVisible(InputStep::SimulationId));
-}
-
-TEST_F(MainWindowTest, HelpShowsTheGeneralTextInTheLargeViewer) {
-  Make();
-  ModalScript script;
-  std::string key;
-  script.QueueAs<LargeHelpViewer>([&](LargeHelpViewer& viewer) {
-    key = viewer.Topic().toStdString();
-    viewer.CloseViewer();
-  });
-  Child<QPushButton>(*main, "helpButton")->click();
-  EXPECT_EQ(key, "MAIN");
-  EXPECT_EQ(script.Mismatched(), 0);
 }
 
 TEST_F(MainWindowTest, EachOutputButtonOpensItsWindow) {

@@ -1,7 +1,7 @@
 // The environment windows' layout rules that a new field leans on: every
-// field of a grid takes its cell and headings from its table entry, which
-// the compiler checks, and a row filled column by column keeps every field
-// where it was when one more field comes at its end.
+// field of a grid takes its cell and headings from its table entry, whose
+// check refuses a table with a bad entry, and a row filled column by column
+// keeps every field where it was when one more field comes at its end.
 
 #include <gtest/gtest.h>
 
@@ -37,28 +37,35 @@ constexpr bool Placed(const decltype(kEnvironmentFields)& table) {
   return CellsPlaceGrids(table, IsGridRow, kGridLines);
 }
 
-TEST(EnvironmentGridRow, AFieldOfAGridWithoutItsOwnCellDoesNotCompile) {
-  static_assert(Placed(kEnvironmentFields));
-  static_assert(
-      !Placed(Changed(EnvironmentField::FishDensity, [](EnvironmentFieldEntry& e) { e.Cell = {}; })),
-      "a density without a cell");
-  static_assert(!Placed(Changed(EnvironmentField::FishDensity,
-                                [](EnvironmentFieldEntry& e) { e.Cell.Line = kGridLines; })),
-                "a cell below the grid's four lines");
-  static_assert(!Placed(Changed(EnvironmentField::FishDensity,
-                                [](EnvironmentFieldEntry& e) { e.Cell.ConfirmationColumn = 1; })),
-                "two densities in one cell of the confirmation");
-  static_assert(
-      !Placed(Changed(EnvironmentField::FishDensity, [](EnvironmentFieldEntry& e) { e.Cell.Column = 1; })),
-      "two densities in one cell of the tabs");
-  static_assert(!Placed(Changed(EnvironmentField::FishFraction,
-                                [](EnvironmentFieldEntry& e) { e.Labels.Confirmation = nullptr; })),
-                "a fraction without its heading in the confirmation");
-  static_assert(!Placed(Changed(EnvironmentField::TransportVelocity3,
-                                [](EnvironmentFieldEntry& e) {
-                                  e.Cell = {0, 3, 3};
-                                })),
-                "a field outside the grids with a cell");
+// An entry made wrong in one way, which the check must refuse.
+struct BadEntry {
+  const char* fault;
+  EnvironmentField field;
+  void (*change)(EnvironmentFieldEntry&);
+};
+constexpr BadEntry kBadEntries[] = {
+    {"a density without a cell", EnvironmentField::FishDensity,
+     [](EnvironmentFieldEntry& e) { e.Cell = {}; }},
+    {"a cell below the grid's four lines", EnvironmentField::FishDensity,
+     [](EnvironmentFieldEntry& e) { e.Cell.Line = kGridLines; }},
+    {"two densities in one cell of the confirmation", EnvironmentField::FishDensity,
+     [](EnvironmentFieldEntry& e) { e.Cell.ConfirmationColumn = 1; }},
+    {"two densities in one cell of the tabs", EnvironmentField::FishDensity,
+     [](EnvironmentFieldEntry& e) { e.Cell.Column = 1; }},
+    {"a fraction without its heading in the confirmation", EnvironmentField::FishFraction,
+     [](EnvironmentFieldEntry& e) { e.Labels.Confirmation = nullptr; }},
+    {"a field outside the grids with a cell", EnvironmentField::TransportVelocity3,
+     [](EnvironmentFieldEntry& e) {
+       e.Cell = {0, 3, 3};
+     }},
+};
+
+// The environment's own table stops the build when the check refuses it
+// (beside the table); here the check runs on copies of the table with one
+// bad entry each, so a check that lets one through fails the test.
+TEST(EnvironmentGridRow, AFieldOfAGridWithoutItsOwnCellIsRefused) {
+  EXPECT_TRUE(Placed(kEnvironmentFields));
+  for (const BadEntry& bad : kBadEntries) EXPECT_FALSE(Placed(Changed(bad.field, bad.change))) << bad.fault;
 }
 
 // Each field of a grid has its value at its entry's cell in the window's
