@@ -14,6 +14,7 @@
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalRecord.h"
 #include "chemical/NegligibleCheckBox.h"
+#include "chemical/NegligibleTicks.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/DatabaseFaults.h"
 #include "common/FieldChecks.h"
@@ -21,7 +22,6 @@
 #include "common/Messages.h"
 #include "common/SaveConflictDialog.h"
 #include "model/HandOver.h"
-#include "model/NumberText.h"
 #include "platform/BoxText.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
@@ -101,7 +101,7 @@ ChemicalEditor::ChemicalEditor(WindowContext& context, QWidget* parent)
     if (!flow_.Load(LoadedRecord::First)) ShowName(QString());
     StoreSnapshot();
   }
-  KeepUntickTexts();
+  fields_.KeepUntickTexts();
 }
 
 // The groups follow from their rows: the type groups stand below the
@@ -211,7 +211,7 @@ void ChemicalEditor::LoadAgainOnOpening() {
   const bool nothingShown = draft_.Type == ChemicalType::None;
   if (flow_.Load(nothingShown ? LoadedRecord::First : LoadedRecord::None) && nothingShown) {
     StoreSnapshot();
-    KeepUntickTexts();
+    fields_.KeepUntickTexts();
   }
 }
 
@@ -227,7 +227,7 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
   if (picked) fields_.WriteCaptions(stored.Type);
   ShowTypeGroup(stored.Type);
 
-  // A pick shows a stored 1E+11 through the formatter, ticked; every other
+  // A pick shows a stored 1E+11 as a tick writes it, ticked; every other
   // half-life unticked. After a reload only exactly 1E+11 is ticked, although
   // the change handling ticked every value from 1E+11 up.
   decltype(ChemicalDraft::Negligible) ticks{};
@@ -235,11 +235,10 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
     if (!UsedBy(column, stored.Type)) continue;
     QString text = stored.Text(column.Id);
     if (column.InRow == ChemicalRow::HalfLives) {
-      ticks[column.Slot] = picked
-                               ? chemicals::StoredValueNumber(record.Field(QLatin1String(column.Column))) ==
-                                     chemicals::kNegligibleHalfLife
-                               : LeadingNumberOrZero(text.toStdString()) == chemicals::kNegligibleHalfLife;
-      if (picked && ticks[column.Slot]) text = chemicals::NegligibleText();
+      ticks[column.Slot] = picked ? NegligibleTicks::TicksAsStored(chemicals::StoredValueNumber(
+                                        record.Field(QLatin1String(column.Column))))
+                                  : NegligibleTicks::TicksAsStored(text);
+      if (picked && ticks[column.Slot]) text = NegligibleTicks::Text();
     }
     fields_.ShowText(column.Id, text);
   }
@@ -247,14 +246,13 @@ void ChemicalEditor::ShowRecord(const StoredRecord& record, RecordDisplay displa
     const int medium = FieldEntry(field).Slot;
     fields_.ShowTick(medium, ticks[medium]);
   }
-  if (picked) KeepUntickTexts();
+  if (picked) fields_.KeepUntickTexts();
 }
 
 // After the reload of an empty table the ticks follow the texts kept.
 void ChemicalEditor::ShowNoRecord() {
   for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
-    fields_.ShowTick(FieldEntry(field).Slot,
-                     LeadingNumberOrZero(draft_.Text(field).toStdString()) == chemicals::kNegligibleHalfLife);
+    fields_.ShowTick(FieldEntry(field).Slot, NegligibleTicks::TicksAsStored(draft_.Text(field)));
   }
 }
 
@@ -291,12 +289,12 @@ void ChemicalEditor::OnOkClicked() {
       if (context_.Steps != nullptr) context_.Steps->ChemicalAccepted();
     }
   }
-  KeepUntickTexts();
+  fields_.KeepUntickTexts();
 }
 
 void ChemicalEditor::OnCancelClicked() {
   RestoreSnapshot();
-  KeepUntickTexts();
+  fields_.KeepUntickTexts();
   reject();
   if (context_.Steps != nullptr && context_.Steps->StepIconVisible(InputStep::Chemical))
     context_.Steps->FocusButton(MainButton::Environment);
@@ -408,25 +406,11 @@ void ChemicalEditor::Confirm(ChemicalRequest request) {
   titleBand_->SetNormal();
 }
 
-// The texts that unticking writes back are the half-lives on show, empty
-// where a box is ticked.
-void ChemicalEditor::KeepUntickTexts() {
-  for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
-    const int medium = FieldEntry(field).Slot;
-    fields_.SetUntickText(medium, draft_.Negligible[medium] ? QString() : draft_.Text(field));
-  }
-}
-
-// A tick keeps the text it replaces, whatever its value, for the untick.
+// A tick moves the focus to the next half-life; an untick leaves it on the
+// box.
 void ChemicalEditor::OnNegligibleClicked(int medium) {
-  const ChemicalField field = chemicals::HalfLifeField(medium);
-  if (draft_.Negligible[medium]) {
-    fields_.SetUntickText(medium, draft_.Text(field));
-    fields_.ShowText(field, chemicals::NegligibleText());
-    fields_.NextHalfLifeEdit(medium)->setFocus();
-  } else {
-    fields_.ShowText(field, fields_.UntickText(medium));
-  }
+  fields_.ShowText(chemicals::HalfLifeField(medium), fields_.ClickedText(medium));
+  if (draft_.Negligible[medium]) fields_.NextHalfLifeEdit(medium)->setFocus();
 }
 
 bool ChemicalEditor::eventFilter(QObject* watched, QEvent* event) {

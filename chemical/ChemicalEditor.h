@@ -88,7 +88,6 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   bool CheckFields();
   void SaveShownChemical();
   void Confirm(ChemicalRequest request);
-  void KeepUntickTexts();
   void OnNegligibleClicked(int medium);
   bool MoveFocusByKey(QObject* field, int key);
 

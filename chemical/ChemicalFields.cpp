@@ -11,7 +11,6 @@
 #include "chemical/NegligibleCheckBox.h"
 #include "common/FocusWalk.h"
 #include "common/RowPlace.h"
-#include "model/NumberText.h"
 #include "model/SimulationState.h"
 #include "platform/BoxText.h"
 #include "platform/Controls.h"
@@ -152,15 +151,19 @@ void ChemicalFields::ShowTick(int medium, bool ticked) {
 
 QLineEdit* ChemicalFields::HalfLifeEdit(int medium) const { return Edit(chemicals::HalfLifeField(medium)); }
 
-// A half-life of 1E+11 or more ticks its box; below that the box is unticked
-// and the text is kept as the one an untick writes back.
 void ChemicalFields::OnHalfLifeChanged(int medium) {
-  const QString text = HalfLifeEdit(medium)->text();
-  if (LeadingNumberOrZero(text.toStdString()) >= chemicals::kNegligibleHalfLife) {
-    ShowTick(medium, true);
-  } else {
-    ShowTick(medium, false);
-    untickTexts_[medium] = text;
+  ShowTick(medium, negligible_.Typed(medium, HalfLifeEdit(medium)->text()));
+}
+
+QString ChemicalFields::ClickedText(int medium) {
+  if (!draft_.Negligible[medium]) return negligible_.UntickText(medium);
+  return negligible_.Tick(medium, draft_.Text(chemicals::HalfLifeField(medium)));
+}
+
+void ChemicalFields::KeepUntickTexts() {
+  for (const ChemicalField field : FieldsOfRow(ChemicalRow::HalfLives)) {
+    const int medium = FieldEntry(field).Slot;
+    negligible_.KeepShown(medium, draft_.Negligible[medium], draft_.Text(field));
   }
 }
 

@@ -5,13 +5,16 @@
 // partitioning data, the seven half-lives with their "Negligible" boxes), and
 // the Up and Down keys that walk them. The two dialogs place the first rows
 // apart and label a few fields apart; the variant says which. A half-life's
-// change sets its tick; what a click on a tick does is the dialog's own.
+// change sets its tick, and a click on a tick gives the text it writes, by
+// the one "Negligible" rule (chemical/NegligibleTicks.h); how the dialog
+// shows that text and where the focus goes are the dialog's own.
 
 #include <QString>
 
 #include <array>
 #include <vector>
 
+#include "chemical/NegligibleTicks.h"
 #include "common/ChemicalSnapshot.h"
 
 class QDialog;
@@ -89,10 +92,14 @@ class ChemicalFields {
   // The half-life box below that of the medium, the first below the last.
   QLineEdit* NextHalfLifeEdit(int medium) const { return HalfLifeEdit(medium % kHalfLifeCount + 1); }
 
-  // The half-life text that unticking the box of medium i writes back. A
-  // half-life's change keeps here its last text below 1E+11.
-  const QString& UntickText(int i) const { return untickTexts_[i]; }
-  void SetUntickText(int i, const QString& text) { untickTexts_[i] = text; }
+  // The half-life text that unticking the box of medium i writes back.
+  const QString& UntickText(int i) const { return negligible_.UntickText(i); }
+  // The text a click on the "Negligible" box of a medium writes into its
+  // half-life, once the draft's tick has followed the click: the tick's
+  // text, or what the untick puts back.
+  QString ClickedText(int medium);
+  // The half-lives on show become what unticking their boxes writes back.
+  void KeepUntickTexts();
 
  private:
   void BuildTypeGroups(QDialog& dialog, int top);
@@ -104,7 +111,7 @@ class ChemicalFields {
   Variant variant_;
   const ProgTexts& texts_;
   ChemicalDraft& draft_;
-  std::array<QString, kHalfLifeCount + 1> untickTexts_;
+  NegligibleTicks negligible_;
 
   std::array<QLineEdit*, kChemicalFieldCount> edits_{};
   std::array<QLabel*, kChemicalFieldCount> labels_{};

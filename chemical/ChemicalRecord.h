@@ -40,10 +40,6 @@ constexpr ChemicalField HalfLifeField(int medium) {
 // What the type caption shows: "1", "2" or "3", nothing for no type.
 QString TypeCaption(ChemicalType type);
 
-// The half-life that stands for no degradation, and the text a tick writes.
-inline constexpr double kNegligibleHalfLife = 1E+11;
-QString NegligibleText();
-
 // The checks accept only data temperatures above absolute zero, where an
 // air density exists.
 inline constexpr double kAbsoluteZeroCelsius = -273.15;
@@ -73,6 +69,9 @@ bool HoldsDraft(const StoredRecord& stored, const ChemicalDraft& draft);
 
 // The values a write binds: the name, the type and each number field the
 // type uses, by the program's number reading, in the table's order.
+// BoundValues and InputOf take drafts whose fields the checks passed: a
+// field the type uses that holds no number the checks take (an empty box
+// among them) stops the program, naming the field.
 QList<FieldValue> BoundValues(const ChemicalDraft& draft);
 
 // What the editor's OK hands the model: the name, the type and the numbers

@@ -16,7 +16,6 @@
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
-#include "platform/BoxText.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/EntryField.h"
@@ -150,13 +149,15 @@ ChemicalDraft NewChemicalDialog::TypedDraft() const {
   return typed;
 }
 
-// Here an untick also moves the focus, to the box's own half-life.
+// A tick moves the focus to the next half-life; here an untick also moves
+// it, to the box's own half-life, with the cursor after its text.
 void NewChemicalDialog::OnNegligibleClicked(int i) {
+  const QString text = fields_.ClickedText(i);
   if (draft_.Negligible[i]) {
-    ShowStartOfText(*fields_.HalfLifeEdit(i), chemicals::NegligibleText());
+    fields_.ShowText(chemicals::HalfLifeField(i), text);
     fields_.NextHalfLifeEdit(i)->setFocus();
   } else {
-    fields_.HalfLifeEdit(i)->setText(fields_.UntickText(i));
+    fields_.HalfLifeEdit(i)->setText(text);
     fields_.HalfLifeEdit(i)->setFocus();
   }
 }
