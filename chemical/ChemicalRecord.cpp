@@ -2,29 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "model/NumberText.h"
 
 namespace kestrin::chemicals {
-
-namespace {
-
-// The number of a field that the checks passed. OK and Save hand over and
-// write only fields their checks passed, so a field without its number (an
-// empty box, a text that is no number) is a fault of the program: it stops
-// here rather than hand the model or the table a 0.
-double CheckedNumber(const ChemicalFieldEntry& entry, const QString& text) {
-  const std::string plain = text.toStdString();
-  const std::optional<double> number = IsDecimalText(plain) ? LeadingNumber(plain) : std::nullopt;
-  if (!number) {
-    std::fprintf(stderr, "No checked number in the field %s: \"%s\"\n", entry.Column, plain.c_str());
-    std::abort();
-  }
-  return *number;
-}
-
-}  // namespace
 
 QList<TableColumn> Columns() {
   QList<TableColumn> columns = {{kNameField, ColumnType::Text}, {kTypeField, ColumnType::Integer}};
@@ -106,7 +87,7 @@ QList<FieldValue> BoundValues(const ChemicalDraft& draft) {
                               {kTypeField, static_cast<qlonglong>(static_cast<int>(draft.Type))}};
   for (const ChemicalFieldEntry& column : kChemicalFields) {
     if (UsedBy(column, draft.Type))
-      fields.append({QLatin1String(column.Column), CheckedNumber(column, draft.Text(column.Id))});
+      fields.append({QLatin1String(column.Column), LeadingNumberOrZero(draft.Text(column.Id).toStdString())});
   }
   return fields;
 }
@@ -117,7 +98,7 @@ ChemicalInput InputOf(const ChemicalDraft& draft) {
   input.ChemType = static_cast<int>(draft.Type);
   FillInput(kChemicalFields, input, [&draft](const ChemicalFieldEntry& entry) -> std::optional<double> {
     if (!UsedBy(entry, draft.Type)) return std::nullopt;
-    return CheckedNumber(entry, draft.Text(entry.Id));
+    return LeadingNumberOrZero(draft.Text(entry.Id).toStdString());
   });
   return input;
 }

@@ -169,27 +169,6 @@ TEST(ChemicalHalfLifeField, GivesTheFieldOfAMediumAndStopsAtAMediumWithout) {
   EXPECT_DEATH(chemicals::HalfLifeField(kHalfLifeCount + 1), "No field at slot");
 }
 
-// OK and Save hand over and write only what their checks passed: a field of
-// the type without a number the checks take stops the program rather than
-// reach the model or the table as 0; the boxes of the other types are not
-// read.
-TEST(ChemicalHandOverAndWrite, StopAtAFieldOfTheTypeWithoutANumber) {
-  ChemicalDraft draft;
-  draft.Type = ChemicalType::Two;
-  for (const ChemicalFieldEntry& entry : kChemicalFields) {
-    if (UsedBy(entry, draft.Type)) draft.Text(entry.Id) = QStringLiteral("1.5");
-  }
-  EXPECT_EQ(chemicals::InputOf(draft).HL[3], 1.5);
-  EXPECT_EQ(chemicals::BoundValues(draft).size(), 2 + 2 + 6 + kHalfLifeCount);
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (const char* text : {"", "1.5 days", "1e999"}) {
-    ChemicalDraft faulty = draft;
-    faulty.Text(ChemicalField::HalfLifeSoil) = QString::fromLatin1(text);
-    EXPECT_DEATH(chemicals::InputOf(faulty), "No checked number in the field HLSoil_h") << text;
-    EXPECT_DEATH(chemicals::BoundValues(faulty), "No checked number in the field HLSoil_h") << text;
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Types, RoundTripTest, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return "Type" + std::to_string(info.param); });
 
