@@ -269,7 +269,8 @@ const QSize kScreens[] = {kDialogScreen, QSize(640, 512), QSize(683, 512)};
 class DialogLayout : public ::testing::TestWithParam<std::tuple<DialogWalk, QSize>> {};
 
 TEST_P(DialogLayout, EveryBoxLabelAndButtonLiesInsideItsGroupAndOverlapsNone) {
-  const auto& [walk, screenSize] = GetParam();
+  const DialogWalk& walk = std::get<0>(GetParam());
+  const QSize screenSize = std::get<1>(GetParam());
   const ScreenSizeOverride screen(screenSize);
   DialogProgram program;
   int states = 0;
