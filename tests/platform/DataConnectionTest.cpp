@@ -1162,6 +1162,24 @@ TEST_F(DataConnectionTest, AnAdditionOfColumnsAReaderKeepsFromCommittingIsRolled
             QStringLiteral("2.5|0.5"));
 }
 
+// Another program adds a column or drops one while the connection has the
+// file open: the next reading of a record has every column the table has
+// now, and a change checks its record against the table as it is.
+TEST_F(DataConnectionTest, AColumnAnotherProgramAddsOrDropsWhileTheFileIsOpenIsRead) {
+  const StoredRecord before = Read(1);
+  ASSERT_EQ(OtherProgram(db.Path()).Exec(QStringLiteral("ALTER TABLE Chemicals ADD COLUMN Extra REAL")),
+            kDone);
+  const StoredRecord added = Read(1);
+  EXPECT_EQ(added.FieldNames.size(), before.FieldNames.size() + 1);
+  EXPECT_EQ(added.FieldNames.value(added.FieldNames.size() - 1), QStringLiteral("Extra"));
+  EXPECT_TRUE(connection.Change(before, {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
+
+  ASSERT_EQ(OtherProgram(db.Path()).Exec(QStringLiteral("ALTER TABLE Chemicals DROP COLUMN Extra")), kDone);
+  const StoredRecord dropped = Read(1);
+  EXPECT_EQ(dropped.FieldNames, before.FieldNames);
+  EXPECT_EQ(dropped.Field(QStringLiteral("MW")).value_or(QVariant()).toDouble(), 2.5);
+}
+
 TEST(DataConnectionFiles, AMissingFileIsReportedAndNeverCreated) {
   TempDatabase db;
   const QString missing = db.Folder() + QStringLiteral("/Missing.db");
