@@ -37,7 +37,9 @@ bool ChemicalChecks::Run(ChemicalType type) {
     const bool numbersFirst = rules_ == Rules::NewChemical && row == ChemicalRow::TypeOne;
     if (numbersFirst) {
       for (const ChemicalField field : fields) {
-        if (!CheckNumberField(EntryOf(fields_.Edit(field)))) return false;
+        QLineEdit* edit = fields_.Edit(field);
+        if (!EmptyAsInOlderRecords(FieldEntry(field), edit->text()) && !CheckNumberField(EntryOf(edit)))
+          return false;
       }
     }
     for (const ChemicalField field : fields) {
@@ -49,6 +51,8 @@ bool ChemicalChecks::Run(ChemicalType type) {
 
 bool ChemicalChecks::Check(ChemicalField field, NumberCheck numberCheck) {
   QLineEdit* edit = fields_.Edit(field);
+  const ChemicalFieldEntry& entry = FieldEntry(field);
+  if (EmptyAsInOlderRecords(entry, edit->text())) return true;
   const std::optional<double> read =
       numberCheck == NumberCheck::Passed
           ? std::optional<double>(LeadingNumberOrZero(edit->text().toStdString()))
@@ -56,7 +60,6 @@ bool ChemicalChecks::Check(ChemicalField field, NumberCheck numberCheck) {
   if (!read) return false;
   const double number = *read;
   const bool editor = rules_ == Rules::Editor;
-  const ChemicalFieldEntry& entry = FieldEntry(field);
   switch (entry.Rule) {
     case ChemicalCheck::MolarMass:
       if (number == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);

@@ -9,8 +9,14 @@ namespace kestrin::chemicals {
 
 QList<TableColumn> Columns() {
   QList<TableColumn> columns = {{kNameField, ColumnType::Text}, {kTypeField, ColumnType::Integer}};
-  for (const ChemicalFieldEntry& entry : kChemicalFields)
-    columns.append({QLatin1String(entry.Column), ColumnType::Real});
+  for (const ChemicalFieldEntry& entry : kChemicalFields) {
+    // The column stores numbers: what older records hold is the number of
+    // the table's text (a text that is none is a fault of the table, which
+    // its test finds), none where they leave the field empty.
+    QVariant older;
+    if (entry.Older.Named() && !entry.Older.EmptyAccepted()) older = DecimalNumber(entry.Older.Text).value();
+    columns.append({QLatin1String(entry.Column), ColumnType::Real, older});
+  }
   return columns;
 }
 
@@ -86,8 +92,11 @@ QList<FieldValue> BoundValues(const ChemicalDraft& draft) {
   QList<FieldValue> fields = {{kNameField, draft.Name},
                               {kTypeField, static_cast<qlonglong>(static_cast<int>(draft.Type))}};
   for (const ChemicalFieldEntry& column : kChemicalFields) {
-    if (UsedBy(column, draft.Type))
-      fields.append({QLatin1String(column.Column), LeadingNumberOrZero(draft.Text(column.Id).toStdString())});
+    if (!UsedBy(column, draft.Type)) continue;
+    const QString& text = draft.Text(column.Id);
+    fields.append({QLatin1String(column.Column), EmptyAsInOlderRecords(column, text)
+                                                     ? QVariant()
+                                                     : QVariant(LeadingNumberOrZero(text.toStdString()))});
   }
   return fields;
 }

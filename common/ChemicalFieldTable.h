@@ -2,8 +2,9 @@
 // The field table of a chemical: every number field of the "Chemicals"
 // table with its column, its row of boxes and slot there, its labels in the
 // chemical editor, the New Chemical dialog and the confirmation dialog, the
-// caption written over its label when a record is shown, its check and the
-// member of the model's input it fills. The fields come in the order a write
+// caption written over its label when a record is shown, its check, the
+// member of the model's input it fills and, for a field added later, what
+// records made before it hold (a number in the text the column reads). The fields come in the order a write
 // binds them, the table's column order but for the partition coefficients of
 // types 2 and 3, bound as air, soil, fish, particles, sediment, aerosol (only
 // the fault of a table that lacks two of them tells the orders apart); their
@@ -167,6 +168,8 @@ inline constexpr std::array kChemicalFields = {
 };
 static_assert(InFieldOrder(kChemicalFields), "every chemical field has one entry, in the order of its enum");
 static_assert(SlotsDistinct(kChemicalFields), "no two chemical fields share a box");
+static_assert(EmptyOnlyWhereNothingReads(kChemicalFields),
+              "older records leave empty only a chemical field that the model does not read");
 
 inline constexpr std::size_t kChemicalFieldCount = kChemicalFields.size();
 

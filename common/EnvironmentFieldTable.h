@@ -5,7 +5,8 @@
 // Environment dialog and the confirmation dialog where they write one of the
 // field's own (in the grids of the Dimensions and Densities tabs, the
 // headings over its boxes), its check, the member of the model's input it
-// fills, and in a grid its cell. The checks and the Up and Down keys follow
+// fills, in a grid its cell and, for a field added later, what records made
+// before it hold (the text the program stores, such as "2.40"). The checks and the Up and Down keys follow
 // the boxes row by row, as the rows are ordered, and by slot in each row.
 
 #include "common/RecordFieldTable.h"
@@ -178,6 +179,8 @@ inline constexpr std::array kEnvironmentFields = {
 static_assert(InFieldOrder(kEnvironmentFields),
               "every environment field has one entry, in the order of its enum");
 static_assert(SlotsDistinct(kEnvironmentFields), "no two environment fields share a box");
+static_assert(EmptyOnlyWhereNothingReads(kEnvironmentFields),
+              "older records leave empty only an environment field that the model does not read");
 
 // The rows whose boxes stand in a grid, each field at its cell (the
 // Dimensions tab's volume fractions and the Densities tab's densities).

@@ -329,7 +329,8 @@ class RecordEditorFlow {
     const std::optional<StoredRecord>& onShow = list_.Shown();
     if (!onShow || !found) return found;
     if (found->Row == onShow->Row) return onShow;
-    if (Record::NameOf(shown) == store_.NameOf(*onShow) && !SameRecord(*onShow, *found)) return onShow;
+    if (Record::NameOf(shown) == store_.NameOf(*onShow) && !SameRecord(*onShow, *found, Record::Columns()))
+      return onShow;
     return found;
   }
 

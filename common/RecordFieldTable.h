@@ -4,7 +4,8 @@
 // field's enum: its column in the table of the database file, the row of
 // boxes it belongs to and its slot in that row, the label each window writes
 // beside it, the caption the program writes over that label at run time,
-// the check of its text, and the member of the model's input it fills.
+// the check of its text, the member of the model's input it fills, and the
+// value that records made before the field hold.
 // Everything a window does field by field is a loop over its table.
 
 #include <algorithm>
@@ -41,6 +42,18 @@ struct GridCell {
   constexpr bool Placed() const { return Line >= 0; }
 };
 
+// What records stored before a field was added hold in it, once an older
+// file is given the field's column: Text is that value as the field's
+// column stores it (for a field the model reads, the value the model would
+// take), "" for a field only stored, which they leave empty and whose check
+// accepts an empty box, and nullptr for a field every file has had.
+struct OlderRecords {
+  const char* Text = nullptr;
+
+  constexpr bool Named() const { return Text != nullptr; }
+  constexpr bool EmptyAccepted() const { return Named() && Text[0] == '\0'; }
+};
+
 template <class Field, class Row, class Check, class Input>
 struct RecordField {
   Field Id;
@@ -61,7 +74,25 @@ struct RecordField {
   double& (*Fills)(Input&);
   // Its cell, for a field of a grid.
   GridCell Cell{};
+  OlderRecords Older{};
 };
+
+// Whether every field left empty in older records is one the model does
+// not read: an empty box is accepted only where nothing takes its number.
+template <class Entry, std::size_t N>
+constexpr bool EmptyOnlyWhereNothingReads(const std::array<Entry, N>& table) {
+  for (const Entry& entry : table) {
+    if (entry.Older.EmptyAccepted() && entry.Fills != nullptr) return false;
+  }
+  return true;
+}
+
+// Whether a box's text is the empty value that older records hold in a
+// field only stored: every check accepts it, and a write stores it empty.
+template <class Entry>
+bool EmptyAsInOlderRecords(const Entry& entry, const QString& text) {
+  return entry.Older.EmptyAccepted() && text.isEmpty();
+}
 
 // The element of a member that a field fills, indexed in turn by each index
 // (from 1; element 0 is unused). A member sized by the model (std::array) is

@@ -55,7 +55,8 @@ SearchResult RecordStore::Search(const QString& name, Qt::CaseSensitivity sensit
 }
 
 ExpectedRecord RecordStore::Unchanged(const StoredRecord& read) const {
-  return {read.Row, NameOf(read), [read](const StoredRecord& now) { return SameRecord(read, now); }};
+  return {read.Row, NameOf(read),
+          [read, columns = columns_](const StoredRecord& now) { return SameRecord(read, now, columns); }};
 }
 
 StoreResult<StoredRecord> RecordStore::ReadExpected(const ExpectedRecord& expected) {

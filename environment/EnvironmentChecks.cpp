@@ -94,6 +94,8 @@ int EnvironmentChecks::FaultTab(EnvironmentField field) const {
 
 bool EnvironmentChecks::CheckField(EnvironmentField field) {
   QLineEdit* box = tabs_.Edit(field);
+  const EnvironmentFieldEntry& entry = FieldEntry(field);
+  if (EmptyAsInOlderRecords(entry, box->text())) return true;
   const int tab = FaultTab(field);
   const std::optional<double> number = TestNumber(box, tab);
   if (!number) return false;
@@ -102,7 +104,6 @@ bool EnvironmentChecks::CheckField(EnvironmentField field) {
     return false;
   };
   const double value = *number;
-  const EnvironmentFieldEntry& entry = FieldEntry(field);
   switch (entry.Rule) {
     case EnvironmentCheck::None:
       return true;

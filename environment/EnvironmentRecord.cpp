@@ -66,8 +66,11 @@ QString EnvironmentColumn(EnvironmentField field) { return QString::fromLatin1(F
 
 QList<TableColumn> Columns() {
   QList<TableColumn> columns;
-  for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
-    columns.append({QLatin1String(entry.Column), ColumnType::Text});
+  for (const EnvironmentFieldEntry& entry : kEnvironmentFields) {
+    QVariant older;
+    if (entry.Older.Named() && !entry.Older.EmptyAccepted()) older = QString::fromLatin1(entry.Older.Text);
+    columns.append({QLatin1String(entry.Column), ColumnType::Text, older});
+  }
   return columns;
 }
 
@@ -102,6 +105,7 @@ EnvironmentDraft TextsToStore(const EnvironmentDraft& shown) {
   EnvironmentDraft stored;
   stored[EnvironmentField::Name] = shown[EnvironmentField::Name];
   for (EnvironmentField field : ValueFields()) {
+    if (EmptyAsInOlderRecords(FieldEntry(field), shown[field])) continue;
     const std::string text = shown[field].toStdString();
     // The ratio's text itself goes to the formatter; a text that is no
     // number (a deletion from the simulation runs no checks) shows its
@@ -116,8 +120,12 @@ EnvironmentDraft TextsToStore(const EnvironmentDraft& shown) {
 QList<FieldValue> BoundValues(const EnvironmentDraft& shown) {
   const EnvironmentDraft stored = TextsToStore(shown);
   QList<FieldValue> values;
-  for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
-    values.append({EnvironmentColumn(entry.Id), stored[entry.Id]});
+  for (const EnvironmentFieldEntry& entry : kEnvironmentFields) {
+    // A field only stored and left empty stays empty, as in older records.
+    const QString& text = stored[entry.Id];
+    values.append(
+        {EnvironmentColumn(entry.Id), EmptyAsInOlderRecords(entry, text) ? QVariant() : QVariant(text)});
+  }
   return values;
 }
 

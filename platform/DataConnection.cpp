@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrin {
 
@@ -50,6 +51,24 @@ const char* TypeName(ColumnType type) {
       break;
   }
   return "TEXT";
+}
+
+// The older records' value of a column written as a literal of the
+// statement that adds it: a finite number, or a text in quotes with its own
+// quotes doubled; empty for a value of neither kind.
+QString OlderValueLiteral(const QVariant& value) {
+  if (value.typeId() == QMetaType::Double && std::isfinite(value.toDouble())) {
+    // A whole number keeps its point, so that it reads back as a real.
+    QString number = QString::number(value.toDouble(), 'g', 17);
+    if (!number.contains(QLatin1Char('.')) && !number.contains(QLatin1Char('e')))
+      number += QLatin1String(".0");
+    return number;
+  }
+  if (value.typeId() == QMetaType::QString) {
+    QString text = value.toString();
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+  }
+  return QString();
 }
 
 QString NotAFieldName(const QString& name) { return QStringLiteral("\"%1\" is not a field name.").arg(name); }
@@ -246,7 +265,7 @@ bool SameValue(const QVariant& read, const QVariant& now) {
 
 }  // namespace
 
-bool SameRecord(const StoredRecord& read, const StoredRecord& now) {
+bool SameRecord(const StoredRecord& read, const StoredRecord& now, const QList<TableColumn>& columns) {
   const qsizetype fields = read.FieldNames.size();
   if (read.Values.size() != fields || now.Values.size() != now.FieldNames.size() ||
       now.FieldNames.size() < fields || now.FieldNames.mid(0, fields) != read.FieldNames)
@@ -255,9 +274,16 @@ bool SameRecord(const StoredRecord& read, const StoredRecord& now) {
     if (!SameValue(read.Values[i], now.Values[i])) return false;
   }
   // A column added to the table since the record was read holds no value
-  // in it, unless another program has written one.
-  return std::all_of(now.Values.cbegin() + fields, now.Values.cend(),
-                     [](const QVariant& added) { return added.isNull(); });
+  // in it, or the value of records made before it, unless another program
+  // has written one.
+  for (qsizetype i = fields; i < now.Values.size(); ++i) {
+    const auto column = std::find_if(columns.cbegin(), columns.cend(), [&](const TableColumn& kept) {
+      return kept.Name.compare(now.FieldNames[i], Qt::CaseInsensitive) == 0;
+    });
+    const QVariant older = column == columns.cend() ? QVariant() : column->OlderValue;
+    if (!now.Values[i].isNull() && !SameValue(older, now.Values[i])) return false;
+  }
+  return true;
 }
 
 std::optional<QVariant> StoredRecord::Field(int position) const {
@@ -441,6 +467,9 @@ QString DataConnection::AddMissingColumns() {
   if (missing.isEmpty()) return QString();
   for (const TableColumn& column : missing) {
     if (!IsPlainIdentifier(column.Name)) return NotAFieldName(column.Name);
+    if (!column.OlderValue.isNull() && OlderValueLiteral(column.OlderValue).isEmpty())
+      return QStringLiteral("The value of older records in \"%1\" is no number and no text.")
+          .arg(column.Name);
   }
   const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   // The write lock first, waiting for another program's as every write
@@ -452,10 +481,14 @@ QString DataConnection::AddMissingColumns() {
   QString failure = underLock.Failure;
   if (failure.isEmpty()) {
     for (const TableColumn& column : MissingColumns(underLock.Names)) {
-      failure = Execute(
-          db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                  .arg(QuotedTable(), db.driver()->escapeIdentifier(column.Name, QSqlDriver::FieldName),
-                       QLatin1String(TypeName(column.Type))));
+      // The records stored read the default without a row rewritten.
+      QString statement =
+          QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+              .arg(QuotedTable(), db.driver()->escapeIdentifier(column.Name, QSqlDriver::FieldName),
+                   QLatin1String(TypeName(column.Type)));
+      if (!column.OlderValue.isNull())
+        statement += QStringLiteral(" DEFAULT ") + OlderValueLiteral(column.OlderValue);
+      failure = Execute(db, statement);
       if (!failure.isEmpty()) break;
     }
   }
@@ -593,7 +626,7 @@ std::optional<StoredRecord> DataConnection::ReadRecord(RowId row) {
 std::optional<QString> DataConnection::RecordChanged(const StoredRecord& read) {
   const RecordQuery now = QueryRecord(read.Row);
   if (!now.Failure.isEmpty()) return now.Failure;
-  if (!now.Record || !SameRecord(read, *now.Record)) return kRecordChangedMeanwhile;
+  if (!now.Record || !SameRecord(read, *now.Record, columns_)) return kRecordChangedMeanwhile;
   return std::nullopt;
 }
 

@@ -39,8 +39,10 @@
 //
 // A file made before the program's record had all its columns is given the
 // columns it lacks when it is opened (each time a file is opened afresh):
-// all of them in one write transaction, each without a value in the records
-// stored, and nothing else of the file changes. A file that has every column
+// all of them in one write transaction, each with the value that records
+// made before it hold (none where the column names no such value) read in
+// every record stored, and nothing else of the file changes: no row is
+// rewritten. A file that has every column
 // is only read. When they cannot be added (a read-only file, a lock held
 // beyond the wait, a full disk) the records are read all the same, and a
 // write of a missing column says why it could not be added.
@@ -69,10 +71,13 @@ struct FieldValue {
 enum class ColumnType { Text, Integer, Real };
 
 // A column that the program's record keeps in its table: its name, one of
-// the program's own identifiers, and its type.
+// the program's own identifiers, its type, and the value that records made
+// before it hold once a file of such records is given the column: a number
+// (double) or a text, null for none.
 struct TableColumn {
   QString Name;
   ColumnType Type = ColumnType::Text;
+  QVariant OlderValue{};
 };
 
 // A record's row in its table: stable while the record exists, never reused
@@ -140,9 +145,10 @@ inline const QString kRecordChangedMeanwhile =
 
 // Whether now holds exactly the record read: the same fields, each value of
 // one type and equal, so that a number stored as text, or 1 stored for 1.0,
-// differs; a column added to the table since may only be empty. The rows are
-// not compared: a record moved by a compaction is the same record.
-bool SameRecord(const StoredRecord& read, const StoredRecord& now);
+// differs; a column added to the table since may only be empty, or hold the
+// older records' value that columns give it. The rows are not compared: a
+// record moved by a compaction is the same record.
+bool SameRecord(const StoredRecord& read, const StoredRecord& now, const QList<TableColumn>& columns = {});
 
 // The first of names (in their order) equal to name, letter case ignored as
 // QString::toLower folds it, or exactly; nullopt when none is.
@@ -175,6 +181,7 @@ class DataConnection {
   void Bind(const QString& databaseFile, const QString& table, QList<TableColumn> columns = {});
   const QString& DatabaseFile() const { return file_; }
   const QString& Table() const { return table_; }
+  const QList<TableColumn>& Columns() const { return columns_; }
 
   // The field nameField (a field of the table) of every record in table order,
   // with the row of each; nullopt, with Error() set, when it cannot be read.

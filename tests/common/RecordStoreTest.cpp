@@ -12,6 +12,7 @@
 
 #include "platform/DataConnectionTempDb.h"
 #include "support/ListEnds.h"
+#include "support/OtherProgram.h"
 
 namespace kestrin {
 namespace {
@@ -166,6 +167,38 @@ TEST_F(RecordStoreTest, AnOlderFileCopiedOverTheOpenOneGetsItsMissingColumnAtThe
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT ChemName, Kaw FROM Chemicals WHERE rowid = 1")),
             QStringList{"Restored|0.5"});
   EXPECT_EQ(db.ChemicalNames().size(), 10);
+}
+
+// A record read while its file could not take the column it lacks (another
+// program kept reading it) is still the record in its row once a later write has
+// added the column, with the value that records made before it hold, even
+// where that write itself is refused.
+TEST_F(RecordStoreTest, ARecordReadBeforeItsColumnWasAddedIsItselfOnceTheColumnHoldsTheOlderRecordsValue) {
+  RecordStore kept{
+      DataConnection::UniqueName(QStringLiteral("kept")),
+      QStringLiteral("Chemicals"),
+      QStringLiteral("ChemName"),
+      {{QStringLiteral("ChemName"), ColumnType::Text}, {QStringLiteral("Kaw"), ColumnType::Real, 0.25}},
+      [this] { return file; },
+      QStringLiteral("Stored already.")};
+  db.Exec(QStringLiteral("ALTER TABLE Chemicals DROP COLUMN Kaw"));
+  test::OtherProgram reader(db.Path());
+  ASSERT_EQ(reader.Exec(QStringLiteral("BEGIN; SELECT count(*) FROM Chemicals")), test::kDone);
+  const StoreResult<StoredRecord> read = kept.Read(1);
+  ASSERT_EQ(reader.Exec(QStringLiteral("COMMIT")), test::kDone);
+  ASSERT_TRUE(read) << read.Failure().toStdString();
+  EXPECT_FALSE(read->Field(QStringLiteral("Kaw")).has_value());
+
+  const StoreResult<RowId> refused =
+      kept.Add(QStringLiteral("Benzene"), {{QStringLiteral("ChemName"), QStringLiteral("Benzene")}});
+  EXPECT_EQ(refused.Failure(), QStringLiteral("Stored already."));
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT DISTINCT typeof(Kaw) || '|' || Kaw FROM Chemicals")),
+            QStringList{"real|0.25"});
+
+  const StoreResult<StoredRecord> again = kept.ReadExpected(kept.Unchanged(*read));
+  ASSERT_TRUE(again) << again.Failure().toStdString();
+  EXPECT_EQ(again->Row, 1);
+  EXPECT_EQ(again->Field(QStringLiteral("Kaw")).value_or(QVariant()), QVariant(0.25));
 }
 
 }  // namespace

@@ -920,6 +920,9 @@ struct OldFile {
   // A value for the first column it lacks, and the type SQLite stores it as.
   QVariant Value;
   const char* StoredAs;
+  // What the records made before the first column it lacks hold in it, as
+  // the program's record names it: null for none.
+  QVariant Older{};
 };
 
 void PrintTo(const OldFile& old, std::ostream* os) { *os << old.Name; }
@@ -940,6 +943,9 @@ class OldFileTest : public DataConnectionTest, public ::testing::WithParamInterf
                            .arg(table, old.InLowerCase, QString::fromLatin1(old.InLowerCase).toLower())),
           kDone);
     }
+    for (TableColumn& column : columns) {
+      if (column.Name == QLatin1String(old.Lacks.front())) column.OlderValue = old.Older;
+    }
     for (const TableColumn& column : columns) {
       if (std::none_of(old.Lacks.begin(), old.Lacks.end(),
                        [&](const char* lacked) { return column.Name == QLatin1String(lacked); }))
@@ -953,7 +959,9 @@ class OldFileTest : public DataConnectionTest, public ::testing::WithParamInterf
   QList<TableColumn> kept;  // the columns the old file has
 };
 
-TEST_P(OldFileTest, GetsTheColumnsItLacksWithoutAValueAndKeepsEveryRecordExactly) {
+// Each record stored reads the value records made before the column hold,
+// none where the column names none.
+TEST_P(OldFileTest, GetsTheColumnsItLacksWithTheOlderRecordsValueAndKeepsEveryRecordExactly) {
   const OldFile& old = GetParam();
   const QStringList before = ExactRows(db, table, kept);
   const QStringList otherTables =
@@ -976,10 +984,22 @@ TEST_P(OldFileTest, GetsTheColumnsItLacksWithoutAValueAndKeepsEveryRecordExactly
         db.Rows(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?"), {table, column}),
         QStringList{declared->Type == ColumnType::Real ? "REAL" : "TEXT"})
         << lacked;
+    const QVariant older = declared->OlderValue;
+    const QString held = older.isNull() ? QStringLiteral("null|")
+                                        : QStringLiteral("%1|%2").arg(old.StoredAs, older.toString());
     EXPECT_EQ(
-        db.Rows(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" IS NOT NULL").arg(table, column)),
-        QStringList{"0"})
+        db.Rows(QStringLiteral("SELECT DISTINCT typeof(\"%2\") || '|' || ifnull(\"%2\", '') FROM \"%1\"")
+                    .arg(table, column)),
+        QStringList{held})
         << lacked;
+  }
+  const auto first = connection.ReadRecord(1);
+  ASSERT_TRUE(first.has_value()) << connection.Error().toStdString();
+  const QVariant read = first->Field(QLatin1String(old.Lacks.front())).value_or(QVariant(-1));
+  EXPECT_EQ(read.isNull(), old.Older.isNull());
+  if (!old.Older.isNull()) {
+    EXPECT_EQ(read.metaType(), old.Older.metaType());
+    EXPECT_EQ(read, old.Older);
   }
   EXPECT_EQ(db.Rows(QStringLiteral("SELECT count(*) FROM pragma_table_info(?)"), {table}),
             QStringList{QString::number(columns.size())})
@@ -1008,6 +1028,14 @@ INSTANTIATE_TEST_SUITE_P(
     BothTables, OldFileTest,
     ::testing::Values(
         OldFile{"ChemicalsWithoutANumber", "Chemicals", "ChemName", {"Kaw"}, nullptr, 0.25, "real"},
+        OldFile{"ChemicalsWithoutANumberThatOlderRecordsHold",
+                "Chemicals",
+                "ChemName",
+                {"Kaw"},
+                nullptr,
+                0.25,
+                "real",
+                0.5},
         OldFile{"EnvironmentWithoutAText",
                 "Environment",
                 "EnvName",
@@ -1015,6 +1043,23 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr,
                 QStringLiteral("2.40"),
                 "text"},
+        OldFile{"EnvironmentWithoutATextThatOlderRecordsHold",
+                "Environment",
+                "EnvName",
+                {"Depth_Sed"},
+                nullptr,
+                QStringLiteral("2.40"),
+                "text",
+                QStringLiteral("5.00E-03")},
+        // Written as a literal of its own: its quote does not end it.
+        OldFile{"EnvironmentWithoutATextWhoseOlderValueHoldsAQuote",
+                "Environment",
+                "EnvName",
+                {"Lipid"},
+                nullptr,
+                QStringLiteral("0.0500"),
+                "text",
+                QStringLiteral("O'Neill'); DROP TABLE Chemicals; --")},
         OldFile{"ChemicalsWithoutTwoAndOneInLowerCase",
                 "Chemicals",
                 "ChemName",
@@ -1110,10 +1155,13 @@ TEST_F(DataConnectionTest, AColumnAnotherCopyAddsJustBeforeIsNotAddedAgain) {
 // is rolled back: the file is as it was, the records are read, and the
 // connection takes the next write, which tries the column again.
 TEST_F(DataConnectionTest, AnAdditionOfColumnsThatFailsUnderItsLockIsRolledBack) {
-  const QList<TableColumn> columns = DeclaredColumns(db, QStringLiteral("Chemicals"));
+  QList<TableColumn> columns = DeclaredColumns(db, QStringLiteral("Chemicals"));
   QStringList kept;
-  for (const TableColumn& column : columns) {
+  for (TableColumn& column : columns) {
     if (column.Name != QLatin1String("Kaw")) kept << column.Name;
+    // Its value for older records goes with it.
+    else
+      column.OlderValue = 0.5;
   }
   QStringList declared = kept;
   for (qsizetype filler = kept.size(); filler < 2000; ++filler)
@@ -1178,6 +1226,34 @@ TEST_F(DataConnectionTest, AColumnAnotherProgramAddsOrDropsWhileTheFileIsOpenIsR
   const StoredRecord dropped = Read(1);
   EXPECT_EQ(dropped.FieldNames, before.FieldNames);
   EXPECT_EQ(dropped.Field(QStringLiteral("MW")).value_or(QVariant()).toDouble(), 2.5);
+}
+
+// The column is added at a later write, with the value records made before
+// it hold: the record read before it was added is still the record in its
+// row, and every record stored holds that value.
+TEST_F(DataConnectionTest, AColumnAddedAtALaterWriteGivesEveryRecordTheOlderRecordsValue) {
+  QList<TableColumn> columns = DeclaredColumns(db, QStringLiteral("Chemicals"));
+  for (TableColumn& column : columns) {
+    if (column.Name == QLatin1String("Kaw")) column.OlderValue = 0.5;
+  }
+  db.Exec(QStringLiteral("ALTER TABLE Chemicals DROP COLUMN Kaw"));
+  OtherProgram reader(db.Path());
+  ASSERT_EQ(reader.Exec(QStringLiteral("BEGIN; SELECT count(*) FROM Chemicals")), kDone);
+  connection.Bind(db.Path(), QStringLiteral("Chemicals"), columns);
+  const StoredRecord first = Read(1);
+  const StoredRecord second = Read(2);
+  EXPECT_FALSE(first.Field(QStringLiteral("Kaw")).has_value());
+  ASSERT_EQ(reader.Exec(QStringLiteral("COMMIT")), kDone);
+
+  ASSERT_TRUE(connection.Change(first, {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT DISTINCT typeof(Kaw) || '|' || Kaw FROM Chemicals")),
+            QStringList{"real|0.5"});
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid = 1")), QStringList{"2.5"});
+
+  // Another value written there by another program is a change all the same.
+  db.Exec(QStringLiteral("UPDATE Chemicals SET Kaw = 0.75 WHERE rowid = 2"));
+  EXPECT_FALSE(connection.Change(second, {{QStringLiteral("MW"), 3.5}}));
+  EXPECT_EQ(connection.Error(), kRecordChangedMeanwhile);
 }
 
 TEST(DataConnectionFiles, AMissingFileIsReportedAndNeverCreated) {
