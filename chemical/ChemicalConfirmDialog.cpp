@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chemical/ChemicalRecord.h"
+#include "chemical/PropertyCaptionWidth.h"
 #include "common/DatabaseFaults.h"
 #include "common/HelpViewer.h"
 #include "common/Messages.h"
@@ -168,8 +169,7 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
       const ChemicalField field = fields[static_cast<std::size_t>(placeInRow)];
       const ChemicalFieldEntry& entry = FieldEntry(field);
       const int top = values.Place.Tops.Of(placeInRow);
-      // The data temperature's caption stops short of its value.
-      const int captionWidth = field == ChemicalField::Temperature ? 2100 : values.ValueLeft - 120;
+      const int captionWidth = CaptionLabelWidth(entry, CaptionWriting::Written, values.ValueLeft - 120);
       captionLabels_[static_cast<std::size_t>(field)] =
           AddLabel(*group, WidgetName(entry, "CaptionLabel"), QString::fromUtf8(entry.Labels.Confirmation),
                    120, top, captionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});

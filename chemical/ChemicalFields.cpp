@@ -9,6 +9,7 @@
 
 #include "chemical/ChemicalRecord.h"
 #include "chemical/NegligibleCheckBox.h"
+#include "chemical/PropertyCaptionWidth.h"
 #include "common/FocusWalk.h"
 #include "common/RowPlace.h"
 #include "model/SimulationState.h"
@@ -27,10 +28,9 @@ namespace {
 struct Layout {
   int PropertyLabelLeft;
   LineTops PropertyLabelTops;
-  // The width of the label of a field whose caption the dialog writes when
-  // it shows a record; kFitText where it writes none: the label is sized to
-  // its caption, as every other label of the properties is.
-  int WrittenCaptionWidth;
+  // Whether the dialog writes a record's captions over the labels; a label
+  // whose caption it does not write is sized to its caption.
+  CaptionWriting Captions;
   int PropertyEditLeft;
   RowPlace Properties;
   RowPlace TypeOne;
@@ -38,14 +38,14 @@ struct Layout {
 
 constexpr Layout kEditorLayout = {.PropertyLabelLeft = 360,
                                   .PropertyLabelTops = EvenTops(750, 375),
-                                  .WrittenCaptionWidth = 2100,
+                                  .Captions = CaptionWriting::Written,
                                   .PropertyEditLeft = 2505,
                                   .Properties = {EvenTops(720, 375), 315},
                                   .TypeOne = {EvenTops(800, 480), 730}};
 
 constexpr Layout kNewChemicalLayout = {.PropertyLabelLeft = 240,
                                        .PropertyLabelTops = {720, 1110, 480},
-                                       .WrittenCaptionWidth = kFitText,
+                                       .Captions = CaptionWriting::NotWritten,
                                        .PropertyEditLeft = 2880,
                                        .Properties = {{600, 1080, 480}, 330},
                                        .TypeOne = {{630, 1200, 600}, 570}};
@@ -107,10 +107,10 @@ void ChemicalFields::BuildPropertyRows(QGroupBox& group) {
   for (int place = 0; place < static_cast<int>(fields.size()); ++place) {
     const ChemicalField field = fields[static_cast<std::size_t>(place)];
     const ChemicalFieldEntry& entry = FieldEntry(field);
-    labels_[static_cast<std::size_t>(field)] = AddLabel(
-        group, WidgetName(entry, "Label"), LabelOf(field), at.PropertyLabelLeft,
-        at.PropertyLabelTops.Of(place), entry.WrittenCaption != nullptr ? at.WrittenCaptionWidth : kFitText,
-        {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+    labels_[static_cast<std::size_t>(field)] =
+        AddLabel(group, WidgetName(entry, "Label"), LabelOf(field), at.PropertyLabelLeft,
+                 at.PropertyLabelTops.Of(place), CaptionLabelWidth(entry, at.Captions, kFitText),
+                 {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     edits_[static_cast<std::size_t>(field)] =
         AddNumberBox(group, WidgetName(entry, "Edit"), at.PropertyEditLeft, at.Properties.Tops.Of(place));
   }

@@ -9,6 +9,8 @@
 // before it hold (the text the program stores, such as "2.40"). The checks and the Up and Down keys follow
 // the boxes row by row, as the rows are ordered, and by slot in each row.
 
+#include <string_view>
+
 #include "common/RecordFieldTable.h"
 #include "model/HandOver.h"
 
@@ -181,6 +183,20 @@ static_assert(InFieldOrder(kEnvironmentFields),
 static_assert(SlotsDistinct(kEnvironmentFields), "no two environment fields share a box");
 static_assert(EmptyOnlyWhereNothingReads(kEnvironmentFields),
               "older records leave empty only an environment field that the model does not read");
+
+// Every window labels a velocity the model has as its captions
+// (kVelocityCaptions) do, beside the name the outputs give it.
+constexpr bool VelocitiesLabelledAsTheirCaptions() {
+  for (const EnvironmentFieldEntry& entry : kEnvironmentFields) {
+    if (entry.InRow != EnvironmentRow::TransportVelocity || entry.Slot > Velocity::Count) continue;
+    const std::string_view caption = kVelocityCaptions[static_cast<std::size_t>(entry.Slot)].Label;
+    for (const char* label : {entry.Labels.Editor, entry.Labels.NewDialog, entry.Labels.Confirmation})
+      if (label == nullptr || caption != label) return false;
+  }
+  return true;
+}
+static_assert(VelocitiesLabelledAsTheirCaptions(),
+              "a velocity's labels are its caption in kVelocityCaptions");
 
 // The rows whose boxes stand in a grid, each field at its cell (the
 // Dimensions tab's volume fractions and the Densities tab's densities).

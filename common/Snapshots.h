@@ -10,13 +10,14 @@
 
 #include "common/ChemicalSnapshot.h"
 #include "common/EnvironmentSnapshot.h"
+#include "model/HandOver.h"
 
 namespace kestrin {
 
 // The emissions dialog's boxes.
 struct EmissionsSnapshot {
-  std::array<QString, 5> EmisRate;  // 1..4: into air, water, soil, sediment (kg/h)
-  std::array<QString, 3> AdvConc;   // 1 air (ng/m3), 2 water (ng/L)
+  std::array<QString, kEmissionRateCount + 1> EmisRate;        // into air, water, soil, sediment (kg/h)
+  std::array<QString, kInflowConcentrationCount + 1> AdvConc;  // 1 air (ng/m3), 2 water (ng/L)
 };
 
 struct CancelSnapshots {

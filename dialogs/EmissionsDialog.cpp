@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/FieldChecks.h"
 #include "common/HelpViewer.h"
@@ -30,14 +31,15 @@ EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
 
   emissionRatesGroup_ = AddFrame(*this, QStringLiteral("emissionRatesGroup"),
                                  QStringLiteral("Emission Rate (kg/h)"), 285, 480, 4095, 2445);
-  const QString rateCaptions[5] = {QString(), QStringLiteral("Into Air"), QStringLiteral("Into Water"),
-                                   QStringLiteral("Into Soil"), QStringLiteral("Into Sediment")};
-  for (int i = 1; i <= 4; ++i)
+  const QString rateCaptions[kEmissionRateCount + 1] = {
+      QString(), QStringLiteral("Into Air"), QStringLiteral("Into Water"), QStringLiteral("Into Soil"),
+      QStringLiteral("Into Sediment")};
+  for (int i = 1; i <= kEmissionRateCount; ++i)
     emissionRateLabels_[i] = AddLabel(*emissionRatesGroup_, QStringLiteral("emissionRateLabel%1").arg(i),
                                       rateCaptions[i], 330, 360 + 510 * (i - 1), 2235);
-  const int rateTops[5] = {0, 330, 825, 1365, 1905};
-  const int rateLefts[5] = {0, 2685, 2685, 2685, 2686};
-  for (int i = 1; i <= 4; ++i) {
+  const int rateTops[kEmissionRateCount + 1] = {0, 330, 825, 1365, 1905};
+  const int rateLefts[kEmissionRateCount + 1] = {0, 2685, 2685, 2685, 2686};
+  for (int i = 1; i <= kEmissionRateCount; ++i) {
     emissionRateEdits_[i] = AddNumberBox(*emissionRatesGroup_, QStringLiteral("emissionRateEdit%1").arg(i),
                                          rateLefts[i], rateTops[i]);
     emissionRateFields_[i] = &EntryOf(emissionRateEdits_[i]);
@@ -51,8 +53,8 @@ EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
   inflowConcentrationLabels_[2] =
       AddLabel(*inflowConcentrationsGroup_, QStringLiteral("inflowConcentrationLabel2"),
                QStringLiteral("Concentration in Water (ng/L)"), 360, 885, 2295);
-  const int concentrationTops[3] = {0, 360, 795};
-  for (int i = 1; i <= 2; ++i) {
+  const int concentrationTops[kInflowConcentrationCount + 1] = {0, 360, 795};
+  for (int i = 1; i <= kInflowConcentrationCount; ++i) {
     inflowConcentrationEdits_[i] =
         AddNumberBox(*inflowConcentrationsGroup_, QStringLiteral("inflowConcentrationEdit%1").arg(i), 2685,
                      concentrationTops[i]);
@@ -90,21 +92,27 @@ EmissionsDialog::EmissionsDialog(WindowContext& context, QWidget* parent)
   StoreSnapshot();
 }
 
-std::array<EntryField*, 6> EmissionsDialog::CheckedFields() const {
-  return {emissionRateFields_[1], emissionRateFields_[2],        emissionRateFields_[3],
-          emissionRateFields_[4], inflowConcentrationFields_[1], inflowConcentrationFields_[2]};
+std::array<EntryField*, kEmissionRateCount + kInflowConcentrationCount> EmissionsDialog::CheckedFields()
+    const {
+  std::array<EntryField*, kEmissionRateCount + kInflowConcentrationCount> fields{};
+  auto next = fields.begin();
+  next = std::copy(emissionRateFields_.begin() + 1, emissionRateFields_.end(), next);
+  std::copy(inflowConcentrationFields_.begin() + 1, inflowConcentrationFields_.end(), next);
+  return fields;
 }
 
 void EmissionsDialog::StoreSnapshot() {
   EmissionsSnapshot& snapshot = context_.Snapshots.Emissions;
-  for (int i = 1; i <= 4; ++i) snapshot.EmisRate[i] = emissionRateFields_[i]->Text();
-  for (int i = 1; i <= 2; ++i) snapshot.AdvConc[i] = inflowConcentrationFields_[i]->Text();
+  for (int i = 1; i <= kEmissionRateCount; ++i) snapshot.EmisRate[i] = emissionRateFields_[i]->Text();
+  for (int i = 1; i <= kInflowConcentrationCount; ++i)
+    snapshot.AdvConc[i] = inflowConcentrationFields_[i]->Text();
 }
 
 void EmissionsDialog::RestoreSnapshot() {
   const EmissionsSnapshot& snapshot = context_.Snapshots.Emissions;
-  for (int i = 1; i <= 4; ++i) emissionRateFields_[i]->SetText(snapshot.EmisRate[i]);
-  for (int i = 1; i <= 2; ++i) inflowConcentrationFields_[i]->SetText(snapshot.AdvConc[i]);
+  for (int i = 1; i <= kEmissionRateCount; ++i) emissionRateFields_[i]->SetText(snapshot.EmisRate[i]);
+  for (int i = 1; i <= kInflowConcentrationCount; ++i)
+    inflowConcentrationFields_[i]->SetText(snapshot.AdvConc[i]);
   context_.CheckRecord.Clear();
 }
 
@@ -171,16 +179,16 @@ void EmissionsDialog::OnHelpClicked() {
 
 void EmissionsDialog::ShowStateValues() {
   const EmisData& emis = context_.State.Emis;
-  for (int i = 1; i <= 4; ++i)
+  for (int i = 1; i <= kEmissionRateCount; ++i)
     emissionRateFields_[i]->SetText(QString::fromStdString(FormatNumber(emis.EmisRate[i])));
-  for (int i = 1; i <= 2; ++i)
+  for (int i = 1; i <= kInflowConcentrationCount; ++i)
     inflowConcentrationFields_[i]->SetText(QString::fromStdString(FormatNumber(emis.AdvConc[i])));
 }
 
 void EmissionsDialog::ZeroStateValues() {
   EmisData& emis = context_.State.Emis;
-  for (int i = 1; i <= 4; ++i) emis.EmisRate[i] = 0;
-  for (int i = 1; i <= 2; ++i) emis.AdvConc[i] = 0;
+  for (int i = 1; i <= kEmissionRateCount; ++i) emis.EmisRate[i] = 0;
+  for (int i = 1; i <= kInflowConcentrationCount; ++i) emis.AdvConc[i] = 0;
 }
 
 void EmissionsDialog::WriteSampleValues() {
@@ -194,10 +202,11 @@ void EmissionsDialog::WriteSampleValues() {
 }
 
 void EmissionsDialog::HandOverEntries() {
-  std::array<double, 5> rates{};
-  std::array<double, 3> concentrations{};
-  for (int i = 1; i <= 4; ++i) rates[i] = LeadingNumberOrZero(emissionRateFields_[i]->Text().toStdString());
-  for (int i = 1; i <= 2; ++i)
+  EmissionRates rates{};
+  InflowConcentrations concentrations{};
+  for (int i = 1; i <= kEmissionRateCount; ++i)
+    rates[i] = LeadingNumberOrZero(emissionRateFields_[i]->Text().toStdString());
+  for (int i = 1; i <= kInflowConcentrationCount; ++i)
     concentrations[i] = LeadingNumberOrZero(inflowConcentrationFields_[i]->Text().toStdString());
   model::AcceptEmissions(context_.State, rates, concentrations);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/WindowContext.h"
+#include "model/HandOver.h"
 
 class QGroupBox;
 class QLabel;
@@ -38,9 +39,8 @@ class EmissionsDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The six boxes in check order: the four emission rates, then the two
-  // concentrations.
-  std::array<EntryField*, 6> CheckedFields() const;
+  // The boxes in check order: the emission rates, then the concentrations.
+  std::array<EntryField*, kEmissionRateCount + kInflowConcentrationCount> CheckedFields() const;
 
   void OnOkClicked();
   void OnCancelClicked();
@@ -63,17 +63,17 @@ class EmissionsDialog : public QDialog {
   };
 
   WindowContext& context_;
-  std::array<EntryField*, 5> emissionRateFields_{};         // 1..4
-  std::array<EntryField*, 3> inflowConcentrationFields_{};  // 1..2
+  std::array<EntryField*, kEmissionRateCount + 1> emissionRateFields_{};                // by compartment
+  std::array<EntryField*, kInflowConcentrationCount + 1> inflowConcentrationFields_{};  // by compartment
   std::optional<EmissionInputs> beforeSample_;
 
   TitleBand* titleBand_;
   QGroupBox* emissionRatesGroup_;
-  std::array<QLabel*, 5> emissionRateLabels_{};    // 1..4: air, water, soil, sediment
-  std::array<QLineEdit*, 5> emissionRateEdits_{};  // 1..4
+  std::array<QLabel*, kEmissionRateCount + 1> emissionRateLabels_{};  // air, water, soil, sediment
+  std::array<QLineEdit*, kEmissionRateCount + 1> emissionRateEdits_{};
   QGroupBox* inflowConcentrationsGroup_;
-  std::array<QLabel*, 3> inflowConcentrationLabels_{};    // 1 air, 2 water
-  std::array<QLineEdit*, 3> inflowConcentrationEdits_{};  // 1..2
+  std::array<QLabel*, kInflowConcentrationCount + 1> inflowConcentrationLabels_{};  // 1 air, 2 water
+  std::array<QLineEdit*, kInflowConcentrationCount + 1> inflowConcentrationEdits_{};
   QPushButton* sampleValuesButton_;
   QPushButton* okButton_;
   QPushButton* cancelButton_;

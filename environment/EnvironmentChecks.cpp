@@ -56,8 +56,16 @@ NewNameRefusals EnvironmentNameRefusals() {
           .Stored = {messages::TitleCannotSaveEnv, messages::MsgEnvExists}};
 }
 
-EnvironmentChecks::EnvironmentChecks(SimulationState& state, EnvironmentTabs& tabs, Rules rules)
-    : state_(state), tabs_(tabs), rules_(rules) {}
+DerivedAreas DerivedAreasOf(double airArea, double waterArea) {
+  return {.Soil = NarrowToFloat(airArea - waterArea), .Sediment = NarrowToFloat(waterArea)};
+}
+
+EnvironmentChecks::EnvironmentChecks(EnvironmentTabs& tabs, Rules rules) : tabs_(tabs), rules_(rules) {}
+
+DerivedAreas EnvironmentChecks::ShownDerivedAreas() const {
+  return DerivedAreasOf(ValueOf(tabs_.Edit(EnvironmentField::AirArea)),
+                        ValueOf(tabs_.Edit(EnvironmentField::WaterArea)));
+}
 
 EntryField& EnvironmentChecks::Entry(const QLineEdit* box) const { return tabs_.Entry(box); }
 
@@ -117,15 +125,21 @@ bool EnvironmentChecks::CheckField(EnvironmentField field) {
       if (rules_ != Rules::Editor) return true;
       const double airArea = ValueOf(tabs_.Edit(EnvironmentField::AirArea));
       const double waterArea = ValueOf(tabs_.Edit(EnvironmentField::WaterArea));
-      auto& area = state_.EnvProp.Area;
-      const int d = entry.Slot;
+      const DerivedAreas derived = DerivedAreasOf(airArea, waterArea);
       bool areaNotZero = false;
-      if (d <= 2) {
-        areaNotZero = (d == 1 ? airArea : waterArea) != 0;
-      } else {
-        area[3] = NarrowToFloat(airArea - waterArea);
-        area[4] = NarrowToFloat(waterArea);
-        areaNotZero = (d == 3 ? area[3] : area[4]) != 0.0f;
+      switch (entry.Slot) {
+        case Compartment::Air:
+          areaNotZero = airArea != 0;
+          break;
+        case Compartment::Water:
+          areaNotZero = waterArea != 0;
+          break;
+        case Compartment::Soil:
+          areaNotZero = derived.Soil != 0.0f;
+          break;
+        case Compartment::Sediment:
+          areaNotZero = derived.Sediment != 0.0f;
+          break;
       }
       if (areaNotZero && ValueOf(box) == 0) return fault(messages::TitleZero, messages::MsgZero);
       return true;
@@ -151,9 +165,13 @@ bool EnvironmentChecks::CheckField(EnvironmentField field) {
       if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
       return true;
     case EnvironmentCheck::ScavengingRatio: {
-      const double sign =
-          rules_ == Rules::Editor ? DecimalNumber(box->text().toStdString()).value_or(value) : value;
-      if (sign < 0) return fault(messages::TitleNegative, messages::MsgNegative);
+      // The editor tests the sign of the whole text read as one decimal
+      // number, the New dialog that of the number read; "-0" tells them
+      // apart. A text the whole reading cannot take is no number.
+      const std::optional<double> sign =
+          rules_ == Rules::Editor ? DecimalNumber(box->text().toStdString()) : number;
+      if (!sign) return fault(messages::TitleNonNumeric, messages::MsgNonNumeric);
+      if (*sign < 0) return fault(messages::TitleNegative, messages::MsgNegative);
       return true;
     }
   }

@@ -66,15 +66,28 @@ int SumFaultFocus(const FractionGroup& group, const FractionValues& fractions);
 // of a rename, stored already.
 NewNameRefusals EnvironmentNameRefusals();
 
+// The soil and sediment areas that the air and water areas give: the air
+// area less the water area, and the water area.
+struct DerivedAreas {
+  float Soil;
+  float Sediment;
+};
+DerivedAreas DerivedAreasOf(double airArea, double waterArea);
+
+// The checks of the environment's boxes. They read the boxes and report a
+// fault; they change nothing else.
 class EnvironmentChecks {
  public:
-  // The editor refuses a depth of 0 under an area that is not 0 (writing the
-  // soil and sediment areas into the state as it tests them) and reads the
-  // scavenging ratio's sign from the whole text; the New Environment dialog
-  // does neither.
+  // The editor refuses a depth of 0 under an area that is not 0 and reads
+  // the scavenging ratio's sign from the whole text; the New Environment
+  // dialog does neither.
   enum class Rules { Editor, NewEnvironment };
 
-  EnvironmentChecks(SimulationState& state, EnvironmentTabs& tabs, Rules rules);
+  EnvironmentChecks(EnvironmentTabs& tabs, Rules rules);
+
+  // The soil and sediment areas of the air and water areas on show, as the
+  // editor's depth check tests them.
+  DerivedAreas ShownDerivedAreas() const;
 
   // The areas and the rule that the water area lies within the air area.
   // True when they pass; the first fault is reported.
@@ -102,7 +115,6 @@ class EnvironmentChecks {
   double ValueOf(const QLineEdit* box) const;
   EntryField& Entry(const QLineEdit* box) const;
 
-  SimulationState& state_;
   EnvironmentTabs& tabs_;
   const Rules rules_;
 };

@@ -147,8 +147,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnHelpClicked);
 
-  checks_ =
-      std::make_unique<EnvironmentChecks>(context_.State, *propertyTabs_, EnvironmentChecks::Rules::Editor);
+  checks_ = std::make_unique<EnvironmentChecks>(*propertyTabs_, EnvironmentChecks::Rules::Editor);
   focusChain_ = new EnvironmentFocusChain(*propertyTabs_, *environmentNameCombo_, *okButton_);
   environmentNameCombo_->installEventFilter(this);
   if (environmentNameCombo_->lineEdit() != nullptr)
@@ -296,13 +295,24 @@ void EnvironmentEditor::OnOkClicked() {
     if (!*found || !HoldsDraft(**found, draft_)) ShowName(QStringLiteral("User defined - ") + name);
   }
   if (!CheckName()) return;
-  if (!checks_->CheckAllTabs()) {
+  const bool checked = checks_->CheckAllTabs();
+  WriteDerivedAreas();
+  if (!checked) {
     context_.CheckRecord.ReportFault();
     return;
   }
   HandOverEnvironment();
   done(QDialog::Accepted);
   if (context_.Steps != nullptr) context_.Steps->EnvironmentAccepted();
+}
+
+// The soil and sediment areas go into the state whenever the checks have
+// run, passed or not, as the editor has always written them beside its
+// checks; Compute derives them again.
+void EnvironmentEditor::WriteDerivedAreas() {
+  const DerivedAreas areas = checks_->ShownDerivedAreas();
+  context_.State.EnvProp.Area[Compartment::Soil] = areas.Soil;
+  context_.State.EnvProp.Area[Compartment::Sediment] = areas.Sediment;
 }
 
 void EnvironmentEditor::HandOverEnvironment() {
@@ -327,7 +337,9 @@ void EnvironmentEditor::OnSaveClicked() {
   const BusyPointer busy;
   context_.CheckRecord.Clear();
   if (!CheckName()) return;
-  if (!checks_->CheckAllTabs()) {
+  const bool checked = checks_->CheckAllTabs();
+  WriteDerivedAreas();
+  if (!checked) {
     context_.CheckRecord.ReportFault();
     return;
   }

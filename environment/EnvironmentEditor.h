@@ -83,6 +83,8 @@ class EnvironmentEditor : public QDialog, private RecordEditorView<EnvironmentDr
   void OnDeleteClicked();
   void OnNewEnvironmentClicked();
   // Hands the environment shown to the model.
+  // Writes the soil and sediment areas of the areas on show into the state.
+  void WriteDerivedAreas();
   void HandOverEnvironment();
 
   // Draws the draft into the name box and the value boxes, the start of

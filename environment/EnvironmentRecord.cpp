@@ -20,15 +20,16 @@ struct ShippedEnvironment {
   OnOk AtOk = OnOk::Nothing;
 };
 
-const std::array<ShippedEnvironment, 6>& ShippedEnvironments() {
-  static const std::array<ShippedEnvironment, 6> shipped = {{
+// As many as the list names: a name added here is shipped without a count to raise.
+const auto& ShippedEnvironments() {
+  static const auto shipped = std::to_array<ShippedEnvironment>({
       {QStringLiteral("Default 1"), OnOk::Nothing},
       {QStringLiteral("Default 2"), OnOk::Nothing},
       {QStringLiteral("Default 3"), OnOk::Nothing},
       {QStringLiteral("Vrelle Environment"), OnOk::CompareWithStored},
       {QStringLiteral("KVZ - standard environment"), OnOk::CompareWithStored},
       {QStringLiteral("Tarnmoor Lake Region"), OnOk::Nothing},
-  }};
+  });
   return shipped;
 }
 

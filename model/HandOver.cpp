@@ -5,13 +5,26 @@
 
 namespace kestrin::model {
 
+namespace {
+
+// Each element of an input from 1 up, narrowed, into the state's element of
+// the same index. An input longer than the state's array does not build, so
+// that no value a field fills is dropped.
+template <std::size_t N, std::size_t M>
+void NarrowEach(std::array<float, M>& to, const std::array<double, N>& from) {
+  static_assert(N <= M, "the state's array holds every element of the input: raise its count in model/");
+  for (std::size_t k = 1; k < N; ++k) to[k] = NarrowToFloat(from[k]);
+}
+
+}  // namespace
+
 void AcceptChemical(SimulationState& s, const ChemicalInput& in) {
   auto& c = s.ChemProp;
   s.Sim.CurrentChemName = in.Name;
   c.ChemType = NarrowToFloat(in.ChemType);
   c.MW = NarrowToFloat(in.MW);
   c.PropertyTemp = NarrowToFloat(in.PropertyTemp);
-  for (int k = 1; k <= 7; ++k) c.HL[k] = NarrowToFloat(in.HL[k]);
+  NarrowEach(c.HL, in.HL);
   if (c.ChemType == 1.0f) {
     c.S = NarrowToFloat(in.S);
     c.VP = NarrowToFloat(in.VP);
@@ -46,8 +59,8 @@ float ShownAirDensity(const SimulationState& s) {
 void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in, float air, float water) {
   auto& e = s.EnvProp;
   s.Sim.CurrentEnvName = in.Name;
-  for (std::size_t c = 1; c < in.Area.size(); ++c) e.Area[c] = NarrowToFloat(in.Area[c]);
-  for (std::size_t c = 1; c < in.Depth.size(); ++c) e.Depth[c] = NarrowToFloat(in.Depth[c]);
+  NarrowEach(e.Area, in.Area);
+  NarrowEach(e.Depth, in.Depth);
   for (std::size_t n = 1; n < in.VolFract.size(); ++n)
     e.VolFract[kEnteredVolFract[n].compartment][kEnteredVolFract[n].phase] = NarrowToFloat(in.VolFract[n]);
   e.Density[Compartment::Air][Phase::Air] = air;
@@ -58,18 +71,17 @@ void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in, float air
   for (std::size_t c = 1; c < in.Density.size(); ++c)
     for (std::size_t p = 1; p < in.Density[c].size(); ++p)
       if (in.Density[c][p]) e.Density[c][p] = NarrowToFloat(*in.Density[c][p]);
-  for (std::size_t k = 1; k < in.OrgCarb.size(); ++k) e.OrgCarb[k] = NarrowToFloat(in.OrgCarb[k]);
+  NarrowEach(e.OrgCarb, in.OrgCarb);
   e.Lipid = NarrowToFloat(in.Lipid);
-  for (std::size_t c = 1; c < in.AdvResTime.size(); ++c) e.AdvResTime[c] = NarrowToFloat(in.AdvResTime[c]);
+  NarrowEach(e.AdvResTime, in.AdvResTime);
   for (std::size_t n = 1; n < e.TransVel.size(); ++n)
     e.TransVel[n] = n < in.TransVel.size() ? in.TransVel[n] : 0;
   e.Scavenging = NarrowToFloat(in.Scavenging);
 }
 
-void AcceptEmissions(SimulationState& s, const std::array<double, 5>& emisRate,
-                     const std::array<double, 3>& advConc) {
-  for (int c = 1; c <= 4; ++c) s.Emis.EmisRate[c] = NarrowToFloat(emisRate[c]);
-  for (int k = 1; k <= 2; ++k) s.Emis.AdvConc[k] = NarrowToFloat(advConc[k]);
+void AcceptEmissions(SimulationState& s, const EmissionRates& emisRate, const InflowConcentrations& advConc) {
+  NarrowEach(s.Emis.EmisRate, emisRate);
+  NarrowEach(s.Emis.AdvConc, advConc);
 }
 
 void Compute(SimulationState& s) {

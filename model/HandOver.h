@@ -17,7 +17,7 @@ struct ChemicalInput {
   double ChemType = 0;
   double MW = 0;
   double PropertyTemp = 0;
-  std::array<double, 8> HL{};  // 1..7
+  ByMedium<double> HL{};  // by medium
   // Type 1
   double S = 0, VP = 0, LogKow = 0, MP = 0;
   // Type 2
@@ -55,6 +55,14 @@ struct EnvironmentInput {
   double Scavenging = 0;
 };
 
+// The emissions dialog's inputs: an emission rate into each compartment,
+// and an inflow concentration in each compartment that advection feeds
+// (air and water), each 1 up (element 0 unused).
+inline constexpr int kEmissionRateCount = Compartment::Sediment;
+inline constexpr int kInflowConcentrationCount = Compartment::Water;
+using EmissionRates = std::array<double, kEmissionRateCount + 1>;
+using InflowConcentrations = std::array<double, kInflowConcentrationCount + 1>;
+
 namespace model {
 
 // The chemical OK: the name, type, molar mass, data temperature, half-lives and
@@ -74,9 +82,8 @@ float ShownAirDensity(const SimulationState& s);
 void AcceptEnvironment(SimulationState& s, const EnvironmentInput& environment, float airDensity,
                        float waterDensity);
 
-// The emissions OK: emission rates (kg/h) 1..4 and inflow concentrations 1..2.
-void AcceptEmissions(SimulationState& s, const std::array<double, 5>& emisRate,
-                     const std::array<double, 3>& advConc);
+// The emissions OK: the emission rates (kg/h) and the inflow concentrations.
+void AcceptEmissions(SimulationState& s, const EmissionRates& emisRate, const InflowConcentrations& advConc);
 
 // Compute: the run, the unit conversions and the display values, in order.
 void Compute(SimulationState& s);

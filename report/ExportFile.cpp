@@ -205,8 +205,8 @@ class ExportWriter {
     WriteLine("Transport Velocities");
     WriteLine(", m/h, m/y");
     WriteLine();
-    for (int i = 1; i <= 12; ++i)
-      WriteLine(std::string(kTransportVelocityNames[i]) + "," + Raw(ep.TransVel[i]) + "," +
+    for (int i = 1; i <= Velocity::Count; ++i)
+      WriteLine(std::string(kVelocityCaptions[i].OutputName) + "," + Raw(ep.TransVel[i]) + "," +
                 Raw(ea.TransVel_my[i]));
     WriteLine();
     WriteLine("Scavenging ratio (unitless)," + Raw(ep.Scavenging));

@@ -334,8 +334,8 @@ void SimulationReport::PrintTransportVelocities() {
   PrintSubHead(QStringLiteral("Transport Velocities"));
   ReportTable t;
   t.Row(QString(), {{42, QStringLiteral(" m/h")}, {61, QStringLiteral(" m/y")}});
-  for (int i = 1; i <= 12; ++i)
-    t.Row(QString::fromLatin1(kTransportVelocityNames[i]),
+  for (int i = 1; i <= Velocity::Count; ++i)
+    t.Row(QString::fromLatin1(kVelocityCaptions[i].OutputName),
           {{42, Formatted(state_.EnvProp.TransVel[i]), kItalic},
            {61, Formatted(state_.EnvPara.TransVel_my[i])}});
   t.EmptyLine();

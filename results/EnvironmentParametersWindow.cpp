@@ -214,7 +214,7 @@ void EnvironmentParametersWindow::LoadTransportVelocities() {
   const auto& e = context_.State.EnvProp;
   const auto& p = context_.State.EnvPara;
   Grid& g = *transportVelocityGrid_;
-  g.SetRows(13);
+  g.SetRows(Velocity::Count + 1);
   g.SetCols(3);
   g.SetColWidth(0, 2600);
   g.SetColWidth(1, 1000);
@@ -223,8 +223,8 @@ void EnvironmentParametersWindow::LoadTransportVelocities() {
   SizeGrid(g, 4600);
   g.SetText(0, 1, QStringLiteral("m/h"));
   g.SetText(0, 2, QStringLiteral("m/y"));
-  for (int i = 1; i <= 12; ++i) {
-    g.SetText(i, 0, QLatin1String(kTransportVelocityNames[i]));
+  for (int i = 1; i <= Velocity::Count; ++i) {
+    g.SetText(i, 0, QLatin1String(kVelocityCaptions[i].OutputName));
     g.SetText(i, 1, Formatted(e.TransVel[i]));
     g.SetText(i, 2, Formatted(p.TransVel_my[i]));
   }

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "common/ChemicalFieldTable.h"
+
 namespace kestrin {
 
 namespace {
@@ -19,6 +21,26 @@ void ReadArray(const QJsonObject& group, const char* name, Values& out) {
 
 double Number(const QJsonObject& group, const char* name) {
   return group.value(QLatin1String(name)).toDouble();
+}
+
+// A number of the case named as a column of the database file: the case
+// files name a chemical's numbers as the state does, which for a few is the
+// column's name in another letter case. None where the case names none.
+std::optional<double> NumberOfColumn(const QJsonObject& group, const char* column) {
+  const QLatin1String name(column);
+  if (group.contains(name)) return group.value(name).toDouble();
+  for (auto it = group.begin(); it != group.end(); ++it)
+    if (it.key().compare(name, Qt::CaseInsensitive) == 0) return it.value().toDouble();
+  return std::nullopt;
+}
+
+// The number of a chemical field in the case: a half-life the element of
+// "HL" at its medium, every other field the number under its column.
+std::optional<double> ChemicalNumber(const QJsonObject& chem, const ChemicalFieldEntry& entry) {
+  if (entry.InRow != ChemicalRow::HalfLives) return NumberOfColumn(chem, entry.Column);
+  const QJsonValue halfLife = chem.value(QLatin1String("HL")).toArray().at(entry.Slot);
+  if (halfLife.isUndefined()) return std::nullopt;
+  return halfLife.toDouble();
 }
 
 double Element(const QJsonObject& group, const char* name, int i, int j) {
@@ -46,35 +68,16 @@ std::optional<ModelCase> ReadCaseFile(const std::string& path, std::string& erro
   auto& ch = c.Chemical;
   ch.Name = chem.value(QLatin1String("CurrentChemName")).toString().toStdString();
   ch.ChemType = Number(chem, "ChemType");
-  ch.MW = Number(chem, "MW");
-  ch.PropertyTemp = Number(chem, "PropertyTemp");
-  ReadArray(chem, "HL", ch.HL);
-  ch.S = Number(chem, "S");
-  ch.VP = Number(chem, "VP");
-  ch.LogKow = Number(chem, "LogKow");
-  ch.MP = Number(chem, "MP");
-  ch.Kaw = Number(chem, "Kaw");
-  ch.Ksoil_wat = Number(chem, "Ksoil_wat");
-  ch.Ksed_wat = Number(chem, "Ksed_wat");
-  ch.Kpart_wat = Number(chem, "Kpart_wat");
-  ch.BCF_Fish = Number(chem, "BCF_Fish");
-  ch.Kaer_wat = Number(chem, "Kaer_wat");
-  ch.KWat_air = Number(chem, "KWat_air");
-  ch.Ksoil_air = Number(chem, "Ksoil_air");
-  ch.Ksed_air = Number(chem, "Ksed_air");
-  ch.Kpart_air = Number(chem, "Kpart_air");
-  ch.KFish_air = Number(chem, "KFish_air");
-  ch.Kaer_air = Number(chem, "Kaer_air");
+  // A field the case leaves out keeps the input's start value, 0.
+  FillInput(kChemicalFields, ch,
+            [&chem](const ChemicalFieldEntry& entry) { return ChemicalNumber(chem, entry); });
 
   const QJsonObject env = root.value(QLatin1String("EnvPropData")).toObject();
   auto& en = c.Environment;
   en.Name = env.value(QLatin1String("CurrentEnvName")).toString().toStdString();
-  std::array<double, 5> area{};
-  ReadArray(env, "Area", area);
-  en.Area[1] = area[1];
-  en.Area[2] = area[2];
+  ReadArray(env, "Area", en.Area);
   ReadArray(env, "Depth", en.Depth);
-  for (int n = 1; n <= 8; ++n)
+  for (std::size_t n = 1; n < kEnteredVolFract.size(); ++n)
     en.VolFract[n] = Element(env, "VolFract", kEnteredVolFract[n].compartment, kEnteredVolFract[n].phase);
   for (const CompartmentRow& row : kCompartmentRows)
     if (row.enteredDensity)
@@ -90,10 +93,7 @@ std::optional<ModelCase> ReadCaseFile(const std::string& path, std::string& erro
 
   const QJsonObject emis = root.value(QLatin1String("EmisData")).toObject();
   ReadArray(emis, "EmisRate", c.EmisRate);
-  std::array<double, 5> advConc{};
-  ReadArray(emis, "AdvConc", advConc);
-  c.AdvConc[1] = advConc[1];
-  c.AdvConc[2] = advConc[2];
+  ReadArray(emis, "AdvConc", c.AdvConc);
 
   const QJsonObject sim = root.value(QLatin1String("SimState")).toObject();
   if (sim.contains(QLatin1String("SimID")))

@@ -14,8 +14,8 @@ namespace kestrin {
 struct ModelCase {
   ChemicalInput Chemical;
   EnvironmentInput Environment;
-  std::array<double, 5> EmisRate{};
-  std::array<double, 3> AdvConc{};
+  EmissionRates EmisRate{};
+  InflowConcentrations AdvConc{};
   std::optional<std::string> SimID;
   std::optional<std::string> SimComments;
   std::vector<std::string> Flow{"chem_ok", "env_ok", "emis_ok", "compute"};

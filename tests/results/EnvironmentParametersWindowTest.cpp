@@ -85,21 +85,10 @@ TEST_P(EnvParamCase, TransportVelocitiesAndScavenging) {
   const auto& p = s().EnvPara;
   Cells cells;
   cells.Row(0, {"", "m/h", "m/y"});
-  const char* names[] = {"",
-                         "Air side air-water MTC",
-                         "Water side air-water MTC",
-                         "Rain rate",
-                         "Aerosol dry deposition velocity",
-                         "Soil air phase diffusion MTC",
-                         "Soil water phase diffusion MTC",
-                         "Soil air boundary layer MTC",
-                         "Sediment-water MTC",
-                         "Sediment deposition velocity",
-                         "Sediment resuspension velocity",
-                         "Soil water runoff rate",
-                         "Soil solids runoff rate"};
-  for (int i = 1; i <= 12; ++i) cells.Row(i, {names[i], F(e.TransVel[i]), F(p.TransVel_my[i])});
-  ExpectGrid(grid("transportVelocityGrid"), 13, 3, cells, GetParam() + " transportVelocityGrid");
+  for (int i = 1; i <= Velocity::Count; ++i)
+    cells.Row(i, {kVelocityCaptions[i].OutputName, F(e.TransVel[i]), F(p.TransVel_my[i])});
+  ExpectGrid(grid("transportVelocityGrid"), Velocity::Count + 1, 3, cells,
+             GetParam() + " transportVelocityGrid");
   for (int col : {1, 2})
     EXPECT_EQ(grid("transportVelocityGrid").ColAlignment(col), GridAlignment::LeftCenter);
 
