@@ -80,6 +80,10 @@ enum class ChemicalCheck {
 
 using ChemicalFieldEntry = RecordField<ChemicalField, ChemicalRow, ChemicalCheck, ChemicalInput>;
 
+// The editor's temperature label reads this until it shows a record (a
+// database that cannot be read leaves it on show), then its written caption.
+inline constexpr const char* kTemperatureCaptionUntilShown = "label7";
+
 // Labels may hold {deg} (the degree sign) and {cubed} (superscript three).
 inline constexpr std::array kChemicalFields = {
     // clang-format off
@@ -87,7 +91,7 @@ inline constexpr std::array kChemicalFields = {
         {"Molar Mass (g/mol)", "Molar Mass (g/mol)", "Molar Mass"}, nullptr,
         ChemicalCheck::MolarMass, &Filling<&ChemicalInput::MW>::Of},
     ChemicalFieldEntry{ChemicalField::Temperature, "PropertyTemp", "temperature", ChemicalRow::Properties, 1,
-        {"label7", "Data Temperature ({deg}C)", ""}, "Data Temperature ({deg}C)",
+        {kTemperatureCaptionUntilShown, "Data Temperature ({deg}C)", ""}, "Data Temperature ({deg}C)",
         ChemicalCheck::AboveAbsoluteZero, &Filling<&ChemicalInput::PropertyTemp>::Of},
 
     ChemicalFieldEntry{ChemicalField::Solubility, "S", "typeOne#", ChemicalRow::TypeOne, 0,

@@ -26,14 +26,13 @@
 
 namespace kestrin {
 
-using environmentlayout::AddFieldRow;
-using environmentlayout::AddRowFrame;
 using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
 using environmentlayout::GridValue;
 using environmentlayout::kCentred;
 using environmentlayout::kLabelBelowBoxTop;
 using environmentlayout::LabelsOf;
+using environmentlayout::LayoutOfRow;
 using environmentlayout::Utf8;
 using environments::ConfirmLabelName;
 using environments::DraftOf;
@@ -111,10 +110,14 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
                {.Height = 660, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
   propertyTabs_ = AddTabs(*this, QStringLiteral("propertyTabs"), 210, 1590, 8685, 4575);
-  BuildVolumes(*AddTabPage(*propertyTabs_, QStringLiteral("Volumes")));
-  BuildDensities(*AddTabPage(*propertyTabs_, QStringLiteral("Densities")));
-  BuildOrganicCarbon(*AddTabPage(*propertyTabs_, QStringLiteral("Org. Carb. && Advection")));
-  BuildTransportVelocities(*AddTabPage(*propertyTabs_, QStringLiteral("Transport Velocities")));
+  QWidget* volumes = AddTabPage(*propertyTabs_, QStringLiteral("Volumes"));
+  BuildVolumes(*volumes);
+  AddFieldRows(*volumes, kTabDimensions);
+  QWidget* densities = AddTabPage(*propertyTabs_, QStringLiteral("Densities"));
+  BuildDensities(*densities);
+  AddFieldRows(*densities, kTabDensities);
+  AddFieldRows(*AddTabPage(*propertyTabs_, QStringLiteral("Org. Carb. && Advection")), kTabOrganicCarbon);
+  AddFieldRows(*AddTabPage(*propertyTabs_, QStringLiteral("Transport Velocities")), kTabTransportVelocities);
 
   const DialogButtons buttons =
       AddDialogButtons(*this, {.Lefts = {5520, 6735, 7935}, .Top = 6240, .FirstCaption = QString()});
@@ -130,11 +133,11 @@ EnvironmentConfirmDialog::EnvironmentConfirmDialog(WindowContext& context, Envir
   LoadWindow();
 }
 
-WholeTextLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, EnvironmentField field,
-                                                        const QString& design, int left, int top, int width) {
+WholeTextLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, EnvironmentField field, int left,
+                                                        int top, int width) {
   WholeTextLabel* label = AddWholeTextLabel(parent, ConfirmLabelName(field), TextBreaks::Never, left, top,
                                             width, {.Height = kBoxHeight, .Alignment = kCentred});
-  label->setText(design);
+  label->setText(QString::fromLatin1(LayoutOfRow(FieldEntry(field).InRow).Placeholder));
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   valueLabels_[static_cast<std::size_t>(field)] = label;
   return label;
@@ -148,19 +151,17 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
            {.Alignment = kCentred});
   environmentlayout::AddAreaDepthGrid(*volumesGroup_, 660, QStringLiteral("-"), QStringLiteral("-"),
                                       [&](EnvironmentField field, int left, int top, int width) {
-                                        AddValueLabel(*volumesGroup_, field,
-                                                      FieldEntry(field).InRow == EnvironmentRow::Area
-                                                          ? QStringLiteral("99")
-                                                          : QStringLiteral("d99"),
-                                                      left, top, width);
+                                        AddValueLabel(*volumesGroup_, field, left, top, width);
                                       });
 
-  QGroupBox* fractionsGroup = AddFrame(page, QStringLiteral("volumeFractionsGroup"),
-                                       QStringLiteral("Volume Fractions "), 3960, 120, 4560, 3240);
-  environmentlayout::AddVolumeFractionGrid(
-      *fractionsGroup, LabelsOf::Confirmation, [&](EnvironmentField fraction, int left, int top) {
-        AddValueLabel(*fractionsGroup, fraction, QStringLiteral("vf99"), left, top, 1020);
-      });
+  const environmentlayout::RowLayout fractions = LayoutOfRow(EnvironmentRow::VolumeFraction);
+  QGroupBox* fractionsGroup =
+      AddFrame(page, QString::fromLatin1(fractions.FrameName),
+               QString::fromUtf8(fractions.Captions.Confirmation), 3960, 120, 4560, 3240);
+  environmentlayout::AddVolumeFractionGrid(*fractionsGroup, LabelsOf::Confirmation,
+                                           [&](EnvironmentField fraction, int left, int top) {
+                                             AddValueLabel(*fractionsGroup, fraction, left, top, 1020);
+                                           });
 }
 
 void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
@@ -170,7 +171,8 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
            120, 240, 2640,
            {.Height = 1680, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
-  densitiesGroup_ = AddFrame(page, QStringLiteral("densitiesGroup"), QString(), 2880, 120, 5640, 3240);
+  densitiesGroup_ = AddFrame(page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName),
+                             QString(), 2880, 120, 5640, 3240);
   environmentlayout::AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
   const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
   // The densities that no record stores show a dash.
@@ -186,48 +188,15 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
 
   environmentlayout::AddGridRow(*densitiesGroup_, EnvironmentRow::Density, LabelsOf::Confirmation, place,
                                 [&](EnvironmentField density, int left, int top) {
-                                  AddValueLabel(*densitiesGroup_, density, QStringLiteral("den99"), left, top,
-                                                1200);
+                                  AddValueLabel(*densitiesGroup_, density, left, top, 1200);
                                 });
 }
 
-void EnvironmentConfirmDialog::BuildOrganicCarbon(QWidget& page) {
-  QGroupBox* carbonGroup =
-      AddRowFrame(page, EnvironmentRow::OrganicCarbon, QStringLiteral("organicCarbonGroup"),
-                  QStringLiteral("Organic Carbon (g/g)"));
-  AddFieldRow(*carbonGroup, EnvironmentRow::OrganicCarbon, LabelsOf::Confirmation,
-              [&](EnvironmentField field, int left, int top) {
-                AddValueLabel(*carbonGroup, field, QStringLiteral("org99"), left, top, 1320);
-              });
-
-  QGroupBox* lipidGroup =
-      AddRowFrame(page, EnvironmentRow::Lipid, QStringLiteral("lipidGroup"), QStringLiteral("Lipid (g/g)"));
-  AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, LabelsOf::Confirmation,
-              [&](EnvironmentField field, int left, int top) {
-                AddValueLabel(*lipidGroup, field, QStringLiteral("L99"), left, top, 1320);
-              });
-
-  QGroupBox* timesGroup =
-      AddRowFrame(page, EnvironmentRow::ResidenceTime, QStringLiteral("residenceTimesGroup"),
-                  QStringLiteral("Advective Flow Residence Times (h)"));
-  AddFieldRow(*timesGroup, EnvironmentRow::ResidenceTime, LabelsOf::Confirmation,
-              [&](EnvironmentField field, int left, int top) {
-                AddValueLabel(*timesGroup, field, QStringLiteral("R99"), left, top, 1320);
-              });
-}
-
-void EnvironmentConfirmDialog::BuildTransportVelocities(QWidget& page) {
-  QGroupBox* velocitiesGroup =
-      AddRowFrame(page, EnvironmentRow::TransportVelocity, QStringLiteral("transportVelocitiesGroup"),
-                  QStringLiteral("Transport Velocities (m/h)"));
-  AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity, LabelsOf::Confirmation,
-              [&](EnvironmentField field, int left, int top) {
-                AddValueLabel(*velocitiesGroup, field, QStringLiteral("TV999"), left, top, 1200);
-              });
-  AddFieldRow(page, EnvironmentRow::ScavengingRatio, LabelsOf::Confirmation,
-              [&](EnvironmentField field, int left, int top) {
-                AddValueLabel(page, field, QStringLiteral("lblScavenging"), left, top, 1200);
-              });
+void EnvironmentConfirmDialog::AddFieldRows(QWidget& page, int tab) {
+  environmentlayout::AddFieldRowsOfTab(page, tab, LabelsOf::Confirmation,
+                                       &environmentlayout::FrameCaptions::Confirmation,
+                                       [this](QWidget& parent, EnvironmentField field, int left, int top,
+                                              int width) { AddValueLabel(parent, field, left, top, width); });
 }
 
 void EnvironmentConfirmDialog::LoadWindow() {

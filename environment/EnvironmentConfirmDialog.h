@@ -56,10 +56,11 @@ class EnvironmentConfirmDialog : public QDialog {
  private:
   void BuildVolumes(QWidget& page);
   void BuildDensities(QWidget& page);
-  void BuildOrganicCarbon(QWidget& page);
-  void BuildTransportVelocities(QWidget& page);
-  WholeTextLabel* AddValueLabel(QWidget& parent, EnvironmentField field, const QString& design, int left,
-                                int top, int width);
+  // The rows of labelled fields of a tab.
+  void AddFieldRows(QWidget& page, int tab);
+  // A field's value label, holding its row's placeholder until a request is
+  // shown.
+  WholeTextLabel* AddValueLabel(QWidget& parent, EnvironmentField field, int left, int top, int width);
 
   void LoadWindow();
   // The captions of the request, and the values it concerns.

@@ -184,7 +184,8 @@ void EnvironmentEditor::LoadWindow() {
   const BusyPointer busy;
   const QString squared = Utf8(context_.State.Texts.SuperscriptTwo);
   const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
-  propertyTabs_->VolumeFractionsGroup()->setTitle(QStringLiteral("Volume Fractions"));
+  propertyTabs_->VolumeFractionsGroup()->setTitle(
+      QString::fromUtf8(environmentlayout::LayoutOfRow(EnvironmentRow::VolumeFraction).Captions.Editor));
   propertyTabs_->DensitiesGroup()->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed +
                                             QLatin1Char(')'));
   propertyTabs_->AreaHeadingLabel()->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));

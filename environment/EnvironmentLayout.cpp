@@ -1,5 +1,8 @@
 #include "environment/EnvironmentLayout.h"
 
+#include <QGroupBox>
+
+#include <algorithm>
 #include <vector>
 
 namespace kestrin::environmentlayout {
@@ -24,60 +27,128 @@ const char* LabelIn(const FieldLabels& texts, LabelsOf labels) {
 
 }  // namespace
 
-FieldRowPlace PlaceOfRow(EnvironmentRow row) {
-  static constexpr FieldRowPlace kOrganicCarbon{
-      .Place = {kFieldLines, 255}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280};
-  static constexpr FieldRowPlace kLipid{
-      .Place = {kFieldLines, 135}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280};
-  static constexpr FieldRowPlace kResidenceTimes{
-      .Place = {kFieldLines, 255}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2340};
-  static constexpr FieldRowPlace kVelocities{.Place = {kFieldLines, 195},
-                                             .LabelLeft = 240,
-                                             .LabelWidth = 2580,
-                                             .ValueLeft = 2880,
-                                             .Columns = 2,
-                                             .ColumnLines = 6,
-                                             .ColumnStep = 4020};
+RowLayout LayoutOfRow(EnvironmentRow row) {
   switch (row) {
+    case EnvironmentRow::Name:
+      return {.Tab = kTabDimensions, .Shape = RowShape::Name};
+    case EnvironmentRow::Area:
+      return {.Tab = kTabDimensions, .Shape = RowShape::AreaDepth, .Placeholder = "99"};
+    case EnvironmentRow::Depth:
+      return {.Tab = kTabDimensions, .Shape = RowShape::AreaDepth, .Placeholder = "d99"};
+    case EnvironmentRow::VolumeFraction:
+      return {.Tab = kTabDimensions,
+              .Shape = RowShape::Grid,
+              .Placeholder = "vf99",
+              .FrameName = "volumeFractionsGroup",
+              .Captions = {"Volume Fractions", "Volume Fractions ", "Volume Fractions "}};
+    case EnvironmentRow::Density:
+      return {.Tab = kTabDensities,
+              .Shape = RowShape::Grid,
+              .Placeholder = "den99",
+              .FrameName = "densitiesGroup"};
+    case EnvironmentRow::OrganicCarbon:
+      return {
+          .Tab = kTabOrganicCarbon,
+          .Shape = RowShape::Frame,
+          .Placeholder = "org99",
+          .FrameName = "organicCarbonGroup",
+          .Captions = {"Organic Carbon Mass Fraction (g/g)", "Organic Carbon (g/g)", "Organic Carbon (g/g)"},
+          .Place = {.Place = {kFieldLines, 255}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280},
+          .At = {.Left = 120, .Top = 120, .Width = 4080},
+          .ValueWidth = 1320};
     case EnvironmentRow::Lipid:
-      return kLipid;
+      return {.Tab = kTabOrganicCarbon,
+              .Shape = RowShape::Frame,
+              .Placeholder = "L99",
+              .FrameName = "lipidGroup",
+              .Captions = {"Lipid Mass Fraction (g/g)", "Lipid (g/g)", "Lipid (g/g)"},
+              .Place = {.Place = {kFieldLines, 135}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280},
+              .At = {.Left = 120,
+                     .Width = 4080,
+                     .Below = EnvironmentRow::OrganicCarbon,
+                     .Gap = kGapBetweenFrames},
+              .ValueWidth = 1320};
     case EnvironmentRow::ResidenceTime:
-      return kResidenceTimes;
+      return {.Tab = kTabOrganicCarbon,
+              .Shape = RowShape::Frame,
+              .Placeholder = "R99",
+              .FrameName = "residenceTimesGroup",
+              .Captions = {"Advective Flow Residence Times (h)", "Advective Flow Residence Times (h)",
+                           "Advective Flow Residence Times (h)"},
+              .Place = {.Place = {kFieldLines, 255}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2340},
+              .At = {.Left = 4380, .Top = 120, .Width = 4140},
+              .ValueWidth = 1320};
     case EnvironmentRow::TransportVelocity:
-      return kVelocities;
-    case EnvironmentRow::ScavengingRatio: {
-      const int top = FrameOfRow(EnvironmentRow::TransportVelocity).Bottom() + kGapAboveScavengingRatio;
-      return {.Place = {EvenTops(top, kFieldLines.Step), 0},
-              .LabelLeft = 360,
-              .LabelWidth = 2580,
-              .ValueLeft = 3000};
-    }
-    default:
-      return kOrganicCarbon;
+      return {.Tab = kTabTransportVelocities,
+              .Shape = RowShape::Frame,
+              .Placeholder = "TV999",
+              .FrameName = "transportVelocitiesGroup",
+              .Captions = {"Transport Velocities (m/h)", "Transport Velocities (m/h)",
+                           "Transport Velocities (m/h)"},
+              .Place = {.Place = {kFieldLines, 195},
+                        .LabelLeft = 240,
+                        .LabelWidth = 2580,
+                        .ValueLeft = 2880,
+                        .Columns = 2,
+                        .ColumnLines = 6,
+                        .ColumnStep = 4020},
+              .At = {.Left = 120, .Top = 120, .Width = 8400},
+              .ValueWidth = 1200};
+    case EnvironmentRow::ScavengingRatio:
+      break;
   }
+  // The scavenging ratio, on the page under the velocities' frame: its tops
+  // count from there.
+  return {.Tab = kTabTransportVelocities,
+          .Shape = RowShape::OnPage,
+          .Placeholder = "lblScavenging",
+          .Place = {.Place = {EvenTops(0, kFieldLines.Step), 0},
+                    .LabelLeft = 360,
+                    .LabelWidth = 2580,
+                    .ValueLeft = 3000},
+          .At = {.Below = EnvironmentRow::TransportVelocity, .Gap = kGapAboveScavengingRatio},
+          .ValueWidth = 1200};
+}
+
+namespace {
+
+// The top of a row's frame, or of the first line of a row on its page.
+int TopOfRow(const FrameAnchor& at) { return at.Below ? FrameOfRow(*at.Below).Bottom() + at.Gap : at.Top; }
+
+}  // namespace
+
+FieldRowPlace PlaceOfRow(EnvironmentRow row) {
+  const RowLayout layout = LayoutOfRow(row);
+  FieldRowPlace place = layout.Place;
+  if (layout.Shape == RowShape::OnPage) {
+    const int top = TopOfRow(layout.At);
+    place.Place.Tops.First += top;
+    place.Place.Tops.Second += top;
+  }
+  return place;
 }
 
 FramePlace FrameOfRow(EnvironmentRow row) {
+  const RowLayout layout = LayoutOfRow(row);
   const FieldRowPlace place = PlaceOfRow(row);
   const int height =
       GroupHeight(place.Place, place.LinesFor(RowLengthIn(kEnvironmentFields, row)), kBoxHeight);
-  switch (row) {
-    case EnvironmentRow::Lipid:
-      return {120, FrameOfRow(EnvironmentRow::OrganicCarbon).Bottom() + kGapBetweenFrames, 4080, height};
-    case EnvironmentRow::ResidenceTime:
-      return {4380, 120, 4140, height};
-    case EnvironmentRow::TransportVelocity:
-      return {120, 120, 8400, height};
-    default:
-      return {120, 120, 4080, height};
-  }
+  return {layout.At.Left, TopOfRow(layout.At), layout.At.Width, height};
 }
 
-QGroupBox* AddRowFrame(QWidget& page, EnvironmentRow row, const QString& name, const QString& caption) {
-  const FramePlace frame = FrameOfRow(row);
-  return AddFrame(page, name, caption, frame.Left, frame.Top, frame.Width, frame.Height);
+std::vector<EnvironmentRow> RowsOfTab(int tab) {
+  std::vector<EnvironmentRow> rows;
+  for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
+    if (LayoutOfRow(entry.InRow).Tab == tab && std::find(rows.begin(), rows.end(), entry.InRow) == rows.end())
+      rows.push_back(entry.InRow);
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
+namespace {
+
+// Adds the row's fields to the frame at the row's place, each its label of
+// the field table and the value widget that addValue(field, left, top) adds.
 void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
                  const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
   const FieldRowPlace place = PlaceOfRow(row);
@@ -88,6 +159,38 @@ void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
     AddLabel(frame, QString(), QString::fromUtf8(LabelIn(FieldEntry(fields[n]).Labels, labels)),
              place.LabelLeft + offset, top + kLabelBelowBoxTop, place.LabelWidth);
     addValue(fields[n], place.ValueLeft + offset, top);
+  }
+}
+
+}  // namespace
+
+void AddFieldRowsOfTab(QWidget& page, int tab, LabelsOf labels, const char* FrameCaptions::*caption,
+                       const std::function<void(QWidget& parent, EnvironmentField field, int left, int top,
+                                                int width)>& addValue) {
+  for (const EnvironmentRow row : RowsOfTab(tab)) {
+    const RowLayout layout = LayoutOfRow(row);
+    auto addTo = [&](QWidget& parent) {
+      AddFieldRow(parent, row, labels, [&](EnvironmentField field, int left, int top) {
+        addValue(parent, field, left, top, layout.ValueWidth);
+      });
+    };
+    switch (layout.Shape) {
+      case RowShape::Name:
+      case RowShape::AreaDepth:
+      case RowShape::Grid:
+        // Drawn by their tab's own code.
+        break;
+      case RowShape::Frame: {
+        const FramePlace place = FrameOfRow(row);
+        addTo(*AddFrame(page, QString::fromLatin1(layout.FrameName),
+                        QString::fromUtf8(layout.Captions.*caption), place.Left, place.Top, place.Width,
+                        place.Height));
+        break;
+      }
+      case RowShape::OnPage:
+        addTo(page);
+        break;
+    }
   }
 }
 

@@ -10,7 +10,9 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/EnvironmentFieldTable.h"
 #include "common/RowPlace.h"
@@ -18,6 +20,16 @@
 
 class QGroupBox;
 class QWidget;
+
+namespace kestrin {
+
+// The tabs of the environment windows, in their order.
+inline constexpr int kTabDimensions = 0;
+inline constexpr int kTabDensities = 1;
+inline constexpr int kTabOrganicCarbon = 2;
+inline constexpr int kTabTransportVelocities = 3;
+
+}  // namespace kestrin
 
 namespace kestrin::environmentlayout {
 
@@ -105,12 +117,6 @@ struct FieldRowPlace {
   }
 };
 
-// Where each row of labelled fields goes, the same in the tabs and in the
-// confirmation: the organic carbon, the lipid fraction, the residence
-// times, the transport velocities in their frames, and the scavenging ratio
-// on its page under the velocities' frame.
-FieldRowPlace PlaceOfRow(EnvironmentRow row);
-
 // A frame on its page, in twips.
 struct FramePlace {
   int Left;
@@ -121,18 +127,69 @@ struct FramePlace {
   int Bottom() const { return Top + Height; }
 };
 
-// Where the frame of a row of labelled fields goes on its page, as deep as
-// its fields need: the organic carbon's with the lipid fraction's below it
-// at the left, the residence times' at the right, the transport velocities'
-// across the page.
-FramePlace FrameOfRow(EnvironmentRow row);
-// The frame of a row of labelled fields, added to its page at its place.
-QGroupBox* AddRowFrame(QWidget& page, EnvironmentRow row, const QString& name, const QString& caption);
+// How a row's boxes stand on its tab; each shape is drawn by its own code.
+enum class RowShape {
+  Name,       // the name box above the tabs
+  AreaDepth,  // the area and depth grid of the Dimensions tab
+  Grid,       // each field at its cell of its frame's grid
+  Frame,      // a frame of its own, a line for each field (AddFieldRowsOfTab)
+  OnPage,     // a line for each field on the page (AddFieldRowsOfTab)
+};
 
-// Adds the row's fields to the frame at the row's place, each its label of
-// the field table and the value widget that addValue(field, left, top) adds.
-void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
-                 const std::function<void(EnvironmentField field, int left, int top)>& addValue);
+// A frame's caption in the editor, the New Environment dialog and the
+// confirmation.
+struct FrameCaptions {
+  const char* Editor = "";
+  const char* NewEnvironment = "";
+  const char* Confirmation = "";
+};
+
+// Where a row's frame stands on its page, or for a row on its page its
+// first line: at Top, or Gap below the frame of the row Below; as deep as
+// its fields need.
+struct FrameAnchor {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  std::optional<EnvironmentRow> Below = std::nullopt;
+  int Gap = 0;
+};
+
+// A row of boxes in the environment windows, the same in the tabs and in
+// the confirmation: its tab and shape, and for a row of labelled fields its
+// frame's name and caption, its place in the frame and the frame's on the
+// page, and its values' width. Placeholder is the text the confirmation's
+// value labels hold until it shows a request, which every request replaces.
+struct RowLayout {
+  int Tab;
+  RowShape Shape;
+  const char* Placeholder = "";
+  const char* FrameName = "";
+  FrameCaptions Captions{};
+  FieldRowPlace Place{};
+  FrameAnchor At{};
+  int ValueWidth = 0;
+};
+
+// The row table: every row of the environment names its layout here, so a
+// new row does not build until it has one. A frame of its own is one entry.
+RowLayout LayoutOfRow(EnvironmentRow row);
+
+// Where each row of labelled fields goes (a row of Frame or OnPage shape).
+FieldRowPlace PlaceOfRow(EnvironmentRow row);
+// Where the frame of a row of labelled fields goes on its page.
+FramePlace FrameOfRow(EnvironmentRow row);
+
+// The rows of a tab in the order of EnvironmentRow, from the field table.
+std::vector<EnvironmentRow> RowsOfTab(int tab);
+
+// Adds each row of labelled fields of a tab to its page, in row order: a
+// row of Frame shape in its frame under the caption its window shows, a
+// row of OnPage shape on the page; each field its label of the field table
+// and the value widget that addValue(parent, field, left, top, width) adds.
+void AddFieldRowsOfTab(QWidget& page, int tab, LabelsOf labels, const char* FrameCaptions::*caption,
+                       const std::function<void(QWidget& parent, EnvironmentField field, int left, int top,
+                                                int width)>& addValue);
 
 inline QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 

@@ -16,16 +16,15 @@
 
 namespace kestrin {
 
-using environmentlayout::AddFieldRow;
 using environmentlayout::AddGridHeading;
 using environmentlayout::AddGridLineNames;
 using environmentlayout::AddGridRow;
-using environmentlayout::AddRowFrame;
 using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
 using environmentlayout::GridValue;
 using environmentlayout::kCentred;
 using environmentlayout::LabelsOf;
+using environmentlayout::LayoutOfRow;
 using environments::EditName;
 using environments::ValueFields;
 
@@ -33,9 +32,9 @@ EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(
   setObjectName(QStringLiteral("propertyTabs"));
   setFont(DialogFont());
   BuildDimensions(variant);
-  BuildDensities();
+  BuildDensities(variant);
   BuildOrganicCarbon(variant);
-  BuildTransportVelocities();
+  BuildTransportVelocities(variant);
   for (int n = 0; n < kEnvironmentValueCount; ++n) valueEdits_[n] = Edit(ValueFields()[n]);
 
   // A sum fault highlights several fractions: a change in any of them
@@ -81,17 +80,19 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
                                         AddEdit(*areaDepthGroup, kTabDimensions, field, left, top, width);
                                       });
 
+  const environmentlayout::RowLayout fractions = LayoutOfRow(EnvironmentRow::VolumeFraction);
   volumeFractionsGroup_ =
-      AddFrame(*page, QStringLiteral("volumeFractionsGroup"),
-               editor ? QStringLiteral("Volume Fractions") : QStringLiteral("Volume Fractions "), 3960, 120,
-               4560, 3240);
+      AddFrame(*page, QString::fromLatin1(fractions.FrameName),
+               QString::fromUtf8(editor ? fractions.Captions.Editor : fractions.Captions.NewEnvironment),
+               3960, 120, 4560, 3240);
   environmentlayout::AddVolumeFractionGrid(
       *volumeFractionsGroup_, LabelsOf::Tabs, [&](EnvironmentField fraction, int left, int top) {
         AddEdit(*volumeFractionsGroup_, kTabDimensions, fraction, left, top, 1020);
       });
+  AddFieldRows(*page, kTabDimensions, variant);
 }
 
-void EnvironmentTabs::BuildDensities() {
+void EnvironmentTabs::BuildDensities(Variant variant) {
   QWidget* page = AddTabPage(*this, QStringLiteral("D&ensities"));
 
   noteLabel_ =
@@ -101,7 +102,8 @@ void EnvironmentTabs::BuildDensities() {
            QStringLiteral("Density of fish refers to the mass of fish / volume of fish"), 120, 2160, 2640,
            {.Height = 660, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
-  densitiesGroup_ = AddFrame(*page, QStringLiteral("densitiesGroup"), QString(), 2880, 120, 5640, 3240);
+  densitiesGroup_ = AddFrame(*page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName),
+                             QString(), 2880, 120, 5640, 3240);
   AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
   const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
   // The densities of air and of water are the program's own, shown beside
@@ -127,49 +129,25 @@ void EnvironmentTabs::BuildDensities() {
              [&](EnvironmentField density, int left, int top) {
                AddEdit(*densitiesGroup_, kTabDensities, density, left, top, 1200);
              });
+  AddFieldRows(*page, kTabDensities, variant);
 }
 
 void EnvironmentTabs::BuildOrganicCarbon(Variant variant) {
-  QWidget* page = AddTabPage(*this, QStringLiteral("O&rg. Carb. && Advection"));
-  const bool editor = variant == Variant::Editor;
-
-  auto addEdit = [this](QWidget& frame) {
-    return [this, &frame](EnvironmentField field, int left, int top) {
-      AddEdit(frame, kTabOrganicCarbon, field, left, top, 1320);
-    };
-  };
-  QGroupBox* organicCarbonGroup = AddRowFrame(
-      *page, EnvironmentRow::OrganicCarbon, QStringLiteral("organicCarbonGroup"),
-      editor ? QStringLiteral("Organic Carbon Mass Fraction (g/g)") : QStringLiteral("Organic Carbon (g/g)"));
-  AddFieldRow(*organicCarbonGroup, EnvironmentRow::OrganicCarbon, LabelsOf::Tabs,
-              addEdit(*organicCarbonGroup));
-
-  QGroupBox* lipidGroup =
-      AddRowFrame(*page, EnvironmentRow::Lipid, QStringLiteral("lipidGroup"),
-                  editor ? QStringLiteral("Lipid Mass Fraction (g/g)") : QStringLiteral("Lipid (g/g)"));
-  AddFieldRow(*lipidGroup, EnvironmentRow::Lipid, LabelsOf::Tabs, addEdit(*lipidGroup));
-
-  QGroupBox* residenceTimesGroup =
-      AddRowFrame(*page, EnvironmentRow::ResidenceTime, QStringLiteral("residenceTimesGroup"),
-                  QStringLiteral("Advective Flow Residence Times (h)"));
-  AddFieldRow(*residenceTimesGroup, EnvironmentRow::ResidenceTime, LabelsOf::Tabs,
-              addEdit(*residenceTimesGroup));
+  AddFieldRows(*AddTabPage(*this, QStringLiteral("O&rg. Carb. && Advection")), kTabOrganicCarbon, variant);
 }
 
-void EnvironmentTabs::BuildTransportVelocities() {
-  QWidget* page = AddTabPage(*this, QStringLiteral("Transport &Velocities"));
+void EnvironmentTabs::BuildTransportVelocities(Variant variant) {
+  AddFieldRows(*AddTabPage(*this, QStringLiteral("Transport &Velocities")), kTabTransportVelocities, variant);
+}
 
-  QGroupBox* velocitiesGroup =
-      AddRowFrame(*page, EnvironmentRow::TransportVelocity, QStringLiteral("transportVelocitiesGroup"),
-                  QStringLiteral("Transport Velocities (m/h)"));
-  AddFieldRow(*velocitiesGroup, EnvironmentRow::TransportVelocity, LabelsOf::Tabs,
-              [&](EnvironmentField field, int left, int top) {
-                AddEdit(*velocitiesGroup, kTabTransportVelocities, field, left, top, 1200);
-              });
-  AddFieldRow(*page, EnvironmentRow::ScavengingRatio, LabelsOf::Tabs,
-              [&](EnvironmentField field, int left, int top) {
-                AddEdit(*page, kTabTransportVelocities, field, left, top, 1200);
-              });
+void EnvironmentTabs::AddFieldRows(QWidget& page, int tab, Variant variant) {
+  environmentlayout::AddFieldRowsOfTab(
+      page, tab, LabelsOf::Tabs,
+      variant == Variant::Editor ? &environmentlayout::FrameCaptions::Editor
+                                 : &environmentlayout::FrameCaptions::NewEnvironment,
+      [this, tab](QWidget& parent, EnvironmentField field, int left, int top, int width) {
+        AddEdit(parent, tab, field, left, top, width);
+      });
 }
 
 QString DensityNote(const SimulationState& state) {

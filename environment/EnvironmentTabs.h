@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 
+#include "environment/EnvironmentLayout.h"
 #include "environment/EnvironmentRecord.h"
 #include "model/SimulationState.h"
 
@@ -23,31 +24,8 @@ namespace kestrin {
 
 class EntryField;
 
-inline constexpr int kTabDimensions = 0;
-inline constexpr int kTabDensities = 1;
-inline constexpr int kTabOrganicCarbon = 2;
-inline constexpr int kTabTransportVelocities = 3;
-
 // The tab that holds a row of boxes.
-constexpr int TabOfRow(EnvironmentRow row) {
-  switch (row) {
-    case EnvironmentRow::Name:
-    case EnvironmentRow::Area:
-    case EnvironmentRow::Depth:
-    case EnvironmentRow::VolumeFraction:
-      return kTabDimensions;
-    case EnvironmentRow::Density:
-      return kTabDensities;
-    case EnvironmentRow::OrganicCarbon:
-    case EnvironmentRow::Lipid:
-    case EnvironmentRow::ResidenceTime:
-      return kTabOrganicCarbon;
-    case EnvironmentRow::TransportVelocity:
-    case EnvironmentRow::ScavengingRatio:
-      break;
-  }
-  return kTabTransportVelocities;
-}
+inline int TabOfRow(EnvironmentRow row) { return environmentlayout::LayoutOfRow(row).Tab; }
 
 class EnvironmentTabs : public QTabWidget {
   Q_OBJECT
@@ -94,9 +72,12 @@ class EnvironmentTabs : public QTabWidget {
 
  private:
   void BuildDimensions(Variant variant);
-  void BuildDensities();
+  void BuildDensities(Variant variant);
   void BuildOrganicCarbon(Variant variant);
-  void BuildTransportVelocities();
+  void BuildTransportVelocities(Variant variant);
+  // The rows of labelled fields of a tab, with their frames' captions in the
+  // variant's wording.
+  void AddFieldRows(QWidget& page, int tab, Variant variant);
   QLineEdit* AddEdit(QWidget& page, int tab, EnvironmentField field, int left, int top, int width);
 
   std::array<QLineEdit*, kEnvironmentFieldCount> edits_{};

@@ -1,29 +1,41 @@
 // The environment windows' layout rules that a new field leans on: every
 // field of a grid takes its cell and headings from its table entry, whose
-// check refuses a table with a bad entry, and a row filled column by column
-// keeps every field where it was when one more field comes at its end.
+// check refuses a table with a bad entry, a row filled column by column
+// keeps every field where it was when one more field comes at its end, and
+// each row stands where its entry of the row table puts it.
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRect>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "environment/EnvironmentLayout.h"
+#include "environment/EnvironmentTabs.h"
 
 namespace kestrin {
 namespace {
 
 using environmentlayout::AddGridRow;
 using environmentlayout::FieldRowPlace;
+using environmentlayout::FrameCaptions;
+using environmentlayout::FrameOfRow;
+using environmentlayout::FramePlace;
 using environmentlayout::GridPlace;
 using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
+using environmentlayout::LayoutOfRow;
 using environmentlayout::PlaceOfRow;
+using environmentlayout::RowLayout;
+using environmentlayout::RowShape;
 
 constexpr GridPlace kPlace{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
 
@@ -120,6 +132,52 @@ TEST(EnvironmentFieldRow, FieldAddedAtTheEndOfAColumnRowMovesNoOther) {
     EXPECT_EQ(oneColumn.ColumnOf(n), 0);
     EXPECT_EQ(oneColumn.LineOf(n), n);
     EXPECT_EQ(oneColumn.LinesFor(n + 1), n + 1);
+  }
+}
+
+// Every box stands on the tab of its row's entry in the row table, a row of
+// labelled fields in the frame that entry names under the caption of the
+// window, and the frames of a tab keep apart: a row given no place of its
+// own, or another row's, fails here.
+TEST(EnvironmentRowFrames, EachRowStandsInItsOwnFrameOnItsTab) {
+  struct Window {
+    EnvironmentTabs::Variant Variant;
+    const char* FrameCaptions::*Caption;
+  };
+  for (const Window window :
+       {Window{EnvironmentTabs::Variant::Editor, &FrameCaptions::Editor},
+        Window{EnvironmentTabs::Variant::NewEnvironment, &FrameCaptions::NewEnvironment}}) {
+    const EnvironmentTabs tabs(window.Variant, nullptr);
+    for (const EnvironmentField field : environments::ValueFields()) {
+      const EnvironmentFieldEntry& entry = FieldEntry(field);
+      SCOPED_TRACE(entry.Column);
+      const RowLayout layout = LayoutOfRow(entry.InRow);
+      const QLineEdit* box = tabs.Edit(field);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(tabs.TabOf(box), layout.Tab);
+      EXPECT_TRUE(tabs.widget(layout.Tab)->isAncestorOf(box));
+      if (layout.Shape == RowShape::Frame || layout.Shape == RowShape::Grid) {
+        const auto* frame = qobject_cast<const QGroupBox*>(box->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->objectName(), QString::fromLatin1(layout.FrameName));
+        EXPECT_EQ(frame->title(), QString::fromUtf8(layout.Captions.*window.Caption));
+      }
+    }
+  }
+
+  std::vector<EnvironmentRow> framed;
+  for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
+    if (LayoutOfRow(entry.InRow).Shape == RowShape::Frame &&
+        std::find(framed.begin(), framed.end(), entry.InRow) == framed.end())
+      framed.push_back(entry.InRow);
+  auto rect = [](const FramePlace& place) { return QRect(place.Left, place.Top, place.Width, place.Height); };
+  for (std::size_t a = 0; a < framed.size(); ++a) {
+    for (std::size_t b = a + 1; b < framed.size(); ++b) {
+      if (LayoutOfRow(framed[a]).Tab != LayoutOfRow(framed[b]).Tab) continue;
+      SCOPED_TRACE(std::string(LayoutOfRow(framed[a]).FrameName) + " and " +
+                   LayoutOfRow(framed[b]).FrameName);
+      EXPECT_FALSE(rect(FrameOfRow(framed[a])).intersects(rect(FrameOfRow(framed[b]))));
+    }
   }
 }
 
