@@ -118,6 +118,28 @@ std::optional<QString> NameValue(sqlite3_stmt* query, int column) {
   }
 }
 
+// A stored value as a Qt query hands it over: a whole number as a 64-bit
+// integer, a real as a double, text as text, bytes as bytes, and no value as
+// a null text, so that the records read here compare as before.
+QVariant StoredValue(sqlite3_stmt* query, int column) {
+  switch (sqlite3_column_type(query, column)) {
+    case SQLITE_NULL:
+      return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_INTEGER:
+      return QVariant(static_cast<qlonglong>(sqlite3_column_int64(query, column)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(query, column));
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(query, column));
+      return QVariant(QByteArray(bytes, sqlite3_column_bytes(query, column)));
+    }
+    default: {
+      const auto* text = static_cast<const QChar*>(sqlite3_column_text16(query, column));
+      return QVariant(QString(text, sqlite3_column_bytes16(query, column) / qsizetype(sizeof(QChar))));
+    }
+  }
+}
+
 // A GLOB pattern that every stored text equal to name matches: exactly, or
 // with letter case ignored as QString::toLower folds it. The pattern is built
 // from the name as compared (lowered when case is ignored), one piece a
@@ -596,21 +618,28 @@ std::optional<QList<StoredName>> DataConnection::ReadNamesLike(const QString& na
 
 DataConnection::RecordQuery DataConnection::QueryRecord(RowId row) {
   RecordQuery found;
-  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-  query.setForwardOnly(true);
-  if (query.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(QuotedTable()))) {
-    query.addBindValue(row);
-    if (query.exec() && query.next()) {
-      StoredRecord& record = found.Record.emplace();
-      record.Row = row;
-      const QSqlRecord fields = query.record();
-      for (int i = 0; i < fields.count(); ++i) {
-        record.FieldNames << fields.fieldName(i);
-        record.Values << query.value(i);
-      }
+  sqlite3* connection = HandleOf(QSqlDatabase::database(connectionName_, false));
+  if (connection == nullptr) return {std::nullopt, ReadFailureText(QStringLiteral("out of memory"))};
+  // Straight through SQLite, which prepares the statement again when another
+  // program has added or dropped a column since: the columns are counted
+  // once the row is there, so the record has those the table has now.
+  const QByteArray statement = QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(QuotedTable()).toUtf8();
+  sqlite3_stmt* query = nullptr;
+  int status = sqlite3_prepare_v2(connection, statement.constData(), -1, &query, nullptr);
+  if (status == SQLITE_OK) status = sqlite3_bind_int64(query, 1, row);
+  if (status == SQLITE_OK) status = sqlite3_step(query);
+  if (status == SQLITE_ROW) {
+    StoredRecord& record = found.Record.emplace();
+    record.Row = row;
+    for (int i = 0; i < sqlite3_column_count(query); ++i) {
+      record.FieldNames << QString::fromUtf8(sqlite3_column_name(query, i)).remove(u'"');
+      record.Values << StoredValue(query, i);
     }
+    status = SQLITE_DONE;
   }
-  if (query.lastError().isValid()) return {std::nullopt, ReadFailureText(ErrorText(query.lastError()))};
+  const QString reason = status == SQLITE_DONE ? QString() : ReaderError(connection);
+  sqlite3_finalize(query);
+  if (!reason.isEmpty()) return {std::nullopt, ReadFailureText(reason)};
   return found;
 }
 
