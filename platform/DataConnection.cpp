@@ -85,39 +85,6 @@ std::optional<std::pair<quint64, quint64>> FileIdentity(const QString& file) {
   return std::pair<quint64, quint64>(static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino));
 }
 
-bool IsAscii(const char* bytes, int size) {
-  unsigned char any = 0;
-  for (int i = 0; i < size; ++i) any |= static_cast<unsigned char>(bytes[i]);
-  return any < 0x80;
-}
-
-// A name as a Qt query hands it over and QVariant::toString turns it into
-// text: stored text as SQLite gives it in UTF-16, a number or bytes through
-// the QVariant the Qt driver makes of them. So both readers give one name the
-// same text. Text of ASCII only is the same in either form and is taken as
-// it is stored, which spares SQLite's conversion of most names.
-std::optional<QString> NameValue(sqlite3_stmt* query, int column) {
-  switch (sqlite3_column_type(query, column)) {
-    case SQLITE_NULL:
-      return std::nullopt;
-    case SQLITE_INTEGER:
-      return QVariant(static_cast<qlonglong>(sqlite3_column_int64(query, column))).toString();
-    case SQLITE_FLOAT:
-      return QVariant(sqlite3_column_double(query, column)).toString();
-    case SQLITE_BLOB: {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(query, column));
-      return QVariant(QByteArray(bytes, sqlite3_column_bytes(query, column))).toString();
-    }
-    default: {
-      const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(query, column));
-      const int size = sqlite3_column_bytes(query, column);
-      if (IsAscii(stored, size)) return QString::fromLatin1(stored, size);
-      const auto* text = static_cast<const QChar*>(sqlite3_column_text16(query, column));
-      return QString(text, sqlite3_column_bytes16(query, column) / qsizetype(sizeof(QChar)));
-    }
-  }
-}
-
 // A stored value as a Qt query hands it over: a whole number as a 64-bit
 // integer, a real as a double, text as text, bytes as bytes, and no value as
 // a null text, so that the records read here compare as before.
@@ -138,6 +105,33 @@ QVariant StoredValue(sqlite3_stmt* query, int column) {
       return QVariant(QString(text, sqlite3_column_bytes16(query, column) / qsizetype(sizeof(QChar))));
     }
   }
+}
+
+bool IsAscii(const char* bytes, int size) {
+  unsigned char any = 0;
+  for (int i = 0; i < size; ++i) any |= static_cast<unsigned char>(bytes[i]);
+  return any < 0x80;
+}
+
+// A name as a Qt query hands it over and QVariant::toString turns it into
+// text: stored text as SQLite gives it in UTF-16, a number or bytes through
+// the QVariant the Qt driver makes of them. So both readers give one name the
+// same text. Text of ASCII only is the same in either form and is taken as
+// it is stored, which spares SQLite's conversion of most names.
+std::optional<QString> NameValue(sqlite3_stmt* query, int column) {
+  switch (sqlite3_column_type(query, column)) {
+    case SQLITE_NULL:
+      return std::nullopt;
+    case SQLITE_TEXT: {
+      const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(query, column));
+      const int size = sqlite3_column_bytes(query, column);
+      if (IsAscii(stored, size)) return QString::fromLatin1(stored, size);
+      break;
+    }
+    default:
+      break;
+  }
+  return StoredValue(query, column).toString();
 }
 
 // A GLOB pattern that every stored text equal to name matches: exactly, or
