@@ -283,13 +283,23 @@ void ChemicalEditor::OnOkClicked() {
   context_.CheckRecord.Clear();
   {
     const BusyPointer busy;
-    if (CheckFields()) {
-      accept();
-      model::AcceptChemical(context_.State, chemicals::InputOf(draft_));
-      if (context_.Steps != nullptr) context_.Steps->ChemicalAccepted();
-    }
+    if (CheckFields()) HandOverChemical();
   }
   fields_.KeepUntickTexts();
+}
+
+// The checks passed leave every field the type uses a number; a draft they
+// let through otherwise keeps the window open rather than hand the model a
+// number the box does not hold.
+void ChemicalEditor::HandOverChemical() {
+  const std::optional<ChemicalInput> input = chemicals::InputOf(draft_);
+  if (!input) {
+    ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
+    return;
+  }
+  accept();
+  model::AcceptChemical(context_.State, *input);
+  if (context_.Steps != nullptr) context_.Steps->ChemicalAccepted();
 }
 
 void ChemicalEditor::OnCancelClicked() {

@@ -86,6 +86,8 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   void OnSaveClicked();
   void OnDeleteClicked();
   bool CheckFields();
+  // Hands the checked draft to the model and closes the window.
+  void HandOverChemical();
   void SaveShownChemical();
   void Confirm(ChemicalRequest request);
   void OnNegligibleClicked(int medium);

@@ -93,22 +93,26 @@ QList<FieldValue> BoundValues(const ChemicalDraft& draft) {
                               {kTypeField, static_cast<qlonglong>(static_cast<int>(draft.Type))}};
   for (const ChemicalFieldEntry& column : kChemicalFields) {
     if (!UsedBy(column, draft.Type)) continue;
-    const QString& text = draft.Text(column.Id);
-    fields.append({QLatin1String(column.Column), EmptyAsInOlderRecords(column, text)
-                                                     ? QVariant()
-                                                     : QVariant(LeadingNumberOrZero(text.toStdString()))});
+    // A text no check passes (an empty box among them) is no value: the
+    // record is written without one, never with a number the text lacks.
+    const std::optional<double> number = CheckedNumber(draft.Text(column.Id).toStdString());
+    fields.append({QLatin1String(column.Column), number ? QVariant(*number) : QVariant()});
   }
   return fields;
 }
 
-ChemicalInput InputOf(const ChemicalDraft& draft) {
+std::optional<ChemicalInput> InputOf(const ChemicalDraft& draft) {
   ChemicalInput input;
   input.Name = draft.Name.toStdString();
   input.ChemType = static_cast<int>(draft.Type);
-  FillInput(kChemicalFields, input, [&draft](const ChemicalFieldEntry& entry) -> std::optional<double> {
+  bool everyNumberGiven = true;
+  FillInput(kChemicalFields, input, [&](const ChemicalFieldEntry& entry) -> std::optional<double> {
     if (!UsedBy(entry, draft.Type)) return std::nullopt;
-    return LeadingNumberOrZero(draft.Text(entry.Id).toStdString());
+    const std::optional<double> number = CheckedNumber(draft.Text(entry.Id).toStdString());
+    everyNumberGiven = everyNumberGiven && number.has_value();
+    return number;
   });
+  if (!everyNumberGiven) return std::nullopt;
   return input;
 }
 

@@ -68,14 +68,14 @@ ChemicalDraft DraftOf(const StoredRecord& record);
 bool HoldsDraft(const StoredRecord& stored, const ChemicalDraft& draft);
 
 // The values a write binds: the name, the type and each number field the
-// type uses, by the program's number reading, in the table's order.
-// BoundValues and InputOf take drafts whose fields the checks passed: a
-// field the type uses that holds no number the checks take (an empty box
-// among them) stops the program, naming the field.
+// type uses, as the checks read it, in the table's order. A field whose
+// text the checks would refuse (an empty box, left so only where a field
+// only stored allows it) is bound as no value.
 QList<FieldValue> BoundValues(const ChemicalDraft& draft);
 
 // What the editor's OK hands the model: the name, the type and the numbers
-// of every field the type uses.
-ChemicalInput InputOf(const ChemicalDraft& draft);
+// of every field the type uses, as the checks read them; none when one of
+// them holds a text the checks refuse, which no value stands in for.
+std::optional<ChemicalInput> InputOf(const ChemicalDraft& draft);
 
 }  // namespace kestrin::chemicals

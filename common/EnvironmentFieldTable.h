@@ -9,8 +9,6 @@
 // before it hold (the text the program stores, such as "2.40"). The checks and the Up and Down keys follow
 // the boxes row by row, as the rows are ordered, and by slot in each row.
 
-#include <string_view>
-
 #include "common/RecordFieldTable.h"
 #include "model/HandOver.h"
 
@@ -110,71 +108,71 @@ inline constexpr std::array kEnvironmentFields = {
         EnvironmentCheck::Depth, &Filling<&EnvironmentInput::Depth, 3>::Of},
     EnvironmentFieldEntry{EnvironmentField::SedimentDepth, "Depth_Sed", "depth#", EnvironmentRow::Depth, 4, {}, nullptr,
         EnvironmentCheck::Depth, &Filling<&EnvironmentInput::Depth, 4>::Of},
-    EnvironmentFieldEntry{EnvironmentField::AerosolFraction, "VolFract_A_aer", "volumeFraction#", EnvironmentRow::VolumeFraction, 1, {"Aerosol", "Aerosol", "Aerosol"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::AerosolFraction, "VolFract_A_aer", "volumeFraction#", EnvironmentRow::VolumeFraction, 1, AlikeInEveryWindow("Aerosol"), nullptr,
         EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 1>::Of, {0, 0, 0}},
     EnvironmentFieldEntry{EnvironmentField::WaterParticlesFraction, "VolFract_W_susSed", "volumeFraction#", EnvironmentRow::VolumeFraction, 2, {"Susp. Particles", "Susp. Particles", "Susp. Part."}, nullptr,
         EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 2>::Of, {1, 0, 0}},
-    EnvironmentFieldEntry{EnvironmentField::FishFraction, "VolFract_W_fish", "volumeFraction#", EnvironmentRow::VolumeFraction, 3, {"Fish", "Fish", "Fish"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::FishFraction, "VolFract_W_fish", "volumeFraction#", EnvironmentRow::VolumeFraction, 3, AlikeInEveryWindow("Fish"), nullptr,
         EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 3>::Of, {1, 1, 1}},
-    EnvironmentFieldEntry{EnvironmentField::SoilAirFraction, "VolFract_Soi_air", "volumeFraction#", EnvironmentRow::VolumeFraction, 4, {"Air", "Air", "Air"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::SoilAirFraction, "VolFract_Soi_air", "volumeFraction#", EnvironmentRow::VolumeFraction, 4, AlikeInEveryWindow("Air"), nullptr,
         EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 4>::Of, {2, 0, 0}},
-    EnvironmentFieldEntry{EnvironmentField::SoilWaterFraction, "VolFract_Soi_wat", "volumeFraction#", EnvironmentRow::VolumeFraction, 5, {"Water", "Water", "Water"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::SoilWaterFraction, "VolFract_Soi_wat", "volumeFraction#", EnvironmentRow::VolumeFraction, 5, AlikeInEveryWindow("Water"), nullptr,
         EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 5>::Of, {2, 1, 1}},
-    EnvironmentFieldEntry{EnvironmentField::SoilSolidsFraction, "VolFract_Soi_solid", "volumeFraction#", EnvironmentRow::VolumeFraction, 6, {"Solids", "Solids", "Solids"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::SoilSolidsFraction, "VolFract_Soi_solid", "volumeFraction#", EnvironmentRow::VolumeFraction, 6, AlikeInEveryWindow("Solids"), nullptr,
         EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 6>::Of, {2, 2, 2}},
-    EnvironmentFieldEntry{EnvironmentField::SedimentWaterFraction, "VolFract_Sed_wat", "volumeFraction#", EnvironmentRow::VolumeFraction, 7, {"Water", "Water", "Water"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::SedimentWaterFraction, "VolFract_Sed_wat", "volumeFraction#", EnvironmentRow::VolumeFraction, 7, AlikeInEveryWindow("Water"), nullptr,
         EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 7>::Of, {3, 0, 0}},
-    EnvironmentFieldEntry{EnvironmentField::SedimentSolidsFraction, "VolFract_Sed_solid", "volumeFraction#", EnvironmentRow::VolumeFraction, 8, {"Solids", "Solids", "Solids"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::SedimentSolidsFraction, "VolFract_Sed_solid", "volumeFraction#", EnvironmentRow::VolumeFraction, 8, AlikeInEveryWindow("Solids"), nullptr,
         EnvironmentCheck::VolumeFraction, &Filling<&EnvironmentInput::VolFract, 8>::Of, {3, 1, 1}},
-    EnvironmentFieldEntry{EnvironmentField::AerosolDensity, "Density_A_aer", "density#", EnvironmentRow::Density, 1, {"Aerosol", "Aerosol", "Aerosol"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::AerosolDensity, "Density_A_aer", "density#", EnvironmentRow::Density, 1, AlikeInEveryWindow("Aerosol"), nullptr,
         EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, Compartment::Air, Phase::Solids>::Of, {0, 1, 0}},
     EnvironmentFieldEntry{EnvironmentField::WaterParticlesDensity, "Density_W_susSed", "density#", EnvironmentRow::Density, 2, {"Susp. Particles", "Susp. Particles", "Susp. Part."}, nullptr,
         EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, Compartment::Water, Phase::Solids>::Of, {1, 1, 1}},
-    EnvironmentFieldEntry{EnvironmentField::FishDensity, "Density_W_Fish", "density#", EnvironmentRow::Density, 3, {"Fish", "Fish", "Fish"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::FishDensity, "Density_W_Fish", "density#", EnvironmentRow::Density, 3, AlikeInEveryWindow("Fish"), nullptr,
         EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, Compartment::Water, Phase::Fish>::Of, {1, 2, 2}},
-    EnvironmentFieldEntry{EnvironmentField::SoilSolidsDensity, "Density_Soi_solid", "density#", EnvironmentRow::Density, 4, {"Solid", "Solid", "Solid"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::SoilSolidsDensity, "Density_Soi_solid", "density#", EnvironmentRow::Density, 4, AlikeInEveryWindow("Solid"), nullptr,
         EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, Compartment::Soil, Phase::Solids>::Of, {2, 2, 1}},
-    EnvironmentFieldEntry{EnvironmentField::SedimentSolidsDensity, "Density_Sed_solid", "density#", EnvironmentRow::Density, 5, {"Solid", "Solid", "Solid"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::SedimentSolidsDensity, "Density_Sed_solid", "density#", EnvironmentRow::Density, 5, AlikeInEveryWindow("Solid"), nullptr,
         EnvironmentCheck::Density, &Filling<&EnvironmentInput::Density, Compartment::Sediment, Phase::Solids>::Of, {3, 1, 1}},
-    EnvironmentFieldEntry{EnvironmentField::SoilOrganicCarbon, "OrgCarb_Soil", "organicCarbon#", EnvironmentRow::OrganicCarbon, 3, {"Soil", "Soil", "Soil"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::SoilOrganicCarbon, "OrgCarb_Soil", "organicCarbon#", EnvironmentRow::OrganicCarbon, 3, AlikeInEveryWindow("Soil"), nullptr,
         EnvironmentCheck::OrganicCarbon, &Filling<&EnvironmentInput::OrgCarb, 3>::Of},
-    EnvironmentFieldEntry{EnvironmentField::SedimentOrganicCarbon, "OrgCarb_Sed", "organicCarbon#", EnvironmentRow::OrganicCarbon, 4, {"Sediment", "Sediment", "Sediment"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::SedimentOrganicCarbon, "OrgCarb_Sed", "organicCarbon#", EnvironmentRow::OrganicCarbon, 4, AlikeInEveryWindow("Sediment"), nullptr,
         EnvironmentCheck::OrganicCarbon, &Filling<&EnvironmentInput::OrgCarb, 4>::Of},
-    EnvironmentFieldEntry{EnvironmentField::ParticlesOrganicCarbon, "OrgCarb_SusSed", "organicCarbon#", EnvironmentRow::OrganicCarbon, 5, {"Suspended Particles", "Suspended Particles", "Suspended Particles"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::ParticlesOrganicCarbon, "OrgCarb_SusSed", "organicCarbon#", EnvironmentRow::OrganicCarbon, 5, AlikeInEveryWindow("Suspended Particles"), nullptr,
         EnvironmentCheck::OrganicCarbon, &Filling<&EnvironmentInput::OrgCarb, 5>::Of},
-    EnvironmentFieldEntry{EnvironmentField::AirResidenceTime, "AdvResTime_Air", "residenceTime#", EnvironmentRow::ResidenceTime, 1, {"Air", "Air", "Air"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::AirResidenceTime, "AdvResTime_Air", "residenceTime#", EnvironmentRow::ResidenceTime, 1, AlikeInEveryWindow("Air"), nullptr,
         EnvironmentCheck::ResidenceTime, &Filling<&EnvironmentInput::AdvResTime, 1>::Of},
-    EnvironmentFieldEntry{EnvironmentField::WaterResidenceTime, "AdvResTime_Wat", "residenceTime#", EnvironmentRow::ResidenceTime, 2, {"Water", "Water", "Water"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::WaterResidenceTime, "AdvResTime_Wat", "residenceTime#", EnvironmentRow::ResidenceTime, 2, AlikeInEveryWindow("Water"), nullptr,
         EnvironmentCheck::ResidenceTime, &Filling<&EnvironmentInput::AdvResTime, 2>::Of},
-    EnvironmentFieldEntry{EnvironmentField::BurialResidenceTime, "AdvResTime_Sed", "residenceTime#", EnvironmentRow::ResidenceTime, 4, {"Sediment (burial)", "Sediment (burial)", "Sediment (burial)"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::BurialResidenceTime, "AdvResTime_Sed", "residenceTime#", EnvironmentRow::ResidenceTime, 4, AlikeInEveryWindow("Sediment (burial)"), nullptr,
         EnvironmentCheck::ResidenceTime, &Filling<&EnvironmentInput::AdvResTime, 4>::Of},
     EnvironmentFieldEntry{EnvironmentField::Lipid, "Lipid", "lipid", EnvironmentRow::Lipid, 0, {"Fish ", "Fish ", "Fish Lipid"}, nullptr,
         EnvironmentCheck::Lipid, &Filling<&EnvironmentInput::Lipid>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity1, "TransVel_1", "transportVelocity#", EnvironmentRow::TransportVelocity, 1, {"Air side air-water MTC", "Air side air-water MTC", "Air side air-water MTC"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity1, "TransVel_1", "transportVelocity#", EnvironmentRow::TransportVelocity, 1, AlikeInEveryWindow("Air side air-water MTC"), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 1>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity2, "TransVel_2", "transportVelocity#", EnvironmentRow::TransportVelocity, 2, {"Water side air-water MTC", "Water side air-water MTC", "Water side air-water MTC"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity2, "TransVel_2", "transportVelocity#", EnvironmentRow::TransportVelocity, 2, AlikeInEveryWindow("Water side air-water MTC"), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 2>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity3, "TransVel_3", "transportVelocity#", EnvironmentRow::TransportVelocity, 3, {"Rain rate", "Rain rate", "Rain rate"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity3, "TransVel_3", "transportVelocity#", EnvironmentRow::TransportVelocity, 3, AlikeInEveryWindow("Rain rate"), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 3>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity4, "TransVel_4", "transportVelocity#", EnvironmentRow::TransportVelocity, 4, {"Aerosol dry deposition", "Aerosol dry deposition", "Aerosol dry deposition"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity4, "TransVel_4", "transportVelocity#", EnvironmentRow::TransportVelocity, 4, AlikeInEveryWindow("Aerosol dry deposition"), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 4>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity5, "TransVel_5", "transportVelocity#", EnvironmentRow::TransportVelocity, 5, {"Soil-air phase diffusion MTC", "Soil-air phase diffusion MTC", "Soil-air phase diffusion MTC"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity5, "TransVel_5", "transportVelocity#", EnvironmentRow::TransportVelocity, 5, AlikeInEveryWindow("Soil-air phase diffusion MTC"), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 5>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity6, "TransVel_6", "transportVelocity#", EnvironmentRow::TransportVelocity, 6, {"Soil-water phase diffusion MTC", "Soil-water phase diffusion MTC", "Soil-water phase diffusion MTC"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity6, "TransVel_6", "transportVelocity#", EnvironmentRow::TransportVelocity, 6, AlikeInEveryWindow("Soil-water phase diffusion MTC"), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 6>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity7, "TransVel_7", "transportVelocity#", EnvironmentRow::TransportVelocity, 7, {"Soil-air boundary layer MTC", "Soil-air boundary layer MTC", "Soil-air boundary layer MTC"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity7, "TransVel_7", "transportVelocity#", EnvironmentRow::TransportVelocity, 7, AlikeInEveryWindow("Soil-air boundary layer MTC"), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 7>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity8, "TransVel_8", "transportVelocity#", EnvironmentRow::TransportVelocity, 8, {"Sediment-water diffusion MTC", "Sediment-water diffusion MTC", "Sediment-water diffusion MTC"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity8, "TransVel_8", "transportVelocity#", EnvironmentRow::TransportVelocity, 8, AlikeInEveryWindow("Sediment-water diffusion MTC"), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 8>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity9, "TransVel_9", "transportVelocity#", EnvironmentRow::TransportVelocity, 9, {"Sediment deposition", "Sediment deposition", "Sediment deposition"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity9, "TransVel_9", "transportVelocity#", EnvironmentRow::TransportVelocity, 9, AlikeInEveryWindow("Sediment deposition"), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 9>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity10, "TransVel_10", "transportVelocity#", EnvironmentRow::TransportVelocity, 10, {"Sediment resuspension ", "Sediment resuspension ", "Sediment resuspension "}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity10, "TransVel_10", "transportVelocity#", EnvironmentRow::TransportVelocity, 10, AlikeInEveryWindow("Sediment resuspension "), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 10>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity11, "TransVel_11", "transportVelocity#", EnvironmentRow::TransportVelocity, 11, {"Soil-water runoff rate", "Soil-water runoff rate", "Soil-water runoff rate"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity11, "TransVel_11", "transportVelocity#", EnvironmentRow::TransportVelocity, 11, AlikeInEveryWindow("Soil-water runoff rate"), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 11>::Of},
-    EnvironmentFieldEntry{EnvironmentField::TransportVelocity12, "TransVel_12", "transportVelocity#", EnvironmentRow::TransportVelocity, 12, {"Soil-solids runoff rate", "Soil-solids runoff rate", "Soil-solids runoff rate"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::TransportVelocity12, "TransVel_12", "transportVelocity#", EnvironmentRow::TransportVelocity, 12, AlikeInEveryWindow("Soil-solids runoff rate"), nullptr,
         EnvironmentCheck::Velocity, &Filling<&EnvironmentInput::TransVel, 12>::Of},
-    EnvironmentFieldEntry{EnvironmentField::ScavengingRatio, "Scavenging", "scavengingRatio", EnvironmentRow::ScavengingRatio, 0, {"Scavenging Ratio (unitless)", "Scavenging Ratio (unitless)", "Scavenging Ratio (unitless)"}, nullptr,
+    EnvironmentFieldEntry{EnvironmentField::ScavengingRatio, "Scavenging", "scavengingRatio", EnvironmentRow::ScavengingRatio, 0, AlikeInEveryWindow("Scavenging Ratio (unitless)"), nullptr,
         EnvironmentCheck::ScavengingRatio, &Filling<&EnvironmentInput::Scavenging>::Of},
     // clang-format on
 };
@@ -184,19 +182,18 @@ static_assert(SlotsDistinct(kEnvironmentFields), "no two environment fields shar
 static_assert(EmptyOnlyWhereNothingReads(kEnvironmentFields),
               "older records leave empty only an environment field that the model does not read");
 
-// Every window labels a velocity the model has as its captions
-// (kVelocityCaptions) do, beside the name the outputs give it.
-constexpr bool VelocitiesLabelledAsTheirCaptions() {
-  for (const EnvironmentFieldEntry& entry : kEnvironmentFields) {
-    if (entry.InRow != EnvironmentRow::TransportVelocity || entry.Slot > Velocity::Count) continue;
-    const std::string_view caption = kVelocityCaptions[static_cast<std::size_t>(entry.Slot)].Label;
-    for (const char* label : {entry.Labels.Editor, entry.Labels.NewDialog, entry.Labels.Confirmation})
-      if (label == nullptr || caption != label) return false;
+// Each velocity the model has is a field of the record, so that what the
+// editor hands the model leaves none out.
+constexpr bool EveryModelVelocityIsAField() {
+  for (int velocity = 1; velocity <= Velocity::Count; ++velocity) {
+    bool found = false;
+    for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
+      found = found || (entry.InRow == EnvironmentRow::TransportVelocity && entry.Slot == velocity);
+    if (!found) return false;
   }
   return true;
 }
-static_assert(VelocitiesLabelledAsTheirCaptions(),
-              "a velocity's labels are its caption in kVelocityCaptions");
+static_assert(EveryModelVelocityIsAField(), "every velocity the model has is a field of the environment");
 
 // The rows whose boxes stand in a grid, each field at its cell (the
 // Dimensions tab's volume fractions and the Densities tab's densities).

@@ -29,6 +29,9 @@ struct FieldLabels {
   const char* Confirmation = nullptr;
 };
 
+// The labels of a field that every window words alike, written once.
+constexpr FieldLabels AlikeInEveryWindow(const char* label) { return {label, label, label}; }
+
 // The cell of a field whose boxes stand in a grid of four lines, one for
 // each compartment (0 air, 1 water, 2 soil, 3 sediment), each a line of
 // column headings over a line of values: the field's labels are its

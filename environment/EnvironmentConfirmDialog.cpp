@@ -202,7 +202,8 @@ void EnvironmentConfirmDialog::AddFieldRows(QWidget& page, int tab) {
 void EnvironmentConfirmDialog::LoadWindow() {
   const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
   volumesGroup_->setTitle(QStringLiteral("Volumes (m") + cubed + QLatin1Char(')'));
-  densitiesGroup_->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed + QLatin1Char(')'));
+  densitiesGroup_->setTitle(environmentlayout::FrameCaption(
+      EnvironmentRow::Density, &environmentlayout::FrameCaptions::Confirmation, context_.State.Texts));
   infoPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\W95Info.ico")));
   ShowRequest();
   propertyTabs_->setCurrentIndex(0);

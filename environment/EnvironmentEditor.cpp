@@ -183,11 +183,10 @@ void EnvironmentEditor::SetTabOrder() {
 void EnvironmentEditor::LoadWindow() {
   const BusyPointer busy;
   const QString squared = Utf8(context_.State.Texts.SuperscriptTwo);
-  const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
   propertyTabs_->VolumeFractionsGroup()->setTitle(
       QString::fromUtf8(environmentlayout::LayoutOfRow(EnvironmentRow::VolumeFraction).Captions.Editor));
-  propertyTabs_->DensitiesGroup()->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed +
-                                            QLatin1Char(')'));
+  propertyTabs_->DensitiesGroup()->setTitle(environmentlayout::FrameCaption(
+      EnvironmentRow::Density, &environmentlayout::FrameCaptions::Editor, context_.State.Texts));
   propertyTabs_->AreaHeadingLabel()->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
   LoadTable();
   propertyTabs_->setCurrentIndex(kTabDimensions);
@@ -303,8 +302,6 @@ void EnvironmentEditor::OnOkClicked() {
     return;
   }
   HandOverEnvironment();
-  done(QDialog::Accepted);
-  if (context_.Steps != nullptr) context_.Steps->EnvironmentAccepted();
 }
 
 // The soil and sediment areas go into the state whenever the checks have
@@ -316,9 +313,18 @@ void EnvironmentEditor::WriteDerivedAreas() {
   context_.State.EnvProp.Area[Compartment::Sediment] = areas.Sediment;
 }
 
+// The checks passed leave every field a number; a draft they let through
+// otherwise keeps the window open rather than hand the model a number the
+// box does not hold.
 void EnvironmentEditor::HandOverEnvironment() {
-  model::AcceptEnvironment(context_.State, InputOf(draft_), model::ShownAirDensity(context_.State),
-                           kWaterDensity);
+  const std::optional<EnvironmentInput> input = InputOf(draft_);
+  if (!input) {
+    ShowMessage(messages::MsgIncomplete, messages::StyleExclamation, messages::TitleIncomplete);
+    return;
+  }
+  model::AcceptEnvironment(context_.State, *input, model::ShownAirDensity(context_.State), kWaterDensity);
+  done(QDialog::Accepted);
+  if (context_.Steps != nullptr) context_.Steps->EnvironmentAccepted();
 }
 
 void EnvironmentEditor::OnCancelClicked() {

@@ -85,6 +85,7 @@ class EnvironmentEditor : public QDialog, private RecordEditorView<EnvironmentDr
   // Hands the environment shown to the model.
   // Writes the soil and sediment areas of the areas on show into the state.
   void WriteDerivedAreas();
+  // Hands the checked draft to the model and closes the window.
   void HandOverEnvironment();
 
   // Draws the draft into the name box and the value boxes, the start of

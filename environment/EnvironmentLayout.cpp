@@ -45,7 +45,10 @@ RowLayout LayoutOfRow(EnvironmentRow row) {
       return {.Tab = kTabDensities,
               .Shape = RowShape::Grid,
               .Placeholder = "den99",
-              .FrameName = "densitiesGroup"};
+              .FrameName = "densitiesGroup",
+              .Captions = {"Densities for subcompartments (kg/m{cubed})",
+                           "Densities for subcompartments (kg/m{cubed})",
+                           "Densities for subcompartments (kg/m{cubed})"}};
     case EnvironmentRow::OrganicCarbon:
       return {
           .Tab = kTabOrganicCarbon,
@@ -163,6 +166,10 @@ void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
 }
 
 }  // namespace
+
+QString FrameCaption(EnvironmentRow row, const char* FrameCaptions::*window, const ProgTexts& texts) {
+  return LabelText(LayoutOfRow(row).Captions.*window, texts.DegreeSign, texts.SuperscriptThree);
+}
 
 void AddFieldRowsOfTab(QWidget& page, int tab, LabelsOf labels, const char* FrameCaptions::*caption,
                        const std::function<void(QWidget& parent, EnvironmentField field, int left, int top,

@@ -16,6 +16,7 @@
 
 #include "common/EnvironmentFieldTable.h"
 #include "common/RowPlace.h"
+#include "model/SimulationState.h"
 #include "platform/Controls.h"
 
 class QGroupBox;
@@ -137,7 +138,7 @@ enum class RowShape {
 };
 
 // A frame's caption in the editor, the New Environment dialog and the
-// confirmation.
+// confirmation, {cubed} standing for the program's superscript three.
 struct FrameCaptions {
   const char* Editor = "";
   const char* NewEnvironment = "";
@@ -179,6 +180,9 @@ RowLayout LayoutOfRow(EnvironmentRow row);
 FieldRowPlace PlaceOfRow(EnvironmentRow row);
 // Where the frame of a row of labelled fields goes on its page.
 FramePlace FrameOfRow(EnvironmentRow row);
+
+// A row's frame caption in a window, the program's signs written in.
+QString FrameCaption(EnvironmentRow row, const char* FrameCaptions::*window, const ProgTexts& texts);
 
 // The rows of a tab in the order of EnvironmentRow, from the field table.
 std::vector<EnvironmentRow> RowsOfTab(int tab);

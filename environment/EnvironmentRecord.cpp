@@ -130,19 +130,22 @@ QList<FieldValue> BoundValues(const EnvironmentDraft& shown) {
   return values;
 }
 
-EnvironmentInput InputOf(const EnvironmentDraft& draft) {
+std::optional<EnvironmentInput> InputOf(const EnvironmentDraft& draft) {
   EnvironmentInput input;
   input.Name = draft[EnvironmentField::Name].toStdString();
-  FillInput(kEnvironmentFields, input, [&draft](const EnvironmentFieldEntry& entry) -> std::optional<double> {
-    return HandOverNumber(entry.Id, draft[entry.Id]);
+  bool everyNumberGiven = true;
+  FillInput(kEnvironmentFields, input, [&](const EnvironmentFieldEntry& entry) -> std::optional<double> {
+    const std::optional<double> number = HandOverNumber(entry.Id, draft[entry.Id]);
+    everyNumberGiven = everyNumberGiven && number.has_value();
+    return number;
   });
+  if (!everyNumberGiven) return std::nullopt;
   return input;
 }
 
-double HandOverNumber(EnvironmentField field, const QString& text) {
-  if (FieldEntry(field).Rule == EnvironmentCheck::Density)
-    return DecimalNumber(text.toStdString()).value_or(0.0);
-  return LeadingNumberOrZero(text.toStdString());
+std::optional<double> HandOverNumber(EnvironmentField field, const QString& text) {
+  if (FieldEntry(field).Rule == EnvironmentCheck::Density) return DecimalNumber(text.toStdString());
+  return CheckedNumber(text.toStdString());
 }
 
 bool IsReservedEnvironment(const QString& name) {

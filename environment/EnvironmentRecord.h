@@ -60,12 +60,13 @@ EnvironmentDraft TextsToStore(const EnvironmentDraft& shown);
 QList<FieldValue> BoundValues(const EnvironmentDraft& shown);
 
 // What the editor's OK hands the model: the name and the number of every
-// field that fills a member of the input.
-EnvironmentInput InputOf(const EnvironmentDraft& draft);
-// The number a field's text hands to the model: the densities read it as a
-// decimal text (their check found it one), every other field its leading
-// number.
-double HandOverNumber(EnvironmentField field, const QString& text);
+// field that fills a member of the input; none when one of them holds a
+// text the checks refuse, which no value stands in for.
+std::optional<EnvironmentInput> InputOf(const EnvironmentDraft& draft);
+// The number a field's text hands to the model, as its check reads it: the
+// densities the whole text, every other field a decimal text's leading
+// number; none for a text the checks refuse.
+std::optional<double> HandOverNumber(EnvironmentField field, const QString& text);
 
 // One of the shipped names, compared exactly (letter case included).
 bool IsReservedEnvironment(const QString& name);

@@ -74,13 +74,12 @@ NewEnvironmentDialog::~NewEnvironmentDialog() = default;
 
 void NewEnvironmentDialog::LoadWindow() {
   const QString squared = Utf8(context_.State.Texts.SuperscriptTwo);
-  const QString cubed = Utf8(context_.State.Texts.SuperscriptThree);
   propertyTabs_->AreaHeadingLabel()->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
   propertyTabs_->NoteLabel()->setText(DensityNote(context_.State));
   for (QLabel* label : propertyTabs_->AirDensityLabels()) label->setText(QStringLiteral("-"));
   for (QLabel* label : propertyTabs_->WaterDensityLabels()) label->setText(QStringLiteral("-"));
-  propertyTabs_->DensitiesGroup()->setTitle(QStringLiteral("Densities for subcompartments (kg/m") + cubed +
-                                            QLatin1Char(')'));
+  propertyTabs_->DensitiesGroup()->setTitle(environmentlayout::FrameCaption(
+      EnvironmentRow::Density, &environmentlayout::FrameCaptions::NewEnvironment, context_.State.Texts));
   propertyTabs_->setCurrentIndex(kTabDimensions);
 }
 

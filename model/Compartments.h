@@ -59,31 +59,26 @@ struct Velocity {
   static constexpr int Count = SoilSolidsRunoff;
 };
 
-// The two captions of each transport velocity: the label beside its box in
-// the environment windows, and the name the output windows, the report and
-// the export file give its value. They are worded apart on purpose.
-struct VelocityCaptions {
-  const char* Label;
-  const char* OutputName;
+// The name the output windows, the report and the export file give each
+// transport velocity's value, by velocity, 1..Velocity::Count (element 0
+// unused). The environment windows label its box otherwise, in the field
+// table, on purpose.
+inline constexpr std::array<const char*, Velocity::Count + 1> kVelocityOutputNames = {
+    "",
+    "Air side air-water MTC",
+    "Water side air-water MTC",
+    "Rain rate",
+    "Aerosol dry deposition velocity",
+    "Soil air phase diffusion MTC",
+    "Soil water phase diffusion MTC",
+    "Soil air boundary layer MTC",
+    "Sediment-water MTC",
+    "Sediment deposition velocity",
+    "Sediment resuspension velocity",
+    "Soil water runoff rate",
+    "Soil solids runoff rate",
 };
-
-// By velocity, 1..Velocity::Count (element 0 unused).
-inline constexpr std::array<VelocityCaptions, Velocity::Count + 1> kVelocityCaptions = {{
-    {"", ""},
-    {"Air side air-water MTC", "Air side air-water MTC"},
-    {"Water side air-water MTC", "Water side air-water MTC"},
-    {"Rain rate", "Rain rate"},
-    {"Aerosol dry deposition", "Aerosol dry deposition velocity"},
-    {"Soil-air phase diffusion MTC", "Soil air phase diffusion MTC"},
-    {"Soil-water phase diffusion MTC", "Soil water phase diffusion MTC"},
-    {"Soil-air boundary layer MTC", "Soil air boundary layer MTC"},
-    {"Sediment-water diffusion MTC", "Sediment-water MTC"},
-    {"Sediment deposition", "Sediment deposition velocity"},
-    {"Sediment resuspension ", "Sediment resuspension velocity"},
-    {"Soil-water runoff rate", "Soil water runoff rate"},
-    {"Soil-solids runoff rate", "Soil solids runoff rate"},
-}};
-static_assert(kVelocityCaptions.back().Label != nullptr, "every velocity has its captions");
+static_assert(kVelocityOutputNames.back() != nullptr, "every velocity has its output name");
 
 // The names of the media 1..7 in the parameter tables.
 inline constexpr const char* kMediumNames[8] = {"",     "Air (gaseous)", "Water (no susp. part.)",

@@ -152,6 +152,11 @@ std::optional<double> LeadingNumber(std::string_view text) {
 
 double LeadingNumberOrZero(std::string_view text) { return LeadingNumber(text).value_or(0.0); }
 
+std::optional<double> CheckedNumber(std::string_view text) {
+  if (!IsDecimalText(text)) return std::nullopt;
+  return LeadingNumber(text);
+}
+
 namespace {
 
 // The digits of a numeric text (a decimal number in the C locale, surrounded

@@ -76,6 +76,10 @@ bool IsDecimalText(std::string_view text);
 // The number a decimal text spells; nullopt for any other text, and for one
 // beyond the double range.
 std::optional<double> DecimalNumber(std::string_view text);
+// The number the field checks take from a text they pass: a decimal text's
+// leading number; nullopt for any other text (an empty one among them) and
+// for one beyond the double range.
+std::optional<double> CheckedNumber(std::string_view text);
 
 }  // namespace kestrin
 

@@ -206,7 +206,7 @@ class ExportWriter {
     WriteLine(", m/h, m/y");
     WriteLine();
     for (int i = 1; i <= Velocity::Count; ++i)
-      WriteLine(std::string(kVelocityCaptions[i].OutputName) + "," + Raw(ep.TransVel[i]) + "," +
+      WriteLine(std::string(kVelocityOutputNames[i]) + "," + Raw(ep.TransVel[i]) + "," +
                 Raw(ea.TransVel_my[i]));
     WriteLine();
     WriteLine("Scavenging ratio (unitless)," + Raw(ep.Scavenging));

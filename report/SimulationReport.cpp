@@ -335,9 +335,8 @@ void SimulationReport::PrintTransportVelocities() {
   ReportTable t;
   t.Row(QString(), {{42, QStringLiteral(" m/h")}, {61, QStringLiteral(" m/y")}});
   for (int i = 1; i <= Velocity::Count; ++i)
-    t.Row(QString::fromLatin1(kVelocityCaptions[i].OutputName),
-          {{42, Formatted(state_.EnvProp.TransVel[i]), kItalic},
-           {61, Formatted(state_.EnvPara.TransVel_my[i])}});
+    t.Row(QString::fromLatin1(kVelocityOutputNames[i]), {{42, Formatted(state_.EnvProp.TransVel[i]), kItalic},
+                                                         {61, Formatted(state_.EnvPara.TransVel_my[i])}});
   t.EmptyLine();
   t.Row(QStringLiteral("Scavenging ratio (unitless)"), {{42, Formatted(state_.EnvProp.Scavenging), kItalic}});
   PrintTable(t);

@@ -224,7 +224,7 @@ void EnvironmentParametersWindow::LoadTransportVelocities() {
   g.SetText(0, 1, QStringLiteral("m/h"));
   g.SetText(0, 2, QStringLiteral("m/y"));
   for (int i = 1; i <= Velocity::Count; ++i) {
-    g.SetText(i, 0, QLatin1String(kVelocityCaptions[i].OutputName));
+    g.SetText(i, 0, QLatin1String(kVelocityOutputNames[i]));
     g.SetText(i, 1, Formatted(e.TransVel[i]));
     g.SetText(i, 2, Formatted(p.TransVel_my[i]));
   }

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include "common/ChemicalFieldTable.h"
+#include "common/EnvironmentFieldTable.h"
 
 namespace kestrin {
 
@@ -47,6 +48,27 @@ double Element(const QJsonObject& group, const char* name, int i, int j) {
   return group.value(QLatin1String(name)).toArray().at(i).toArray().at(j).toDouble();
 }
 
+// The environment's values as the case's state holds them, in the shape of
+// the model's input (the volume fractions by entered fraction, the
+// densities by compartment and phase); an element the case leaves out is 0.
+EnvironmentInput EnvironmentOfState(const QJsonObject& env) {
+  EnvironmentInput state;
+  ReadArray(env, "Area", state.Area);
+  ReadArray(env, "Depth", state.Depth);
+  for (std::size_t n = 1; n < kEnteredVolFract.size(); ++n)
+    state.VolFract[n] = Element(env, "VolFract", kEnteredVolFract[n].compartment, kEnteredVolFract[n].phase);
+  for (std::size_t i = 0; i < state.Density.size(); ++i)
+    for (std::size_t j = 0; j < state.Density[i].size(); ++j)
+      state.Density[i][j] = Element(env, "Density", static_cast<int>(i), static_cast<int>(j));
+  ReadArray(env, "OrgCarb", state.OrgCarb);
+  state.Lipid = Number(env, "Lipid");
+  ReadArray(env, "AdvResTime", state.AdvResTime);
+  state.TransVel.assign(Velocity::Count + 1, 0.0);
+  ReadArray(env, "TransVel", state.TransVel);
+  state.Scavenging = Number(env, "Scavenging");
+  return state;
+}
+
 }  // namespace
 
 std::optional<ModelCase> ReadCaseFile(const std::string& path, std::string& error) {
@@ -75,21 +97,12 @@ std::optional<ModelCase> ReadCaseFile(const std::string& path, std::string& erro
   const QJsonObject env = root.value(QLatin1String("EnvPropData")).toObject();
   auto& en = c.Environment;
   en.Name = env.value(QLatin1String("CurrentEnvName")).toString().toStdString();
-  ReadArray(env, "Area", en.Area);
-  ReadArray(env, "Depth", en.Depth);
-  for (std::size_t n = 1; n < kEnteredVolFract.size(); ++n)
-    en.VolFract[n] = Element(env, "VolFract", kEnteredVolFract[n].compartment, kEnteredVolFract[n].phase);
-  for (const CompartmentRow& row : kCompartmentRows)
-    if (row.enteredDensity)
-      en.Density[row.compartment][row.phase] = Element(env, "Density", row.compartment, row.phase);
-  std::array<double, 8> orgCarb{};
-  ReadArray(env, "OrgCarb", orgCarb);
-  for (int k = 3; k <= 5; ++k) en.OrgCarb[k] = orgCarb[k];
-  en.Lipid = Number(env, "Lipid");
-  ReadArray(env, "AdvResTime", en.AdvResTime);
-  en.TransVel.assign(Velocity::Count + 1, 0.0);
-  ReadArray(env, "TransVel", en.TransVel);
-  en.Scavenging = Number(env, "Scavenging");
+  // The fields of the environment take from the case's state what the
+  // editor would hand over, each element its field fills.
+  EnvironmentInput state = EnvironmentOfState(env);
+  FillInput(kEnvironmentFields, en, [&state](const EnvironmentFieldEntry& entry) -> std::optional<double> {
+    return entry.Fills(state);
+  });
 
   const QJsonObject emis = root.value(QLatin1String("EmisData")).toObject();
   ReadArray(emis, "EmisRate", c.EmisRate);

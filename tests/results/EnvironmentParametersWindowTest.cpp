@@ -86,7 +86,7 @@ TEST_P(EnvParamCase, TransportVelocitiesAndScavenging) {
   Cells cells;
   cells.Row(0, {"", "m/h", "m/y"});
   for (int i = 1; i <= Velocity::Count; ++i)
-    cells.Row(i, {kVelocityCaptions[i].OutputName, F(e.TransVel[i]), F(p.TransVel_my[i])});
+    cells.Row(i, {kVelocityOutputNames[i], F(e.TransVel[i]), F(p.TransVel_my[i])});
   ExpectGrid(grid("transportVelocityGrid"), Velocity::Count + 1, 3, cells,
              GetParam() + " transportVelocityGrid");
   for (int col : {1, 2})
