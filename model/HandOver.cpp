@@ -75,7 +75,7 @@ void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in, float air
   e.Lipid = NarrowToFloat(in.Lipid);
   NarrowEach(e.AdvResTime, in.AdvResTime);
   for (std::size_t n = 1; n < e.TransVel.size(); ++n)
-    e.TransVel[n] = n < in.TransVel.size() ? in.TransVel[n] : 0;
+    e.TransVel[n] = n < in.TransVel.size() ? in.TransVel[n] : kVelocityNotGiven;
   e.Scavenging = NarrowToFloat(in.Scavenging);
 }
 

@@ -37,6 +37,11 @@ inline constexpr auto kEnteredVolFract = PhasesWhere<8>(&CompartmentRow::entered
 // hand-over takes every element from 1 up, so a field added to the table
 // reaches the model without a change here; an element that no field fills
 // stays 0, as the state's element does, which nothing else writes.
+// What the model takes for a velocity an input does not give, as a case
+// file that leaves it out: the environment's record is a field for every
+// velocity the model has, which its field table checks as it builds.
+inline constexpr double kVelocityNotGiven = 0;
+
 struct EnvironmentInput {
   std::string Name;
   std::array<double, 3> Area{};   // by compartment, air and water
@@ -50,7 +55,8 @@ struct EnvironmentInput {
   double Lipid = 0;
   std::array<double, 5> AdvResTime{};  // by compartment
   // The transport velocities 1 up, as many as the record gives; the model
-  // takes those it has (Velocity::Count), each one not given 0.
+  // takes those it has (Velocity::Count), each one not given
+  // kVelocityNotGiven.
   std::vector<double> TransVel;
   double Scavenging = 0;
 };
