@@ -172,6 +172,11 @@ inline constexpr std::array kChemicalFields = {
 };
 static_assert(InFieldOrder(kChemicalFields), "every chemical field has one entry, in the order of its enum");
 static_assert(SlotsDistinct(kChemicalFields), "no two chemical fields share a box");
+// The fields every database file has had: a field added after them names
+// what older records hold in it.
+inline constexpr std::size_t kChemicalFieldsOfEveryFile = 25;
+static_assert(OlderRecordsNamedPast(kChemicalFields, kChemicalFieldsOfEveryFile),
+              "a chemical field added to the table names what older records hold: OlderRecords{...}");
 static_assert(EmptyOnlyWhereNothingReads(kChemicalFields),
               "older records leave empty only a chemical field that the model does not read");
 

@@ -179,21 +179,28 @@ inline constexpr std::array kEnvironmentFields = {
 static_assert(InFieldOrder(kEnvironmentFields),
               "every environment field has one entry, in the order of its enum");
 static_assert(SlotsDistinct(kEnvironmentFields), "no two environment fields share a box");
+// The fields every database file has had: a field added after them names
+// what older records hold in it.
+inline constexpr std::size_t kEnvironmentFieldsOfEveryFile = 40;
+static_assert(OlderRecordsNamedPast(kEnvironmentFields, kEnvironmentFieldsOfEveryFile),
+              "an environment field added to the table names what older records hold: OlderRecords{...}");
 static_assert(EmptyOnlyWhereNothingReads(kEnvironmentFields),
               "older records leave empty only an environment field that the model does not read");
 
 // Each velocity the model has is a field of the record, so that what the
 // editor hands the model leaves none out.
-constexpr bool EveryModelVelocityIsAField() {
+template <std::size_t N>
+constexpr bool EveryModelVelocityIsAField(const std::array<EnvironmentFieldEntry, N>& table) {
   for (int velocity = 1; velocity <= Velocity::Count; ++velocity) {
     bool found = false;
-    for (const EnvironmentFieldEntry& entry : kEnvironmentFields)
+    for (const EnvironmentFieldEntry& entry : table)
       found = found || (entry.InRow == EnvironmentRow::TransportVelocity && entry.Slot == velocity);
     if (!found) return false;
   }
   return true;
 }
-static_assert(EveryModelVelocityIsAField(), "every velocity the model has is a field of the environment");
+static_assert(EveryModelVelocityIsAField(kEnvironmentFields),
+              "every velocity the model has is a field of the environment");
 
 // The rows whose boxes stand in a grid, each field at its cell (the
 // Dimensions tab's volume fractions and the Densities tab's densities).

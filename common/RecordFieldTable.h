@@ -90,6 +90,17 @@ constexpr bool EmptyOnlyWhereNothingReads(const std::array<Entry, N>& table) {
   return true;
 }
 
+// Whether every field after the first fieldsOfEveryFile, which every database
+// file has had since the first, names what older records hold in it: a
+// field added later without it would leave them without its value.
+template <class Entry, std::size_t N>
+constexpr bool OlderRecordsNamedPast(const std::array<Entry, N>& table, std::size_t fieldsOfEveryFile) {
+  for (std::size_t n = fieldsOfEveryFile; n < N; ++n) {
+    if (!table[n].Older.Named()) return false;
+  }
+  return true;
+}
+
 // Whether a box's text is the empty value that older records hold in a
 // field only stored: every check accepts it, and a write stores it empty.
 template <class Entry>

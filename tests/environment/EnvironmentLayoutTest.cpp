@@ -80,6 +80,32 @@ TEST(EnvironmentGridRow, AFieldOfAGridWithoutItsOwnCellIsRefused) {
   for (const BadEntry& bad : kBadEntries) EXPECT_FALSE(Placed(Changed(bad.field, bad.change))) << bad.fault;
 }
 
+// The table stops the build when a velocity the model has is no field of
+// it; here the check runs on copies that lose one each way.
+TEST(EnvironmentVelocityFields, AVelocityTheModelHasAndTheRecordLacksIsRefused) {
+  EXPECT_TRUE(EveryModelVelocityIsAField(kEnvironmentFields));
+  const BadEntry lost[] = {
+      {"the last velocity moved past the model's", EnvironmentField::TransportVelocity12,
+       [](EnvironmentFieldEntry& e) { e.Slot = Velocity::Count + 1; }},
+      {"a velocity in another row", EnvironmentField::TransportVelocity1,
+       [](EnvironmentFieldEntry& e) { e.InRow = EnvironmentRow::ScavengingRatio; }},
+  };
+  for (const BadEntry& bad : lost)
+    EXPECT_FALSE(EveryModelVelocityIsAField(Changed(bad.field, bad.change))) << bad.fault;
+}
+
+// The table stops the build when a field added after those every file has
+// had leaves out what older records hold; here the last field of the table
+// stands for one added.
+TEST(EnvironmentOlderRecords, AFieldAddedWithoutWhatOlderRecordsHoldIsRefused) {
+  EXPECT_TRUE(OlderRecordsNamedPast(kEnvironmentFields, kEnvironmentFieldsOfEveryFile));
+  const std::size_t lastOfEveryFile = kEnvironmentFieldsOfEveryFile - 1;
+  EXPECT_FALSE(OlderRecordsNamedPast(kEnvironmentFields, lastOfEveryFile));
+  EXPECT_TRUE(OlderRecordsNamedPast(Changed(EnvironmentField::ScavengingRatio,
+                                            [](EnvironmentFieldEntry& e) { e.Older = OlderRecords{"0"}; }),
+                                    lastOfEveryFile));
+}
+
 // Each field of a grid has its value at its entry's cell in the window's
 // columns, under its heading in that window, and no other heading.
 TEST(EnvironmentGridRow, PlacesEveryFieldAtItsCellUnderItsHeading) {
