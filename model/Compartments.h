@@ -101,7 +101,8 @@ struct TransferPair {
   int to;
   const char* caption;
 };
-inline constexpr TransferPair kTransferPairs[7] = {
+inline constexpr int kTransferPairCount = 7;
+inline constexpr TransferPair kTransferPairs[kTransferPairCount] = {
     {Compartment::Air, Compartment::Water, "Air to water"},
     {Compartment::Air, Compartment::Soil, "Air to soil"},
     {Compartment::Water, Compartment::Air, "Water to air"},

@@ -25,7 +25,7 @@ DiagramTexts MakeDiagramTexts(const SimulationState& s) {
   d.Conc[2] = "Conc = " + Formatted(f.ConcPhase_ug[Compartment::Soil][Phase::Solids] * 1000) + " ng/g solids";
   d.Conc[3] =
       "Conc = " + Formatted(f.ConcPhase_ug[Compartment::Sediment][Phase::Solids] * 1000) + " ng/g solids";
-  for (int n = 0; n < 7; ++n)
+  for (int n = 0; n < kTransferPairCount; ++n)
     d.TransRate[n] = Formatted(s.Intermedia.TransRate_kg[kTransferPairs[n].from][kTransferPairs[n].to]);
   d.AdvAir = Formatted(l.AdvRateBulk_kg[1]);
   d.ReactAir = Formatted(l.ReactRateBulk_kg[1]);

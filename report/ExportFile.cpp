@@ -388,7 +388,7 @@ class ExportWriter {
     else
       WriteLine(",h,d,m" + SuperscriptThree() + "/h,mol/Pa.h,kg/h,mol/h");
 
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= kTransferPairCount; ++n) {
       const auto& [i, j, caption] = kTransferPairs[n - 1];
       // The file writes the water-to-sediment pair in the plural.
       const std::string label =

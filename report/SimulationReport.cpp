@@ -654,7 +654,7 @@ void SimulationReport::PrintIntermediaTransport() {
             {88, QStringLiteral("kg/h")},
             {102, QStringLiteral("mol/h")}});
 
-  for (int n = 1; n <= 7; ++n) {
+  for (int n = 1; n <= kTransferPairCount; ++n) {
     const auto& [i, j, caption] = kTransferPairs[n - 1];
     t.Row(QString::fromLatin1(caption), {{32, Formatted(im.HTInter_h[i][j])},
                                          {46, Formatted(im.HTInter_d[n])},

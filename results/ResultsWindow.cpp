@@ -336,7 +336,7 @@ void ResultsWindow::LoadIntermediaTransport() {
   SetHeadings(g, 1, heads, units);
 
   const auto& m = s.Intermedia;
-  for (int n = 1; n <= 7; ++n) {
+  for (int n = 1; n <= kTransferPairCount; ++n) {
     const TransferPair& t = kTransferPairs[n - 1];
     const int row = n + 2;
     g.SetText(row, 0, "  " + QLatin1String(t.caption));
