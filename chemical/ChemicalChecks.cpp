@@ -53,10 +53,9 @@ bool ChemicalChecks::Check(ChemicalField field, NumberCheck numberCheck) {
   QLineEdit* edit = fields_.Edit(field);
   const ChemicalFieldEntry& entry = FieldEntry(field);
   if (EmptyAsInOlderRecords(entry, edit->text())) return true;
-  const std::optional<double> read =
-      numberCheck == NumberCheck::Passed
-          ? std::optional<double>(LeadingNumberOrZero(edit->text().toStdString()))
-          : CheckNumberField(EntryOf(edit));
+  const std::optional<double> read = numberCheck == NumberCheck::Passed
+                                         ? CheckedNumber(edit->text().toStdString())
+                                         : CheckNumberField(EntryOf(edit));
   if (!read) return false;
   const double number = *read;
   const bool editor = rules_ == Rules::Editor;

@@ -183,8 +183,6 @@ void EnvironmentEditor::SetTabOrder() {
 void EnvironmentEditor::LoadWindow() {
   const BusyPointer busy;
   const QString squared = Utf8(context_.State.Texts.SuperscriptTwo);
-  propertyTabs_->VolumeFractionsGroup()->setTitle(
-      QString::fromUtf8(environmentlayout::LayoutOfRow(EnvironmentRow::VolumeFraction).Captions.Editor));
   propertyTabs_->DensitiesGroup()->setTitle(environmentlayout::FrameCaption(
       EnvironmentRow::Density, &environmentlayout::FrameCaptions::Editor, context_.State.Texts));
   propertyTabs_->AreaHeadingLabel()->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
@@ -294,23 +292,21 @@ void EnvironmentEditor::OnOkClicked() {
     }
     if (!*found || !HoldsDraft(**found, draft_)) ShowName(QStringLiteral("User defined - ") + name);
   }
-  if (!CheckName()) return;
-  const bool checked = checks_->CheckAllTabs();
-  WriteDerivedAreas();
-  if (!checked) {
-    context_.CheckRecord.ReportFault();
-    return;
-  }
+  if (!CheckName() || !CheckTabs()) return;
   HandOverEnvironment();
 }
 
 // The soil and sediment areas go into the state whenever the checks have
 // run, passed or not, as the editor has always written them beside its
-// checks; Compute derives them again.
-void EnvironmentEditor::WriteDerivedAreas() {
+// checks; Compute derives them again. A fault is reported to the main
+// window's steps.
+bool EnvironmentEditor::CheckTabs() {
+  const bool checked = checks_->CheckAllTabs();
   const DerivedAreas areas = checks_->ShownDerivedAreas();
   context_.State.EnvProp.Area[Compartment::Soil] = areas.Soil;
   context_.State.EnvProp.Area[Compartment::Sediment] = areas.Sediment;
+  if (!checked) context_.CheckRecord.ReportFault();
+  return checked;
 }
 
 // The checks passed leave every field a number; a draft they let through
@@ -343,13 +339,7 @@ void EnvironmentEditor::OnSaveClicked() {
   if (RefuseReservedName()) return;
   const BusyPointer busy;
   context_.CheckRecord.Clear();
-  if (!CheckName()) return;
-  const bool checked = checks_->CheckAllTabs();
-  WriteDerivedAreas();
-  if (!checked) {
-    context_.CheckRecord.ReportFault();
-    return;
-  }
+  if (!CheckName() || !CheckTabs()) return;
   const std::optional<ShownInTable> found = flow_.FindShown(draft_, SearchFor::Saving);
   if (!found) return;
   if (found->Stored) {

@@ -82,9 +82,9 @@ class EnvironmentEditor : public QDialog, private RecordEditorView<EnvironmentDr
   void OnSaveClicked();
   void OnDeleteClicked();
   void OnNewEnvironmentClicked();
-  // Hands the environment shown to the model.
-  // Writes the soil and sediment areas of the areas on show into the state.
-  void WriteDerivedAreas();
+  // Runs the checks of every tab and writes the soil and sediment areas of
+  // the areas on show into the state; false on a fault.
+  bool CheckTabs();
   // Hands the checked draft to the model and closes the window.
   void HandOverEnvironment();
 

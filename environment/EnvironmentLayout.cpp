@@ -46,9 +46,7 @@ RowLayout LayoutOfRow(EnvironmentRow row) {
               .Shape = RowShape::Grid,
               .Placeholder = "den99",
               .FrameName = "densitiesGroup",
-              .Captions = {"Densities for subcompartments (kg/m{cubed})",
-                           "Densities for subcompartments (kg/m{cubed})",
-                           "Densities for subcompartments (kg/m{cubed})"}};
+              .Captions = FrameCaptions::Alike("Densities for subcompartments (kg/m{cubed})")};
     case EnvironmentRow::OrganicCarbon:
       return {
           .Tab = kTabOrganicCarbon,
@@ -76,8 +74,7 @@ RowLayout LayoutOfRow(EnvironmentRow row) {
               .Shape = RowShape::Frame,
               .Placeholder = "R99",
               .FrameName = "residenceTimesGroup",
-              .Captions = {"Advective Flow Residence Times (h)", "Advective Flow Residence Times (h)",
-                           "Advective Flow Residence Times (h)"},
+              .Captions = FrameCaptions::Alike("Advective Flow Residence Times (h)"),
               .Place = {.Place = {kFieldLines, 255}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2340},
               .At = {.Left = 4380, .Top = 120, .Width = 4140},
               .ValueWidth = 1320};
@@ -86,8 +83,7 @@ RowLayout LayoutOfRow(EnvironmentRow row) {
               .Shape = RowShape::Frame,
               .Placeholder = "TV999",
               .FrameName = "transportVelocitiesGroup",
-              .Captions = {"Transport Velocities (m/h)", "Transport Velocities (m/h)",
-                           "Transport Velocities (m/h)"},
+              .Captions = FrameCaptions::Alike("Transport Velocities (m/h)"),
               .Place = {.Place = {kFieldLines, 195},
                         .LabelLeft = 240,
                         .LabelWidth = 2580,

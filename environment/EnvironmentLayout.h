@@ -143,6 +143,9 @@ struct FrameCaptions {
   const char* Editor = "";
   const char* NewEnvironment = "";
   const char* Confirmation = "";
+
+  // A caption every window words alike, written once.
+  static constexpr FrameCaptions Alike(const char* caption) { return {caption, caption, caption}; }
 };
 
 // Where a row's frame stands on its page, or for a row on its page its

@@ -81,13 +81,13 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
                                       });
 
   const environmentlayout::RowLayout fractions = LayoutOfRow(EnvironmentRow::VolumeFraction);
-  volumeFractionsGroup_ =
+  QGroupBox* fractionsGroup =
       AddFrame(*page, QString::fromLatin1(fractions.FrameName),
                QString::fromUtf8(editor ? fractions.Captions.Editor : fractions.Captions.NewEnvironment),
                3960, 120, 4560, 3240);
   environmentlayout::AddVolumeFractionGrid(
-      *volumeFractionsGroup_, LabelsOf::Tabs, [&](EnvironmentField fraction, int left, int top) {
-        AddEdit(*volumeFractionsGroup_, kTabDimensions, fraction, left, top, 1020);
+      *fractionsGroup, LabelsOf::Tabs, [&](EnvironmentField fraction, int left, int top) {
+        AddEdit(*fractionsGroup, kTabDimensions, fraction, left, top, 1020);
       });
   AddFieldRows(*page, kTabDimensions, variant);
 }

@@ -53,7 +53,6 @@ class EnvironmentTabs : public QTabWidget {
   }
   QLabel* NoteLabel() const { return noteLabel_; }
   QLabel* AreaHeadingLabel() const { return areaHeadingLabel_; }
-  QGroupBox* VolumeFractionsGroup() const { return volumeFractionsGroup_; }
   QGroupBox* DensitiesGroup() const { return densitiesGroup_; }
 
   // The value boxes in the order of the table's fields 1 to 39.
@@ -90,7 +89,6 @@ class EnvironmentTabs : public QTabWidget {
   QLabel* soilWaterDensityLabel_ = nullptr;
   QLabel* noteLabel_ = nullptr;
   QLabel* areaHeadingLabel_ = nullptr;
-  QGroupBox* volumeFractionsGroup_ = nullptr;
   QGroupBox* densitiesGroup_ = nullptr;
 
   QHash<const QLineEdit*, EntryField*> entries_;

@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 
 #include "platform/CommandButton.h"
@@ -120,6 +122,23 @@ QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption
   }
   PlaceTwips(*frame, left, top, width, height);
   return frame;
+}
+
+QRect ContentsOf(const QWidget& holder) {
+  const auto* group = qobject_cast<const QGroupBox*>(&holder);
+  if (group == nullptr) return holder.rect();
+  // The options QGroupBox paints itself with (its own filling of them is
+  // not public).
+  QStyleOptionGroupBox option;
+  option.initFrom(group);
+  option.text = group->title();
+  option.lineWidth = 1;
+  option.textAlignment = group->alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame;
+  if (!group->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+  if (group->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+  if (group->isFlat()) option.features |= QStyleOptionFrame::Flat;
+  return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, group);
 }
 
 QPushButton* AddButton(QWidget& parent, const QString& name, const QString& caption, int left, int top,

@@ -3,6 +3,7 @@
 // windows and their tests find them, in the dialog font unless told
 // otherwise.
 
+#include <QRect>
 #include <QString>
 #include <Qt>
 #include <array>
@@ -108,6 +109,11 @@ struct FrameOptions {
 // A frame; its caption may be empty.
 QGroupBox* AddFrame(QWidget& parent, const QString& name, const QString& caption, int left, int top,
                     int width, int height, const FrameOptions& options = {});
+
+// Where a holder's widgets may stand: a frame's inside, within its line and
+// below its title, as the style draws them; any other holder's whole
+// rectangle.
+QRect ContentsOf(const QWidget& holder);
 
 // How a button shows a caption wider than itself.
 enum class ButtonCaption {

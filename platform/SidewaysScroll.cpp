@@ -1,15 +1,13 @@
 #include "platform/SidewaysScroll.h"
 
 #include <QEvent>
-#include <QGroupBox>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 #include <climits>
 #include <vector>
 
+#include "platform/Controls.h"
 #include "platform/WholeTextLabel.h"
 
 namespace kestrin {
@@ -17,21 +15,6 @@ namespace kestrin {
 namespace {
 
 const QString kCanvasName = QStringLiteral("rowsCanvas");
-
-// Where the holder's widgets may stand: a frame's inside, within its line
-// and below its title, as the style draws them; a page's whole rectangle.
-QRect ContentsOf(const QWidget& holder) {
-  const auto* group = qobject_cast<const QGroupBox*>(&holder);
-  if (group == nullptr) return holder.rect();
-  QStyleOptionGroupBox option;
-  option.initFrom(group);
-  option.text = group->title();
-  option.lineWidth = 1;
-  option.textAlignment = group->alignment();
-  option.subControls = QStyle::SC_GroupBoxFrame;
-  if (!group->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
-  return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, group);
-}
 
 }  // namespace
 

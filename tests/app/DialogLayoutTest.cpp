@@ -30,7 +30,6 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 
 #include <limits>
@@ -41,6 +40,7 @@
 
 #include "app/DialogWalks.h"
 #include "chemical/NegligibleCheckBox.h"
+#include "platform/Controls.h"
 #include "platform/Screen.h"
 #include "platform/SidewaysScroll.h"
 #include "platform/TitleBand.h"
@@ -117,26 +117,6 @@ QRect DrawnRect(const QWidget& widget) {
   return widget.geometry();
 }
 
-// The area a holder's children must lie in: a group's inside its frame's
-// line and below its title, as the style draws them; any other holder's
-// whole rectangle.
-QRect ChildArea(const QWidget& holder) {
-  const auto* group = qobject_cast<const QGroupBox*>(&holder);
-  if (group == nullptr) return holder.rect();
-  // The options QGroupBox paints itself with (its own filling of them is
-  // not public).
-  QStyleOptionGroupBox option;
-  option.initFrom(group);
-  option.text = group->title();
-  option.lineWidth = 1;
-  option.textAlignment = group->alignment();
-  option.subControls = QStyle::SC_GroupBoxFrame;
-  if (!group->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
-  if (group->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
-  if (group->isFlat()) option.features |= QStyleOptionFrame::Flat;
-  return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, group);
-}
-
 void CollectFaults(const QWidget& holder, const QWidget& window, std::vector<std::string>& faults) {
   std::vector<const QWidget*> parts;
   // What stands on a canvas that scrolls sideways lies inside the canvas;
@@ -145,7 +125,7 @@ void CollectFaults(const QWidget& holder, const QWidget& window, std::vector<std
   for (const QWidget* child : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow() || !child->isVisibleTo(&window) || !IsLaidOut(*child)) continue;
     parts.push_back(child);
-    if (!ChildArea(holder).contains(child->geometry()))
+    if (!ContentsOf(holder).contains(child->geometry()))
       faults.push_back(Describe(*child, window) + " reaches out of " + Describe(holder, window) +
                        (qobject_cast<const QGroupBox*>(&holder) != nullptr ? " inside its frame" : ""));
     if (!onCanvas && !window.rect().contains(QRect(child->mapTo(&window, QPoint(0, 0)), child->size())))
