@@ -2,24 +2,20 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QFile>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <string_view>
 #include <vector>
+
+#include "platform/RegularFile.h"
 
 namespace kestrin {
 namespace {
@@ -715,32 +711,6 @@ qsizetype RtfStart(const QByteArray& data) {
   return data.sliced(start).startsWith("{\\rtf") ? start : -1;
 }
 
-// The bytes of a regular file, up to one past the limit: that byte tells a
-// file that is too large, whatever size it claims, and nothing past it is
-// read. Nothing for what is no regular file or cannot be read: the file is
-// opened without waiting (a FIFO would keep the open waiting for a writer)
-// and its type checked before anything is read (a device may never end).
-QByteArray ReadRegularFile(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {};
-  struct stat info {};
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  QByteArray bytes;
-  bool failed = false;
-  while (regular && !failed && bytes.size() <= kRtfMaxFileBytes) {
-    char buffer[64 * 1024];
-    const auto wanted = std::min<qint64>(sizeof buffer, kRtfMaxFileBytes + 1 - bytes.size());
-    const ssize_t got = ::read(fd, buffer, static_cast<std::size_t>(wanted));
-    if (got == 0) break;
-    if (got > 0)
-      bytes.append(buffer, got);
-    else
-      failed = errno != EINTR;
-  }
-  ::close(fd);
-  return failed ? QByteArray() : bytes;
-}
-
 }  // namespace
 
 bool ReadRtf(const QByteArray& rtf, QTextDocument& document) {
@@ -754,12 +724,12 @@ bool ReadRtf(const QByteArray& rtf, QTextDocument& document) {
 }
 
 RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document) {
-  const QByteArray rtf = ReadRegularFile(path);
-  if (rtf.size() > kRtfMaxFileBytes) {
+  const RegularFileBytes file = ReadRegularFile(path, kRtfMaxFileBytes);
+  if (file.Outcome != RegularFileOutcome::Read) {
     document.clear();
-    return RtfFileRead::TooLarge;
+    return file.Outcome == RegularFileOutcome::TooLarge ? RtfFileRead::TooLarge : RtfFileRead::NotRead;
   }
-  return ReadRtf(rtf, document) ? RtfFileRead::Read : RtfFileRead::NotRead;
+  return ReadRtf(file.Bytes, document) ? RtfFileRead::Read : RtfFileRead::NotRead;
 }
 
 }  // namespace kestrin
