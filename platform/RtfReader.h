@@ -9,6 +9,7 @@
 // so no input can make it crash or hang.
 
 #include <QtGlobal>
+#include <optional>
 
 class QByteArray;
 class QString;
@@ -65,6 +66,12 @@ inline constexpr int kRtfMaxHeight = 6'000'000;
 // "{\rtf"). Text after the outermost group's closing brace is ignored; a file
 // that ends before its braces close keeps what was read.
 bool ReadRtf(const QByteArray& rtf, QTextDocument& document);
+
+// As ReadRtf, and how often the text was written into the document: once
+// for each run of one format in each block, so a control that changes
+// nothing (\plain in plain text, a group around each letter) costs no
+// write. Nothing when the data is not RTF.
+std::optional<qsizetype> ReadRtfCountingInsertions(const QByteArray& rtf, QTextDocument& document);
 
 // The largest file ReadRtfFile reads. Our help files are under 16 kB; a
 // larger file is no help file, and reading it would keep the program busy
