@@ -787,7 +787,10 @@ RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document) {
     document.clear();
     return file.Outcome == RegularFileOutcome::TooLarge ? RtfFileRead::TooLarge : RtfFileRead::NotRead;
   }
-  return ReadRtf(file.Bytes, document) ? RtfFileRead::Read : RtfFileRead::NotRead;
+  if (!ReadRtf(file.Bytes, document)) return RtfFileRead::NotRead;
+  if (!document.toPlainText().trimmed().isEmpty()) return RtfFileRead::Read;
+  document.clear();
+  return RtfFileRead::NoText;
 }
 
 }  // namespace kestrin

@@ -83,10 +83,11 @@ enum class RtfFileRead {
   Read,
   NotRead,   // it is no regular file, it cannot be opened or read, or it is not RTF
   TooLarge,  // it is larger than kRtfMaxFileBytes
+  NoText,    // it is RTF, but nothing in it is text (only control words, groups or blanks)
 };
 
 // Reads an RTF file into the document; the document is left empty unless the
-// file was read. Only a regular file is read: a FIFO, a device or a folder is
+// file was read and holds text. Only a regular file is read: a FIFO, a device or a folder is
 // NotRead at once, without waiting for a writer.
 RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document);
 

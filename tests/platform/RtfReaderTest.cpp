@@ -229,6 +229,39 @@ TEST(RtfReader, AFileLargerThanTheLimitIsNotRead) {
   }
 }
 
+// A file that is RTF but yields no text (nothing but control words, groups,
+// blanks and paragraph ends) is told apart from one that holds text.
+TEST(RtfReader, AFileThatYieldsNoTextIsSaidToHoldNone) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("help.rtf"));
+  const struct {
+    QByteArray Data;
+    RtfFileRead Read;
+  } cases[] = {
+      {"{\\rtf", RtfFileRead::NoText},
+      {"{\\rtf1}", RtfFileRead::NoText},
+      {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 "
+       "Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\b\\i\\fs24\\par\\par}",
+       RtfFileRead::NoText},
+      {"{\\rtf1 {\\*\\generator x}{\\info{\\title t}}   \\line \\tab \\par }", RtfFileRead::NoText},
+      {"{\\rtf1 x}", RtfFileRead::Read},
+      {"{\\rtf1 \\par \\u946?}", RtfFileRead::Read},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Data.toStdString());
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(c.Data);
+    }
+    QTextDocument document;
+    document.setPlainText("old");
+    EXPECT_EQ(ReadRtfFile(path, document), c.Read);
+    EXPECT_EQ(document.isEmpty(), c.Read == RtfFileRead::NoText);
+  }
+}
+
 TEST(RtfReader, UnbalancedBracesKeepWhatWasRead) {
   EXPECT_EQ(ReadText("  {\\rtf1 unclosed {\\b group"), "unclosed group");
   EXPECT_EQ(ReadText("{\\rtf1 inside} outside"), "inside");
