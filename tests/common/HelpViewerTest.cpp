@@ -355,6 +355,10 @@ TEST_F(HelpViewerTest, EveryShapeWithinTheLimitIsOnScreenItsEndReachableAndItClo
       {"a size changing at every character", "", "\\fs8 a\\fs800 b\\fs24 c"},
       {"a format changing at every character", "", "{\\b x}{\\i y}"},
       {"a font table of 50,000 fonts, each in use", everyFont, "word "},
+      {"zero-width spaces", "", "\\u8203?"},
+      {"soft hyphens", "", "\xAD"},
+      {"combining marks", "", "\\u769?"},
+      {"a group around every character", "", "{a}"},
   };
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.Name);
