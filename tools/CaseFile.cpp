@@ -72,7 +72,7 @@ class CaseReader {
     Refuse(member, (fault.Title + QStringLiteral(": ") + fault.Message).simplified().toStdString());
   }
 
-  // The member name of object (itself the member path), which the case must give.
+  // The member name of the object at path, which the case must give.
   QJsonValue Required(const QJsonObject& object, const std::string& path, const std::string& name) {
     const QJsonValue value = object.value(QString::fromStdString(name));
     if (value.isUndefined()) Refuse(path.empty() ? name : path + "." + name, "missing");
@@ -94,7 +94,7 @@ class CaseReader {
     return value.toString().toStdString();
   }
 
-  // A list of exactly length numbers; 0 for each where it is none.
+  // A list of exactly length numbers; where it is refused, zeros.
   std::vector<double> Numbers(const QJsonValue& value, const std::string& member, std::size_t length) {
     std::vector<double> numbers(length);
     if (value.isUndefined()) return numbers;
@@ -109,7 +109,7 @@ class CaseReader {
     return numbers;
   }
 
-  // A table of rows lists of columns numbers each.
+  // A table: a list of rows lists of columns numbers each.
   std::vector<std::vector<double>> Table(const QJsonValue& value, const std::string& member, std::size_t rows,
                                          std::size_t columns) {
     std::vector<std::vector<double>> table(rows, std::vector<double>(columns));

@@ -154,7 +154,7 @@ class StrictJsonReader {
       valid = digits();
     }
     if (!valid) {
-      Refuse(member.empty() ? "" : member, "not a JSON value");
+      Refuse(member, "not a JSON value");
       return std::nullopt;
     }
     double number = 0;
