@@ -224,8 +224,10 @@ TEST(CaseFile, AFieldAddedLaterTakesWhatOlderRecordsHoldWhereTheCaseLacksIt) {
   std::string error;
   EXPECT_FALSE(ReadCaseEnvironment(environment, fields, kEnvironmentFieldsOfEveryFile, error));
   EXPECT_THAT(error, StartsWith("EnvPropData.Density_Sed_wat = 0: Zero Not Permitted"));
-  // A field every case file has had is required, not taken from older records.
+  // A field that every case file has had is read from its place in the
+  // state, never from older records: here the 0 of the example's densities.
   EXPECT_FALSE(ReadCaseEnvironment(environment, fields, kEnvironmentFieldsOfEveryFile + 1, error));
+  EXPECT_THAT(error, StartsWith("EnvPropData.Density[4][2] = 0: Zero Not Permitted"));
 }
 
 struct ToolRun {
