@@ -114,6 +114,19 @@ void RegisterShapes() {
   Register("EmptyParagraphsAtTheLargestSize", {"\\fs800", "\\par ", kLimit});
   Register("LineBreaksAtTheLargestSize", {"\\fs800", "\\line ", kLimit});
   Register("ScriptChangingAtEveryCharacter", {"", "a\\u945?", kLimit});
+  Register("ZeroWidthSpaces", {"", "\\u8203?", kLimit});
+  Register("ZeroWidthNonJoiners", {"", "\\u8204?", kLimit});
+  Register("ZeroWidthJoiners", {"", "\\u8205?", kLimit});
+  Register("SoftHyphens", {"", "\\u173?", kLimit});
+  Register("SoftHyphenBytes", {"", "\xAD", kLimit});
+  Register("CombiningMarks", {"", "\\u769?", kLimit});
+  Register("LettersWithCombiningMarks", {"", "a\\u769?", kLimit});
+  Register("SizeThatChangesNothing", {"", "\\fs24 a", kLimit});
+  Register("BoldThatChangesNothing", {"\\b", "\\b a", kLimit});
+  Register("GroupAroundEveryCharacter", {"", "{a}", kLimit});
+  Register("ParagraphResetAtEveryCharacter", {"", "\\pard a", kLimit});
+  Register("PlainAtEveryCharacter", {"", "\\plain a", kLimit});
+  Register("AutomaticColourAtEveryCharacter", {"", "\\cf0 a", kLimit});
 }
 
 }  // namespace

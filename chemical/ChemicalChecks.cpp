@@ -23,11 +23,6 @@ double DecimalTextValue(const QLineEdit* edit) {
 
 ChemicalChecks::ChemicalChecks(const ChemicalFields& fields, Rules rules) : fields_(fields), rules_(rules) {}
 
-bool ChemicalChecks::Fault(QLineEdit* edit, const QString& title, const QString& message) {
-  ShowFieldError(EntryOf(edit), title, message, messages::StyleExclamation, FaultText::Cleared);
-  return false;
-}
-
 bool ChemicalChecks::Run(ChemicalType type) {
   std::vector<ChemicalRow> rows = {ChemicalRow::Properties};
   if (const std::optional<ChemicalRow> typeRow = RowOfType(type)) rows.push_back(*typeRow);
@@ -57,47 +52,53 @@ bool ChemicalChecks::Check(ChemicalField field, NumberCheck numberCheck) {
                                          ? CheckedNumber(edit->text().toStdString())
                                          : CheckNumberField(EntryOf(edit));
   if (!read) return false;
-  const double number = *read;
-  const bool editor = rules_ == Rules::Editor;
+  const std::optional<FieldFault> fault = ChemicalRuleFault(entry, *read, DecimalTextValue(edit), rules_);
+  if (!fault) return true;
+  ShowFieldError(EntryOf(edit), fault->Title, fault->Message, fault->Style, FaultText::Cleared);
+  return false;
+}
+
+std::optional<FieldFault> ChemicalRuleFault(const ChemicalFieldEntry& entry, double number, double wholeText,
+                                            ChemicalChecks::Rules rules) {
+  const auto fault = [](const QString& title, const QString& message) {
+    return FieldFault{title, message, messages::StyleExclamation};
+  };
+  const bool editor = rules == ChemicalChecks::Rules::Editor;
   switch (entry.Rule) {
     case ChemicalCheck::MolarMass:
-      if (number == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
-      if ((editor ? DecimalTextValue(edit) : number) < 0)
-        return Fault(edit, messages::TitleNegative, messages::MsgNegative);
-      return true;
+      if (number == 0) return fault(messages::TitleZero, messages::MsgZero);
+      if ((editor ? wholeText : number) < 0) return fault(messages::TitleNegative, messages::MsgNegative);
+      return std::nullopt;
     case ChemicalCheck::AboveAbsoluteZero:
       if (number <= chemicals::kAbsoluteZeroCelsius)
-        return Fault(edit, messages::TitleBounds, messages::MsgAbsoluteZero);
-      return true;
+        return fault(messages::TitleBounds, messages::MsgAbsoluteZero);
+      return std::nullopt;
     case ChemicalCheck::Positive:
-      if (editor && number < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
-      if (number == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
-      if (number < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
-      return true;
+      if (editor && number < 0) return fault(messages::TitleNegative, messages::MsgNegative);
+      if (number == 0) return fault(messages::TitleZero, messages::MsgZero);
+      if (number < 0) return fault(messages::TitleNegative, messages::MsgNegative);
+      return std::nullopt;
     case ChemicalCheck::LogKowRange:
-      if (number < -3 || number > 12) return Fault(edit, messages::TitleBounds, messages::MsgLogKow);
-      return true;
+      if (number < -3 || number > 12) return fault(messages::TitleBounds, messages::MsgLogKow);
+      return std::nullopt;
     case ChemicalCheck::AnyNumber:
-      return true;
+      return std::nullopt;
     case ChemicalCheck::Coefficient:
     case ChemicalCheck::CoefficientOrZero: {
-      const bool wholeText = !editor && entry.InRow == ChemicalRow::TypeThree;
-      if ((wholeText ? DecimalTextValue(edit) : number) < 0)
-        return Fault(edit, messages::TitleNegative, messages::MsgNegative);
+      const bool signOfWholeText = !editor && entry.InRow == ChemicalRow::TypeThree;
+      if ((signOfWholeText ? wholeText : number) < 0)
+        return fault(messages::TitleNegative, messages::MsgNegative);
       if (entry.Rule == ChemicalCheck::Coefficient && number == 0)
-        return Fault(edit, messages::TitleZero, messages::MsgZero);
-      return true;
+        return fault(messages::TitleZero, messages::MsgZero);
+      return std::nullopt;
     }
     case ChemicalCheck::HalfLife:
-      if (number < 0) return Fault(edit, messages::TitleNegative, messages::MsgNegative);
-      if (number == 0) {
-        ShowFieldError(EntryOf(edit), messages::TitleZero, messages::MsgHalfLife, messages::StyleInformation,
-                       FaultText::Cleared);
-        return false;
-      }
-      return true;
+      if (number < 0) return fault(messages::TitleNegative, messages::MsgNegative);
+      if (number == 0)
+        return FieldFault{messages::TitleZero, messages::MsgHalfLife, messages::StyleInformation};
+      return std::nullopt;
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace kestrin

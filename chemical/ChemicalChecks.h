@@ -7,7 +7,10 @@
 // more. The window that runs them records the fault in its input check
 // record.
 
+#include <optional>
+
 #include "common/ChemicalSnapshot.h"
+#include "common/FieldChecks.h"
 
 class QLineEdit;
 class QString;
@@ -40,10 +43,16 @@ class ChemicalChecks {
 
   // The field's rule, after its number check while that is pending.
   bool Check(ChemicalField field, NumberCheck numberCheck);
-  bool Fault(QLineEdit* edit, const QString& title, const QString& message);
 
   const ChemicalFields& fields_;
   const Rules rules_;
 };
+
+// The fault the rule of a field's entry finds in a number that has passed
+// the number check; none when it passes. wholeText is the box's whole text
+// read as one decimal number (0 where it is none), whose sign a few rules
+// test instead (see Rules); the case files' reader gives the number itself.
+std::optional<FieldFault> ChemicalRuleFault(const ChemicalFieldEntry& entry, double number, double wholeText,
+                                            ChemicalChecks::Rules rules);
 
 }  // namespace kestrin

@@ -15,6 +15,13 @@ constexpr double kLargestMagnitude = 3E+38;
 
 }  // namespace
 
+std::optional<FieldFault> NumberBoundsFault(double number) {
+  const double magnitude = std::fabs(number);
+  if (magnitude == 0.0 || !(magnitude > kLargestMagnitude || magnitude < kSmallestMagnitude))
+    return std::nullopt;
+  return FieldFault{messages::TitleBounds, messages::MsgExponent, messages::StyleExclamation};
+}
+
 std::optional<double> CheckNumberField(EntryField& field, const ShowPage& showPage) {
   const std::string text = field.Text().toStdString();
   if (text.empty()) {
@@ -28,10 +35,11 @@ std::optional<double> CheckNumberField(EntryField& field, const ShowPage& showPa
     return std::nullopt;
   }
   const std::optional<double> value = LeadingNumber(text);
-  const double magnitude = value ? std::fabs(*value) : 0.0;
-  if (!value || (magnitude != 0.0 && (magnitude > kLargestMagnitude || magnitude < kSmallestMagnitude))) {
-    ShowFieldError(field, messages::TitleBounds, messages::MsgExponent, messages::StyleExclamation,
-                   FaultText::Cleared);
+  const std::optional<FieldFault> fault =
+      value ? NumberBoundsFault(*value)
+            : FieldFault{messages::TitleBounds, messages::MsgExponent, messages::StyleExclamation};
+  if (fault) {
+    ShowFieldError(field, fault->Title, fault->Message, fault->Style, FaultText::Cleared);
     return std::nullopt;
   }
   return value;

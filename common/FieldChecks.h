@@ -26,6 +26,18 @@ using ShowPage = std::function<void()>;
 // for the bounds fault.
 std::optional<double> CheckNumberField(EntryField& field, const ShowPage& showPage = {});
 
+// What a check finds wrong in a field: its message box's title, text and
+// style. The dialogs show it; the case files' reader names it in its error.
+struct FieldFault {
+  QString Title;
+  QString Message;
+  int Style;
+};
+
+// The bounds of the number check: 0, or a magnitude from 3E-38 to 3E+38.
+// The fault of a number outside them; none within.
+std::optional<FieldFault> NumberBoundsFault(double number);
+
 // What a fault does to the text of its field.
 enum class FaultText { Cleared, Kept };
 

@@ -30,6 +30,7 @@ void ShowRtfFile(QTextEdit& view, const QString& file, const QString& notReadTex
   if (read == RtfFileRead::TooLarge)
     view.setPlainText(notRead +
                       QStringLiteral(" The file is larger than %1 MiB.").arg(kRtfMaxFileBytes >> 20));
+  if (read == RtfFileRead::NoText) view.setPlainText(notRead + QStringLiteral(" The file holds no text."));
   view.moveCursor(QTextCursor::Start);
 }
 

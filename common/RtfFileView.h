@@ -16,7 +16,8 @@ QTextEdit* AddRtfFileView(QWidget& parent, const QString& name, int left, int to
 // Reads the file (a path under the program folder, "/HelpFile/Calcs.rtf")
 // into the view afresh and opens it at its top, with nothing selected. A file
 // that cannot be read shows notReadText, with %1 the file's full path; one
-// larger than the reader reads is not read at all, and the text says so.
+// larger than the reader reads is not read at all, and the text says so, as
+// it does for a file that holds no text.
 void ShowRtfFile(QTextEdit& view, const QString& file, const QString& notReadText);
 
 }  // namespace kestrin

@@ -129,20 +129,31 @@ void EmissionsDialog::OnOkClicked() {
   }
 }
 
+std::optional<FieldFault> EmissionFault(double number) {
+  if (number < 0)
+    return FieldFault{messages::TitleNegative, messages::MsgNegative, messages::StyleExclamation};
+  return std::nullopt;
+}
+
+std::optional<FieldFault> EmissionsTotalFault(double total) {
+  if (total == 0)
+    return FieldFault{messages::TitleTotalZero, messages::MsgAtLeastOne, messages::StyleExclamation};
+  return std::nullopt;
+}
+
 bool EmissionsDialog::CheckEntries() {
   for (EntryField* field : CheckedFields()) {
     const std::optional<double> number = CheckNumberField(*field);
     if (!number) return false;
-    if (*number < 0) {
-      ShowFieldError(*field, messages::TitleNegative, messages::MsgNegative, messages::StyleExclamation,
-                     FaultText::Cleared);
+    if (const std::optional<FieldFault> fault = EmissionFault(*number)) {
+      ShowFieldError(*field, fault->Title, fault->Message, fault->Style, FaultText::Cleared);
       return false;
     }
   }
   double total = 0;
   for (EntryField* field : CheckedFields()) total += LeadingNumberOrZero(field->Text().toStdString());
-  if (total == 0) {
-    ShowGroupError({}, messages::TitleTotalZero, messages::MsgAtLeastOne, nullptr);
+  if (const std::optional<FieldFault> fault = EmissionsTotalFault(total)) {
+    ShowGroupError({}, fault->Title, fault->Message, nullptr);
     return false;
   }
   return true;

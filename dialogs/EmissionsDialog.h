@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "common/FieldChecks.h"
 #include "common/WindowContext.h"
 #include "model/HandOver.h"
 
@@ -20,6 +21,12 @@ namespace kestrin {
 
 class EntryField;
 class TitleBand;
+
+// The rule of each emission rate and inflow concentration, after its number
+// check: not negative. None when it passes.
+std::optional<FieldFault> EmissionFault(double number);
+// The rule over them all: their total, in box order, exceeds zero.
+std::optional<FieldFault> EmissionsTotalFault(double total);
 
 class EmissionsDialog : public QDialog {
   Q_OBJECT

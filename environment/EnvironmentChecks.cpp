@@ -107,24 +107,33 @@ bool EnvironmentChecks::CheckField(EnvironmentField field) {
   const int tab = FaultTab(field);
   const std::optional<double> number = TestNumber(box, tab);
   if (!number) return false;
-  const auto fault = [&](const QString& title, const QString& message) {
-    ReportFault(box, title, message, tab);
-    return false;
+  const std::optional<FieldFault> fault = EnvironmentRuleFault(
+      entry, *number, DecimalNumber(box->text().toStdString()), rules_,
+      ValueOf(tabs_.Edit(EnvironmentField::AirArea)), ValueOf(tabs_.Edit(EnvironmentField::WaterArea)));
+  if (!fault) return true;
+  ReportFault(box, fault->Title, fault->Message, tab);
+  return false;
+}
+
+std::optional<FieldFault> EnvironmentRuleFault(const EnvironmentFieldEntry& entry, double value,
+                                               std::optional<double> wholeText,
+                                               EnvironmentChecks::Rules rules, double airArea,
+                                               double waterArea) {
+  const auto fault = [](const QString& title, const QString& message) {
+    return FieldFault{title, message, messages::StyleExclamation};
   };
-  const double value = *number;
+  const bool editor = rules == EnvironmentChecks::Rules::Editor;
   switch (entry.Rule) {
     case EnvironmentCheck::None:
-      return true;
+      return std::nullopt;
     case EnvironmentCheck::Area:
       if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
-      if (field == EnvironmentField::AirArea && value == 0)
+      if (entry.Id == EnvironmentField::AirArea && value == 0)
         return fault(messages::TitleZero, messages::MsgZero);
-      return true;
+      return std::nullopt;
     case EnvironmentCheck::Depth: {
       if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
-      if (rules_ != Rules::Editor) return true;
-      const double airArea = ValueOf(tabs_.Edit(EnvironmentField::AirArea));
-      const double waterArea = ValueOf(tabs_.Edit(EnvironmentField::WaterArea));
+      if (!editor) return std::nullopt;
       const DerivedAreas derived = DerivedAreasOf(airArea, waterArea);
       bool areaNotZero = false;
       switch (entry.Slot) {
@@ -141,41 +150,45 @@ bool EnvironmentChecks::CheckField(EnvironmentField field) {
           areaNotZero = derived.Sediment != 0.0f;
           break;
       }
-      if (areaNotZero && ValueOf(box) == 0) return fault(messages::TitleZero, messages::MsgZero);
-      return true;
+      if (areaNotZero && value == 0) return fault(messages::TitleZero, messages::MsgZero);
+      return std::nullopt;
     }
     case EnvironmentCheck::VolumeFraction:
       if (value < 0 || value > 1) return fault(messages::TitleBounds, messages::MsgZeroToOne);
-      return true;
+      return std::nullopt;
     case EnvironmentCheck::Density:
       if (value == 0) return fault(messages::TitleZero, messages::MsgZero);
       if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
-      return true;
+      return std::nullopt;
     case EnvironmentCheck::OrganicCarbon:
       if (value < 0 || value > 1) return fault(messages::TitleNotValid, messages::MsgOrgCarb);
-      return true;
+      return std::nullopt;
     case EnvironmentCheck::Lipid:
       if (value < 0 || value > 1) return fault(messages::TitleNotValid, messages::MsgLipid);
-      return true;
+      return std::nullopt;
     case EnvironmentCheck::ResidenceTime:
       if (value == 0) return fault(messages::TitleZero, messages::MsgResTime);
       if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
-      return true;
+      return std::nullopt;
     case EnvironmentCheck::Velocity:
       if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
-      return true;
+      return std::nullopt;
     case EnvironmentCheck::ScavengingRatio: {
       // The editor tests the sign of the whole text read as one decimal
       // number, the New dialog that of the number read; "-0" tells them
       // apart. A text the whole reading cannot take is no number.
-      const std::optional<double> sign =
-          rules_ == Rules::Editor ? DecimalNumber(box->text().toStdString()) : number;
+      const std::optional<double> sign = editor ? wholeText : value;
       if (!sign) return fault(messages::TitleNonNumeric, messages::MsgNonNumeric);
       if (*sign < 0) return fault(messages::TitleNegative, messages::MsgNegative);
-      return true;
+      return std::nullopt;
     }
   }
-  return true;
+  return std::nullopt;
+}
+
+std::optional<FieldFault> WaterAreaFault(double airArea, double waterArea) {
+  if (waterArea <= airArea) return std::nullopt;
+  return FieldFault{messages::TitleBounds, messages::MsgWaterArea, messages::StyleExclamation};
 }
 
 bool EnvironmentChecks::CheckRowRule(EnvironmentRow row) {
@@ -185,13 +198,14 @@ bool EnvironmentChecks::CheckRowRule(EnvironmentRow row) {
 }
 
 bool EnvironmentChecks::CheckWaterArea() {
-  QLineEdit* airArea = tabs_.Edit(EnvironmentField::AirArea);
   QLineEdit* waterArea = tabs_.Edit(EnvironmentField::WaterArea);
-  if (ValueOf(waterArea) <= ValueOf(airArea)) return true;
+  const std::optional<FieldFault> fault =
+      WaterAreaFault(ValueOf(tabs_.Edit(EnvironmentField::AirArea)), ValueOf(waterArea));
+  if (!fault) return true;
   // This fault alone shows its message before the highlight, and turns no tab.
   EntryField& water = Entry(waterArea);
   water.SetText(QString());
-  ShowMessage(messages::MsgWaterArea, messages::StyleExclamation, messages::TitleBounds);
+  ShowMessage(fault->Message, fault->Style, fault->Title);
   water.SetFault();
   water.SetFocus();
   return false;

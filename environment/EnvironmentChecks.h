@@ -119,4 +119,18 @@ class EnvironmentChecks {
   const Rules rules_;
 };
 
+// The fault the rule of a field's entry finds in a number that has passed
+// the number check; none when it passes. wholeText is the box's whole text
+// read as one decimal number (none where it is none), whose sign the
+// editor tests for the scavenging ratio; areas are the air and water areas
+// shown, which the editor's depth rule reads. The case files' reader gives
+// the number itself.
+std::optional<FieldFault> EnvironmentRuleFault(const EnvironmentFieldEntry& entry, double number,
+                                               std::optional<double> wholeText,
+                                               EnvironmentChecks::Rules rules, double airArea,
+                                               double waterArea);
+
+// The rule over the areas: the water area lies within the air area.
+std::optional<FieldFault> WaterAreaFault(double airArea, double waterArea);
+
 }  // namespace kestrin

@@ -2,24 +2,20 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QFile>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <string_view>
 #include <vector>
+
+#include "platform/RegularFile.h"
 
 namespace kestrin {
 namespace {
@@ -52,6 +48,21 @@ struct CharacterState {
 
   bool operator==(const CharacterState&) const = default;
 };
+
+// What decides the format of a run of text: its character state and the
+// tables and default font it is looked up in, counted by their changes. A
+// run begins where it changes, so a control that changes nothing (\plain
+// in plain text, a group around one letter) costs the layout nothing.
+struct RunKey {
+  CharacterState Char;
+  int Tables = 0;
+
+  bool operator==(const RunKey&) const = default;
+};
+
+// The key of the plain text past the height estimate: the tables no longer
+// tell its runs apart.
+constexpr int kPlainTables = -1;
 
 struct ParagraphState {
   Qt::Alignment Alignment = Qt::AlignLeft;
@@ -237,6 +248,8 @@ class RtfParser {
     Cursor.endEditBlock();
   }
 
+  qsizetype Insertions() const { return InsertionCount; }
+
  private:
   GroupState& State() { return Stack.back(); }
   const GroupState& State() const { return Stack.back(); }
@@ -246,19 +259,21 @@ class RtfParser {
   // The format that text added now takes: the group's, the last run's once
   // kRtfMaxRuns runs are in the document, the plain one once the height
   // estimate is spent.
-  bool FormatFixed() const { return Plain || Runs >= kRtfMaxRuns; }
-  CharacterState TextCharacter() const {
-    if (Plain) return CharacterState{};
-    return Runs >= kRtfMaxRuns ? LastRun : State().Char;
+  RunKey TextRun() const {
+    if (Plain) return {CharacterState{}, kPlainTables};
+    return Runs >= kRtfMaxRuns ? LastRun : RunKey{State().Char, Tables};
   }
+  CharacterState TextCharacter() const { return TextRun().Char; }
   ParagraphState TextParagraph(const ParagraphState& para) const { return Plain ? ParagraphState{} : para; }
 
-  // Before the group's state changes, the text collected so far is written in
-  // its format; once the format is fixed, it goes on collecting.
-  void StateChanges() {
-    DropLoneSurrogate();
-    if (!FormatFixed()) Flush();
-  }
+  // Before the group's state changes, a lone high surrogate is dropped. The
+  // text collected goes on collecting: it is written when text of another
+  // format follows (Append).
+  void StateChanges() { DropLoneSurrogate(); }
+
+  // A font or colour entered into a table, or another default font: text
+  // after it is looked up afresh.
+  void TablesChange() { ++Tables; }
 
   // Once the height estimate is spent, the text collected so far is written
   // and what follows is plain.
@@ -351,7 +366,7 @@ class RtfParser {
         Unit(0x2011);
         return;
       case '*':
-        Flush();
+        DropLoneSurrogate();
         if (!Overflowing()) State().Dest = Destination::Skip;
         return;
       case '\r':
@@ -372,17 +387,17 @@ class RtfParser {
     if (Skipping()) return;
     GroupState& state = State();
     if (word == "fonttbl") {
-      Flush();
+      DropLoneSurrogate();
       state.Dest = Destination::FontTable;
       return;
     }
     if (word == "colortbl") {
-      Flush();
+      DropLoneSurrogate();
       state.Dest = Destination::ColorTable;
       return;
     }
     if (IsSkippedDestination(word)) {
-      Flush();
+      DropLoneSurrogate();
       state.Dest = Destination::Skip;
       return;
     }
@@ -465,8 +480,10 @@ class RtfParser {
       para.AfterTwips = std::max(twips(), 0);
     else if (word == "uc")
       state.UnicodeSkip = std::clamp(parameter, 0, kMaxUnicodeSkip);
-    else if (word == "deff")
+    else if (word == "deff" && parameter != DefaultFont) {
       DefaultFont = parameter;
+      TablesChange();
+    }
   }
 
   // A byte of text, from the file or from a \'hh escape.
@@ -546,10 +563,10 @@ class RtfParser {
       if (BlockLength() >= kRtfMaxBlockUnits)
         ContinueInNewBlock();  // the block's end is the break
       else
-        Pending.append(QChar(kZeroWidthSpace));
+        Append(kZeroWidthSpace);
     }
     if (!breaks) ++RunLength;
-    Pending.append(character);
+    Append(character);
     if (breaks && BlockLength() >= kRtfMaxBlockUnits) ContinueDue = true;
   }
 
@@ -571,7 +588,7 @@ class RtfParser {
     if (BlockLength() >= kRtfMaxBlockUnits)
       ContinueDue = true;
     else
-      Pending.append(QChar(kLineSeparator));
+      Append(kLineSeparator);
   }
 
   // Ends the paragraph. Past kRtfMaxBlocks blocks a paragraph ends in a line
@@ -612,18 +629,36 @@ class RtfParser {
 
   void EndUnicodeFallback() { FallbackToSkip = 0; }
 
-  // Writes the text collected into the document, in the format text takes now.
+  // Collects text in the format text takes now; the text collected before
+  // is written first where its format differs. Each run's format is made
+  // once, as the run begins.
+  void Append(char16_t unit) { Append(QStringView(&unit, 1)); }
+  void Append(QStringView text) {
+    if (!Pending.isEmpty() && TextRun() != PendingRun) Flush();
+    // Taken after the write, which may have reached the bound on runs.
+    const RunKey key = TextRun();
+    if (Pending.isEmpty()) {
+      PendingRun = key;
+      PendingFormat = Runs > 0 && key == LastRun ? LastFormat : CharFormat(key.Char);
+    }
+    PendingParagraph = TextParagraph(State().Para);
+    Pending.append(text);
+  }
+
+  // Writes the text collected into the document, in the format it was
+  // collected in.
   void Flush() {
     DropLoneSurrogate();
     if (Pending.isEmpty()) return;
-    const CharacterState ch = TextCharacter();
-    if (Runs == 0 || ch != LastRun) {
+    if (Runs == 0 || PendingRun != LastRun) {
       ++Runs;
-      LastRun = ch;
+      LastRun = PendingRun;
+      LastFormat = PendingFormat;
     }
-    Cursor.setBlockFormat(BlockFormat(TextParagraph(State().Para), PieceEnd::Paragraph));
-    Cursor.insertText(Pending, CharFormat(ch));
+    Cursor.setBlockFormat(BlockFormat(PendingParagraph, PieceEnd::Paragraph));
+    Cursor.insertText(Pending, PendingFormat);
     FlushedLength += Pending.size();
+    ++InsertionCount;
     Pending.clear();
   }
 
@@ -657,18 +692,22 @@ class RtfParser {
   void CommitFont() {
     const QString name = FontName.trimmed();
     if (FontBeingDefined >= 0 && !name.isEmpty() && !Fonts.contains(FontBeingDefined) &&
-        Fonts.size() < kRtfMaxFonts)
+        Fonts.size() < kRtfMaxFonts) {
       Fonts[FontBeingDefined] = name;
+      TablesChange();
+    }
     FontBeingDefined = -1;
     FontName.clear();
   }
 
   void CommitColor() {
     // An entry without components is the automatic colour (the table's first entry).
-    if (Colors.size() < kRtfMaxColors)
+    if (Colors.size() < kRtfMaxColors) {
       Colors.push_back(Red < 0 && Green < 0 && Blue < 0
                            ? QColor()
                            : QColor(std::max(Red, 0), std::max(Green, 0), std::max(Blue, 0)));
+      TablesChange();
+    }
     Red = Green = Blue = -1;
   }
 
@@ -679,7 +718,10 @@ class RtfParser {
   int OverflowDepth = 0;
   bool Finished = false;
 
-  QString Pending;
+  QString Pending;  // text collected, not yet written
+  RunKey PendingRun;
+  QTextCharFormat PendingFormat;
+  ParagraphState PendingParagraph;
   char16_t PendingHighSurrogate = 0;
 
   int Blocks = 1;
@@ -690,8 +732,11 @@ class RtfParser {
   bool ContinueDue = false;     // the next character begins the next block
   int FallbackToSkip = 0;
 
-  int Runs = 0;  // of text in one format, so far
-  CharacterState LastRun;
+  qsizetype InsertionCount = 0;  // of text into the document
+  int Runs = 0;                  // of text in one format, so far
+  RunKey LastRun;
+  QTextCharFormat LastFormat;
+  int Tables = 0;  // changes of the tables and the default font
   HeightEstimate Estimate;
   bool Plain = false;  // the estimate is spent
 
@@ -715,51 +760,37 @@ qsizetype RtfStart(const QByteArray& data) {
   return data.sliced(start).startsWith("{\\rtf") ? start : -1;
 }
 
-// The bytes of a regular file, up to one past the limit: that byte tells a
-// file that is too large, whatever size it claims, and nothing past it is
-// read. Nothing for what is no regular file or cannot be read: the file is
-// opened without waiting (a FIFO would keep the open waiting for a writer)
-// and its type checked before anything is read (a device may never end).
-QByteArray ReadRegularFile(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {};
-  struct stat info {};
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  QByteArray bytes;
-  bool failed = false;
-  while (regular && !failed && bytes.size() <= kRtfMaxFileBytes) {
-    char buffer[64 * 1024];
-    const auto wanted = std::min<qint64>(sizeof buffer, kRtfMaxFileBytes + 1 - bytes.size());
-    const ssize_t got = ::read(fd, buffer, static_cast<std::size_t>(wanted));
-    if (got == 0) break;
-    if (got > 0)
-      bytes.append(buffer, got);
-    else
-      failed = errno != EINTR;
-  }
-  ::close(fd);
-  return failed ? QByteArray() : bytes;
-}
-
 }  // namespace
 
-bool ReadRtf(const QByteArray& rtf, QTextDocument& document) {
+std::optional<qsizetype> ReadRtfCountingInsertions(const QByteArray& rtf, QTextDocument& document) {
   const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
   document.clear();
   const qsizetype start = RtfStart(rtf);
-  if (start >= 0) RtfParser(rtf, start, document).Run();
+  std::optional<qsizetype> insertions;
+  if (start >= 0) {
+    RtfParser parser(rtf, start, document);
+    parser.Run();
+    insertions = parser.Insertions();
+  }
   document.setUndoRedoEnabled(undo);
-  return start >= 0;
+  return insertions;
+}
+
+bool ReadRtf(const QByteArray& rtf, QTextDocument& document) {
+  return ReadRtfCountingInsertions(rtf, document).has_value();
 }
 
 RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document) {
-  const QByteArray rtf = ReadRegularFile(path);
-  if (rtf.size() > kRtfMaxFileBytes) {
+  const RegularFileBytes file = ReadRegularFile(path, kRtfMaxFileBytes);
+  if (file.Outcome != RegularFileOutcome::Read) {
     document.clear();
-    return RtfFileRead::TooLarge;
+    return file.Outcome == RegularFileOutcome::TooLarge ? RtfFileRead::TooLarge : RtfFileRead::NotRead;
   }
-  return ReadRtf(rtf, document) ? RtfFileRead::Read : RtfFileRead::NotRead;
+  if (!ReadRtf(file.Bytes, document)) return RtfFileRead::NotRead;
+  if (!document.toPlainText().trimmed().isEmpty()) return RtfFileRead::Read;
+  document.clear();
+  return RtfFileRead::NoText;
 }
 
 }  // namespace kestrin

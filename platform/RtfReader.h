@@ -9,6 +9,7 @@
 // so no input can make it crash or hang.
 
 #include <QtGlobal>
+#include <optional>
 
 class QByteArray;
 class QString;
@@ -66,6 +67,12 @@ inline constexpr int kRtfMaxHeight = 6'000'000;
 // that ends before its braces close keeps what was read.
 bool ReadRtf(const QByteArray& rtf, QTextDocument& document);
 
+// As ReadRtf, and how often the text was written into the document: once
+// for each run of one format in each block, so a control that changes
+// nothing (\plain in plain text, a group around each letter) costs no
+// write. Nothing when the data is not RTF.
+std::optional<qsizetype> ReadRtfCountingInsertions(const QByteArray& rtf, QTextDocument& document);
+
 // The largest file ReadRtfFile reads. Our help files are under 16 kB; a
 // larger file is no help file, and reading it would keep the program busy
 // for minutes.
@@ -76,10 +83,11 @@ enum class RtfFileRead {
   Read,
   NotRead,   // it is no regular file, it cannot be opened or read, or it is not RTF
   TooLarge,  // it is larger than kRtfMaxFileBytes
+  NoText,    // it is RTF, but nothing in it is text (only control words, groups or blanks)
 };
 
 // Reads an RTF file into the document; the document is left empty unless the
-// file was read. Only a regular file is read: a FIFO, a device or a folder is
+// file was read and holds text. Only a regular file is read: a FIFO, a device or a folder is
 // NotRead at once, without waiting for a writer.
 RtfFileRead ReadRtfFile(const QString& path, QTextDocument& document);
 

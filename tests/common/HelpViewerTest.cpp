@@ -302,6 +302,22 @@ TEST_F(HelpViewerTest, WhatIsNoRegularFileIsSaidNotReadable) {
   notRead();
 }
 
+// A help file that yields no text shows the could-not-be-read message,
+// saying why, instead of an empty viewer.
+TEST_F(HelpViewerTest, AFileThatYieldsNoTextIsSaidToHoldNone) {
+  const QString path = folder_.path() + "/HelpFile/ChProp.rtf";
+  for (const QByteArray& data : {QByteArray("{\\rtf"), QByteArray("{\\rtf1\\ansi\\b\\par\\par}")}) {
+    SCOPED_TRACE(data.toStdString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+    file.close();
+    const LargeHelpViewer viewer("CHEMPROP");
+    EXPECT_EQ(TextOf(viewer), "The help text could not be read from the file " +
+                                  QDir::toNativeSeparators(path) + ". The file holds no text.");
+  }
+}
+
 // A help file within the limit, of a shape no help file has, is on screen
 // from its start, its end can be reached, and it closes when asked, also with
 // a name of 10,000 characters on show in the window that asked; the layout's
@@ -339,6 +355,10 @@ TEST_F(HelpViewerTest, EveryShapeWithinTheLimitIsOnScreenItsEndReachableAndItClo
       {"a size changing at every character", "", "\\fs8 a\\fs800 b\\fs24 c"},
       {"a format changing at every character", "", "{\\b x}{\\i y}"},
       {"a font table of 50,000 fonts, each in use", everyFont, "word "},
+      {"zero-width spaces", "", "\\u8203?"},
+      {"soft hyphens", "", "\xAD"},
+      {"combining marks", "", "\\u769?"},
+      {"a group around every character", "", "{a}"},
   };
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.Name);

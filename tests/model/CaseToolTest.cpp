@@ -70,12 +70,12 @@ TEST(CaseTool, PrintsTheStateAndNamesTheValuesThatAreNotFinite) {
 
   EXPECT_EQ(run.exitCode, 3);
   const QJsonObject state = QJsonDocument::fromJson(run.out).object().value("state").toObject();
-  EXPECT_EQ(state.value("EmisData").toObject().value("EmisRate").toArray().at(1).toString(),
+  EXPECT_EQ(state.value("EmisData").toObject().value("EmisRate_mol").toArray().at(1).toString(),
             QStringLiteral("Infinity"));
   EXPECT_TRUE(run.err.startsWith(
       QStringLiteral("model-case: The model could not compute finite results for these inputs.\n"
                      "model-case: not finite:\n"
-                     "  EmisData.EmisRate[1] = Infinity\n")))
+                     "  EmisData.EmisRate_mol[1] = Infinity\n")))
       << run.err.toStdString();
   EXPECT_TRUE(run.err.contains(QStringLiteral("\n  FugConcAmountData.Fug[1] = ")));
   EXPECT_TRUE(

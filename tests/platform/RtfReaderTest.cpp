@@ -229,6 +229,39 @@ TEST(RtfReader, AFileLargerThanTheLimitIsNotRead) {
   }
 }
 
+// A file that is RTF but yields no text (nothing but control words, groups,
+// blanks and paragraph ends) is told apart from one that holds text.
+TEST(RtfReader, AFileThatYieldsNoTextIsSaidToHoldNone) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("help.rtf"));
+  const struct {
+    QByteArray Data;
+    RtfFileRead Read;
+  } cases[] = {
+      {"{\\rtf", RtfFileRead::NoText},
+      {"{\\rtf1}", RtfFileRead::NoText},
+      {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 "
+       "Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\b\\i\\fs24\\par\\par}",
+       RtfFileRead::NoText},
+      {"{\\rtf1 {\\*\\generator x}{\\info{\\title t}}   \\line \\tab \\par }", RtfFileRead::NoText},
+      {"{\\rtf1 x}", RtfFileRead::Read},
+      {"{\\rtf1 \\par \\u946?}", RtfFileRead::Read},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Data.toStdString());
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(c.Data);
+    }
+    QTextDocument document;
+    document.setPlainText("old");
+    EXPECT_EQ(ReadRtfFile(path, document), c.Read);
+    EXPECT_EQ(document.isEmpty(), c.Read == RtfFileRead::NoText);
+  }
+}
+
 TEST(RtfReader, UnbalancedBracesKeepWhatWasRead) {
   EXPECT_EQ(ReadText("  {\\rtf1 unclosed {\\b group"), "unclosed group");
   EXPECT_EQ(ReadText("{\\rtf1 inside} outside"), "inside");
@@ -352,11 +385,23 @@ TEST(RtfReader, EveryShapeWithinTheLimitIsCheapToLayOut) {
       {"paragraphs spaced far apart", {"", "\\sb14400\\sa14400 a\\par "}, "a\n"},
       {"empty paragraphs at the largest size", {"\\fs800", "\\par "}, ""},
       {"line breaks at the largest size", {"\\fs800", "\\line "}, ""},
+      {"zero-width spaces", {"", "\\u8203?"}, QStringLiteral("\u200B")},
+      {"zero-width non-joiners", {"", "\\u8204?"}, QStringLiteral("\u200C")},
+      {"zero-width joiners", {"", "\\u8205?"}, QStringLiteral("\u200D")},
+      {"soft hyphens", {"", "\\u173?"}, QStringLiteral("\u00AD")},
+      {"soft hyphens as bytes", {"", "\xAD"}, QStringLiteral("\u00AD")},
+      {"combining marks", {"", "\\u769?"}, QStringLiteral("\u0301")},
+      {"letters with combining marks", {"", "a\\u769?"}, QStringLiteral("a\u0301")},
+      {"a size that changes nothing at every character", {"", "\\fs24 a"}, "a"},
+      {"a group around every character", {"", "{a}"}, "a"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     QTextDocument document;
-    ASSERT_TRUE(ReadRtf(FileOfShape(c.File), document));
+    const std::optional<qsizetype> insertions = ReadRtfCountingInsertions(FileOfShape(c.File), document);
+    ASSERT_TRUE(insertions);
+    // Each run of one format is written once in each block it spans.
+    EXPECT_LE(*insertions, kRtfMaxRuns + 1 + document.blockCount());
     qsizetype lines = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
       EXPECT_LE(block.length(), kRtfMaxBlockUnits + kRtfMaxRun + 2) << block.blockNumber();
@@ -376,6 +421,34 @@ TEST(RtfReader, EveryShapeWithinTheLimitIsCheapToLayOut) {
     EXPECT_EQ(Stripped(document.toPlainText()), Stripped(c.HeadText + c.Text.repeated(UnitsOf(c.File))));
     document.setTextWidth(kRtfLayoutWidth);
     EXPECT_LE(test::LaidOutHeight(document, kRtfMaxHeight), kRtfMaxHeight);
+  }
+}
+
+// A control that changes nothing, at every character, writes nothing more:
+// the text is written once in each block, as the same text without the
+// controls is, and reads the same.
+TEST(RtfReader, AControlThatChangesNothingCostsNoWrite) {
+  const struct {
+    const char* Name;
+    Shape File;
+  } cases[] = {
+      {"a size", {"", "\\fs24 a"}},
+      {"bold, already bold", {"\\b", "\\b a"}},
+      {"a group", {"", "{a}"}},
+      {"a paragraph reset", {"", "\\pard a"}},
+      {"plain in plain text", {"", "\\plain a"}},
+      {"the automatic colour", {"", "\\cf0 a"}},
+      {"a destination that shows nothing", {"", "{\\*\\unknown x}a"}},
+      {"the default font, already the default", {"\\deff0", "\\deff0 a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTextDocument document;
+    const std::optional<qsizetype> insertions = ReadRtfCountingInsertions(FileOfShape(c.File), document);
+    ASSERT_TRUE(insertions);
+    EXPECT_LE(*insertions, document.blockCount() + 1);  // and once where the text turns plain
+    EXPECT_EQ(Stripped(document.toPlainText()), QString(UnitsOf(c.File), u'a'));
+    EXPECT_EQ(test::FormatRuns(document), document.blockCount());
   }
 }
 
