@@ -39,7 +39,8 @@ class PrintPages : public testing::Test {
     const QString pdf = dir_.filePath(QStringLiteral("page-%1.pdf").arg(++jobs_));
     lastPdf_ = pdf;
     PrintTargetOverride target(pdf);
-    PrintJob job(QStringLiteral("page"), QStringLiteral("page"));
+    PrintRun run;
+    PrintJob job(run, QStringLiteral("page"), QStringLiteral("page"));
     EXPECT_TRUE(job.Begin());
     PrinterSurface(job).PrintWidget(page, 0, 0);
     EXPECT_TRUE(job.Finish());

@@ -39,7 +39,8 @@ class ReportPrint : public testing::Test {
   std::vector<PdfPage> Print(const SimulationState& s, DateStamp dateStamp = DateStamp::Printed) {
     const QString pdf = dir_.filePath(QStringLiteral("report-%1.pdf").arg(++jobs_));
     PrintTargetOverride target(pdf);
-    PrintJob job(QStringLiteral("Kestrin Simulation Report"), QStringLiteral("Report"));
+    PrintRun run;
+    PrintJob job(run, QStringLiteral("Kestrin Simulation Report"), QStringLiteral("Report"));
     EXPECT_TRUE(job.Begin());
     PrinterSurface printer(job);
     SimulationReport report(printer, s, dateStamp, kStamp);
