@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/TextWrap.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 #include "report/StampText.h"
 
 namespace kestrin {
@@ -46,10 +47,13 @@ ChartsPrintPage::ChartsPrintPage(WindowContext& context, DateStamp dateStamp, QW
   simulationIdLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
   commentsLabel_ = AddHeadingLabel(*this, QStringLiteral("commentsLabel"), 240, 960, 9285, 255);
   dateLabel_ = AddHeadingLabel(*this, QStringLiteral("dateLabel"), 240, 1200, 4335, 255);
-  chemicalInEnvironmentLabel_ =
-      AddHeadingLabel(*this, QStringLiteral("chemicalInEnvironmentLabel"), 240, 1680, 9255, 345);
+  chemicalInEnvironmentLabel_ = AddWholeTextLabel(*this, QStringLiteral("chemicalInEnvironmentLabel"),
+                                                  TextBreaks::IntoLines, 240, 1680, 9255,
+                                                  {.Font = LabelFont::Inherited,
+                                                   .Height = 345,
+                                                   .Alignment = Qt::AlignHCenter | Qt::AlignTop,
+                                                   .Wrap = LabelWrap::AtWords});
   chemicalInEnvironmentLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
-  chemicalInEnvironmentLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   const auto newChart = [this](const QString& name, int left, int top) {
     auto* chart = new QChartView(this);
@@ -72,8 +76,7 @@ std::array<QChartView*, 4> ChartsPrintPage::Charts() const {
 
 void ChartsPrintPage::ShowSimulation(DateStamp dateStamp) {
   const SimulationState& s = context_.State;
-  chemicalInEnvironmentLabel_->setText(Utf8(s.Sim.CurrentChemName) + QStringLiteral("  in  ") +
-                                       Utf8(s.Sim.CurrentEnvName));
+  const QString names = Utf8(s.Sim.CurrentChemName) + QStringLiteral("  in  ") + Utf8(s.Sim.CurrentEnvName);
   versionLabel_->setText(Utf8(s.Texts.VersionText));
   versionLabel_->adjustSize();
   simulationIdLabel_->setText(SimulationIdLine(s.Sim.SimID));
@@ -83,6 +86,8 @@ void ChartsPrintPage::ShowSimulation(DateStamp dateStamp) {
     dateLabel_->setText(PrintedDateLine(QDateTime::currentDateTime()));
   }
   MakeRoomForLongTexts();
+  // The names take the lines they need; the charts move down by as much.
+  chemicalInEnvironmentLabel_->ShowWhole(names);
   static constexpr ChartOption kOptions[] = {ChartOption::Fugacity, ChartOption::Concentration,
                                              ChartOption::Amount, ChartOption::Percent};
   const std::array<QChartView*, 4> charts = Charts();

@@ -17,6 +17,8 @@ class QLabel;
 
 namespace kestrin {
 
+class WholeTextLabel;
+
 class ChartsPrintPage : public QDialog {
   Q_OBJECT
 
@@ -34,8 +36,8 @@ class ChartsPrintPage : public QDialog {
   QLabel* simulationIdLabel_;
   QLabel* commentsLabel_;
   QLabel* dateLabel_;
-  // "<chemical>  in  <environment>"
-  QLabel* chemicalInEnvironmentLabel_;
+  // "<chemical>  in  <environment>", on as many lines as the names need
+  WholeTextLabel* chemicalInEnvironmentLabel_;
   QChartView* fugacityChart_;
   QChartView* concentrationChart_;
   QChartView* amountChart_;

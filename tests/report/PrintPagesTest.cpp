@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "output/ChartBuilder.h"
 #include "platform/PrintTarget.h"
@@ -26,6 +28,7 @@
 #include "report/DiagramPrintPage.h"
 #include "support/ReportPdf.h"
 #include "support/StateFromJson.h"
+#include "support/WholeTextChecks.h"
 #include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
@@ -180,6 +183,58 @@ TEST_F(PrintPages, TheChartPageLeavesOutEmptyCommentsAndAnUntickedDate) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_FALSE(pages[0].PlainText().contains("Additional"));
   EXPECT_FALSE(pages[0].PlainText().contains("Date:"));
+}
+
+// Long names stand whole on the diagram and chart pages: the heading wraps
+// them at blanks into the lines they need, what lies below it moves down by
+// as much, and every word of both is printed inside the page. Names that
+// fit keep the heading's one line and the page its layout.
+TEST_F(PrintPages, BothPagesShowLongNamesWholeAndMoveTheirContentDown) {
+  struct Page {
+    const char* label;
+    std::function<std::unique_ptr<QWidget>(WindowContext&)> make;
+    const char* below;  // a widget under the heading
+  };
+  const Page kinds[] = {
+      {"diagram", [](WindowContext& c) { return std::make_unique<DiagramPrintPage>(c, DateStamp::Printed); },
+       "amountLabel0"},
+      {"charts", [](WindowContext& c) { return std::make_unique<ChartsPrintPage>(c, DateStamp::Printed); },
+       "fugacityChart"},
+  };
+  const QString chemical = LongName(119);
+  const QString environment = LongName(127).replace(0, 3, QStringLiteral("Env"));
+  for (const Page& kind : kinds) {
+    SCOPED_TRACE(kind.label);
+    const auto shortPage = kind.make(context_);
+    const WholeTextLabel& shortHeading = WholeTextChild(*shortPage, "chemicalInEnvironmentLabel");
+    EXPECT_TRUE(ShowsOnOneLine(shortHeading));
+
+    WindowContext longNames = context_;
+    longNames.State.Sim.CurrentChemName = chemical.toStdString();
+    longNames.State.Sim.CurrentEnvName = environment.toStdString();
+    const auto page = kind.make(longNames);
+    const WholeTextLabel& heading = WholeTextChild(*page, "chemicalInEnvironmentLabel");
+    EXPECT_TRUE(ShowsWholeText(heading, chemical + QStringLiteral("  in  ") + environment));
+    EXPECT_GT(heading.Lines().size(), 1);
+    const int grown = heading.height() - shortHeading.height();
+    EXPECT_GT(grown, 0);
+    EXPECT_EQ(Child<QWidget>(*page, kind.below)->y(), Child<QWidget>(*shortPage, kind.below)->y() + grown);
+    EXPECT_EQ(page->height(), shortPage->height() + grown);
+
+    const auto pages = PrintPage(*page);
+    ASSERT_EQ(pages.size(), 1u);
+    const auto words = ReadPdfWords(lastPdf_);
+    ASSERT_EQ(words.size(), 1u);
+    QStringList printed;
+    for (const PdfWord& word : words[0]) {
+      EXPECT_GE(word.Left, 0);
+      EXPECT_LE(word.Right, pages[0].Width) << word.Text.toStdString();
+      printed << word.Text;
+    }
+    const QString all = printed.join(' ');
+    EXPECT_TRUE(all.contains((chemical + QStringLiteral(" in ") + environment).simplified()))
+        << all.toStdString();
+  }
 }
 
 // The identifier and comment lines of a printed page, which wrap.
