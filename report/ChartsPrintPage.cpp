@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QtMath>
 #include <algorithm>
+#include <limits>
 
 #include "output/ChartBuilder.h"
 #include "output/NumberForms.h"
@@ -47,13 +48,10 @@ ChartsPrintPage::ChartsPrintPage(WindowContext& context, DateStamp dateStamp, QW
   simulationIdLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
   commentsLabel_ = AddHeadingLabel(*this, QStringLiteral("commentsLabel"), 240, 960, 9285, 255);
   dateLabel_ = AddHeadingLabel(*this, QStringLiteral("dateLabel"), 240, 1200, 4335, 255);
-  chemicalInEnvironmentLabel_ = AddWholeTextLabel(*this, QStringLiteral("chemicalInEnvironmentLabel"),
-                                                  TextBreaks::IntoLines, 240, 1680, 9255,
-                                                  {.Font = LabelFont::Inherited,
-                                                   .Height = 345,
-                                                   .Alignment = Qt::AlignHCenter | Qt::AlignTop,
-                                                   .Wrap = LabelWrap::AtWords});
+  chemicalInEnvironmentLabel_ =
+      AddHeadingLabel(*this, QStringLiteral("chemicalInEnvironmentLabel"), 240, 1680, 9255, 345);
   chemicalInEnvironmentLabel_->setFont(VbFont(QStringLiteral("MS Sans Serif"), 9.75));
+  chemicalInEnvironmentLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   const auto newChart = [this](const QString& name, int left, int top) {
     auto* chart = new QChartView(this);
@@ -86,8 +84,7 @@ void ChartsPrintPage::ShowSimulation(DateStamp dateStamp) {
     dateLabel_->setText(PrintedDateLine(QDateTime::currentDateTime()));
   }
   MakeRoomForLongTexts();
-  // The names take the lines they need; the charts move down by as much.
-  chemicalInEnvironmentLabel_->ShowWhole(names);
+  ShowNamesWhole(names);
   static constexpr ChartOption kOptions[] = {ChartOption::Fugacity, ChartOption::Concentration,
                                              ChartOption::Amount, ChartOption::Percent};
   const std::array<QChartView*, 4> charts = Charts();
@@ -96,6 +93,15 @@ void ChartsPrintPage::ShowSimulation(DateStamp dateStamp) {
     UseCompactLabels(*chart);
     ShowChart(*charts[i], chart);
   }
+}
+
+// The names take the lines they need, broken at blanks, and the charts move
+// down by as much: the page is printed, never shown, so no screen bounds it.
+void ChartsPrintPage::ShowNamesWhole(const QString& names) {
+  QLabel& label = *chemicalInEnvironmentLabel_;
+  const int lines = ShowWrapped(label, names, std::numeric_limits<int>::max());
+  const int needed = qCeil(lines * QFontMetricsF(label.font()).lineSpacing());
+  GrowDownward(label, std::max(0, needed - label.height()));
 }
 
 // A long identifier or comment wraps within the page's width, up to a few

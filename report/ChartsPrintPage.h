@@ -17,8 +17,6 @@ class QLabel;
 
 namespace kestrin {
 
-class WholeTextLabel;
-
 class ChartsPrintPage : public QDialog {
   Q_OBJECT
 
@@ -28,6 +26,7 @@ class ChartsPrintPage : public QDialog {
  private:
   void ShowSimulation(DateStamp dateStamp);
   void MakeRoomForLongTexts();
+  void ShowNamesWhole(const QString& names);
   // The four charts in the order they are built and moved.
   std::array<QChartView*, 4> Charts() const;
 
@@ -37,7 +36,7 @@ class ChartsPrintPage : public QDialog {
   QLabel* commentsLabel_;
   QLabel* dateLabel_;
   // "<chemical>  in  <environment>", on as many lines as the names need
-  WholeTextLabel* chemicalInEnvironmentLabel_;
+  QLabel* chemicalInEnvironmentLabel_;
   QChartView* fugacityChart_;
   QChartView* concentrationChart_;
   QChartView* amountChart_;

@@ -19,6 +19,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "output/ChartBuilder.h"
 #include "platform/PrintTarget.h"
@@ -185,58 +187,6 @@ TEST_F(PrintPages, TheChartPageLeavesOutEmptyCommentsAndAnUntickedDate) {
   EXPECT_FALSE(pages[0].PlainText().contains("Date:"));
 }
 
-// Long names stand whole on the diagram and chart pages: the heading wraps
-// them at blanks into the lines they need, what lies below it moves down by
-// as much, and every word of both is printed inside the page. Names that
-// fit keep the heading's one line and the page its layout.
-TEST_F(PrintPages, BothPagesShowLongNamesWholeAndMoveTheirContentDown) {
-  struct Page {
-    const char* label;
-    std::function<std::unique_ptr<QWidget>(WindowContext&)> make;
-    const char* below;  // a widget under the heading
-  };
-  const Page kinds[] = {
-      {"diagram", [](WindowContext& c) { return std::make_unique<DiagramPrintPage>(c, DateStamp::Printed); },
-       "amountLabel0"},
-      {"charts", [](WindowContext& c) { return std::make_unique<ChartsPrintPage>(c, DateStamp::Printed); },
-       "fugacityChart"},
-  };
-  const QString chemical = LongName(119);
-  const QString environment = LongName(127).replace(0, 3, QStringLiteral("Env"));
-  for (const Page& kind : kinds) {
-    SCOPED_TRACE(kind.label);
-    const auto shortPage = kind.make(context_);
-    const WholeTextLabel& shortHeading = WholeTextChild(*shortPage, "chemicalInEnvironmentLabel");
-    EXPECT_TRUE(ShowsOnOneLine(shortHeading));
-
-    WindowContext longNames = context_;
-    longNames.State.Sim.CurrentChemName = chemical.toStdString();
-    longNames.State.Sim.CurrentEnvName = environment.toStdString();
-    const auto page = kind.make(longNames);
-    const WholeTextLabel& heading = WholeTextChild(*page, "chemicalInEnvironmentLabel");
-    EXPECT_TRUE(ShowsWholeText(heading, chemical + QStringLiteral("  in  ") + environment));
-    EXPECT_GT(heading.Lines().size(), 1);
-    const int grown = heading.height() - shortHeading.height();
-    EXPECT_GT(grown, 0);
-    EXPECT_EQ(Child<QWidget>(*page, kind.below)->y(), Child<QWidget>(*shortPage, kind.below)->y() + grown);
-    EXPECT_EQ(page->height(), shortPage->height() + grown);
-
-    const auto pages = PrintPage(*page);
-    ASSERT_EQ(pages.size(), 1u);
-    const auto words = ReadPdfWords(lastPdf_);
-    ASSERT_EQ(words.size(), 1u);
-    QStringList printed;
-    for (const PdfWord& word : words[0]) {
-      EXPECT_GE(word.Left, 0);
-      EXPECT_LE(word.Right, pages[0].Width) << word.Text.toStdString();
-      printed << word.Text;
-    }
-    const QString all = printed.join(' ');
-    EXPECT_TRUE(all.contains((chemical + QStringLiteral(" in ") + environment).simplified()))
-        << all.toStdString();
-  }
-}
-
 // The identifier and comment lines of a printed page, which wrap.
 std::array<QLabel*, 2> HeadingLabels(const QWidget& page) {
   return {Child<QLabel>(page, "simulationIdLabel"), Child<QLabel>(page, "commentsLabel")};
@@ -253,6 +203,79 @@ bool FitsItsBox(const QLabel& label) {
 }
 
 QString Unwrapped(const QLabel& label) { return label.text().replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+
+// Long names stand whole on the diagram and chart pages: the heading wraps
+// them at blanks into the lines they need, all of them drawn (none scrolled
+// away or cut), what lies below it moves down by as much, and every word of
+// both is printed inside the page. Names that fit keep the heading's one
+// line and the page its layout.
+TEST_F(PrintPages, BothPagesShowLongNamesWholeAndMoveTheirContentDown) {
+  // The heading's lines, each fitting its width, all within its height.
+  using HeadingLines = std::function<std::optional<QStringList>(const QWidget&)>;
+  const HeadingLines wholeTextLines = [](const QWidget& page) -> std::optional<QStringList> {
+    const WholeTextLabel& heading = WholeTextChild(page, "chemicalInEnvironmentLabel");
+    if (!ShowsWholeText(heading, heading.text())) return std::nullopt;
+    if (heading.Lines().size() * QFontMetricsF(heading.font()).lineSpacing() > heading.height() + 1)
+      return std::nullopt;
+    return heading.Lines();
+  };
+  const HeadingLines labelLines = [](const QWidget& page) -> std::optional<QStringList> {
+    const QLabel& heading = *Child<QLabel>(page, "chemicalInEnvironmentLabel");
+    if (!FitsItsBox(heading)) return std::nullopt;
+    return heading.text().split('\n');
+  };
+  struct Page {
+    const char* label;
+    std::function<std::unique_ptr<QWidget>(WindowContext&)> make;
+    HeadingLines lines;
+    const char* below;  // a widget under the heading
+  };
+  const Page kinds[] = {
+      {"diagram", [](WindowContext& c) { return std::make_unique<DiagramPrintPage>(c, DateStamp::Printed); },
+       wholeTextLines, "amountLabel0"},
+      {"charts", [](WindowContext& c) { return std::make_unique<ChartsPrintPage>(c, DateStamp::Printed); },
+       labelLines, "fugacityChart"},
+  };
+  for (const Page& kind : kinds) {
+    for (const int length : {119, 300}) {
+      SCOPED_TRACE(std::string(kind.label) + " " + std::to_string(length));
+      const QString chemical = LongName(length);
+      const QString environment = LongName(127).replace(0, 3, QStringLiteral("Env"));
+      const auto shortPage = kind.make(context_);
+      const std::optional<QStringList> shortLines = kind.lines(*shortPage);
+      ASSERT_TRUE(shortLines);
+      EXPECT_EQ(shortLines->size(), 1);
+
+      WindowContext longNames = context_;
+      longNames.State.Sim.CurrentChemName = chemical.toStdString();
+      longNames.State.Sim.CurrentEnvName = environment.toStdString();
+      const auto page = kind.make(longNames);
+      const std::optional<QStringList> lines = kind.lines(*page);
+      ASSERT_TRUE(lines);
+      EXPECT_GT(lines->size(), 1);
+      EXPECT_EQ(lines->join(' ').simplified(),
+                (chemical + QStringLiteral(" in ") + environment).simplified());
+      const QWidget& heading = *Child<QWidget>(*page, "chemicalInEnvironmentLabel");
+      const int grown = heading.height() - Child<QWidget>(*shortPage, "chemicalInEnvironmentLabel")->height();
+      EXPECT_GT(grown, 0);
+      EXPECT_EQ(Child<QWidget>(*page, kind.below)->y(), Child<QWidget>(*shortPage, kind.below)->y() + grown);
+      EXPECT_EQ(page->height(), shortPage->height() + grown);
+
+      const auto pages = PrintPage(*page);
+      ASSERT_EQ(pages.size(), 1u);
+      const auto words = ReadPdfWords(lastPdf_);
+      ASSERT_EQ(words.size(), 1u);
+      QStringList printed;
+      for (const PdfWord& word : words[0]) {
+        EXPECT_GE(word.Left, 0);
+        EXPECT_LE(word.Right, pages[0].Width) << word.Text.toStdString();
+        EXPECT_LE(word.Bottom, pages[0].Height) << word.Text.toStdString();
+        printed << word.Text;
+      }
+      EXPECT_TRUE(printed.join(' ').contains((chemical + QStringLiteral(" in ") + environment).simplified()));
+    }
+  }
+}
 
 const char* const kLongIdentifier =
     "Lake Vrelle, sediment cores 3 to 7 of the survey of 16 December 2026, "
