@@ -327,6 +327,37 @@ TEST_F(PrintPages, TheChartPageWrapsALongIdentifierAndMakesRoomForIt) {
   }
 }
 
+// The chart page shows an identifier and comments whole as long as the page
+// stays within Letter's printable height; beyond, they are cut with "…",
+// each after at least its first lines, and the page stays within it.
+TEST_F(PrintPages, TheChartPageShowsLongTextsWholeWhereItHasRoom) {
+  constexpr int kLetterPrintableHeightTwips = 15120;
+  struct Case {
+    int identifier, comments;
+    bool whole;
+  };
+  for (const Case& c : {Case{700, 900, true}, Case{20000, 20000, false}}) {
+    SCOPED_TRACE(c.identifier);
+    const QString identifier = LongName(c.identifier);
+    const QString comments = LongName(c.comments);
+    context_.State.Sim.SimID = identifier.toStdString();
+    context_.State.Sim.SimComments = comments.toStdString();
+    ChartsPrintPage page(context_, DateStamp::Printed);
+    EXPECT_LE(page.height(), kLetterPrintableHeightTwips / 15);
+    for (const QLabel* label : HeadingLabels(page)) {
+      EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
+      EXPECT_EQ(label->text().endsWith(QChar(0x2026)), !c.whole);
+      EXPECT_GE(label->text().count('\n'), 2);
+    }
+    if (c.whole) {
+      EXPECT_EQ(Unwrapped(*Child<QLabel>(page, "simulationIdLabel")).simplified(),
+                (QStringLiteral("Simulation Identifier:  ") + identifier).simplified());
+      EXPECT_EQ(Unwrapped(*Child<QLabel>(page, "commentsLabel")).simplified(),
+                (QStringLiteral("Additional Information:  ") + comments).simplified());
+    }
+  }
+}
+
 // The words that a page may print: those of its labels, of its charts'
 // titles, categories and legends, of the diagram's picture, and numbers (the
 // value axes).
