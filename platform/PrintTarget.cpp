@@ -10,6 +10,7 @@
 
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MousePointer.h"
 #include "platform/WholeFile.h"
 
 namespace kestrin {
@@ -25,10 +26,12 @@ const QString kPrintTitle = QStringLiteral("Print");
 const QString kParagraph = QStringLiteral("\r\n\r\n");
 
 // A call of the print system, made on a thread of its own while this one
-// goes on drawing the windows (the person's input waits): the print system
-// bounds each of its waits, and the program never freezes meanwhile.
+// goes on drawing the windows (the person's input waits, under the busy
+// pointer): the print system bounds each of its waits, and the program
+// never freezes meanwhile.
 template <typename Answer, typename Call>
 Answer AskPrintSystem(Call call) {
+  const BusyPointer busy;
   std::optional<Answer> answer;
   QEventLoop loop;
   std::thread asking([&] {
