@@ -23,6 +23,8 @@ constexpr LabelPlace kHeadingPlace{1320, 0, 6975, 345, Qt::AlignHCenter};
 DiagramPrintPage::DiagramPrintPage(WindowContext& context, DateStamp dateStamp, QWidget* parent)
     : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("DiagramPrintPage"));
+  // Printed, never shown: no screen bounds the lines of its names.
+  setAttribute(Qt::WA_DontShowOnScreen);
   UseWhitePage(*this);
   setFixedSize(Twips(kDiagramWidthTwips), Twips(kDiagramHeightTwips));
 

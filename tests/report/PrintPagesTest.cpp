@@ -237,7 +237,7 @@ TEST_F(PrintPages, BothPagesShowLongNamesWholeAndMoveTheirContentDown) {
        labelLines, "fugacityChart"},
   };
   for (const Page& kind : kinds) {
-    for (const int length : {119, 300}) {
+    for (const int length : {119, 300, 1000}) {
       SCOPED_TRACE(std::string(kind.label) + " " + std::to_string(length));
       const QString chemical = LongName(length);
       const QString environment = LongName(127).replace(0, 3, QStringLiteral("Env"));
