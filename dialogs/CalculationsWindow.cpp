@@ -35,7 +35,7 @@ void DrawPages(QTextDocument& document, PrintJob& job) {
   QTextFrameFormat frame = document.rootFrame()->frameFormat();
   frame.setMargin(kPageMarginInches * kLayoutDotsPerInch);
   document.rootFrame()->setFrameFormat(frame);
-  const QSizeF page = job.Printer().paperRect(QPrinter::DevicePixel).size();
+  const QSizeF page = job.Layout().fullRectPixels(PrintJob::Resolution()).size();
   document.setPageSize(page);
 
   QAbstractTextDocumentLayout::PaintContext context;
@@ -60,8 +60,6 @@ CalculationsWindow::CalculationsWindow(WindowContext&, QWidget* parent) : QDialo
   titleBand_ = AddTitleBand(*this, kCalculationsTitle, 0, 0, 9525);
 
   calculationsText_ = AddRtfFileView(*this, QStringLiteral("calculationsText"), 0, 240, 9495, 4935);
-  // The text lies on the window's background, not on the white of a box that takes typing.
-  calculationsText_->viewport()->setBackgroundRole(QPalette::Window);
 
   closeButton_ = AddButton(*this, QStringLiteral("closeButton"), QStringLiteral("&Close"), 3600, 5280, 975);
   connect(closeButton_, &QPushButton::clicked, this, &CalculationsWindow::OnCloseClicked);
@@ -91,14 +89,15 @@ void CalculationsWindow::OnPrintClicked() {
     printed.reset(calculationsText_->document()->clone());
   }
 
-  PrintJob job(kCalculationsTitle, QStringLiteral("Calcs"));
-  job.Printer().setFullPage(true);  // the document keeps its own margins
-  if (!job.Begin(this)) return;
-  {
+  PrintRun run(this);
+  PrintJob job(run, kCalculationsTitle, QStringLiteral("Calcs"));
+  job.Layout().setMode(QPageLayout::FullPageMode);  // the document keeps its own margins
+  if (job.Begin()) {
     const BusyPointer busy;
     DrawPages(*printed, job);
+    job.Finish();
   }
-  job.Finish();
+  ReportPrintOutcomes({{QString(), job.Outcome()}});
 }
 
 void CalculationsWindow::OnCloseClicked() { accept(); }

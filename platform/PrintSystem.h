@@ -8,24 +8,31 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QString>
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace kestrin {
 
+// Every call of the print system gives up on a service that does not
+// answer for this long, so that the program never waits longer on it.
+inline constexpr int kPrintServiceAnswerSeconds = 5;
+
 // What the print system says about the printer that jobs go to.
 struct PrinterLookup {
   enum class Outcome {
-    Found,        // Printer is the default printer
-    NoPrinter,    // the print system has no printer at all
-    NoDefault,    // it has printers, none of them the default
-    Unreachable,  // the print service did not answer; Reason says why
+    Found,         // Printer is the default printer
+    NoPrinter,     // the print system has no printer at all
+    NoDefault,     // it has printers, none of them the default
+    NotRunning,    // no print service to connect to; Reason says why
+    NotAnswering,  // the service took the connection and gave no answer in time
   };
   Outcome Result = Outcome::NoPrinter;
   QString Printer;
   // The paper the printer takes by default and the margins it cannot print
-  // on; nothing where the print system does not say.
+  // on; nothing where the print system names no paper for it.
   std::optional<QPageLayout> Paper;
   QString Reason;
 
@@ -40,15 +47,18 @@ struct PrinterLookup {
 // Whether the print system took a document as a job.
 struct PrintSubmission {
   enum class Outcome {
-    Taken,        // JobId is its job
-    Refused,      // the printer or its queue did not take it (not accepting jobs, stopped)
-    Unreachable,  // the print service did not answer
+    Taken,         // JobId is its job
+    Refused,       // the printer or its queue did not take it (not accepting jobs, stopped)
+    NotRunning,    // no print service to connect to
+    NotAnswering,  // the service gave no answer in time
   };
   Outcome Result = Outcome::Refused;
   int JobId = 0;
-  QString Reason;  // the print system's own words, for Refused and Unreachable
+  QString Reason;  // the print system's own words, for every outcome but Taken
 };
 
+// Each call may wait on the print service up to kPrintServiceAnswerSeconds
+// for each answer; a print job makes its calls on a thread of its own.
 class PrintSystem {
  public:
   virtual ~PrintSystem() = default;
@@ -62,7 +72,8 @@ PrintSystem& SystemPrintSystem();
 
 // A print system for tests: every lookup gets the answer it was made with,
 // and every document is taken (job ids 1, 2, ...) until a refusal or an
-// unreachable service is set for the rest. It keeps what it was handed.
+// unreachable service is set for the rest, or for one submission. It keeps
+// what it was handed.
 class ScriptedPrintSystem : public PrintSystem {
  public:
   struct Document {
@@ -78,6 +89,11 @@ class ScriptedPrintSystem : public PrintSystem {
     outcome_ = outcome;
     reason_ = reason;
   }
+  // The submission of that number (0 the first) gets this outcome and
+  // reason, whatever the others get.
+  void AnswerSubmission(std::size_t number, PrintSubmission::Outcome outcome, const QString& reason) {
+    answers_[number] = {outcome, 0, reason};
+  }
 
   int Lookups() const { return lookups_; }
   // The documents handed over, taken or not, in order.
@@ -90,6 +106,7 @@ class ScriptedPrintSystem : public PrintSystem {
   PrinterLookup lookup_;
   PrintSubmission::Outcome outcome_ = PrintSubmission::Outcome::Taken;
   QString reason_;
+  std::map<std::size_t, PrintSubmission> answers_;
   int lookups_ = 0;
   int jobsTaken_ = 0;
   std::vector<Document> submitted_;

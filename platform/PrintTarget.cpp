@@ -1,12 +1,16 @@
 #include "platform/PrintTarget.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
+#include <thread>
 #include <utility>
 
 #include "platform/FileDialog.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MousePointer.h"
 #include "platform/WholeFile.h"
 
 namespace kestrin {
@@ -19,76 +23,159 @@ PrintTargetOverride* activeOverride = nullptr;
 QString lastPdfFolder;
 
 const QString kPrintTitle = QStringLiteral("Print");
+const QString kParagraph = QStringLiteral("\r\n\r\n");
+
+// A call of the print system, made on a thread of its own while this one
+// goes on drawing the windows (the person's input waits, under the busy
+// pointer): the print system bounds each of its waits, and the program
+// never freezes meanwhile.
+template <typename Answer, typename Call>
+Answer AskPrintSystem(Call call) {
+  const BusyPointer busy;
+  std::optional<Answer> answer;
+  QEventLoop loop;
+  std::thread asking([&] {
+    answer = call();
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  asking.join();
+  return std::move(*answer);
+}
+
+// Why the printouts go to PDF files, in plain words with the print
+// system's own after them.
+QString WhyNoPrinter(const PrinterLookup& lookup) {
+  switch (lookup.Result) {
+    case PrinterLookup::Outcome::NoDefault:
+      return QStringLiteral("No printer is set as the default.");
+    case PrinterLookup::Outcome::NotRunning:
+      return QStringLiteral("The print service (CUPS) is not running (%1).").arg(lookup.Reason);
+    case PrinterLookup::Outcome::NotAnswering:
+      return QStringLiteral("The print service (CUPS) does not answer (%1).").arg(lookup.Reason);
+    case PrinterLookup::Outcome::NoPrinter:
+    case PrinterLookup::Outcome::Found:
+      break;
+  }
+  return QStringLiteral("No printer is installed.");
+}
+
+QString OutcomeText(const PrintOutcome& outcome) {
+  switch (outcome.Result) {
+    case PrintOutcome::Kind::Taken:
+      return QStringLiteral("taken by the printer \"%1\".").arg(outcome.Printer);
+    case PrintOutcome::Kind::Saved:
+      return QStringLiteral("saved as %1.").arg(QDir::toNativeSeparators(outcome.File));
+    case PrintOutcome::Kind::NotPrinted:
+      break;
+  }
+  return QStringLiteral("not printed: ") + outcome.Reason;
+}
 
 }  // namespace
 
-PrintJob::PrintJob(const QString& documentName, const QString& fileName)
-    : documentName_(documentName),
+void ReportPrintOutcomes(const std::vector<NamedPrintOutcome>& printouts) {
+  bool anyPrinted = false;
+  bool allPrinted = true;
+  QStringList assumedPaper;
+  QStringList lines;
+  for (const auto& [name, outcome] : printouts) {
+    anyPrinted = anyPrinted || outcome.Printed();
+    allPrinted = allPrinted && outcome.Printed();
+    if (outcome.PaperAssumed && outcome.Printed() && !assumedPaper.contains(outcome.Printer))
+      assumedPaper << outcome.Printer;
+    if (!name.isEmpty()) lines << name + QStringLiteral(": ") + OutcomeText(outcome);
+  }
+  if (allPrinted && assumedPaper.isEmpty()) return;
+  QString text;
+  if (!anyPrinted) {
+    text = QStringLiteral("Nothing was printed");
+    // The one printout of a window without a choice is said in the same sentence.
+    if (lines.isEmpty() && !printouts.empty())
+      text += QStringLiteral(": ") + printouts.front().Outcome.Reason;
+    else
+      text += QLatin1Char('.');
+  }
+  if (!lines.isEmpty())
+    text += (text.isEmpty() ? QString() : kParagraph) + lines.join(QStringLiteral("\r\n"));
+  for (const QString& printer : assumedPaper)
+    text +=
+        (text.isEmpty() ? QString() : kParagraph) +
+        QStringLiteral("The print system names no paper for the printer \"%1\": the pages were drawn on A4.")
+            .arg(printer);
+  ShowMessage(text, allPrinted ? kStyleInformation : kStyleExclamation, kPrintTitle);
+}
+
+const PrinterLookup& PrintRun::Destination() {
+  if (!destination_) {
+    PrintTargetOverride* redirect = PrintTargetOverride::Active();
+    system_ = redirect ? &redirect->System() : &SystemPrintSystem();
+    PrintSystem* system = system_;
+    destination_ = AskPrintSystem<PrinterLookup>([system] { return system->DefaultPrinter(); });
+  }
+  return *destination_;
+}
+
+PrintJob::PrintJob(PrintRun& run, const QString& documentName, const QString& fileName)
+    : run_(run),
+      documentName_(documentName),
       fileName_(fileName),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+      // A PDF page's layout: A4 with margins of 10 points.
+      layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+              QPageLayout::Point) {
+  outcome_.Reason = QStringLiteral("the printout was not made.");
+}
 
 // A job that is not finished leaves its document in memory, where it ends.
 PrintJob::~PrintJob() {
   if (painter_.isActive()) painter_.end();
 }
 
-bool PrintJob::Begin(QWidget* parent) {
-  printer_->setDocName(documentName_);
-  // The pages are drawn into memory with the page layout and resolution of
-  // a PDF printer.
-  printer_->setOutputFormat(QPrinter::PdfFormat);
+bool PrintJob::Begin() {
   PrintTargetOverride* redirect = PrintTargetOverride::Active();
   if (redirect && !redirect->PdfPath().isEmpty()) {
     pdfPath_ = redirect->PdfPath();
   } else {
-    PrintSystem& printSystem = redirect ? redirect->System() : SystemPrintSystem();
-    const PrinterLookup lookup = printSystem.DefaultPrinter();
+    const PrinterLookup& lookup = run_.Destination();
     if (lookup.Result != PrinterLookup::Outcome::Found) {
-      const std::optional<QString> chosen = AskPdfFile(lookup, parent);
+      const std::optional<QString> chosen = AskPdfFile(lookup);
       if (!chosen) return false;
       pdfPath_ = *chosen;
     } else {
       printerName_ = lookup.Printer;
-      printSystem_ = &printSystem;
-      // The pages are drawn on the paper that the printer takes; a full
-      // page stays a full page.
+      printSystem_ = run_.system_;
+      // The pages are drawn on the paper that the printer takes, A4 where
+      // it names none; a full page stays a full page.
       if (lookup.Paper) {
-        printer_->setPageSize(lookup.Paper->pageSize());
-        printer_->setPageMargins(lookup.Paper->margins(QPageLayout::Millimeter), QPageLayout::Millimeter);
+        layout_.setPageSize(lookup.Paper->pageSize());
+        layout_.setUnits(QPageLayout::Millimeter);
+        layout_.setMargins(lookup.Paper->margins(QPageLayout::Millimeter));
       }
+      outcome_.PaperAssumed = !lookup.Paper;
     }
   }
+  outcome_.Printer = printerName_;
+  outcome_.File = pdfPath_;
   pdfBytes_.open(QIODevice::WriteOnly);
   pdf_ = std::make_unique<QPdfWriter>(&pdfBytes_);
-  pdf_->setTitle(printer_->docName());
-  pdf_->setCreator(printer_->creator());
-  pdf_->setResolution(printer_->resolution());
-  pdf_->setPageLayout(printer_->pageLayout());
-  if (!painter_.begin(pdf_.get())) {
-    ReportFailure();
-    return false;
-  }
+  pdf_->setTitle(documentName_);
+  pdf_->setCreator(QString());
+  pdf_->setResolution(kResolution);
+  pdf_->setPageLayout(layout_);
+  if (!painter_.begin(pdf_.get())) return Fail(QStringLiteral("the PDF document could not be started."));
   if (redirect) redirect->CountJob();
   return true;
 }
 
-std::optional<QString> PrintJob::AskPdfFile(const PrinterLookup& lookup, QWidget* parent) {
-  // Why there is no printer, as the file dialog's title and the message
-  // after a cancel say it.
-  QString why;
-  switch (lookup.Result) {
-    case PrinterLookup::Outcome::NoDefault:
-      why = QStringLiteral("no printer is set as the default");
-      break;
-    case PrinterLookup::Outcome::Unreachable:
-      why = QStringLiteral("the print service cannot be reached (%1)").arg(lookup.Reason);
-      break;
-    default:
-      why = QStringLiteral("no printer is installed");
-      break;
+std::optional<QString> PrintJob::AskPdfFile(const PrinterLookup& lookup) {
+  const QString why = WhyNoPrinter(lookup);
+  if (!run_.toldWhy_) {
+    run_.toldWhy_ = true;
+    ShowMessage(why + kParagraph + QStringLiteral("The printout can be saved as a PDF file instead."),
+                kStyleExclamation, kPrintTitle);
   }
   SaveFileRequest request;
-  request.Title = why.at(0).toUpper() + why.mid(1) + QStringLiteral(": save the printout as a PDF file");
+  request.Title = QStringLiteral("Save the printout as a PDF file");
   request.Filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
   request.DefaultSuffix = QStringLiteral("pdf");
   request.InitialFolder = QFileInfo(lastPdfFolder).isDir()
@@ -96,62 +183,65 @@ std::optional<QString> PrintJob::AskPdfFile(const PrinterLookup& lookup, QWidget
                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   request.FileName = fileName_;
   request.FolderMustExist = true;
-  const std::optional<QString> chosen = AskSaveFileName(request, parent);
+  const std::optional<QString> chosen = AskSaveFileName(request, run_.parent_);
   if (chosen && !chosen->isEmpty()) return chosen;
-  ShowMessage(QStringLiteral("Nothing was printed: %1 and no PDF file was chosen.").arg(why),
-              kStyleExclamation, kPrintTitle);
+  Fail(why.at(0).toLower() + why.mid(1, why.size() - 2) + QStringLiteral(" and no PDF file was chosen."));
   return std::nullopt;
 }
 
 bool PrintJob::NewPage() {
   if (failed_ || !painter_.isActive()) return false;
   if (pdf_->newPage()) return true;
-  ReportFailure();
-  return false;
+  return Fail(QStringLiteral("the PDF document could not be completed."));
 }
 
 bool PrintJob::Finish() {
   if (failed_ || !painter_.isActive()) return false;
   // The document is complete once the painter has written its trailer.
   const QByteArray& bytes = pdfBytes_.data();
-  if (!painter_.end() || !bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF")) {
-    ReportFailure(QStringLiteral("The PDF document could not be completed."));
-    return false;
-  }
+  if (!painter_.end() || !bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF"))
+    return Fail(QStringLiteral("the PDF document could not be completed."));
   if (printSystem_) return Submit(bytes);
   QString reason;
-  if (!WriteWholeFile(pdfPath_, bytes, reason)) {
-    ReportFailure(reason);
-    return false;
-  }
+  if (!WriteWholeFile(pdfPath_, bytes, reason))
+    return Fail(QStringLiteral("it could not be written to the file %1. %2")
+                    .arg(QDir::toNativeSeparators(pdfPath_), reason));
   lastPdfFolder = QFileInfo(pdfPath_).absolutePath();
+  outcome_.Result = PrintOutcome::Kind::Saved;
   return true;
 }
 
 bool PrintJob::Submit(const QByteArray& document) {
-  const PrintSubmission submission = printSystem_->Submit(printerName_, documentName_, document);
-  if (submission.Result == PrintSubmission::Outcome::Taken) return true;
-  failed_ = true;
-  const QString text =
-      submission.Result == PrintSubmission::Outcome::Unreachable
-          ? QStringLiteral(
-                "The printout could not be handed to the printer \"%1\": the print service cannot be "
-                "reached. Nothing was printed.")
-          : QStringLiteral("The printer \"%1\" did not take the printout. Nothing was printed.");
-  ShowMessage(text.arg(printerName_) + QStringLiteral("\r\n\r\n") + submission.Reason, kStyleExclamation,
-              kPrintTitle);
-  return false;
+  PrintSystem* system = printSystem_;
+  const QString printer = printerName_;
+  const QString title = documentName_;
+  const PrintSubmission submission =
+      AskPrintSystem<PrintSubmission>([&] { return system->Submit(printer, title, document); });
+  switch (submission.Result) {
+    case PrintSubmission::Outcome::Taken:
+      outcome_.Result = PrintOutcome::Kind::Taken;
+      return true;
+    case PrintSubmission::Outcome::Refused:
+      return Fail(QStringLiteral("the printer \"%1\" did not take it. %2").arg(printer, submission.Reason));
+    case PrintSubmission::Outcome::NotRunning:
+      return Fail(
+          QStringLiteral("it could not be handed to the printer \"%1\": the print service (CUPS) is not "
+                         "running (%2).")
+              .arg(printer, submission.Reason));
+    case PrintSubmission::Outcome::NotAnswering:
+      break;
+  }
+  return Fail(
+      QStringLiteral("it could not be handed to the printer \"%1\": the print service (CUPS) does not "
+                     "answer (%2).")
+          .arg(printer, submission.Reason));
 }
 
-void PrintJob::ReportFailure(const QString& reason) {
+bool PrintJob::Fail(const QString& reason) {
   failed_ = true;
-  QString text =
-      pdfPath_.isEmpty()
-          ? QStringLiteral("The printout could not be made for the printer \"%1\".").arg(printerName_)
-          : QStringLiteral("The printout could not be written to the file %1.")
-                .arg(QDir::toNativeSeparators(pdfPath_));
-  if (!reason.isEmpty()) text += QStringLiteral("\r\n\r\n") + reason;
-  ShowMessage(text, kStyleExclamation, kPrintTitle);
+  outcome_.Result = PrintOutcome::Kind::NotPrinted;
+  outcome_.Reason = reason;
+  return false;
 }
 
 PrintTargetOverride::PrintTargetOverride(const QString& pdfPath)

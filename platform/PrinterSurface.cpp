@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/Fonts.h"
 #include "platform/PrintTarget.h"
@@ -193,7 +194,7 @@ QFont PrinterSurface::DeviceFont() const {
   return font;
 }
 
-double PrinterSurface::DeviceUnitsPerTwip() const { return job_.Printer().resolution() / kTwipsPerInch; }
+double PrinterSurface::DeviceUnitsPerTwip() const { return PrintJob::Resolution() / kTwipsPerInch; }
 
 QFontMetricsF PrinterSurface::Metrics() const { return MeasureMetrics(family_, italic_); }
 
@@ -210,11 +211,19 @@ double PrinterSurface::TextWidth(const QString& text, bool italic) const {
 }
 
 double PrinterSurface::PrintableWidth() const {
-  return job_.Printer().pageLayout().paintRectPoints().width() * kTwipsPerPoint;
+  return job_.Layout().paintRectPoints().width() * kTwipsPerPoint;
+}
+
+double PrinterSurface::PrintableHeight() const {
+  return job_.Layout().paintRectPoints().height() * kTwipsPerPoint;
 }
 
 void PrinterSurface::Print(const QString& text) {
   if (text.isEmpty()) return;
+  if (pass_ == Pass::Measure) {
+    x_ += TextWidth(text);
+    return;
+  }
   QPainter& painter = job_.Painter();
   painter.setFont(DeviceFont());
   painter.setPen(Qt::black);
@@ -239,13 +248,10 @@ void PrinterSurface::EndLine() {
 bool PrinterSurface::NewPage() {
   x_ = 0;
   y_ = 0;
-  return job_.NewPage();
+  return pass_ == Pass::Measure || job_.NewPage();
 }
 
 void PrinterSurface::PrintWidget(QWidget& window, double leftTwips, double topTwips) {
-  const double k = DeviceUnitsPerTwip();
-  QTransform place = QTransform::fromTranslate(leftTwips * k, topTwips * k);
-  place.scale(k * kTwipsPerPixel, k * kTwipsPerPixel);
   // A window that is never shown is laid out as if it were (charts place
   // their legends only then), without appearing on the screen.
   if (!window.isVisible()) {
@@ -253,6 +259,12 @@ void PrinterSurface::PrintWidget(QWidget& window, double leftTwips, double topTw
     window.show();
   }
   QCoreApplication::sendPostedEvents();
+  const double k = DeviceUnitsPerTwip();
+  // A page grown by long texts is drawn smaller, whole on the paper.
+  const double scale = std::min({1.0, (PrintableWidth() - leftTwips) / (window.width() * kTwipsPerPixel),
+                                 (PrintableHeight() - topTwips) / (window.height() * kTwipsPerPixel)});
+  QTransform place = QTransform::fromTranslate(leftTwips * k, topTwips * k);
+  place.scale(k * kTwipsPerPixel * scale, k * kTwipsPerPixel * scale);
   ForwardingDevice device(window.size(), job_.Painter(), place);
   QPainter recorder(&device);
   window.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);

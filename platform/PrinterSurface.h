@@ -25,8 +25,14 @@ class PrintJob;
 
 class PrinterSurface {
  public:
+  // Whether the items reach the page, or are only placed, so that a
+  // printout can count its pages before it prints them.
+  enum class Pass { Draw, Measure };
+
   // Starts with "Arial" 10 point, upright, at the top-left corner.
   explicit PrinterSurface(PrintJob& job);
+
+  void SetPass(Pass pass) { pass_ = pass; }
 
   void SetFontName(const QString& windowsName);
   void SetFontSize(double points);
@@ -49,11 +55,13 @@ class PrinterSurface {
   void Tab(int column);
   // Ends the line: back to the left edge, one line height lower.
   void EndLine();
-  // Starts the next page at its top-left corner; false when the printer fails.
+  // Starts the next page at its top-left corner; false when the printer
+  // fails. While measuring, only the position moves.
   bool NewPage();
 
   // Draws a window's image with its top-left corner at the position given in
-  // twips, at the size it has on the screen (15 twips a pixel).
+  // twips, at the size it has on the screen (15 twips a pixel), or smaller
+  // as far as it must be to lie within the printable area.
   void PrintWidget(QWidget& window, double leftTwips, double topTwips);
 
   // Measures in twips for the current font.
@@ -62,8 +70,9 @@ class PrinterSurface {
   double TextWidth(const QString& text) const;
   // The width in the current font, upright or in italics.
   double TextWidth(const QString& text, bool italic) const;
-  // The width of the printable area of the page.
+  // The width and height of the printable area of the page.
   double PrintableWidth() const;
+  double PrintableHeight() const;
 
  private:
   QFont DeviceFont() const;
@@ -74,6 +83,7 @@ class PrinterSurface {
   double ToTwips(double measured) const;
 
   PrintJob& job_;
+  Pass pass_ = Pass::Draw;
   QString family_;
   double points_ = 10;
   bool italic_ = false;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/Screen.h"
@@ -181,8 +182,10 @@ void FitNamesOnScreen(QWidget& window) {
   };
   std::vector<Name> names;
   // The height the names may take: what they have now and what the screen
-  // leaves the window.
-  int room = AvailableScreenArea().height() - window.frameGeometry().height();
+  // leaves the window; no screen bounds a window that is only printed.
+  int room = window.testAttribute(Qt::WA_DontShowOnScreen)
+                 ? std::numeric_limits<int>::max() / 2
+                 : AvailableScreenArea().height() - window.frameGeometry().height();
   QList<QLabel*> labels = window.findChildren<QLabel*>();
   if (auto* itself = qobject_cast<QLabel*>(&window)) labels.push_back(itself);
   for (QLabel* shown : labels) {

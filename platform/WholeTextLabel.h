@@ -83,8 +83,9 @@ class WholeTextLabel : public QLabel {
 };
 
 // Gives the names of the window the lines they need, as far as the screen's
-// available height lets the window grow; beyond that they share the height
-// left and their lines scroll.
+// available height lets the window grow (a window never shown on screen,
+// Qt::WA_DontShowOnScreen, such as a printed page, grows as far as they
+// need); beyond that they share the height left and their lines scroll.
 void FitNamesOnScreen(QWidget& window);
 
 // Grows widget by delta pixels downward (a negative delta shrinks it): every

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QtMath>
 #include <algorithm>
+#include <limits>
 
 #include "output/ChartBuilder.h"
 #include "output/NumberForms.h"
@@ -14,6 +15,7 @@
 #include "platform/Fonts.h"
 #include "platform/TextWrap.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 #include "report/StampText.h"
 
 namespace kestrin {
@@ -72,8 +74,7 @@ std::array<QChartView*, 4> ChartsPrintPage::Charts() const {
 
 void ChartsPrintPage::ShowSimulation(DateStamp dateStamp) {
   const SimulationState& s = context_.State;
-  chemicalInEnvironmentLabel_->setText(Utf8(s.Sim.CurrentChemName) + QStringLiteral("  in  ") +
-                                       Utf8(s.Sim.CurrentEnvName));
+  const QString names = Utf8(s.Sim.CurrentChemName) + QStringLiteral("  in  ") + Utf8(s.Sim.CurrentEnvName);
   versionLabel_->setText(Utf8(s.Texts.VersionText));
   versionLabel_->adjustSize();
   simulationIdLabel_->setText(SimulationIdLine(s.Sim.SimID));
@@ -82,6 +83,7 @@ void ChartsPrintPage::ShowSimulation(DateStamp dateStamp) {
   if (dateStamp == DateStamp::Printed) {
     dateLabel_->setText(PrintedDateLine(QDateTime::currentDateTime()));
   }
+  ShowNamesWhole(names);
   MakeRoomForLongTexts();
   static constexpr ChartOption kOptions[] = {ChartOption::Fugacity, ChartOption::Concentration,
                                              ChartOption::Amount, ChartOption::Percent};
@@ -93,22 +95,52 @@ void ChartsPrintPage::ShowSimulation(DateStamp dateStamp) {
   }
 }
 
-// A long identifier or comment wraps within the page's width, up to a few
-// lines each, cut with "…" after the last; the lines below move down by the
-// room the extra lines take, and the page grows with them.
+// The names take the lines they need, broken at blanks, and the charts move
+// down by as much: the page is printed, never shown, so no screen bounds it.
+void ChartsPrintPage::ShowNamesWhole(const QString& names) {
+  QLabel& label = *chemicalInEnvironmentLabel_;
+  const int lines = ShowWrapped(label, names, std::numeric_limits<int>::max());
+  const int needed = qCeil(lines * QFontMetricsF(label.font()).lineSpacing());
+  GrowDownward(label, std::max(0, needed - label.height()));
+}
+
+// A long identifier or comment wraps within the page's width: whole while
+// the page stays within the printable height of Letter and A4 paper, else
+// (and at least) on a few lines each, cut with "…" after the last; the
+// lines below move down by the room the extra lines take, and the page
+// grows with them.
 void ChartsPrintPage::MakeRoomForLongTexts() {
   constexpr int kMaxLines[] = {3, 4};
+  // Letter's height less a quarter of an inch at the top and the bottom.
+  constexpr int kPrintableHeightTwips = 15120;
   // The lines of the header follow one another at this distance.
   const int step = Twips(240);
-  int grown = 0;
   QLabel* const wrapped[] = {simulationIdLabel_, commentsLabel_};
+  const auto extra = [&](const QLabel& label, int lines) {
+    return std::max(0, qCeil(lines * QFontMetricsF(label.font()).lineSpacing()) - step);
+  };
+  // Each text's lines when whole, and the room the page has beyond the
+  // fewest lines each text is given.
+  QString texts[std::size(wrapped)];
+  int wholeLines[std::size(wrapped)];
+  int room = Twips(kPrintableHeightTwips) - height();
+  for (std::size_t i = 0; i < std::size(wrapped); ++i) {
+    texts[i] = wrapped[i]->text();
+    wholeLines[i] = ShowWrapped(*wrapped[i], texts[i], std::numeric_limits<int>::max());
+    room -= extra(*wrapped[i], std::min(wholeLines[i], kMaxLines[i]));
+  }
+  int grown = 0;
   for (std::size_t i = 0; i < std::size(wrapped); ++i) {
     QLabel& label = *wrapped[i];
     label.move(label.x(), label.y() + grown);
-    const int lines = ShowWrapped(label, label.text(), kMaxLines[i]);
+    const int fewest = std::min(wholeLines[i], kMaxLines[i]);
+    int lines = wholeLines[i];
+    while (lines > fewest && extra(label, lines) - extra(label, fewest) > room) --lines;
+    room -= extra(label, lines) - extra(label, fewest);
+    lines = ShowWrapped(label, texts[i], lines);
     const int needed = qCeil(lines * QFontMetricsF(label.font()).lineSpacing());
     label.resize(label.width(), std::max(label.height(), needed));
-    grown += std::max(0, needed - step);
+    grown += extra(label, lines);
   }
   if (grown == 0) return;
   for (QWidget* below :

@@ -26,6 +26,7 @@ class ChartsPrintPage : public QDialog {
  private:
   void ShowSimulation(DateStamp dateStamp);
   void MakeRoomForLongTexts();
+  void ShowNamesWhole(const QString& names);
   // The four charts in the order they are built and moved.
   std::array<QChartView*, 4> Charts() const;
 
@@ -34,7 +35,7 @@ class ChartsPrintPage : public QDialog {
   QLabel* simulationIdLabel_;
   QLabel* commentsLabel_;
   QLabel* dateLabel_;
-  // "<chemical>  in  <environment>"
+  // "<chemical>  in  <environment>", on as many lines as the names need
   QLabel* chemicalInEnvironmentLabel_;
   QChartView* fugacityChart_;
   QChartView* concentrationChart_;

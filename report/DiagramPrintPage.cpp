@@ -9,20 +9,27 @@
 #include "platform/Pictures.h"
 #include "platform/TextWrap.h"
 #include "platform/Twips.h"
+#include "platform/WholeTextLabel.h"
 #include "report/StampText.h"
 
 namespace kestrin {
+namespace {
+
+// The "<chemical>  in  <environment>" heading, as placed for names of one line.
+constexpr LabelPlace kHeadingPlace{1320, 0, 6975, 345, Qt::AlignHCenter};
+
+}  // namespace
 
 DiagramPrintPage::DiagramPrintPage(WindowContext& context, DateStamp dateStamp, QWidget* parent)
     : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("DiagramPrintPage"));
+  // Printed, never shown: no screen bounds the lines of its names.
+  setAttribute(Qt::WA_DontShowOnScreen);
   UseWhitePage(*this);
   setFixedSize(Twips(kDiagramWidthTwips), Twips(kDiagramHeightTwips));
 
   constexpr auto left = Qt::AlignLeft;
-  constexpr auto centre = Qt::AlignHCenter;
-  BuildTitleLabels(*this,
-                   {{120, 0, 1080, 360, left}, {120, 360, 1245, 240, left}, {1320, 0, 6975, 345, centre}});
+  BuildTitleLabels(*this, {{120, 0, 1080, 360, left}, {120, 360, 1245, 240, left}, kHeadingPlace});
   simulationIdLabel_ =
       NewDiagramLabel(*this, QStringLiteral("simulationIdLabel"), {120, 600, 1965, 615, left});
   commentsLabel_ = NewDiagramLabel(*this, QStringLiteral("commentsLabel"), {120, 1200, 1605, 735, left});
@@ -40,7 +47,11 @@ DiagramPrintPage::DiagramPrintPage(WindowContext& context, DateStamp dateStamp, 
 
 void DiagramPrintPage::ShowSimulation(DateStamp dateStamp) {
   const SimulationState& s = context_.State;
-  ShowTexts(MakeDiagramTexts(s), s);
+  const DiagramTexts texts = MakeDiagramTexts(s);
+  ShowTexts(texts, s);
+  // The heading takes the lines the names need, as the window's does: the
+  // picture and every text below it move down by as much.
+  chemicalInEnvironmentLabel_->ShowWhole(texts.ChemInEnv);
   // A long identifier or comment wraps within its box, cut with "…" where
   // the box is full.
   ShowWrapped(*simulationIdLabel_, SimulationIdLine(s.Sim.SimID));
@@ -66,7 +77,7 @@ void DiagramPrintPage::ShowSimulation(DateStamp dateStamp) {
 
 void DiagramPrintPage::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  PaintPicture(*this, picture_, 0);
+  PaintPicture(*this, picture_, chemicalInEnvironmentLabel_->height() - Twips(kHeadingPlace.height));
 }
 
 }  // namespace kestrin

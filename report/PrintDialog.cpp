@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/HelpViewer.h"
 #include "platform/Controls.h"
@@ -115,64 +117,75 @@ DateStamp PrintDialog::ChosenDateStamp() const {
   return dateStampCheck_->isChecked() ? DateStamp::Printed : DateStamp::Omitted;
 }
 
-bool PrintDialog::PrintTables() {
-  PrintJob job(QStringLiteral("Kestrin Simulation Report"), QStringLiteral("Report"));
-  if (!job.Begin(this)) return false;
-  PrinterSurface printer(job);
-  SimulationReport report(printer, context_.State, ChosenDateStamp(), QDateTime::currentDateTime());
-  return report.PrintReport() && job.Finish();
+PrintOutcome PrintDialog::PrintTables(PrintRun& run) {
+  PrintJob job(run, QStringLiteral("Kestrin Simulation Report"), QStringLiteral("Report"));
+  if (job.Begin()) {
+    PrinterSurface printer(job);
+    SimulationReport report(printer, context_.State, ChosenDateStamp(), QDateTime::currentDateTime());
+    if (report.PrintReport()) job.Finish();
+  }
+  return job.Outcome();
 }
 
-bool PrintDialog::PrintDiagram() {
+PrintOutcome PrintDialog::PrintDiagram(PrintRun& run) {
   DiagramPrintPage page(context_, ChosenDateStamp());
-  PrintJob job(QStringLiteral("Kestrin Diagram"), QStringLiteral("Diagram"));
-  if (!job.Begin(this)) return false;
-  PrinterSurface(job).PrintWidget(page, 0, 0);
-  return job.Finish();
+  PrintJob job(run, QStringLiteral("Kestrin Diagram"), QStringLiteral("Diagram"));
+  if (job.Begin()) {
+    PrinterSurface(job).PrintWidget(page, 0, 0);
+    job.Finish();
+  }
+  return job.Outcome();
 }
 
-bool PrintDialog::PrintCharts() {
+PrintOutcome PrintDialog::PrintCharts(PrintRun& run) {
   ChartsPrintPage page(context_, ChosenDateStamp());
-  PrintJob job(QStringLiteral("Kestrin Charts"), QStringLiteral("Charts"));
-  if (!job.Begin(this)) return false;
-  PrinterSurface(job).PrintWidget(page, 0, 0);
-  return job.Finish();
+  PrintJob job(run, QStringLiteral("Kestrin Charts"), QStringLiteral("Charts"));
+  if (job.Begin()) {
+    PrinterSurface(job).PrintWidget(page, 0, 0);
+    job.Finish();
+  }
+  return job.Outcome();
 }
 
 void PrintDialog::OnPrintClicked() {
+  // The printouts head their pages with the dialog's identifier and
+  // comments, which the simulation takes at every Print, also when nothing
+  // is ticked.
   SimState& sim = context_.State.Sim;
-  bool anyTicked = false;
-  bool failed = false;
+  sim.SimID = simulationIdEdit_->text().toStdString();
+  sim.SimComments = commentsEdit_->text().toStdString();
+
+  // In the order of the ticks; each one is tried, whatever became of the
+  // one before.
+  using Printout = PrintOutcome (PrintDialog::*)(PrintRun&);
+  static constexpr Printout kPrintouts[] = {&PrintDialog::PrintTables, &PrintDialog::PrintDiagram,
+                                            &PrintDialog::PrintCharts};
+  std::vector<std::pair<QCheckBox*, NamedPrintOutcome>> tried;
   // The pointer is busy while the printouts are made, and normal again
-  // before the selection message or the closing.
+  // before the messages or the closing.
   {
     const BusyPointer busy;
-    // The printouts head their pages with the dialog's identifier and
-    // comments; they stay in the simulation only when a printout is made.
-    const std::string previousID = std::exchange(sim.SimID, simulationIdEdit_->text().toStdString());
-    const std::string previousComments = std::exchange(sim.SimComments, commentsEdit_->text().toStdString());
-
-    // In the order of the ticks.
-    using Printout = bool (PrintDialog::*)();
-    static constexpr Printout kPrintouts[] = {&PrintDialog::PrintTables, &PrintDialog::PrintDiagram,
-                                              &PrintDialog::PrintCharts};
-    int printed = 0;
-    for (std::size_t i = 0; i < printoutChecks_.size() && !failed; ++i) {
-      if (!printoutChecks_[i]->isChecked()) continue;
-      anyTicked = true;
-      // A printout that could not be made has been reported; the dialog stays
-      // open so that the person can try again.
-      failed = !(this->*kPrintouts[i])();
-      if (!failed) ++printed;
-    }
-    if (printed == 0) {
-      sim.SimID = previousID;
-      sim.SimComments = previousComments;
+    PrintRun run(this);
+    for (std::size_t i = 0; i < printoutChecks_.size(); ++i) {
+      QCheckBox* check = printoutChecks_[i];
+      if (!check->isChecked()) continue;
+      tried.push_back({check, {check->text().remove(QLatin1Char('&')), (this->*kPrintouts[i])(run)}});
     }
   }
-  if (failed) return;
-  if (!anyTicked) {
+  if (tried.empty()) {
     ShowMessage(kPrintSelectionText, kStyleExclamation, kPrintSelectionTitle);
+    return;
+  }
+  std::vector<NamedPrintOutcome> outcomes;
+  for (const auto& [check, outcome] : tried) outcomes.push_back(outcome);
+  ReportPrintOutcomes(outcomes);
+  const bool allPrinted =
+      std::all_of(outcomes.begin(), outcomes.end(), [](const auto& p) { return p.Outcome.Printed(); });
+  if (!allPrinted) {
+    // The dialog stays open with only what was not printed ticked, so that
+    // Print again does not print again what was printed.
+    for (const auto& [check, outcome] : tried)
+      if (outcome.Outcome.Printed()) check->setChecked(false);
     return;
   }
   done(QDialog::Accepted);

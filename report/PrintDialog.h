@@ -8,12 +8,15 @@
 // hide it) until New Simulation unloads it, so that it keeps its ticks; it
 // shows it with RunModal. Each opening shows the current names, identifier,
 // comments and date; the identifier and comments as edited are written back
-// into the simulation when a printout is made.
+// into the simulation at every Print. After a Print that did not print
+// every printout ticked, one message says what became of each, and the
+// dialog stays open with only those not printed ticked.
 
 #include <QDialog>
 #include <array>
 
 #include "common/WindowContext.h"
+#include "platform/PrintTarget.h"
 #include "report/StampText.h"
 
 class QCheckBox;
@@ -33,11 +36,11 @@ class PrintDialog : public QDialog {
  public:
   explicit PrintDialog(WindowContext& context, QWidget* parent = nullptr);
 
-  // The printouts. Each starts and ends its own print job; false when the
-  // job could not be made (the person has been told why).
-  bool PrintTables();
-  bool PrintDiagram();
-  bool PrintCharts();
+  // The printouts of a Print. Each starts and ends its own print job and
+  // says what became of it.
+  PrintOutcome PrintTables(PrintRun& run);
+  PrintOutcome PrintDiagram(PrintRun& run);
+  PrintOutcome PrintCharts(PrintRun& run);
 
  protected:
   void showEvent(QShowEvent* event) override;

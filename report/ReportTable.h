@@ -40,6 +40,8 @@ class ReportTable {
   // A line that starts with its first cell, without the left margin.
   void TabRow(std::initializer_list<Cell> cells);
   void EmptyLine();
+  // The number of lines the table prints.
+  int Lines() const { return static_cast<int>(lines_.size()); }
 
   // The columns of the tables placed together, measured in the printer's
   // current font size, the labels standing at leftMargin twips.

@@ -1,5 +1,7 @@
 #include "report/SimulationReport.h"
 
+#include <algorithm>
+
 #include "model/Compartments.h"
 #include "output/NumberForms.h"
 #include "output/OutputCaptions.h"
@@ -32,79 +34,154 @@ SimulationReport::SimulationReport(PrinterSurface& printer, const SimulationStat
                                    const QDateTime& stamp)
     : printer_(printer), state_(state), dateStamp_(dateStamp), stamp_(stamp) {}
 
+// The pages are placed once without ink, to count them for the labels,
+// then printed.
 bool SimulationReport::PrintReport() {
+  printer_.SetPass(PrinterSurface::Pass::Measure);
+  PrintPages();
+  pageCount_ = page_;
+  printer_.SetPass(PrinterSurface::Pass::Draw);
+  return PrintPages();
+}
+
+bool SimulationReport::PrintPages() {
+  page_ = 1;
+  failed_ = false;
+  pending_.clear();
+  printer_.SetFontSize(10);
+  printer_.SetFontItalic(false);
+  printer_.SetFontUnderline(false);
+  printer_.SetCurrentX(0);
+  printer_.SetCurrentY(0);
   PrintHeader();
   PrintChemical();
-  if (!StartPage(2)) return false;
+  StartPage();
   PrintEnvironment();
   PrintTransportVelocities();
-  if (!StartPage(3)) return false;
+  StartPage();
   PrintMassBalance();
   PrintFugacity();
   PrintPhaseProperties();
-  if (!StartPage(4)) return false;
+  StartPage();
   PrintAdvection();
   PrintReaction();
   PrintIntermediaTransport();
-  if (!StartPage(5)) return false;
+  StartPage();
   PrintProcessDValues();
-  return true;
+  return !failed_;
 }
 
-// Pages 2 to 5 begin with their label at the top right, in the size and
-// style that the last section left.
-bool SimulationReport::StartPage(int page) {
-  if (!printer_.NewPage()) return false;
+// A page of its own for what follows: the empty lines that would have ended
+// the last page are not printed.
+void SimulationReport::StartPage() {
+  pending_.clear();
+  StartNextPage();
+}
+
+// Every page after the first begins with its label at the top right, in the
+// size and style that the last section left.
+void SimulationReport::StartNextPage() {
+  if (!printer_.NewPage()) failed_ = true;
+  ++page_;
   printer_.SetFontName(QStringLiteral("Arial"));
   printer_.SetCurrentY(kPageTop);
   printer_.SetCurrentX(kLeftMargin);
   printer_.Tab(kPageLabelColumn);
-  printer_.Print(QStringLiteral("Page %1 of 5").arg(page));
+  printer_.Print(QStringLiteral("Page %1 of %2").arg(page_).arg(pageCount_));
   printer_.EndLine();
-  return true;
+  pageContentTop_ = printer_.CurrentY();
+}
+
+double SimulationReport::PendingHeight() const {
+  double height = 0;
+  for (const PendingLine& line : pending_) height += line.Height;
+  return height;
+}
+
+// What follows goes on the next page when it, with the heads and empty lines
+// before it, would reach below the printable area, unless the page holds
+// nothing yet; the heads go with it.
+void SimulationReport::KeepTogether(double height) {
+  const double top = printer_.CurrentY();
+  if (top + PendingHeight() + height <= printer_.PrintableHeight() || top <= pageContentTop_) return;
+  // The empty lines that end the last page do not begin the next.
+  const auto firstText = std::find_if(pending_.begin(), pending_.end(),
+                                      [](const PendingLine& line) { return !line.Text.isEmpty(); });
+  pending_.erase(pending_.begin(), firstText);
+  StartNextPage();
+}
+
+void SimulationReport::PrintPending() {
+  const double size = printer_.FontSize();
+  for (const PendingLine& line : pending_) {
+    printer_.SetFontSize(line.Points);
+    MoveToLeftMargin();
+    printer_.SetFontUnderline(line.Underline);
+    PrintText(line.Text);
+    EndLine();
+    printer_.SetFontUnderline(false);
+  }
+  pending_.clear();
+  printer_.SetFontSize(size);
+}
+
+void SimulationReport::AddPendingLine(const QString& text, bool underline) {
+  pending_.push_back({text, printer_.FontSize(), underline, printer_.LineHeight()});
 }
 
 void SimulationReport::MoveToLeftMargin() { printer_.SetCurrentX(kLeftMargin); }
 void SimulationReport::PrintText(const QString& text) { printer_.Print(text); }
 void SimulationReport::EndLine() { printer_.EndLine(); }
 
+// Empty lines and heads wait for what follows them, which decides the page
+// they stand on.
 void SimulationReport::PrintEmptyLines(int count) {
-  for (int i = 0; i < count; ++i) printer_.EndLine();
+  for (int i = 0; i < count; ++i) AddPendingLine(QString());
 }
 
 void SimulationReport::PrintMainHead(const QString& head) {
   printer_.SetFontSize(12);
-  MoveToLeftMargin();
-  PrintText(head);
-  EndLine();
+  AddPendingLine(head);
 }
 
 void SimulationReport::PrintSubHead(const QString& head) {
   printer_.SetFontSize(10);
-  MoveToLeftMargin();
-  printer_.SetFontUnderline(true);
-  PrintText(head);
-  EndLine();
-  printer_.SetFontUnderline(false);
-  EndLine();
+  AddPendingLine(head, true);
+  AddPendingLine(QString());
 }
 
-void SimulationReport::PrintTable(const ReportTable& table) { table.Print(printer_, kLeftMargin); }
+// A table is never split: it stands whole, with its heads, on this page or
+// the next.
+void SimulationReport::PrintTable(const ReportTable& table) {
+  PrintTable(table, ReportTable::Place(printer_, kLeftMargin, {&table}));
+}
 
+void SimulationReport::PrintTable(const ReportTable& table, const ReportTable::ColumnPlaces& places) {
+  KeepTogether(table.Lines() * printer_.LineHeight());
+  PrintPending();
+  table.Print(printer_, kLeftMargin, places);
+}
+
+// A value too long for the page goes on on the next, line by line.
 void SimulationReport::PrintLabelledInput(const QString& label, int column, const QString& value) {
+  KeepTogether(printer_.LineHeight());
+  PrintPending();
   MoveToLeftMargin();
   PrintText(label);
   if (column > 0) printer_.Tab(column);
   const double start = printer_.CurrentX();
   const double width = printer_.PrintableWidth() - kLeftMargin - start;
   const TextMeasure italicWidth = [this](const QString& text) { return printer_.TextWidth(text, true); };
-  printer_.SetFontItalic(true);
+  bool first = true;
   for (const QString& line : WrapText(value, width, italicWidth)) {
+    if (!first) KeepTogether(printer_.LineHeight());
+    first = false;
     printer_.SetCurrentX(start);
+    printer_.SetFontItalic(true);
     PrintText(line);
+    printer_.SetFontItalic(false);
     EndLine();
   }
-  printer_.SetFontItalic(false);
 }
 
 void SimulationReport::PrintHeader() {
@@ -113,6 +190,7 @@ void SimulationReport::PrintHeader() {
   printer_.SetFontSize(14);
   printer_.SetCurrentY(kPageTop);
   MoveToLeftMargin();
+  pageContentTop_ = kPageTop;
   PrintText(QStringLiteral("Kestrin MODEL"));
   EndLine();
 
@@ -623,7 +701,7 @@ void SimulationReport::PrintAdvection() {
   StartSection(QStringLiteral("Advection"));
   const ReportTable advection = BuildAdvectionTable();
   const ReportTable reaction = BuildReactionTable();
-  advection.Print(printer_, kLeftMargin, ReportTable::Place(printer_, kLeftMargin, {&advection, &reaction}));
+  PrintTable(advection, ReportTable::Place(printer_, kLeftMargin, {&advection, &reaction}));
   PrintEmptyLines(1);
 }
 
@@ -631,7 +709,7 @@ void SimulationReport::PrintReaction() {
   StartSection(QStringLiteral("Reaction"));
   const ReportTable advection = BuildAdvectionTable();
   const ReportTable reaction = BuildReactionTable();
-  reaction.Print(printer_, kLeftMargin, ReportTable::Place(printer_, kLeftMargin, {&advection, &reaction}));
+  PrintTable(reaction, ReportTable::Place(printer_, kLeftMargin, {&advection, &reaction}));
   PrintEmptyLines(1);
 }
 

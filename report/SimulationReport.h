@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 #include "model/SimulationState.h"
 #include "report/ReportTable.h"
@@ -27,8 +28,9 @@ class SimulationReport {
   SimulationReport(PrinterSurface& printer, const SimulationState& state, DateStamp dateStamp,
                    const QDateTime& stamp);
 
-  // Prints the five pages; false when the printer failed at a page break.
-  // The job is neither started nor ended here.
+  // Prints the pages: five, and more where long texts push a table off its
+  // page; false when the printer failed at a page break. The job is neither
+  // started nor ended here.
   bool PrintReport();
 
   // The sections, each at the printer's current position.
@@ -45,7 +47,21 @@ class SimulationReport {
   void PrintProcessDValues();
 
  private:
-  bool StartPage(int page);
+  // An empty line or a head, printed with what follows it.
+  struct PendingLine {
+    QString Text;
+    double Points;
+    bool Underline;
+    double Height;
+  };
+
+  bool PrintPages();
+  void StartPage();
+  void StartNextPage();
+  void KeepTogether(double height);
+  double PendingHeight() const;
+  void PrintPending();
+  void AddPendingLine(const QString& text, bool underline = false);
   void MoveToLeftMargin();
   void PrintText(const QString& text);
   void EndLine();
@@ -53,6 +69,7 @@ class SimulationReport {
   void PrintMainHead(const QString& head);
   void PrintSubHead(const QString& head);
   void PrintTable(const ReportTable& table);
+  void PrintTable(const ReportTable& table, const ReportTable::ColumnPlaces& places);
   // The label at the left margin, then (at Tab(column) when column is not 0)
   // the user's value in italics, wrapped within the printable width, its
   // further lines under its first.
@@ -69,6 +86,13 @@ class SimulationReport {
   const SimulationState& state_;
   DateStamp dateStamp_;
   QDateTime stamp_;
+  int page_ = 1;
+  int pageCount_ = 5;
+  // Where the first line of the page's content stands: what is printed there
+  // is never moved on, whatever its height.
+  double pageContentTop_ = 0;
+  bool failed_ = false;
+  std::vector<PendingLine> pending_;
 };
 
 }  // namespace kestrin

@@ -25,7 +25,9 @@ packages=(
 # The sanitizer and fuzz runtimes, and the symbolizer that names the lines of
 # a sanitizer's report: needed by the tests only.
 # clang-format checks the layout of the sources.
-test_packages=(libclang-rt-14-dev llvm-14 clang-format)
+# cups holds the cupsd that the print system's tests start of their own, with
+# its queues printing to a file device.
+test_packages=(libclang-rt-14-dev llvm-14 clang-format cups)
 
 install_missing() {
   local missing=()

@@ -69,7 +69,8 @@ class PieLabels : public testing::TestWithParam<Distribution> {
   std::vector<PdfWord> Draw(QWidget& window) {
     pdf_ = dir_.filePath(QStringLiteral("pie-%1.pdf").arg(++jobs_));
     PrintTargetOverride target(pdf_);
-    PrintJob job(QStringLiteral("pie"), QStringLiteral("pie"));
+    PrintRun run;
+    PrintJob job(run, QStringLiteral("pie"), QStringLiteral("pie"));
     EXPECT_TRUE(job.Begin());
     PrinterSurface(job).PrintWidget(window, 0, 0);
     EXPECT_TRUE(job.Finish());

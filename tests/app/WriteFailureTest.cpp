@@ -220,7 +220,9 @@ TEST_P(WriteFailureTest, IsReportedAndLeavesTheEarlierFileAndTheProgramGoesOn) {
     WriteOutput(*main, failure.output, target);
   }
 
-  ASSERT_EQ(messages_.Count(), 1);
+  // A printout without a printer is told why before its file dialog.
+  const int toldWhy = failure.output == Output::PdfPrintout ? 1 : 0;
+  ASSERT_EQ(messages_.Count(), 1 + toldWhy);
   const ShownMessage& shown = messages_.Last();
   EXPECT_EQ(shown.Style, kStyleExclamation);
   if (failure.output == Output::SaveToFile) {
@@ -244,7 +246,7 @@ TEST_P(WriteFailureTest, IsReportedAndLeavesTheEarlierFileAndTheProgramGoesOn) {
   const QString elsewhere = roomy.filePath(QString::fromLatin1(failure.file));
   messages_.Clear();
   WriteOutput(*main, failure.output, elsewhere);
-  EXPECT_EQ(messages_.Count(), 0) << (messages_.Count() ? messages_.Last().Text.toStdString() : "");
+  EXPECT_EQ(messages_.Count(), toldWhy) << (messages_.Count() ? messages_.Last().Text.toStdString() : "");
   EXPECT_GT(QFileInfo(elsewhere).size(), static_cast<qint64>(kSizeLimit));
 }
 

@@ -27,6 +27,7 @@
 #include "platform/RtfReader.h"
 #include "platform/TitleBand.h"
 #include "platform/WholeTextLabel.h"
+#include "support/DrawnBackground.h"
 #include "support/LayoutWork.h"
 #include "support/WindowTestSupport.h"
 #include "support/WriterlessFifo.h"
@@ -386,6 +387,18 @@ TEST_F(HelpViewerTest, EveryShapeWithinTheLimitIsOnScreenItsEndReachableAndItClo
     ShowHelp("CHEMPROP", BandOf(*asking), asking.get());
     EXPECT_EQ(script.LeftOpen(), 0);
     EXPECT_FALSE(BandOf(*asking)->IsGrey());
+  }
+}
+
+// Both viewers draw their text on the background of the boxes that take
+// typing (the palette's Base colour), as the calculations window does.
+TEST_F(HelpViewerTest, TheTextIsDrawnOnTheEntryFieldsBackground) {
+  const QColor entryField = test::DrawnEntryFieldColour();
+  for (HelpViewer which : {HelpViewer::Small, HelpViewer::Large}) {
+    const auto viewer = MakeViewer("", which);
+    viewer->show();
+    ASSERT_NE(entryField, viewer->palette().color(QPalette::Window));
+    EXPECT_EQ(test::DrawnCornerColour(*test::Child<QTextEdit>(*viewer, "helpText")->viewport()), entryField);
   }
 }
 

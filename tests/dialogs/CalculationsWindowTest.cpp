@@ -29,6 +29,7 @@
 #include "platform/PrintSystem.h"
 #include "platform/PrintTarget.h"
 #include "platform/ProgramFolder.h"
+#include "support/DrawnBackground.h"
 #include "support/FileSizeLimit.h"
 #include "support/ReportPdf.h"
 #include "support/WindowTestSupport.h"
@@ -106,17 +107,15 @@ TEST_F(CalcsTest, EnterAnswersNeitherButton) {
   EXPECT_FALSE(window.isVisible());
 }
 
-// The text lies on the window's own background, not on a box's white.
-TEST_F(CalcsTest, TheTextBoxTakesTheWindowsBackground) {
+// The text lies on the background of the boxes that take typing (the
+// palette's Base colour), as the help viewers' text does, not on the
+// window's grey.
+TEST_F(CalcsTest, TheTextIsDrawnOnTheEntryFieldsBackground) {
   CalculationsWindow window(context_);
   window.show();
-  QWidget* page = Text(window)->viewport();
-  const QColor background = window.palette().color(QPalette::Window);
-  ASSERT_NE(background, window.palette().color(QPalette::Base));
-  EXPECT_EQ(page->palette().color(page->backgroundRole()), background);
-  // As drawn: the top-right corner, above the first line and beside it.
-  const QImage drawn = page->grab().toImage();
-  EXPECT_EQ(drawn.pixelColor(drawn.width() - 3, 1), background);
+  const QColor entryField = test::DrawnEntryFieldColour();
+  ASSERT_NE(entryField, window.palette().color(QPalette::Window));
+  EXPECT_EQ(test::DrawnCornerColour(*Text(window)->viewport()), entryField);
 }
 
 TEST_F(CalcsTest, MissingFileIsSaid) {
@@ -204,7 +203,7 @@ TEST_F(CalcsTest, PrintOnAPrinterIsOneJobOnItsPaper) {
   EXPECT_EQ(cups.Submitted().size(), 2u);
   ASSERT_EQ(messages_.Count(), 1);
   EXPECT_EQ(messages_.Last().Text,
-            "The printer \"Office\" did not take the printout. Nothing was printed.\r\n\r\n"
+            "Nothing was printed: the printer \"Office\" did not take it. "
             "Destination \"Office\" is not accepting jobs.");
 }
 
@@ -217,7 +216,10 @@ TEST_F(CalcsTest, WithoutPrinterThePersonPicksThePdfFile) {
   ASSERT_EQ(files.Asked().size(), 1u);
   EXPECT_EQ(files.Asked()[0].FileName, "Calcs");
   EXPECT_EQ(files.Asked()[0].DefaultSuffix, "pdf");
-  EXPECT_EQ(messages_.Count(), 0);
+  // Only why the printout goes to a file, before the file dialog.
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_TRUE(messages_.Last().Text.startsWith("No printer is installed."))
+      << messages_.Last().Text.toStdString();
   EXPECT_GE(PdfPages(Pdf()), 2);
 }
 
@@ -228,9 +230,10 @@ TEST_F(CalcsTest, CancelledFileChoiceIsReportedAndNothingPrinted) {
   CalculationsWindow window(context_);
   Print(window);
   EXPECT_EQ(target.JobsBegun(), 0);
-  ASSERT_EQ(messages_.Count(), 1);
+  ASSERT_EQ(messages_.Count(), 2);  // why, before the file dialog, and the outcome
   EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
-  EXPECT_TRUE(messages_.Last().Text.contains("Nothing was printed")) << messages_.Last().Text.toStdString();
+  EXPECT_EQ(messages_.Last().Text,
+            "Nothing was printed: no printer is installed and no PDF file was chosen.");
   EXPECT_FALSE(QFile::exists(Pdf()));
 }
 

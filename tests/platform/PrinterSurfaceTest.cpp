@@ -21,12 +21,13 @@ class PrinterSurfaceTest : public testing::Test {
  protected:
   PrinterSurfaceTest()
       : target_(dir_.filePath(QStringLiteral("surface.pdf"))),
-        job_(QStringLiteral("surface"), QStringLiteral("surface")) {}
+        job_(run_, QStringLiteral("surface"), QStringLiteral("surface")) {}
   void SetUp() override { ASSERT_TRUE(job_.Begin()); }
   void TearDown() override { EXPECT_TRUE(job_.Finish()); }
 
   QTemporaryDir dir_;
   PrintTargetOverride target_;
+  PrintRun run_;
   PrintJob job_;
 };
 

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -44,6 +46,9 @@
 
 namespace kestrin::test {
 namespace {
+
+const QPageLayout kA4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                      QPageLayout::Millimeter);
 
 class PrintDialogTest : public testing::Test {
  protected:
@@ -107,9 +112,10 @@ TEST_F(PrintDialogTest, NothingTickedAsksForASelectionAndPrintsNothing) {
   EXPECT_EQ(target.JobsBegun(), 0);
   EXPECT_EQ(script_.LeftOpen(), 1);  // the dialog stayed open
   EXPECT_TRUE(main_.focused.empty());
-  // Nothing was printed, so nothing was written back.
-  EXPECT_EQ(context_.State.Sim.SimID, "Phenol, run 2");
-  EXPECT_EQ(context_.State.Sim.SimComments, "Inflows at 25 °C, 5 µg/L; check");
+  // The identifier and comments are the dialog's at every Print, also with
+  // nothing ticked.
+  EXPECT_EQ(context_.State.Sim.SimID, "New identifier");
+  EXPECT_EQ(context_.State.Sim.SimComments, "");
 }
 
 // The edited identifier and comments head the printout and stay in the
@@ -178,22 +184,92 @@ TEST_F(PrintDialogTest, OnlyTheTickedPrintoutsArePrinted) {
   }
 }
 
-// No printer and no PDF file chosen: the person is told, nothing is claimed,
-// and the dialog stays open for another try.
+// No printer and no PDF file chosen for either printout: the person is told
+// why before the first file dialog and, after both, that nothing was
+// printed; the dialog stays open with both ticked for another try.
 TEST_F(PrintDialogTest, AJobThatCannotBeMadeKeepsTheDialogOpen) {
   PrintTargetOverride noPrinter(kNoPrinter);
   ScriptedFileDialog files;
+  files.QueueCancel();
   files.QueueCancel();
   PrintDialog dialog(context_);
   Open(dialog, [](PrintDialog& d) {
     Tick(d, {0, 1});
     Child<QPushButton>(d, "printButton")->click();
+    EXPECT_TRUE(PrintoutCheck(d, 0)->isChecked());
+    EXPECT_TRUE(PrintoutCheck(d, 1)->isChecked());
   });
   EXPECT_EQ(noPrinter.JobsBegun(), 0);
-  ASSERT_EQ(files.Asked().size(), 1u);  // asked once: the diagram was not tried after the failure
-  EXPECT_EQ(messages_.Count(), 1);
+  ASSERT_EQ(files.Asked().size(), 2u);  // the diagram was tried after the report
+  ASSERT_EQ(messages_.Count(), 2);
+  EXPECT_EQ(messages_.Shown()[0].Text,
+            "No printer is installed.\r\n\r\nThe printout can be saved as a PDF file instead.");
+  EXPECT_EQ(messages_.Last().Text,
+            "Nothing was printed.\r\n\r\n"
+            "Tables: not printed: no printer is installed and no PDF file was chosen.\r\n"
+            "Diagram: not printed: no printer is installed and no PDF file was chosen.");
   EXPECT_EQ(script_.LeftOpen(), 1);
   EXPECT_TRUE(main_.focused.empty());
+}
+
+// A Print that prints some of the ticked printouts: each is tried, one
+// message names each and what became of it, and the dialog stays open with
+// only what was not printed ticked, so that Print again prints only that.
+TEST_F(PrintDialogTest, APartlyDonePrintSaysWhatBecameOfEachAndKeepsTickedWhatWasNot) {
+  QTemporaryDir folder;
+  const QString report = folder.filePath("Report.pdf");
+  {
+    SCOPED_TRACE("PDF files, the diagram's file dialog cancelled");
+    PrintTargetOverride noPrinter(kNoPrinter);
+    ScriptedFileDialog files;
+    files.QueuePath(report);
+    files.QueueCancel();
+    files.QueuePath(folder.filePath("Charts.pdf"));
+    PrintDialog dialog(context_);
+    Open(dialog, [&](PrintDialog& d) {
+      Tick(d, {0, 1, 2});
+      Child<QPushButton>(d, "printButton")->click();
+      EXPECT_FALSE(PrintoutCheck(d, 0)->isChecked());
+      EXPECT_TRUE(PrintoutCheck(d, 1)->isChecked());
+      EXPECT_FALSE(PrintoutCheck(d, 2)->isChecked());
+    });
+    EXPECT_EQ(noPrinter.JobsBegun(), 2);
+    EXPECT_EQ(ReadPdf(report).size(), 5u);
+    ASSERT_EQ(messages_.Count(), 2);
+    EXPECT_EQ(
+        messages_.Last().Text,
+        QStringLiteral("Tables: saved as %1.\r\n"
+                       "Diagram: not printed: no printer is installed and no PDF file was chosen.\r\n"
+                       "Charts: saved as %2.")
+            .arg(QDir::toNativeSeparators(report), QDir::toNativeSeparators(folder.filePath("Charts.pdf"))));
+    EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
+    EXPECT_EQ(script_.LeftOpen(), 1);
+  }
+  {
+    SCOPED_TRACE("a printer that refuses the diagram; Print again prints only it");
+    ScriptedPrintSystem cups(PrinterLookup::Default(QStringLiteral("Office"), kA4));
+    cups.AnswerSubmission(1, PrintSubmission::Outcome::Refused,
+                          "Destination \"Office\" is not accepting jobs.");
+    PrintTargetOverride target(cups);
+    messages_.Clear();
+    PrintDialog dialog(context_);
+    Open(dialog, [&](PrintDialog& d) {
+      Tick(d, {0, 1, 2});
+      Child<QPushButton>(d, "printButton")->click();
+      ASSERT_EQ(messages_.Count(), 1);
+      EXPECT_EQ(messages_.Last().Text,
+                "Tables: taken by the printer \"Office\".\r\n"
+                "Diagram: not printed: the printer \"Office\" did not take it. "
+                "Destination \"Office\" is not accepting jobs.\r\n"
+                "Charts: taken by the printer \"Office\".");
+      EXPECT_TRUE(d.isVisible());
+      Child<QPushButton>(d, "printButton")->click();
+    });
+    ASSERT_EQ(cups.Submitted().size(), 4u);
+    EXPECT_EQ(cups.Submitted()[3].Title, "Kestrin Diagram");
+    EXPECT_EQ(messages_.Count(), 1);   // the diagram was taken the second time
+    EXPECT_EQ(script_.LeftOpen(), 1);  // only the first session's dialog
+  }
 }
 
 // With no printer, the three printouts ask for three PDF files. Each dialog
@@ -257,10 +333,12 @@ TEST_F(PrintDialogTest, EachPdfFileDialogOpensInTheFolderOfTheLastPdf) {
     ASSERT_EQ(files.Asked().size(), session.initialFolders.size());
     for (std::size_t i = 0; i < session.initialFolders.size(); ++i)
       EXPECT_EQ(files.Asked()[i].InitialFolder, place(session.initialFolders[i])) << "request " << i;
-    ASSERT_EQ(messages_.Count(), static_cast<int>(session.missingFolders.size()));
+    // Why the printouts go to files, once, then one message for each missing folder.
+    ASSERT_EQ(messages_.Count(), static_cast<int>(session.missingFolders.size()) + 1);
+    EXPECT_TRUE(messages_.Shown()[0].Text.startsWith("No printer is installed."));
     for (std::size_t i = 0; i < session.missingFolders.size(); ++i) {
-      EXPECT_EQ(messages_.Shown()[i].Text, MissingFolderText(place(session.missingFolders[i])));
-      EXPECT_EQ(messages_.Shown()[i].Style, kStyleExclamation);
+      EXPECT_EQ(messages_.Shown()[i + 1].Text, MissingFolderText(place(session.missingFolders[i])));
+      EXPECT_EQ(messages_.Shown()[i + 1].Style, kStyleExclamation);
     }
     for (std::size_t job = 0; job < 3; ++job)
       EXPECT_EQ(ReadPdf(place(session.pdfs[job])).size(), pages[job]) << session.pdfs[job];
@@ -301,7 +379,7 @@ TEST_F(PrintDialogTest, APdfFileDialogOpensInDocumentsWhenTheLastFolderHasGone) 
   EXPECT_EQ(files.Asked()[1].InitialFolder,
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   EXPECT_EQ(ReadPdf(folder.path() + QStringLiteral("/Diagram.pdf")).size(), 1u);
-  EXPECT_EQ(messages_.Count(), 0);
+  EXPECT_EQ(messages_.Count(), 2);  // why there is no printer, at each Print
 }
 TEST_F(PrintDialogTest, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
   struct Failure {
@@ -335,10 +413,11 @@ TEST_F(PrintDialogTest, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
     EXPECT_TRUE(text.contains("could not be written")) << text.toStdString();
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(failure.pdf))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(failure.error)))) << text.toStdString();
-    EXPECT_EQ(target.JobsBegun(), 1);                   // the diagram was not tried after the failure
+    EXPECT_TRUE(text.startsWith("Nothing was printed.")) << text.toStdString();
+    EXPECT_EQ(target.JobsBegun(), 2);                   // the diagram was tried after the failure
     EXPECT_EQ(script_.LeftOpen(), leftOpenBefore + 1);  // the dialog stayed open
     EXPECT_TRUE(main_.focused.empty());
-    EXPECT_EQ(context_.State.Sim.SimID, "Phenol, run 2");
+    EXPECT_EQ(context_.State.Sim.SimID, "Edited");
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), earlier);
     old.close();
@@ -350,7 +429,7 @@ TEST_F(PrintDialogTest, AFailedPdfWriteIsReportedAndLeavesTheEarlierFile) {
 // A printer that takes every printout: each is a job of its own on the
 // printer, with the pages of its PDF file, and the dialog closes.
 TEST_F(PrintDialogTest, APrinterThatTakesEveryPrintoutClosesTheDialog) {
-  ScriptedPrintSystem cups(PrinterLookup::Default(QStringLiteral("Office")));
+  ScriptedPrintSystem cups(PrinterLookup::Default(QStringLiteral("Office"), kA4));
   PrintTargetOverride target(cups);
   PrintDialog dialog(context_);
   Open(dialog, [](PrintDialog& d) {
@@ -381,9 +460,9 @@ TEST_F(PrintDialogTest, APrinterThatTakesEveryPrintoutClosesTheDialog) {
   }
 }
 
-// A printout that the printer refuses, or that cannot reach the print
-// service, is one message with the print system's reason; nothing is
-// claimed, the later printouts are not tried, and the dialog stays open.
+// Printouts that the printer refuses, or that cannot reach the print
+// service, are one message with the print system's reason; nothing is
+// claimed, every printout is tried, and the dialog stays open.
 TEST_F(PrintDialogTest, APrintoutThePrinterDoesNotTakeIsReportedAndTheDialogStays) {
   struct Refusal {
     const char* label;
@@ -392,11 +471,11 @@ TEST_F(PrintDialogTest, APrintoutThePrinterDoesNotTakeIsReportedAndTheDialogStay
   };
   const Refusal refusals[] = {
       {"rejecting jobs", PrintSubmission::Outcome::Refused, "Destination \"Office\" is not accepting jobs."},
-      {"the service gone", PrintSubmission::Outcome::Unreachable, "/run/cups/cups.sock: Host is down"},
+      {"the service gone", PrintSubmission::Outcome::NotRunning, "/run/cups/cups.sock: Host is down"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.label);
-    ScriptedPrintSystem cups(PrinterLookup::Default(QStringLiteral("Office")));
+    ScriptedPrintSystem cups(PrinterLookup::Default(QStringLiteral("Office"), kA4));
     cups.AnswerSubmissions(refusal.outcome, QString::fromUtf8(refusal.reason));
     PrintTargetOverride target(cups);
     messages_.Clear();
@@ -407,24 +486,24 @@ TEST_F(PrintDialogTest, APrintoutThePrinterDoesNotTakeIsReportedAndTheDialogStay
       Tick(d, {0, 1, 2});
       Child<QPushButton>(d, "printButton")->click();
     });
-    EXPECT_EQ(cups.Submitted().size(), 1u);
+    EXPECT_EQ(cups.Submitted().size(), 3u);
     ASSERT_EQ(messages_.Count(), 1);
+    const QString text = messages_.Last().Text;
     EXPECT_EQ(messages_.Last().Style, kStyleExclamation);
-    EXPECT_TRUE(messages_.Last().Text.contains("\"Office\"")) << messages_.Last().Text.toStdString();
-    EXPECT_TRUE(messages_.Last().Text.contains("Nothing was printed."))
-        << messages_.Last().Text.toStdString();
-    EXPECT_TRUE(messages_.Last().Text.endsWith(QString::fromUtf8(refusal.reason)))
-        << messages_.Last().Text.toStdString();
+    EXPECT_TRUE(text.startsWith("Nothing was printed.\r\n\r\nTables: not printed: ")) << text.toStdString();
+    for (const char* printout : {"Tables", "Diagram", "Charts"})
+      EXPECT_TRUE(text.contains(QStringLiteral("%1: not printed: ").arg(printout))) << printout;
+    EXPECT_TRUE(text.contains("\"Office\"")) << text.toStdString();
+    EXPECT_EQ(text.count(QString::fromUtf8(refusal.reason)), 3) << text.toStdString();
     EXPECT_EQ(script_.LeftOpen(), leftOpenBefore + 1);
     EXPECT_TRUE(main_.focused.empty());
-    EXPECT_EQ(context_.State.Sim.SimID, "Phenol, run 2");
   }
 }
 
-// A print service that cannot be reached is said in the file dialog's
-// title, and the printout goes to the PDF file chosen there.
+// A print service that is not running is said in a message before the file
+// dialog, and the printout goes to the PDF file chosen there.
 TEST_F(PrintDialogTest, AnUnreachablePrintServiceIsSaidAndThePdfFileOffered) {
-  ScriptedPrintSystem cups(PrinterLookup::Without(PrinterLookup::Outcome::Unreachable,
+  ScriptedPrintSystem cups(PrinterLookup::Without(PrinterLookup::Outcome::NotRunning,
                                                   QStringLiteral("/run/cups/cups.sock: Host is down")));
   PrintTargetOverride target(cups);
   ScriptedFileDialog files;
@@ -435,11 +514,12 @@ TEST_F(PrintDialogTest, AnUnreachablePrintServiceIsSaidAndThePdfFileOffered) {
     Child<QPushButton>(d, "printButton")->click();
   });
   ASSERT_EQ(files.Asked().size(), 1u);
-  EXPECT_EQ(files.Asked()[0].Title,
-            "The print service cannot be reached (/run/cups/cups.sock: Host is down): save the printout as a "
-            "PDF file");
+  EXPECT_EQ(files.Asked()[0].Title, "Save the printout as a PDF file");
   EXPECT_EQ(ReadPdf(dir_.filePath("Diagram.pdf")).size(), 1u);
-  EXPECT_EQ(messages_.Count(), 0);
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_EQ(messages_.Last().Text,
+            "The print service (CUPS) is not running (/run/cups/cups.sock: Host is down).\r\n\r\n"
+            "The printout can be saved as a PDF file instead.");
   EXPECT_EQ(script_.LeftOpen(), 0);
   EXPECT_TRUE(cups.Submitted().empty());
 }

@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "output/ChartBuilder.h"
 #include "platform/PrintTarget.h"
@@ -26,6 +30,7 @@
 #include "report/DiagramPrintPage.h"
 #include "support/ReportPdf.h"
 #include "support/StateFromJson.h"
+#include "support/WholeTextChecks.h"
 #include "support/WindowTestSupport.h"
 
 namespace kestrin::test {
@@ -39,7 +44,8 @@ class PrintPages : public testing::Test {
     const QString pdf = dir_.filePath(QStringLiteral("page-%1.pdf").arg(++jobs_));
     lastPdf_ = pdf;
     PrintTargetOverride target(pdf);
-    PrintJob job(QStringLiteral("page"), QStringLiteral("page"));
+    PrintRun run;
+    PrintJob job(run, QStringLiteral("page"), QStringLiteral("page"));
     EXPECT_TRUE(job.Begin());
     PrinterSurface(job).PrintWidget(page, 0, 0);
     EXPECT_TRUE(job.Finish());
@@ -198,6 +204,79 @@ bool FitsItsBox(const QLabel& label) {
 
 QString Unwrapped(const QLabel& label) { return label.text().replace(QLatin1Char('\n'), QLatin1Char(' ')); }
 
+// Long names stand whole on the diagram and chart pages: the heading wraps
+// them at blanks into the lines they need, all of them drawn (none scrolled
+// away or cut), what lies below it moves down by as much, and every word of
+// both is printed inside the page. Names that fit keep the heading's one
+// line and the page its layout.
+TEST_F(PrintPages, BothPagesShowLongNamesWholeAndMoveTheirContentDown) {
+  // The heading's lines, each fitting its width, all within its height.
+  using HeadingLines = std::function<std::optional<QStringList>(const QWidget&)>;
+  const HeadingLines wholeTextLines = [](const QWidget& page) -> std::optional<QStringList> {
+    const WholeTextLabel& heading = WholeTextChild(page, "chemicalInEnvironmentLabel");
+    if (!ShowsWholeText(heading, heading.text())) return std::nullopt;
+    if (heading.Lines().size() * QFontMetricsF(heading.font()).lineSpacing() > heading.height() + 1)
+      return std::nullopt;
+    return heading.Lines();
+  };
+  const HeadingLines labelLines = [](const QWidget& page) -> std::optional<QStringList> {
+    const QLabel& heading = *Child<QLabel>(page, "chemicalInEnvironmentLabel");
+    if (!FitsItsBox(heading)) return std::nullopt;
+    return heading.text().split('\n');
+  };
+  struct Page {
+    const char* label;
+    std::function<std::unique_ptr<QWidget>(WindowContext&)> make;
+    HeadingLines lines;
+    const char* below;  // a widget under the heading
+  };
+  const Page kinds[] = {
+      {"diagram", [](WindowContext& c) { return std::make_unique<DiagramPrintPage>(c, DateStamp::Printed); },
+       wholeTextLines, "amountLabel0"},
+      {"charts", [](WindowContext& c) { return std::make_unique<ChartsPrintPage>(c, DateStamp::Printed); },
+       labelLines, "fugacityChart"},
+  };
+  for (const Page& kind : kinds) {
+    for (const int length : {119, 300, 1000}) {
+      SCOPED_TRACE(std::string(kind.label) + " " + std::to_string(length));
+      const QString chemical = LongName(length);
+      const QString environment = LongName(127).replace(0, 3, QStringLiteral("Env"));
+      const auto shortPage = kind.make(context_);
+      const std::optional<QStringList> shortLines = kind.lines(*shortPage);
+      ASSERT_TRUE(shortLines);
+      EXPECT_EQ(shortLines->size(), 1);
+
+      WindowContext longNames = context_;
+      longNames.State.Sim.CurrentChemName = chemical.toStdString();
+      longNames.State.Sim.CurrentEnvName = environment.toStdString();
+      const auto page = kind.make(longNames);
+      const std::optional<QStringList> lines = kind.lines(*page);
+      ASSERT_TRUE(lines);
+      EXPECT_GT(lines->size(), 1);
+      EXPECT_EQ(lines->join(' ').simplified(),
+                (chemical + QStringLiteral(" in ") + environment).simplified());
+      const QWidget& heading = *Child<QWidget>(*page, "chemicalInEnvironmentLabel");
+      const int grown = heading.height() - Child<QWidget>(*shortPage, "chemicalInEnvironmentLabel")->height();
+      EXPECT_GT(grown, 0);
+      EXPECT_EQ(Child<QWidget>(*page, kind.below)->y(), Child<QWidget>(*shortPage, kind.below)->y() + grown);
+      EXPECT_EQ(page->height(), shortPage->height() + grown);
+
+      const auto pages = PrintPage(*page);
+      ASSERT_EQ(pages.size(), 1u);
+      const auto words = ReadPdfWords(lastPdf_);
+      ASSERT_EQ(words.size(), 1u);
+      QStringList printed;
+      for (const PdfWord& word : words[0]) {
+        EXPECT_GE(word.Left, 0);
+        EXPECT_LE(word.Right, pages[0].Width) << word.Text.toStdString();
+        EXPECT_LE(word.Bottom, pages[0].Height) << word.Text.toStdString();
+        printed << word.Text;
+      }
+      EXPECT_TRUE(printed.join(' ').contains((chemical + QStringLiteral(" in ") + environment).simplified()));
+    }
+  }
+}
+
 const char* const kLongIdentifier =
     "Lake Vrelle, sediment cores 3 to 7 of the survey of 16 December 2026, "
     "second run with the corrected half-lives and new inflow rates (B)";
@@ -245,6 +324,37 @@ TEST_F(PrintPages, TheChartPageWrapsALongIdentifierAndMakesRoomForIt) {
   for (const PdfItem& item : pages[0].Items) {
     EXPECT_LE(item.Right(), (8.5 - 0.25) * 72) << item.Plain.toStdString();
     EXPECT_LE(item.Bottom(), (11.0 - 0.25) * 72) << item.Plain.toStdString();
+  }
+}
+
+// The chart page shows an identifier and comments whole as long as the page
+// stays within Letter's printable height; beyond, they are cut with "…",
+// each after at least its first lines, and the page stays within it.
+TEST_F(PrintPages, TheChartPageShowsLongTextsWholeWhereItHasRoom) {
+  constexpr int kLetterPrintableHeightTwips = 15120;
+  struct Case {
+    int identifier, comments;
+    bool whole;
+  };
+  for (const Case& c : {Case{700, 900, true}, Case{20000, 20000, false}}) {
+    SCOPED_TRACE(c.identifier);
+    const QString identifier = LongName(c.identifier);
+    const QString comments = LongName(c.comments);
+    context_.State.Sim.SimID = identifier.toStdString();
+    context_.State.Sim.SimComments = comments.toStdString();
+    ChartsPrintPage page(context_, DateStamp::Printed);
+    EXPECT_LE(page.height(), kLetterPrintableHeightTwips / 15);
+    for (const QLabel* label : HeadingLabels(page)) {
+      EXPECT_TRUE(FitsItsBox(*label)) << label->text().toStdString();
+      EXPECT_EQ(label->text().endsWith(QChar(0x2026)), !c.whole);
+      EXPECT_GE(label->text().count('\n'), 2);
+    }
+    if (c.whole) {
+      EXPECT_EQ(Unwrapped(*Child<QLabel>(page, "simulationIdLabel")).simplified(),
+                (QStringLiteral("Simulation Identifier:  ") + identifier).simplified());
+      EXPECT_EQ(Unwrapped(*Child<QLabel>(page, "commentsLabel")).simplified(),
+                (QStringLiteral("Additional Information:  ") + comments).simplified());
+    }
   }
 }
 

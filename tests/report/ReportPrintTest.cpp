@@ -16,6 +16,7 @@
 #include "report/SimulationReport.h"
 #include "support/ReportPdf.h"
 #include "support/StateFromJson.h"
+#include "support/WholeTextChecks.h"
 
 namespace kestrin::test {
 namespace {
@@ -39,7 +40,8 @@ class ReportPrint : public testing::Test {
   std::vector<PdfPage> Print(const SimulationState& s, DateStamp dateStamp = DateStamp::Printed) {
     const QString pdf = dir_.filePath(QStringLiteral("report-%1.pdf").arg(++jobs_));
     PrintTargetOverride target(pdf);
-    PrintJob job(QStringLiteral("Kestrin Simulation Report"), QStringLiteral("Report"));
+    PrintRun run;
+    PrintJob job(run, QStringLiteral("Kestrin Simulation Report"), QStringLiteral("Report"));
     EXPECT_TRUE(job.Begin());
     PrinterSurface printer(job);
     SimulationReport report(printer, s, dateStamp, kStamp);
@@ -289,6 +291,83 @@ TEST_F(ReportPrint, ALongIdentifierAndCommentWrapWithinThePrintableWidth) {
   ASSERT_NE(idLine, lines.end());
   ASSERT_NE(idLine + 1, lines.end());
   EXPECT_NEAR((idLine + 1)->front().Left, idLine->at(2).Left, 0.01);
+}
+
+// The heads of the report's tables; a table stands whole on the page of its head.
+const char* const kTableHeads[] = {"CHEMICAL PARAMETERS",
+                                   "Partitioning Properties",
+                                   "Partition Coefficients",
+                                   "Half-lives",
+                                   "ENVIRONMENTAL PARAMETERS",
+                                   "Dimensions and Densities",
+                                   "Organic Carbon and Advection",
+                                   "Transport Velocities",
+                                   "RESULTS",
+                                   "Mass Balance",
+                                   "Fugacity",
+                                   "Phase Properties",
+                                   "Advection",
+                                   "Reaction",
+                                   "Intermedia Transport",
+                                   "Process D Values"};
+
+// However long the identifier, the comments and the names, every line of
+// the report from the chemical's parameters on reaches the paper in its
+// order, each table whole on one page with its head, everything inside the
+// printable area; the pages that follow the first carry their numbers out
+// of the pages printed.
+TEST_F(ReportPrint, LongTextsPushWhatDoesNotFitOntoTheNextPage) {
+  struct Lengths {
+    int identifier, comments, chemical, environment;
+  };
+  const Lengths cases[] = {{1500, 1500, 300, 127}, {8000, 12000, 300, 300}};
+  const SimulationState normal = LoadReportState("type2-comments");
+  const auto normalPages = Print(normal);
+  ASSERT_EQ(normalPages.size(), 5u);
+  // The normal report's lines from its first table head on, page labels left out.
+  QStringList expected;
+  for (const PdfPage& page : normalPages)
+    for (const QString& line : page.Lines())
+      if (!line.startsWith(QLatin1String("Page ")) && (!expected.isEmpty() || line == kTableHeads[0]))
+        expected << line;
+  const QSet<QString> heads(std::begin(kTableHeads), std::end(kTableHeads));
+  for (const Lengths& lengths : cases) {
+    SCOPED_TRACE(lengths.identifier);
+    SimulationState s = normal;
+    s.Sim.SimID = LongName(lengths.identifier).toStdString();
+    s.Sim.SimComments = LongName(lengths.comments).toStdString();
+    s.Sim.CurrentChemName = LongName(lengths.chemical).toStdString();
+    s.Sim.CurrentEnvName = LongName(lengths.environment).toStdString();
+    const auto pages = Print(s);
+    ASSERT_GT(pages.size(), 5u);
+    const QPointF origin = Origin(pages[0]);
+    constexpr double kA4PrintableHeight = 842 - 2 * 10;
+    qsizetype next = 0;  // the next expected line
+    std::size_t headPage = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      if (p > 0) {
+        EXPECT_EQ(pages[p].Lines().value(0), QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size()));
+      }
+      for (const PdfItem& item : pages[p].Items)
+        EXPECT_LE(item.Bottom() - origin.y(), kA4PrintableHeight) << "page " << p + 1;
+      for (const QString& line : pages[p].Lines()) {
+        if (next == expected.size() || line != expected[next]) continue;
+        if (heads.contains(line)) headPage = p;
+        EXPECT_EQ(p, headPage) << "a line of the table under the head on page " << headPage + 1 << ": "
+                               << line.toStdString();
+        ++next;
+      }
+    }
+    EXPECT_EQ(next, expected.size()) << "missing: " << expected.value(next).toStdString();
+    // Every word of the long texts is on paper.
+    QString all;
+    for (const PdfPage& page : pages) all += page.PlainText() + ' ';
+    all = all.simplified();
+    for (const std::string& text :
+         {s.Sim.SimID, s.Sim.SimComments, s.Sim.CurrentChemName, s.Sim.CurrentEnvName})
+      for (const QString& word : QString::fromStdString(text).split(' ', Qt::SkipEmptyParts))
+        ASSERT_TRUE(all.contains(word)) << word.toStdString();
+  }
 }
 
 // Columns are counted in the average character width of the current font
