@@ -1,5 +1,6 @@
 #include "platform/DialogChrome.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -108,6 +109,34 @@ class ChromeFilter : public QObject {
   std::unique_ptr<Frame> frame_;
 };
 
+// Alt with a key that no enabled access key took (a disabled button's, or
+// none at all) does nothing: it would otherwise reach the box with the focus
+// and type its letter there. One filter for the whole program, since a box
+// may sit in any window, message boxes and the file dialog among them.
+class IdleAccessKeys : public QObject {
+ public:
+  explicit IdleAccessKeys(QObject* application) : QObject(application) {
+    setObjectName(QStringLiteral("idleAccessKeys"));
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers chords =
+        key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    return chords == Qt::AltModifier && !key->text().isEmpty() && key->text().front().isPrint();
+  }
+};
+
+void StopIdleAccessKeys() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr ||
+      application->findChild<QObject*>(QStringLiteral("idleAccessKeys"), Qt::FindDirectChildrenOnly))
+    return;
+  application->installEventFilter(new IdleAccessKeys(application));
+}
+
 std::function<void()> EscapeAction(const DialogChrome& chrome) {
   if (chrome.Cancel) return chrome.Cancel;
   if (QPushButton* button = chrome.CloseButton) return [button] { button->click(); };
@@ -127,6 +156,7 @@ void ApplyDialogChrome(QDialog& dialog, const DialogChrome& chrome) {
   }
   auto frame = chrome.Borderless ? nullptr : std::make_unique<Frame>(dialog);
   dialog.installEventFilter(new ChromeFilter(dialog, EscapeAction(chrome), std::move(frame)));
+  StopIdleAccessKeys();
   CentreOnScreen(dialog);
 }
 
