@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/RoomScroll.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 
@@ -92,6 +93,11 @@ class ChromeFilter : public QObject {
         event->ignore();
         if (escape_) escape_();
         return true;
+      // Once the window is on show, so that what its own show did (a name
+      // it shows afresh) is in its size, and its frame is known.
+      case QEvent::ShowToParent:
+        RoomScroll::FitIntoRoom(*static_cast<QWidget*>(watched), ButtonRow::StaysInView);
+        break;
       case QEvent::ChildAdded:
         if (frame_ && static_cast<QChildEvent*>(event)->child()->isWidgetType()) frame_->Raise();
         break;

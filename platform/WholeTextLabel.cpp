@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/RoomScroll.h"
 #include "platform/Screen.h"
 #include "platform/SidewaysScroll.h"
 #include "platform/TextWrap.h"
@@ -207,6 +208,13 @@ void GrowDownward(QWidget& widget, int delta) {
   if (delta == 0) return;
   QWidget* grown = &widget;
   while (true) {
+    if (RoomScroll* room = RoomScroll::OfCanvas(*grown)) {
+      // The canvas of a window larger than its room grows, and the window
+      // as far as the room lets it.
+      grown->resize(grown->width(), grown->height() + delta);
+      room->Refit();
+      return;
+    }
     const int oldBottom = grown->geometry().bottom();
     const int newHeight = grown->height() + delta;
     if (grown->isWindow()) {
@@ -231,10 +239,15 @@ void GrowRightward(QWidget& widget, int delta) {
   if (delta == 0) return;
   QWidget* holder = widget.parentWidget();
   if (delta > WidthRoom(*widget.window()) && holder != nullptr && !widget.isWindow() &&
-      SidewaysScroll::OfCanvas(*holder) == nullptr)
+      SidewaysScroll::OfCanvas(*holder) == nullptr && RoomScroll::Of(*widget.window()) == nullptr)
     SidewaysScroll::Of(*holder);
   QWidget* grown = &widget;
   while (true) {
+    if (RoomScroll* room = RoomScroll::OfCanvas(*grown)) {
+      grown->resize(grown->width() + delta, grown->height());
+      room->Refit();
+      return;
+    }
     if (const SidewaysScroll* scroll = SidewaysScroll::OfCanvas(*grown)) {
       // The canvas takes the whole growth, its holder what the screen has
       // room for.
