@@ -24,6 +24,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
+#include "platform/RoomScroll.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "report/PrintDialog.h"
@@ -96,6 +97,9 @@ MainWindow::MainWindow(WindowContext start, QWidget* parent) : QWidget(parent), 
     picture->setPixmap(check);
   pointIconPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\Point.ico")));
   PositionFrames();
+  // On a desktop smaller than the places drawn for it, every frame is
+  // still reached by scrolling.
+  RoomScroll::FitIntoRoom(*this, ButtonRow::Scrolls);
 
   for (QWidget* control : {static_cast<QWidget*>(chemicalButton_), static_cast<QWidget*>(emissionsButton_),
                            static_cast<QWidget*>(environmentButton_)})

@@ -24,7 +24,7 @@ AboutDialog::AboutDialog(WindowContext& context, QWidget* parent) : QDialog(pare
   programIconPicture_->setPixmap(LoadIconPicture(QStringLiteral("\\Images\\Kestrin.ico")));
 
   programNameLabel_ = AddLabel(*aboutGroup_, QStringLiteral("programNameLabel"), QStringLiteral("Kestrin"),
-                               2520, 360, 1815, {.Font = LabelFont::ProgramName, .Height = 495});
+                               2520, 360, 1815, {.Font = LabelFont::ProgramName, .Height = 540});
   descriptionLabel_ =
       AddLabel(*aboutGroup_, QStringLiteral("descriptionLabel"),
                QStringLiteral("Fugacity-Based\nMultimedia Environmental Model"), 360, 960, 5175,

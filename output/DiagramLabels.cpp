@@ -131,10 +131,12 @@ void DiagramLabels::ShowTexts(const DiagramTexts& d, const SimulationState& s) {
   sedimentReactionLabel_->setText(d.ReactSed);
 }
 
-void DiagramLabels::PaintPicture(QWidget& page, QSvgRenderer& picture, int top) {
+void DiagramLabels::PaintPicture(QWidget& page, QSvgRenderer& picture, int top, QPoint origin, QRect clip) {
   if (!picture.isValid()) return;
   QPainter painter(&page);
-  picture.render(&painter, QRectF(0, top, Twips(kDiagramWidthTwips), Twips(kDiagramHeightTwips)));
+  if (!clip.isEmpty()) painter.setClipRect(clip);
+  picture.render(&painter,
+                 QRectF(origin.x(), origin.y() + top, Twips(kDiagramWidthTwips), Twips(kDiagramHeightTwips)));
 }
 
 }  // namespace kestrin

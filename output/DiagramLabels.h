@@ -3,6 +3,8 @@
 // diagram window and the printed diagram page. Both show the same texts;
 // each places the labels where its own rendering of the picture has them.
 
+#include <QPoint>
+#include <QRect>
 #include <Qt>
 #include <array>
 
@@ -64,7 +66,10 @@ class DiagramLabels {
   void ShowTexts(const DiagramTexts& texts, const SimulationState& s);
   // The diagram's picture over the page from top down, when it was found
   // and read.
-  static void PaintPicture(QWidget& page, QSvgRenderer& picture, int top);
+  // The picture with its top left corner at origin, its top moved down by
+  // top, drawn inside clip (all of the page where empty).
+  static void PaintPicture(QWidget& page, QSvgRenderer& picture, int top, QPoint origin = {},
+                           QRect clip = {});
 
   QLabel* programNameLabel_;
   QLabel* versionLabel_;

@@ -1,5 +1,6 @@
 #include "platform/DialogChrome.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/RoomScroll.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 
@@ -91,6 +93,11 @@ class ChromeFilter : public QObject {
         event->ignore();
         if (escape_) escape_();
         return true;
+      // Once the window is on show, so that what its own show did (a name
+      // it shows afresh) is in its size, and its frame is known.
+      case QEvent::ShowToParent:
+        RoomScroll::FitIntoRoom(*static_cast<QWidget*>(watched), ButtonRow::StaysInView);
+        break;
       case QEvent::ChildAdded:
         if (frame_ && static_cast<QChildEvent*>(event)->child()->isWidgetType()) frame_->Raise();
         break;
@@ -107,6 +114,34 @@ class ChromeFilter : public QObject {
   std::function<void()> escape_;
   std::unique_ptr<Frame> frame_;
 };
+
+// Alt with a key that no enabled access key took (a disabled button's, or
+// none at all) does nothing: it would otherwise reach the box with the focus
+// and type its letter there. One filter for the whole program, since a box
+// may sit in any window, message boxes and the file dialog among them.
+class IdleAccessKeys : public QObject {
+ public:
+  explicit IdleAccessKeys(QObject* application) : QObject(application) {
+    setObjectName(QStringLiteral("idleAccessKeys"));
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers chords =
+        key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    return chords == Qt::AltModifier && !key->text().isEmpty() && key->text().front().isPrint();
+  }
+};
+
+void StopIdleAccessKeys() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr ||
+      application->findChild<QObject*>(QStringLiteral("idleAccessKeys"), Qt::FindDirectChildrenOnly))
+    return;
+  application->installEventFilter(new IdleAccessKeys(application));
+}
 
 std::function<void()> EscapeAction(const DialogChrome& chrome) {
   if (chrome.Cancel) return chrome.Cancel;
@@ -127,6 +162,7 @@ void ApplyDialogChrome(QDialog& dialog, const DialogChrome& chrome) {
   }
   auto frame = chrome.Borderless ? nullptr : std::make_unique<Frame>(dialog);
   dialog.installEventFilter(new ChromeFilter(dialog, EscapeAction(chrome), std::move(frame)));
+  StopIdleAccessKeys();
   CentreOnScreen(dialog);
 }
 

@@ -5,8 +5,9 @@
 // the desktop. Esc and the window manager's close run the dialog's Cancel
 // handler where it has one, press the Close or OK button of a window that has
 // no other way out, and do nothing otherwise; Enter answers only the default
-// button. The program hides its dialogs with hide(), accept() or reject();
-// close() counts as the window manager's close.
+// button. Alt with a letter that no enabled button takes (a disabled
+// button's access key) does nothing in any window: no letter reaches a box. The program hides its dialogs
+// with hide(), accept() or reject(); close() counts as the window manager's close.
 
 #include <QFont>
 #include <functional>

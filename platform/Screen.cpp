@@ -42,7 +42,11 @@ QSize ScreenSize() { return Areas().Whole; }
 void CentreOnScreen(QWidget& window) {
   const QSize screen = ScreenSize();
   const QSize size = window.frameGeometry().size();
-  window.move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+  // A window larger than the screen keeps its top left corner, and with it
+  // its title band, on the available area.
+  const QRect area = AvailableScreenArea();
+  window.move(std::max(area.left(), (screen.width() - size.width()) / 2),
+              std::max(area.top(), (screen.height() - size.height()) / 2));
 }
 
 QRect AvailableScreenArea() { return Areas().Available; }

@@ -16,7 +16,7 @@ namespace kestrin {
 QSize ScreenSize();
 
 // Centres a window on the desktop: left = (screen width - window width) / 2,
-// top likewise.
+// top likewise, but never left of or above the available area.
 void CentreOnScreen(QWidget& window);
 
 // The part of the desktop that windows may take: the primary screen's

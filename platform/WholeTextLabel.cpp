@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/RoomScroll.h"
 #include "platform/Screen.h"
 #include "platform/SidewaysScroll.h"
 #include "platform/TextWrap.h"
@@ -90,31 +93,49 @@ void WholeTextLabel::ShowWhole(const QString& text) {
 int WholeTextLabel::WantedHeight() {
   scrollBar_->hide();
   scrollBar_->setRange(0, 0);
+  setFocusPolicy(Qt::NoFocus);
   const int margins = height() - contentsRect().height();
   const auto lines = static_cast<double>(Lines().size());
   return std::max(placedSize_.height(),
                   static_cast<int>(std::ceil(lines * QFontMetricsF(font()).lineSpacing())) + margins);
 }
 
+// Lines that scroll show whole: the label takes the height of the whole
+// lines that fit the height given (one at least, and as many as its placed
+// height holds), so that no line is drawn cut through its middle.
 void WholeTextLabel::TakeHeight(int height, int wanted) {
+  if (height < wanted) {
+    const int margins = this->height() - contentsRect().height();
+    const double lineSpacing = QFontMetricsF(font()).lineSpacing();
+    int lines = std::max(1, static_cast<int>(std::floor((height - margins) / lineSpacing)));
+    // Never less than the label was placed with.
+    while (std::ceil(lines * lineSpacing) + margins < placedSize_.height()) ++lines;
+    height = static_cast<int>(std::ceil(lines * lineSpacing)) + margins;
+  }
   GrowDownward(*this, height - this->height());
   if (height >= wanted) return;
   scrollBar_->show();
+  setFocusPolicy(Qt::TabFocus);
   PlaceScrollBar();
   scrollBar_->setValue(0);
 }
 
+int WholeTextLabel::ShownLines() const {
+  return std::max(
+      1, static_cast<int>(std::floor(contentsRect().height() / QFontMetricsF(font()).lineSpacing())));
+}
+
 // The lines begin with the scroll bar at their right, inside the label's
-// frame; it scrolls through all of them, a line at a step.
+// frame; it scrolls through all of them, a line at a step, its value the
+// first line shown.
 void WholeTextLabel::PlaceScrollBar() {
   const QRect area = contentsRect();
   const int width = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBar_);
   scrollBar_->setGeometry(area.right() + 1 - width, area.top(), width, area.height());
-  const double lineSpacing = QFontMetricsF(font()).lineSpacing();
-  const int linesHeight = static_cast<int>(std::ceil(static_cast<double>(Lines().size()) * lineSpacing));
-  scrollBar_->setRange(0, std::max(0, linesHeight - area.height()));
-  scrollBar_->setPageStep(area.height());
-  scrollBar_->setSingleStep(static_cast<int>(std::ceil(lineSpacing)));
+  const int shown = ShownLines();
+  scrollBar_->setRange(0, std::max(0, static_cast<int>(Lines().size()) - shown));
+  scrollBar_->setPageStep(shown);
+  scrollBar_->setSingleStep(1);
 }
 
 // A value wider than the label takes what it needs of the free width right
@@ -146,12 +167,68 @@ void WholeTextLabel::paintEvent(QPaintEvent* event) {
   QRect area = contentsRect();
   area.setWidth(LineWidth());
   painter.setClipRect(area);
-  QRect all = area;
-  all.setHeight(area.height() + scrollBar_->maximum());
-  all.translate(0, -scrollBar_->value());
   const int flags = static_cast<int>((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-  style()->drawItemText(&painter, all, flags, palette(), isEnabled(), lines.join(QLatin1Char('\n')),
-                        foregroundRole());
+  if (!Scrolls()) {
+    style()->drawItemText(&painter, area, flags, palette(), isEnabled(), lines.join(QLatin1Char('\n')),
+                          foregroundRole());
+    return;
+  }
+  // The whole lines that fit, from the line scrolled to.
+  const double lineSpacing = QFontMetricsF(font()).lineSpacing();
+  const int first = scrollBar_->value();
+  const int last = std::min(static_cast<int>(lines.size()), first + ShownLines());
+  for (int line = first; line < last; ++line) {
+    const QRect place(area.left(), area.top() + static_cast<int>(std::lround((line - first) * lineSpacing)),
+                      area.width(), static_cast<int>(std::ceil(lineSpacing)));
+    style()->drawItemText(&painter, place, flags, palette(), isEnabled(), lines[line], foregroundRole());
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = area;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+// Lines that scroll take the keys: the arrows step a line, the page keys a
+// box of lines, Home and End go to the first and the last.
+void WholeTextLabel::keyPressEvent(QKeyEvent* event) {
+  if (!Scrolls()) {
+    QLabel::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Up:
+      scrollBar_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      return;
+    case Qt::Key_Down:
+      scrollBar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      return;
+    case Qt::Key_PageUp:
+      scrollBar_->triggerAction(QAbstractSlider::SliderPageStepSub);
+      return;
+    case Qt::Key_PageDown:
+      scrollBar_->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      return;
+    case Qt::Key_Home:
+      scrollBar_->setValue(scrollBar_->minimum());
+      return;
+    case Qt::Key_End:
+      scrollBar_->setValue(scrollBar_->maximum());
+      return;
+    default:
+      QLabel::keyPressEvent(event);
+  }
+}
+
+void WholeTextLabel::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void WholeTextLabel::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  update();
 }
 
 void WholeTextLabel::resizeEvent(QResizeEvent* event) {
@@ -210,6 +287,13 @@ void GrowDownward(QWidget& widget, int delta) {
   if (delta == 0) return;
   QWidget* grown = &widget;
   while (true) {
+    if (RoomScroll* room = RoomScroll::OfCanvas(*grown)) {
+      // The canvas of a window larger than its room grows, and the window
+      // as far as the room lets it.
+      grown->resize(grown->width(), grown->height() + delta);
+      room->Refit();
+      return;
+    }
     const int oldBottom = grown->geometry().bottom();
     const int newHeight = grown->height() + delta;
     if (grown->isWindow()) {
@@ -234,10 +318,15 @@ void GrowRightward(QWidget& widget, int delta) {
   if (delta == 0) return;
   QWidget* holder = widget.parentWidget();
   if (delta > WidthRoom(*widget.window()) && holder != nullptr && !widget.isWindow() &&
-      SidewaysScroll::OfCanvas(*holder) == nullptr)
+      SidewaysScroll::OfCanvas(*holder) == nullptr && RoomScroll::Of(*widget.window()) == nullptr)
     SidewaysScroll::Of(*holder);
   QWidget* grown = &widget;
   while (true) {
+    if (RoomScroll* room = RoomScroll::OfCanvas(*grown)) {
+      grown->resize(grown->width() + delta, grown->height());
+      room->Refit();
+      return;
+    }
     if (const SidewaysScroll* scroll = SidewaysScroll::OfCanvas(*grown)) {
       // The canvas takes the whole growth, its holder what the screen has
       // room for.

@@ -7,10 +7,12 @@
 // as much. Its frames and its window grow with it, and whatever lies below it
 // moves down alike, so the rest of the layout stays as it was. The window
 // grows no taller than the screen's available height: beyond that the label
-// keeps the height that fits and its lines scroll in it, so that the buttons
-// stay on screen. The names of one window share that height: each takes the
-// lines it needs where all fit, else the names that need less than an even
-// share take theirs and the others share the rest evenly.
+// keeps the height of the whole lines that fit and its lines scroll in it,
+// so that the buttons stay on screen; it then takes the focus by Tab, and
+// the arrows, the page keys, Home and End scroll its lines. The names of one
+// window share that height: each takes the lines it needs where all fit,
+// else the names that need less than an even share take theirs and the
+// others share the rest evenly.
 //
 // A number is never broken, since its first part would read as another
 // number: a value wider than its label widens the label into the free width
@@ -52,6 +54,9 @@ class WholeTextLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -67,6 +72,8 @@ class WholeTextLabel : public QLabel {
   // the wanted height.
   void TakeHeight(int height, int wanted);
   void PlaceScrollBar();
+  // How many whole lines the label shows.
+  int ShownLines() const;
 
   TextBreaks breaks_;
   QScrollBar* scrollBar_;

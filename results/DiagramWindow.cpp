@@ -8,6 +8,7 @@
 #include "platform/DialogChrome.h"
 #include "platform/MousePointer.h"
 #include "platform/Pictures.h"
+#include "platform/RoomScroll.h"
 #include "platform/Twips.h"
 #include "platform/WholeTextLabel.h"
 #include "results/OutputControls.h"
@@ -67,7 +68,11 @@ int DiagramWindow::HeadingGrowth() const {
 
 void DiagramWindow::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  PaintPicture(*this, picture_, HeadingGrowth());
+  // On a screen too small for the window the picture scrolls with its values.
+  if (const RoomScroll* room = RoomScroll::Of(*this))
+    PaintPicture(*this, picture_, HeadingGrowth(), room->CanvasOrigin(), room->View());
+  else
+    PaintPicture(*this, picture_, HeadingGrowth());
 }
 
 }  // namespace kestrin

@@ -1,17 +1,19 @@
 // Every dialog of the chemical and of the environment, in each state that
 // shows other widgets (a type's group, a tab page, a request), the output
-// windows, the print dialog and the main window, with today's names and
-// values and with the longest (DialogWalks.h), on a large screen and on the
-// small ones that 1280x1024 at a scale factor of 2 and 1024x768 at 1.5 give:
+// windows, the charts, the print dialog, the main window and every other
+// window, with today's names and values and with the longest
+// (DialogWalks.h), on a large screen, on 800x600, 1024x768 and 1280x1024,
+// and on the small ones that those give at a scale factor of 1.5 and 2:
 // every box, label and button on show lies wholly inside the page or window
 // that holds it, or inside its group's frame line and below the group's
-// title, and inside the window (on a row that scrolls sideways, inside its
-// canvas, the scroll inside the window), and overlaps nothing beside it;
-// every caption's text fits its label; every value shows whole on one line,
-// every name whole; and the window fits the screen's width and height with
-// its buttons on screen. A row that grows past its group, a box on its
-// group's frame line, a caption cut short by its label, a group that grows
-// into the next, or a window wider or taller than the screen, fails here.
+// title, and inside the window (on a canvas that scrolls, sideways in its
+// frame or in the window's room, inside its canvas, the scroll inside the
+// window), and overlaps nothing beside it; every caption's text fits its
+// label; every value shows whole on one line, every name whole; and the
+// window fits the screen's width and height with its buttons on screen (or
+// on its canvas). A row that grows past its group, a box on its group's
+// frame line, a caption cut short by its label, a group that grows into the
+// next, or a window wider or taller than the screen, fails here.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,7 @@
 #include "app/DialogWalks.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "platform/Controls.h"
+#include "platform/RoomScroll.h"
 #include "platform/Screen.h"
 #include "platform/SidewaysScroll.h"
 #include "platform/TitleBand.h"
@@ -117,18 +120,27 @@ QRect DrawnRect(const QWidget& widget) {
   return widget.geometry();
 }
 
+// Whether the widget stands on a canvas that scrolls, sideways in its frame
+// or in the window's room.
+bool OnScrollingCanvas(const QWidget& widget, const QWidget& window) {
+  for (const QWidget* holder = widget.parentWidget(); holder != nullptr && holder != &window;
+       holder = holder->parentWidget())
+    if (SidewaysScroll::OfCanvas(*holder) != nullptr || RoomScroll::OfCanvas(*holder) != nullptr) return true;
+  return false;
+}
+
 void CollectFaults(const QWidget& holder, const QWidget& window, std::vector<std::string>& faults) {
   std::vector<const QWidget*> parts;
-  // What stands on a canvas that scrolls sideways lies inside the canvas;
-  // the scroll itself inside its holder and the window.
-  const bool onCanvas = SidewaysScroll::OfCanvas(holder) != nullptr;
+  // What stands on a canvas that scrolls lies inside the canvas; the scroll
+  // itself inside its holder and the window.
   for (const QWidget* child : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow() || !child->isVisibleTo(&window) || !IsLaidOut(*child)) continue;
     parts.push_back(child);
     if (!ContentsOf(holder).contains(child->geometry()))
       faults.push_back(Describe(*child, window) + " reaches out of " + Describe(holder, window) +
                        (qobject_cast<const QGroupBox*>(&holder) != nullptr ? " inside its frame" : ""));
-    if (!onCanvas && !window.rect().contains(QRect(child->mapTo(&window, QPoint(0, 0)), child->size())))
+    if (!OnScrollingCanvas(*child, window) &&
+        !window.rect().contains(QRect(child->mapTo(&window, QPoint(0, 0)), child->size())))
       faults.push_back(Describe(*child, window) + " reaches out of the window");
   }
   for (std::size_t a = 0; a < parts.size(); ++a) {
@@ -142,6 +154,8 @@ void CollectFaults(const QWidget& holder, const QWidget& window, std::vector<std
       if (tabs->currentWidget() != nullptr) CollectFaults(*tabs->currentWidget(), window, faults);
     } else if (const auto* scroll = dynamic_cast<const SidewaysScroll*>(part)) {
       CollectFaults(scroll->Canvas(), window, faults);
+    } else if (const auto* room = dynamic_cast<const RoomScroll*>(part)) {
+      CollectFaults(room->Canvas(), window, faults);
     } else if (qobject_cast<const QGroupBox*>(part) != nullptr) {
       CollectFaults(*part, window, faults);
     }
@@ -174,8 +188,9 @@ void CollectWholeTextFaults(const QWidget& window, const QSize& screen, std::vec
                      std::to_string(frame.height()) + " at " + std::to_string(frame.x()) + "," +
                      std::to_string(frame.y()) + " on a screen of " + std::to_string(screen.width()) + "x" +
                      std::to_string(screen.height()));
+  // A button on a canvas is reached by scrolling, and lies inside it.
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-    if (!button->isVisibleTo(&window)) continue;
+    if (!button->isVisibleTo(&window) || OnScrollingCanvas(*button, window)) continue;
     if (!QRect(QPoint(0, 0), screen).contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
       faults.push_back(Describe(*button, window) + " is off the screen, the window at " +
                        std::to_string(window.x()) + "," + std::to_string(window.y()));
@@ -242,9 +257,12 @@ std::vector<std::string> LayoutFaults(QWidget& window, const QSize& screen) {
 }
 
 // The screens the walks are shown on: the large one of the geometry test,
-// and 1280x1024 at a scale factor of 2 and 1024x768 at 1.5, as Qt reports
-// them in logical pixels.
-const QSize kScreens[] = {kDialogScreen, QSize(640, 512), QSize(683, 512)};
+// 800x600, 1024x768 and 1280x1024, and each of them at a scale factor of
+// 1.5 and 2 in the logical pixels that fit its device pixels (1024x768 at
+// 1.5 also as Qt reports it, rounded).
+const QSize kScreens[] = {kDialogScreen,   QSize(800, 600), QSize(1024, 768), QSize(1280, 1024),
+                          QSize(533, 400), QSize(400, 300), QSize(682, 512),  QSize(683, 512),
+                          QSize(512, 384), QSize(853, 682), QSize(640, 512)};
 
 class DialogLayout : public ::testing::TestWithParam<std::tuple<DialogWalk, QSize>> {};
 
@@ -263,7 +281,7 @@ TEST_P(DialogLayout, EveryBoxLabelAndButtonLiesInsideItsGroupAndOverlapsNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout,
-                         ::testing::Combine(::testing::ValuesIn(DialogWalks()),
+                         ::testing::Combine(::testing::ValuesIn(EveryWindowWalk()),
                                             ::testing::ValuesIn(kScreens)),
                          [](const auto& info) {
                            const QSize& screen = std::get<1>(info.param);

@@ -17,14 +17,20 @@
 #include "chemical/ChemicalEditor.h"
 #include "chemical/NewChemicalDialog.h"
 #include "common/ChemicalFieldTable.h"
+#include "common/HelpViewer.h"
 #include "common/SaveConflictDialog.h"
 #include "common/StartState.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/CalculationsWindow.h"
+#include "dialogs/EmissionsDialog.h"
+#include "dialogs/SimulationIdDialog.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "environment/EnvironmentEditor.h"
 #include "environment/EnvironmentRecord.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "platform/DataConnection.h"
 #include "report/PrintDialog.h"
+#include "results/ChartsWindow.h"
 #include "results/ChemicalParametersWindow.h"
 #include "results/DiagramWindow.h"
 #include "results/EnvironmentParametersWindow.h"
@@ -278,6 +284,19 @@ void WalkOutputWindow(DialogProgram& p, DialogTexts texts, const StateCheck& che
   sim = kept;
 }
 
+// A window of the program in the state it opens in.
+template <typename Window>
+void WalkWindow(DialogProgram& p, DialogTexts, const StateCheck& check) {
+  Window window(p.App());
+  check(window, "");
+}
+
+template <typename Viewer>
+void WalkHelpViewer(DialogProgram&, DialogTexts, const StateCheck& check) {
+  Viewer viewer(QStringLiteral("MAIN"));
+  check(viewer, "");
+}
+
 void WalkMainWindow(DialogProgram&, DialogTexts, const StateCheck& check) {
   WindowContext start;
   SetStartValues(start);
@@ -304,6 +323,23 @@ const std::vector<DialogWalk>& DialogWalks() {
       {"PrintDialog", WalkOutputWindow<PrintDialog>},
       {"MainWindow", WalkMainWindow},
   };
+  return kWalks;
+}
+
+const std::vector<DialogWalk>& EveryWindowWalk() {
+  static const std::vector<DialogWalk> kWalks = [] {
+    std::vector<DialogWalk> walks = DialogWalks();
+    walks.insert(walks.end(), {
+                                  {"SimulationIdDialog", WalkWindow<SimulationIdDialog>},
+                                  {"EmissionsDialog", WalkWindow<EmissionsDialog>},
+                                  {"AboutDialog", WalkWindow<AboutDialog>},
+                                  {"CalculationsWindow", WalkWindow<CalculationsWindow>},
+                                  {"ChartsWindow", WalkWindow<ChartsWindow>},
+                                  {"SmallHelpViewer", WalkHelpViewer<SmallHelpViewer>},
+                                  {"LargeHelpViewer", WalkHelpViewer<LargeHelpViewer>},
+                              });
+    return walks;
+  }();
   return kWalks;
 }
 

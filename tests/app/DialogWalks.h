@@ -49,5 +49,8 @@ inline void PrintTo(const DialogWalk& walk, std::ostream* os) { *os << walk.Name
 // One walk for each dialog of both records, each output window that shows
 // the names, the print dialog and the main window.
 const std::vector<DialogWalk>& DialogWalks();
+// Those, and every other window of the program, each in the one state it
+// opens in: the layout test walks them all.
+const std::vector<DialogWalk>& EveryWindowWalk();
 
 }  // namespace kestrin::test

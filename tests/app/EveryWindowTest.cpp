@@ -1,8 +1,9 @@
 // Every window of the program, each built as the program builds it (the
 // confirmation dialogs once for each database request, since the request
-// sets their captions): its access keys are unique within it, and every
-// window but the diagram and the main window (which the window manager
-// frames) wears the dialogs' thin frame.
+// sets their captions): its access keys are unique within it, a disabled
+// button's access key types nothing into any of its boxes, and every window
+// but the diagram and the main window (which the window manager frames)
+// wears the dialogs' thin frame.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
 #include <functional>
 #include <map>
 #include <memory>
@@ -179,6 +182,55 @@ TEST_P(EveryWindow, AccessKeysAreUniqueWithinEachWindow) {
     EXPECT_EQ(window->objectName(), QLatin1String(w.name));
     EXPECT_EQ(Clashes(AccessKeys(*window)), std::vector<std::string>{});
   }
+}
+
+// The boxes that keep what was in them after Alt and the access key of each
+// disabled button of the window, pressed in each box, the window active; and
+// the count of keys tried.
+struct TypedKeys {
+  std::vector<std::string> Changed;
+  int Tried = 0;
+};
+TypedKeys DisabledButtonsKeysInEveryBox(QWidget& window) {
+  TypedKeys typed;
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) {
+    typed.Changed.push_back("the window never became active");
+    return typed;
+  }
+  for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    if (!box->isVisibleTo(&window) || !box->isEnabled() || box->isReadOnly()) continue;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      const QKeySequence key = QKeySequence::mnemonic(button->text());
+      if (button->isEnabled() || key.isEmpty()) continue;
+      box->setFocus();
+      box->setText(QStringLiteral("New1"));
+      QTest::keyClick(box, key[0].key(), Qt::AltModifier);
+      ++typed.Tried;
+      if (box->text() != QLatin1String("New1"))
+        typed.Changed.push_back((box->objectName() + u' ' + key.toString() + " of " + button->objectName() +
+                                 " made it " + box->text())
+                                    .toStdString());
+    }
+  }
+  return typed;
+}
+
+TEST(EveryWindowKeys, ADisabledButtonsAccessKeyTypesNothing) {
+  Program program(OutputCases().front());
+  int tried = 0;
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    const std::unique_ptr<QWidget> window = w.make(program);
+    const TypedKeys typed = DisabledButtonsKeysInEveryBox(*window);
+    EXPECT_EQ(typed.Changed, std::vector<std::string>{});
+    tried += typed.Tried;
+    window->hide();
+  }
+  // New Chemical's OK before a type is chosen, the reserved environment's
+  // Save and Delete.
+  EXPECT_GT(tried, 0);
 }
 
 // The frame's outer line at the middle of each edge of the window as drawn,

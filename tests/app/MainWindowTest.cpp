@@ -44,6 +44,7 @@
 #include "platform/MousePointer.h"
 #include "platform/NumberEdit.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RoomScroll.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "report/ExportFile.h"
@@ -952,6 +953,39 @@ TEST_P(FramePlacement, SixControlsTakeTheirPlacesForTheDesktop) {
   EXPECT_EQ(Child<QGroupBox>(main, "calculationsGroup")->pos(), at(p.calculations));
   EXPECT_EQ(Child<QGroupBox>(main, "simulationToolsGroup")->pos(), at(p.simulationTools));
   EXPECT_EQ(Child<QGroupBox>(main, "programToolsGroup")->pos(), at(p.programTools));
+}
+
+// On a desktop smaller than the places drawn for it (1024x768 at a scale
+// factor of 2, 800x600 at 1.5 and 2), every button of the main window is
+// reached: the window stays on the desktop, its frames stand on a canvas
+// that scrolls in it, and a button that takes the focus is scrolled into
+// view.
+TEST(MainWindowOnASmallDesktop, EveryButtonIsReached) {
+  for (const QSize size : {QSize(512, 384), QSize(533, 400), QSize(400, 300)}) {
+    SCOPED_TRACE(size.width());
+    const ScreenSizeOverride screen(size);
+    MainWindow main(StartState());
+    main.EnableOutputs();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(main.frameGeometry()));
+    const RoomScroll* room = RoomScroll::Of(main);
+    ASSERT_NE(room, nullptr);
+    int buttons = 0;
+    for (QPushButton* button : main.findChildren<QPushButton*>()) {
+      SCOPED_TRACE(button->objectName().toStdString());
+      EXPECT_TRUE(room->Canvas().isAncestorOf(button));
+      EXPECT_TRUE(room->Canvas().rect().contains(
+          QRect(button->mapTo(&room->Canvas(), QPoint(0, 0)), button->size())));
+      button->setEnabled(true);
+      button->setFocus();
+      EXPECT_TRUE(room->viewport()->rect().contains(
+          QRect(button->mapTo(room->viewport(), QPoint(0, 0)), button->size())));
+      ++buttons;
+    }
+    EXPECT_EQ(buttons, 17);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

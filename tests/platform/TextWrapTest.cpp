@@ -14,10 +14,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
@@ -206,10 +208,13 @@ TEST(WholeTextLabel, ANameTooLongForTheScreenScrollsInItsPlace) {
 
   const QString longName = test::LongName(10000);
   name.ShowWhole(longName);
-  EXPECT_EQ(window.frameGeometry().height(), 400);
+  // The name takes the whole lines that fit the height the screen leaves.
+  const int lineSpacing = static_cast<int>(std::ceil(QFontMetricsF(name.font()).lineSpacing()));
+  EXPECT_LE(window.frameGeometry().height(), 400);
+  EXPECT_GT(window.frameGeometry().height(), 400 - lineSpacing);
   EXPECT_TRUE(QRect(0, 0, 640, 400).contains(window.frameGeometry()));
   EXPECT_EQ(window.height() - button.geometry().bottom(), 150 - 134);
-  EXPECT_EQ(name.height(), 400 - 150 + 15);
+  EXPECT_GT(name.height(), 400 - 150 + 15 - lineSpacing);
   EXPECT_TRUE(test::ShowsWholeText(name, longName));
   const auto* scrollBar = name.findChild<QScrollBar*>(QStringLiteral("linesScrollBar"));
   ASSERT_NE(scrollBar, nullptr);
@@ -222,8 +227,20 @@ TEST(WholeTextLabel, ANameTooLongForTheScreenScrollsInItsPlace) {
   QCoreApplication::sendEvent(&name, &down);
   EXPECT_GT(scrollBar->value(), 0);
 
+  // By the keys too, once Tab gives it the focus.
+  EXPECT_EQ(name.focusPolicy(), Qt::TabFocus);
+  QTest::keyClick(&name, Qt::Key_End);
+  EXPECT_EQ(scrollBar->value(), scrollBar->maximum());
+  QTest::keyClick(&name, Qt::Key_Up);
+  EXPECT_EQ(scrollBar->value(), scrollBar->maximum() - 1);
+  QTest::keyClick(&name, Qt::Key_Home);
+  EXPECT_EQ(scrollBar->value(), 0);
+  QTest::keyClick(&name, Qt::Key_PageDown);
+  EXPECT_GT(scrollBar->value(), 1);
+
   name.ShowWhole(QStringLiteral("Benzene"));
   EXPECT_TRUE(scrollBar->isHidden());
+  EXPECT_EQ(name.focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(name.height(), 15);
   EXPECT_EQ(window.height(), 150);
   EXPECT_EQ(name.LineWidth(), name.contentsRect().width());
@@ -287,6 +304,53 @@ TEST(SidewaysScroll, ARowWiderThanTheScreenScrollsInItsGroup) {
   }
 }
 
+// A value cut by the edge of the view is marked as going on, at the edge
+// that cuts it; the scroll takes the focus by Tab, and the arrows, Home and
+// End move it.
+TEST(SidewaysScroll, ACutValueIsMarkedAndTheKeysScroll) {
+  const ScreenSizeOverride screen(QSize(300, 400));
+  QWidget window;
+  window.setFixedSize(260, 140);
+  QGroupBox group(&window);
+  group.setGeometry(10, 10, 200, 80);
+  WholeTextLabel value(&group, TextBreaks::Never);
+  value.setGeometry(50, 15, 60, 15);
+  window.show();
+  value.ShowWhole(QStringLiteral("1.23456789012345E+30 ").repeated(3).trimmed());
+  SidewaysScroll* scroll = SidewaysScroll::OfCanvas(*value.parentWidget());
+  ASSERT_NE(scroll, nullptr);
+  QApplication::processEvents();
+  using Cut = SidewaysScroll::Cut;
+  const auto edges = [scroll] {
+    std::vector<Cut> cut;
+    for (const SidewaysScroll::CutValue& value : scroll->CutValues()) cut.push_back(value.Edge);
+    return cut;
+  };
+  EXPECT_EQ(edges(), std::vector<Cut>{Cut::Right});
+  EXPECT_EQ(scroll->focusPolicy(), Qt::TabFocus);
+  QScrollBar& bar = *scroll->horizontalScrollBar();
+  QTest::keyClick(scroll, Qt::Key_Right);
+  EXPECT_GT(bar.value(), 0);
+  bar.setValue(value.x() + 10);
+  EXPECT_EQ(edges(), (std::vector<Cut>{Cut::Left, Cut::Right}));
+  QTest::keyClick(scroll, Qt::Key_End);
+  EXPECT_EQ(bar.value(), bar.maximum());
+  EXPECT_EQ(edges(), std::vector<Cut>{Cut::Left});
+  QTest::keyClick(scroll, Qt::Key_Left);
+  EXPECT_LT(bar.value(), bar.maximum());
+  QTest::keyClick(scroll, Qt::Key_Home);
+  EXPECT_EQ(bar.value(), 0);
+
+  // The cut end fades into the group's ground at the edge of the view.
+  const QImage drawn = window.grab().toImage();
+  const QPoint edge = scroll->viewport()->mapTo(&window, QPoint(scroll->viewport()->width() - 10, 0));
+  const QRect text(value.mapTo(&window, QPoint(0, 0)), value.size());
+  int dark = 0;
+  for (int y = text.top(); y <= text.bottom(); ++y)
+    if (qGray(drawn.pixel(edge.x(), y)) < 96) ++dark;
+  EXPECT_EQ(dark, 0);
+}
+
 // The names of one window share the height the screen leaves it: two names
 // too long for it each take half of it and scroll; a short name takes its
 // line, and the other the rest.
@@ -302,14 +366,18 @@ TEST(WholeTextLabel, TheNamesOfAWindowShareTheScreensHeight) {
   const QString longName = test::LongName(10000);
   first.ShowWhole(longName);
   second.ShowWhole(longName);
-  EXPECT_EQ(window.frameGeometry().height(), 400);
-  EXPECT_LE(std::abs(first.height() - second.height()), 1);
+  // Each takes the whole lines of its share.
+  const int lineSpacing = static_cast<int>(std::ceil(QFontMetricsF(first.font()).lineSpacing()));
+  EXPECT_LE(window.frameGeometry().height(), 400);
+  EXPECT_GT(window.frameGeometry().height(), 400 - 2 * lineSpacing);
+  EXPECT_LE(std::abs(first.height() - second.height()), lineSpacing);
   EXPECT_EQ(second.y() - first.geometry().bottom(), 40 - 24);
   for (const WholeTextLabel* name : {&first, &second}) EXPECT_TRUE(test::ShowsWholeText(*name, longName));
 
   first.ShowWhole(QStringLiteral("Benzene"));
   EXPECT_EQ(first.height(), 15);
-  EXPECT_EQ(second.height(), 400 - 150 + 15);
+  EXPECT_LE(second.height(), 400 - 150 + 15);
+  EXPECT_GT(second.height(), 400 - 150 + 15 - lineSpacing);
   EXPECT_TRUE(test::ShowsWholeText(second, longName));
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -623,7 +625,12 @@ TEST_F(PrintDialogTest, ShowsBothNamesWholeAndMovesWhatLiesBelowDown) {
   }
   EXPECT_EQ(longNames.Frame.height(), own.Frame.height() + longNames.ChemicalHeight - own.ChemicalHeight +
                                           longNames.EnvironmentHeight - own.EnvironmentHeight);
-  EXPECT_EQ(longest.Frame.height(), 1024);
+  // Each name takes the whole lines of its share of the screen's height:
+  // less than a line short of it.
+  const int lineSpacing = static_cast<int>(
+      std::ceil(QFontMetricsF(WholeTextChild(dialog, "chemicalNameLabel").font()).lineSpacing()));
+  EXPECT_LE(longest.Frame.height(), 1024);
+  EXPECT_GT(longest.Frame.height(), 1024 - 2 * lineSpacing);
   EXPECT_LE(std::abs(longest.ChemicalHeight - longest.EnvironmentHeight), 1);
   EXPECT_EQ(again.Frame.size(), own.Frame.size());
 }

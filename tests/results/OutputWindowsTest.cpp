@@ -4,11 +4,13 @@
 // OK as the only way out (Esc and the window's close act as it does), the
 // page colour of what lies on a tab page, and the names shown whole.
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -237,6 +239,7 @@ TEST(OutputWindows, ANameWiderThanItsBandWrapsWholeAndMovesWhatLiesBelowDown) {
       qsizetype Lines = 0;
       NameLayout Layout;
       QRect Frame;
+      int LineSpacing = 0;
     };
     const auto show = [&](const QString& chemical, const QString& environment) {
       sim.CurrentChemName = chemical.toStdString();
@@ -249,7 +252,8 @@ TEST(OutputWindows, ANameWiderThanItsBandWrapsWholeAndMovesWhatLiesBelowDown) {
       EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(QRect(ok.mapToGlobal(QPoint(0, 0)), ok.size())));
       return Shown{label.Lines().size(),
                    LayoutAround(*window, label, *Child<QWidget>(*window, QLatin1String(c.below)), ok),
-                   window->frameGeometry()};
+                   window->frameGeometry(),
+                   static_cast<int>(std::ceil(QFontMetricsF(label.font()).lineSpacing()))};
     };
     const Shown own =
         show(QString::fromStdString(sim.CurrentChemName), QString::fromStdString(sim.CurrentEnvName));
@@ -259,7 +263,10 @@ TEST(OutputWindows, ANameWiderThanItsBandWrapsWholeAndMovesWhatLiesBelowDown) {
     EXPECT_GT(longNames.Lines, 1);
     EXPECT_EQ(longNames.Layout, own.Layout);
     EXPECT_GT(longNames.Frame.height(), own.Frame.height());
-    EXPECT_EQ(longest.Frame.height(), 1024);
+    // The name takes the whole lines that fit: less than a line short of
+    // the screen's height.
+    EXPECT_LE(longest.Frame.height(), 1024);
+    EXPECT_GT(longest.Frame.height(), 1024 - longest.LineSpacing);
     EXPECT_EQ(longest.Layout.GapUnderName, own.Layout.GapUnderName);
     EXPECT_EQ(longest.Layout.GapUnderButton, own.Layout.GapUnderButton);
   }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cmath>
 
 #include <stdexcept>
 
@@ -66,10 +67,22 @@ inline ::testing::AssertionResult ShowsWholeText(const WholeTextLabel& label, co
     if (metrics.horizontalAdvance(line) > lineWidth)
       return ::testing::AssertionFailure() << "a line is wider than the label: " << line.toStdString();
   }
-  const int reach = label.contentsRect().height() + (scrolls ? scrollBar->maximum() : 0);
-  if (lines.size() * metrics.lineSpacing() > reach + 1)
-    return ::testing::AssertionFailure() << lines.size() << " lines do not fit " << label.height()
-                                         << " pixels" << (scrolls ? " and its scroll range" : "");
+  const int height = label.contentsRect().height();
+  if (!scrolls) {
+    if (lines.size() * metrics.lineSpacing() > height + 1)
+      return ::testing::AssertionFailure()
+             << lines.size() << " lines do not fit " << label.height() << " pixels";
+    return ::testing::AssertionSuccess();
+  }
+  // Lines that scroll: the box holds a whole number of them, and the scroll
+  // bar, which steps a line at a time, reaches the last.
+  const int shown = static_cast<int>(std::floor(height / metrics.lineSpacing()));
+  if (height != static_cast<int>(std::ceil(shown * metrics.lineSpacing())))
+    return ::testing::AssertionFailure()
+           << "a box of " << height << " pixels holds no whole number of lines of " << metrics.lineSpacing();
+  if (shown + scrollBar->maximum() < lines.size())
+    return ::testing::AssertionFailure() << lines.size() << " lines do not fit " << shown
+                                         << " lines and the scroll range " << scrollBar->maximum();
   return ::testing::AssertionSuccess();
 }
 

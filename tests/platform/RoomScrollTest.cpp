@@ -1,0 +1,224 @@
+// A dialog larger than the room the screen leaves it: its content below the
+// title band scrolls in the room, by the keys and as Tab walks, its row of
+// buttons stays on screen, and its top left corner too; a dialog that fits
+// is left as it was. Alt and a disabled button's access key types nothing.
+// The real screen's areas, in another process on a screen of 1024x768 at a
+// scale factor of 1.5.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/DialogChrome.h"
+#include "platform/RoomScroll.h"
+#include "platform/Screen.h"
+#include "platform/TitleBand.h"
+#include "platform/Twips.h"
+
+namespace kestrin {
+namespace {
+
+// A dialog of 600x440 pixels: a title band, two columns of ten boxes and
+// the row of OK, Cancel and Help along its bottom.
+struct LargeDialog {
+  QDialog Dialog;
+  std::vector<QLineEdit*> Boxes;
+  DialogButtons Buttons;
+
+  LargeDialog() {
+    AddTitleBand(Dialog, QStringLiteral("A Large Dialog"), -15, 0, 9030);
+    for (int column = 0; column < 2; ++column)
+      for (int row = 0; row < 10; ++row)
+        Boxes.push_back(
+            AddEntryBox(Dialog, RowName("box", column * 10 + row), 300 + column * 7500, 450 + row * 540));
+    Buttons = AddDialogButtons(Dialog, {.Lefts = {5400, 6600, 7800}, .Top = 6000});
+    ApplyDialogChrome(Dialog,
+                      {.WidthTwips = 9000, .HeightTwips = 6600, .Cancel = [this] { Dialog.reject(); }});
+  }
+
+  bool ShowActive() {
+    Dialog.show();
+    Dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&Dialog);
+  }
+};
+
+QRect OnScreen(const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()); }
+
+// Whether the widget is drawn whole inside the room scroll's viewport.
+bool InView(const RoomScroll& scroll, const QWidget& widget) {
+  return scroll.viewport()->rect().contains(
+      QRect(widget.mapTo(scroll.viewport(), QPoint(0, 0)), widget.size()));
+}
+
+TEST(RoomScroll, ADialogThatFitsIsLeftAsItWas) {
+  const ScreenSizeOverride screen(QSize(1024, 768));
+  LargeDialog large;
+  large.Dialog.show();
+  EXPECT_EQ(RoomScroll::Of(large.Dialog), nullptr);
+  EXPECT_EQ(large.Dialog.size(), QSize(600, 440));
+  for (const QLineEdit* box : large.Boxes) EXPECT_EQ(box->parentWidget(), &large.Dialog);
+  EXPECT_EQ(large.Boxes[10]->geometry(), QRect(Twips(7800), Twips(450), Twips(975), Twips(kBoxHeight)));
+}
+
+// 1024x768 at a scale factor of 2, with a panel along the bottom, and
+// 800x600 at 2.
+TEST(RoomScroll, ADialogLargerThanTheRoomKeepsItsButtonsOnScreen) {
+  for (const QRect area : {QRect(0, 0, 512, 360), QRect(0, 0, 400, 300)}) {
+    SCOPED_TRACE(area.width());
+    const ScreenSizeOverride screen(area.size(), area);
+    LargeDialog large;
+    large.Dialog.show();
+    const RoomScroll* scroll = RoomScroll::Of(large.Dialog);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(area.contains(large.Dialog.frameGeometry())) << large.Dialog.frameGeometry().x();
+    for (const QPushButton* button : {large.Buttons.First, large.Buttons.Cancel, large.Buttons.Help}) {
+      EXPECT_TRUE(area.contains(OnScreen(*button))) << button->objectName().toStdString();
+      EXPECT_FALSE(scroll->Canvas().isAncestorOf(button));
+    }
+    const auto* title = large.Dialog.findChild<TitleBand*>();
+    EXPECT_EQ(title->y(), 0);
+    EXPECT_EQ(scroll->y(), title->geometry().bottom() + 1);
+    EXPECT_LE(scroll->geometry().bottom(), large.Buttons.First->y());
+    // Every box is on the canvas, where it stood below the title band.
+    for (const QLineEdit* box : large.Boxes) EXPECT_TRUE(scroll->Canvas().isAncestorOf(box));
+    EXPECT_EQ(large.Boxes[10]->pos(), QPoint(Twips(7800), Twips(450) - title->height()));
+  }
+}
+
+TEST(RoomScroll, TheFocusIsScrolledIntoViewAsTabWalks) {
+  const ScreenSizeOverride screen(QSize(400, 300));
+  LargeDialog large;
+  ASSERT_TRUE(large.ShowActive());
+  const RoomScroll* scroll = RoomScroll::Of(large.Dialog);
+  ASSERT_NE(scroll, nullptr);
+  large.Boxes.front()->setFocus();
+  std::vector<std::string> hidden;
+  for (std::size_t step = 0; step < large.Boxes.size() + 3; ++step) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    if (scroll->Canvas().isAncestorOf(focus) && !InView(*scroll, *focus))
+      hidden.push_back(focus->objectName().toStdString());
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  EXPECT_EQ(hidden, std::vector<std::string>{});
+  // The walk went down and across the canvas, and back to its top.
+  EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+}
+
+// A box that a check focuses is scrolled into view too.
+TEST(RoomScroll, ABoxFocusedByTheProgramIsScrolledIntoView) {
+  const ScreenSizeOverride screen(QSize(400, 300));
+  LargeDialog large;
+  ASSERT_TRUE(large.ShowActive());
+  const RoomScroll* scroll = RoomScroll::Of(large.Dialog);
+  ASSERT_NE(scroll, nullptr);
+  large.Boxes.back()->setFocus();
+  EXPECT_TRUE(InView(*scroll, *large.Boxes.back()));
+  large.Boxes.front()->setFocus();
+  EXPECT_TRUE(InView(*scroll, *large.Boxes.front()));
+}
+
+// The scroll takes the focus by Tab, and the keys scroll it: the arrows and
+// the page keys step, Home and End go to the top and the bottom.
+TEST(RoomScroll, TheKeysScrollTheCanvas) {
+  const ScreenSizeOverride screen(QSize(400, 300));
+  LargeDialog large;
+  ASSERT_TRUE(large.ShowActive());
+  RoomScroll* scroll = RoomScroll::Of(large.Dialog);
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->focusPolicy(), Qt::TabFocus);
+  large.Buttons.Help->setFocus();
+  QTest::keyClick(large.Buttons.Help, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), scroll);
+  const QScrollBar* down = scroll->verticalScrollBar();
+  QTest::keyClick(scroll, Qt::Key_End);
+  EXPECT_EQ(down->value(), down->maximum());
+  QTest::keyClick(scroll, Qt::Key_Home);
+  EXPECT_EQ(down->value(), 0);
+  QTest::keyClick(scroll, Qt::Key_Down);
+  EXPECT_GT(down->value(), 0);
+  QTest::keyClick(scroll, Qt::Key_Right);
+  EXPECT_GT(scroll->horizontalScrollBar()->value(), 0);
+}
+
+// A centred dialog larger than the desktop keeps its top left corner on it.
+TEST(RoomScroll, TheTopLeftCornerStaysOnScreen) {
+  const ScreenSizeOverride screen(QSize(512, 384));
+  QDialog dialog;
+  ApplyDialogChrome(dialog, {.WidthTwips = 9000, .HeightTwips = 6600});
+  EXPECT_EQ(dialog.pos(), QPoint(0, 0));
+}
+
+// New Chemical's name typed before a type is chosen: Alt and the disabled
+// OK's key adds no "k" to it; the enabled Cancel's key still cancels.
+TEST(AccessKeys, ADisabledButtonsKeyTypesNothing) {
+  const ScreenSizeOverride screen(QSize(1024, 768));
+  LargeDialog large;
+  int cancelled = 0;
+  QObject::connect(large.Buttons.Cancel, &QPushButton::clicked, [&cancelled] { ++cancelled; });
+  large.Buttons.First->setEnabled(false);
+  ASSERT_TRUE(large.ShowActive());
+  QLineEdit* name = large.Boxes.front();
+  name->setFocus();
+  QTest::keyClicks(name, QStringLiteral("New1"));
+  QTest::keyClick(name, Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(name->text(), QStringLiteral("New1"));
+  QTest::keyClick(name, Qt::Key_C, Qt::AltModifier);
+  QTest::qWait(250);  // a button pressed by its access key clicks a moment later
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(name->text(), QStringLiteral("New1"));
+}
+
+// The real screen's areas, not injected ones: in a program of its own on an
+// offscreen desktop of 1024x768 device pixels at a scale factor of 1.5, where
+// Qt reports 683x512 logical pixels, which would be drawn 1025 wide.
+TEST(RealScreen, AreasInWholeDevicePixels) {
+  if (qEnvironmentVariableIsSet("KESTRIN_REAL_SCREEN")) {
+    EXPECT_EQ(AvailableScreenArea(), QRect(0, 0, 682, 512));
+    EXPECT_EQ(ScreenSize(), QSize(683, 512));
+    return;
+  }
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile config(folder.filePath(QStringLiteral("screen.json")));
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1024, "height": 768,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  config.close();
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // The one test runs whole, whatever shard of the suite starts it.
+  for (const char* shard :
+       {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+    environment.remove(QLatin1String(shard));
+  environment.insert(QStringLiteral("KESTRIN_REAL_SCREEN"), QStringLiteral("1"));
+  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                     QStringLiteral("offscreen:configfile=") + config.fileName());
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=RealScreen.AreasInWholeDevicePixels")});
+  ASSERT_TRUE(program.waitForFinished(-1));
+  const QString output = QString::fromLocal8Bit(program.readAll());
+  EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+}  // namespace
+}  // namespace kestrin
