@@ -234,7 +234,7 @@ ChemicalInput ChemicalOfCase(CaseReader& reader, const QJsonObject& chem,
 EnvironmentInput EnvironmentOfCase(CaseReader& reader, const QJsonObject& env,
                                    std::span<const EnvironmentFieldEntry> fields, std::size_t ofEveryFile) {
   const std::string& group = kEnvironmentGroup;
-  const auto member = [&group](const char* name) { return group + "." + name; };
+  const auto member = [](const char* name) { return kEnvironmentGroup + "." + name; };
   // The environment as the case's state holds it, in the shape of the
   // model's input (the volume fractions by entered fraction, the densities
   // by compartment and phase), and the member that gives each element.
