@@ -147,9 +147,12 @@ RoomScroll::RoomScroll(QWidget& window, ButtonRow buttons) : QScrollArea(&window
     child->setVisible(!hidden);
   }
   if (focused != nullptr && window.focusWidget() != focused) focused->setFocus();
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+  focusFollowing_ = connect(qApp, &QApplication::focusChanged, this,
+                            [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
   show();
 }
+
+RoomScroll::~RoomScroll() { disconnect(focusFollowing_); }
 
 // The window is as large as its canvas, the title band and the band of
 // buttons need, and no larger than the room; where the canvas scrolls one

@@ -31,6 +31,7 @@ class RoomScroll : public QScrollArea {
   static RoomScroll* OfCanvas(const QWidget& widget);
   // The room scroll of the window, or none.
   static RoomScroll* Of(const QWidget& window);
+  ~RoomScroll() override;
 
   QWidget& Canvas() const { return *widget(); }
   // Where the canvas stands in the window as it is scrolled now, and the
@@ -67,6 +68,9 @@ class RoomScroll : public QScrollArea {
     int AboveBottom;
   };
   std::vector<BandButton> band_;
+  // The canvas's children clear their focus as the base class deletes them,
+  // when this scroll is no longer whole: the connection ends first.
+  QMetaObject::Connection focusFollowing_;
 };
 
 }  // namespace kestrin
