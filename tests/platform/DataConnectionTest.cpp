@@ -796,6 +796,26 @@ TEST_F(DataConnectionTest, AFileLeftInWalModeOpensAndIsSwitchedBackToTheRollback
   EXPECT_EQ(FileFormat(db.Path()), QStringLiteral("11"));
 }
 
+// A browser that comes, puts the file in WAL mode and quits between two
+// requests of a connection that stays open: the first request after it is
+// in the rollback journal again, and leaves no log.
+TEST_F(DataConnectionTest, TheFirstRequestAfterABrowserHasGoneSwitchesTheFileBack) {
+  ASSERT_EQ(Names().value(0), QStringLiteral("Benzene"));
+  {
+    OtherProgram browser(db.Path());
+    EXPECT_EQ(browser.Value(QStringLiteral("PRAGMA journal_mode = WAL")), QStringLiteral("wal"));
+    EXPECT_EQ(browser.Exec(QStringLiteral("UPDATE Chemicals SET MW = 1.5 WHERE rowid = 1")), kDone);
+  }
+  ASSERT_EQ(FileFormat(db.Path()), QStringLiteral("22"));
+  const StoredRecord toluene = Read(2);
+  EXPECT_EQ(FileFormat(db.Path()), QStringLiteral("11"));
+  EXPECT_FALSE(QFileInfo::exists(db.Path() + QStringLiteral("-wal")));
+  ASSERT_TRUE(connection.Change(toluene, {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(db.Path() + QStringLiteral("-wal")));
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid <= 2 ORDER BY rowid")),
+            (QStringList{"1.5", "2.5"}));
+}
+
 // While a browser holds the file open in WAL mode, the file cannot be
 // switched back: the program reads and writes it in WAL mode, each commit
 // synced, and each side sees what the other wrote. It holds nothing of the

@@ -18,6 +18,7 @@ int struck = 0;
 std::function<void()> atJournalOpen;
 std::function<void()> atWait;
 int waits = 0;
+long long waited = 0;
 
 // A file of the shim: its methods first, as SQLite expects, then the file of
 // the real file system.
@@ -106,6 +107,7 @@ int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
 // A connection's wait for another's lock is a run of short sleeps.
 int Sleep(sqlite3_vfs*, int microseconds) {
   ++waits;
+  waited += microseconds;
   if (atWait) std::exchange(atWait, {})();
   return real->xSleep(real, microseconds);
 }
@@ -145,6 +147,7 @@ DiskFaults::DiskFaults() {
   atJournalOpen = {};
   atWait = {};
   waits = 0;
+  waited = 0;
   sqlite3_vfs_register(&shim, 1);
 }
 
@@ -167,5 +170,7 @@ void DiskFaults::AtNextJournalOpen(std::function<void()> meanwhile) { atJournalO
 void DiskFaults::AtNextWait(std::function<void()> meanwhile) { atWait = std::move(meanwhile); }
 
 int DiskFaults::Waits() const { return waits; }
+
+long long DiskFaults::WaitedMicroseconds() const { return waited; }
 
 }  // namespace kestrin::test

@@ -57,6 +57,9 @@ class DiskFaults {
   // How often a connection of this process has waited for another
   // program's lock (each pause of its wait counts).
   int Waits() const;
+  // How long those pauses were asked to last, added up, in microseconds: the
+  // time the connections gave another program's lock before giving up.
+  long long WaitedMicroseconds() const;
 };
 
 }  // namespace kestrin::test
