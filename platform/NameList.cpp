@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "platform/BoxText.h"
+
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,7 +40,8 @@ class NameListModel final : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
       return QVariant();
-    return *names_[order_[static_cast<std::size_t>(index.row())]].Name;
+    const QString& name = *names_[order_[static_cast<std::size_t>(index.row())]].Name;
+    return role == Qt::DisplayRole ? ListedForm(name) : name;
   }
 
  private:
@@ -175,14 +179,30 @@ class NameBoxWatch final : public QObject {
     box.installEventFilter(this);
     box.lineEdit()->installEventFilter(this);
     box.view()->installEventFilter(this);
+    connect(box.lineEdit(), &QLineEdit::textEdited, this, &NameBoxWatch::Forget);
   }
 
   const QString& TextBeforeOpening() const { return textBeforeOpening_; }
 
+  // The name shown whole behind the box's text, and the text the box made
+  // of it; an edit of the user's forgets it.
+  void ShowName(const QString& name) {
+    shownName_ = name;
+    showing_ = true;
+    ShowStartOfText(box_, name);
+    showing_ = false;
+    shownText_ = box_.currentText();
+  }
+  QString Name() const {
+    if (showing_ || (shownName_ && box_.currentText() == shownText_)) return shownName_.value_or(QString());
+    return box_.currentText();
+  }
+  void Forget() { shownName_.reset(); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show) {
-      if (watched == &view_) textBeforeOpening_ = box_.currentText();
+      if (watched == &view_) textBeforeOpening_ = Name();
       return false;
     }
     return StepsThroughList(*event) && watched != &view_ && !view_.isVisible();
@@ -192,13 +212,26 @@ class NameBoxWatch final : public QObject {
   QComboBox& box_;
   const QAbstractItemView& view_;
   QString textBeforeOpening_;
+  std::optional<QString> shownName_;
+  QString shownText_;
+  bool showing_ = false;
 };
 
-const NameBoxWatch* WatchOf(const QComboBox& box) {
-  for (const QObject* child : box.children()) {
-    if (const auto* watch = dynamic_cast<const NameBoxWatch*>(child)) return watch;
+NameBoxWatch* WatchOf(const QComboBox& box) {
+  for (QObject* child : box.children()) {
+    if (auto* watch = dynamic_cast<NameBoxWatch*>(child)) return watch;
   }
   return nullptr;
+}
+
+// The longest start of a name that its list entry shows.
+constexpr qsizetype kListedLetters = 200;
+
+// Whether a letter is drawn as no letter of a line: a control character, or
+// a break of line or paragraph.
+bool BreaksTheLine(QChar letter) {
+  return letter.category() == QChar::Other_Control || letter == QChar::LineSeparator ||
+         letter == QChar::ParagraphSeparator;
 }
 
 }  // namespace
@@ -250,6 +283,33 @@ void SetUpNameBox(QComboBox& box) {
   if (WatchOf(box) == nullptr) new NameBoxWatch(box);
 }
 
+QString ListedForm(const QString& name) {
+  const bool cut = name.size() > kListedLetters;
+  QString listed = cut ? name.left(kListedLetters) : name;
+  if (cut && listed.back().isHighSurrogate()) listed.chop(1);
+  for (QChar& letter : listed) {
+    if (!BreaksTheLine(letter)) continue;
+    const char16_t code = letter.unicode();
+    // The Control Pictures block draws C0 controls and DEL; the others show as
+    // the symbol of a newline.
+    letter = code < 0x20 ? QChar(0x2400 + code) : code == 0x7F ? QChar(0x2421) : QChar(0x2424);
+  }
+  if (cut) listed += QChar(0x2026);
+  return listed;
+}
+
+void ShowNameInBox(QComboBox& box, const QString& name) {
+  if (NameBoxWatch* watch = WatchOf(box))
+    watch->ShowName(name);
+  else
+    ShowStartOfText(box, name);
+}
+
+QString NameInBox(const QComboBox& box) {
+  const NameBoxWatch* watch = WatchOf(box);
+  return watch != nullptr ? watch->Name() : box.currentText();
+}
+
 QString TextBeforeListOpened(const QComboBox& box) {
   const NameBoxWatch* watch = WatchOf(box);
   return watch != nullptr ? watch->TextBeforeOpening() : QString();
@@ -258,10 +318,11 @@ QString TextBeforeListOpened(const QComboBox& box) {
 void SelectShownEntry(QComboBox& box, const QList<RowId>& rows, std::optional<RowId> row) {
   QLineEdit* line = box.lineEdit();
   const QString text = line->text();
+  const QString name = NameInBox(box);
   int entry = -1;
   if (row) {
     for (int i = 0; i < rows.size() && i < box.count(); ++i) {
-      if (rows[i] == *row && box.itemText(i) == text) {
+      if (rows[i] == *row && box.itemData(i, Qt::EditRole).toString() == name) {
         entry = i;
         break;
       }

@@ -663,7 +663,7 @@ TEST_F(FaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Last().Text,
               QStringLiteral("The chemical \"Dup X\" could not be added to the Chemical Database.\r\n\r\n") +
-                  messages::MsgChemExists + QStringLiteral("\r\n\r\n") + kNothingWritten);
+                  messages::MsgChemStoredMeanwhile + QStringLiteral("\r\n\r\n") + kNothingWritten);
     EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
     EXPECT_EQ(EditorTexts(), shown);
     db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE lower(ChemName) = 'dup x'"));
