@@ -116,36 +116,43 @@ void ReadLetters(SortKey& key, const std::array<char, 128>& folded, const QStrin
   key.Low = low | static_cast<quint64>(count);
 }
 
-// Sorts the keys of names of ASCII only, whose first depth folded letters are
-// the same, in ListedBefore's order: by the next fifteen folded letters and
-// table order, then each run that shares those letters by the fifteen after.
-// So the letters that many names share (a library of "Benzene 0001" to
-// "Benzene 9999") are read once rather than at each comparison, and a run, in
-// table order, reads its names in the order they lie in memory. Past a few
-// hundred shared letters the names are compared whole.
-void SortAsciiKeys(const QList<StoredName>& names, SortKey* first, SortKey* last, qsizetype depth) {
-  constexpr qsizetype kDeepest = SortKey::kLetters * 30;
-  if (last - first < 2) return;
-  if (depth > kDeepest) {
-    std::sort(first, last, [&](const SortKey& a, const SortKey& b) {
-      return ListedBefore(names, a.Position, b.Position);
-    });
-    return;
-  }
+// Sorts the keys of names of ASCII only in ListedBefore's order: by their
+// first fifteen folded letters and table order, then each run that shares
+// those letters by the fifteen after, and so on. So the letters that many
+// names share (a library of "Benzene 0001" to "Benzene 9999", or a hundred
+// thousand "benzene"s in every letter case and with trailing blanks) are
+// read once a run rather than at each comparison, and the work is bounded by
+// the letters the names have, however alike they are; a run, in table order,
+// reads its names in the order they lie in memory. The runs still to sort
+// wait on a list of their own rather than on the call stack, which a name of
+// a million shared letters would overrun.
+void SortAsciiKeys(const QList<StoredName>& names, SortKey* first, SortKey* last) {
+  struct Run {
+    SortKey* First;
+    SortKey* Last;
+    qsizetype Depth;
+  };
   const std::array<char, 128>& folded = AsciiFolded();
-  for (SortKey* key = first; key != last; ++key) ReadLetters(*key, folded, *names[key->Position].Name, depth);
   const auto before = [](const SortKey& a, const SortKey& b) {
     if (a.High != b.High) return a.High < b.High;
     return a.Low != b.Low ? a.Low < b.Low : a.Position < b.Position;
   };
-  // Names that share every letter read so far are often listed in order already.
-  if (!std::is_sorted(first, last, before)) std::sort(first, last, before);
-  for (SortKey* run = first; run != last;) {
-    SortKey* end = run + 1;
-    while (end != last && end->SameLetters(*run)) ++end;
-    // Names that end here, equal in every folded letter, are in table order already.
-    if (run->GoesOn()) SortAsciiKeys(names, run, end, depth + SortKey::kLetters);
-    run = end;
+  std::vector<Run> toSort = {{first, last, 0}};
+  while (!toSort.empty()) {
+    const Run sorted = toSort.back();
+    toSort.pop_back();
+    if (sorted.Last - sorted.First < 2) continue;
+    for (SortKey* key = sorted.First; key != sorted.Last; ++key)
+      ReadLetters(*key, folded, *names[key->Position].Name, sorted.Depth);
+    // Names that share every letter read so far are often listed in order already.
+    if (!std::is_sorted(sorted.First, sorted.Last, before)) std::sort(sorted.First, sorted.Last, before);
+    for (SortKey* run = sorted.First; run != sorted.Last;) {
+      SortKey* end = run + 1;
+      while (end != sorted.Last && end->SameLetters(*run)) ++end;
+      // Names that end here, equal in every folded letter, are in table order already.
+      if (run->GoesOn()) toSort.push_back({run, end, sorted.Depth + SortKey::kLetters});
+      run = end;
+    }
   }
 }
 
@@ -250,7 +257,7 @@ QList<RowId> FillNameList(QComboBox& box, const QList<StoredName>& names) {
     else
       other.push_back(i);
   }
-  SortAsciiKeys(names, ascii.data(), ascii.data() + ascii.size(), 0);
+  SortAsciiKeys(names, ascii.data(), ascii.data() + ascii.size());
   std::sort(other.begin(), other.end(), [&](qsizetype a, qsizetype b) { return ListedBefore(names, a, b); });
   // Both runs are in the one total order (the places are unique), so their
   // merge is the sequence a stable sort of all names gave.
