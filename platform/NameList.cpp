@@ -296,10 +296,12 @@ QString ListedForm(const QString& name) {
   if (cut && listed.back().isHighSurrogate()) listed.chop(1);
   for (QChar& letter : listed) {
     if (!BreaksTheLine(letter)) continue;
+    // Signs every font of the windows has: a pilcrow for a break of line or
+    // paragraph, a middle dot for any other control character.
     const char16_t code = letter.unicode();
-    // The Control Pictures block draws C0 controls and DEL; the others show as
-    // the symbol of a newline.
-    letter = code < 0x20 ? QChar(0x2400 + code) : code == 0x7F ? QChar(0x2421) : QChar(0x2424);
+    const bool lineBreak = (code >= 0x0A && code <= 0x0D) || code == 0x85 || letter == QChar::LineSeparator ||
+                           letter == QChar::ParagraphSeparator;
+    letter = lineBreak ? QChar(0x00B6) : QChar(0x00B7);
   }
   if (cut) listed += QChar(0x2026);
   return listed;

@@ -38,10 +38,11 @@ void SetUpNameBox(QComboBox& box);
 // list then replaced; empty before the first opening.
 QString TextBeforeListOpened(const QComboBox& box);
 
-// A name as the list shows it: on one line, each control character as its
-// picture (a line break as "␊"), and of a long name its start and "…",
-// so that an entry is one line and drawing it costs no more than drawing a
-// short name. The entry's edit role (what a choice writes into the box) is the name whole.
+// A name as the list shows it: on one line, a line break in it as a pilcrow
+// and any other control character as a middle dot, and of a long name its
+// start and an ellipsis, so that an entry is one line and drawing it costs
+// no more than drawing a short name. The entry's edit role (what a choice
+// writes into the box) is the name whole.
 QString ListedForm(const QString& name);
 
 // Shows a stored name in the name box. The box holds one line and only its
