@@ -874,6 +874,7 @@ std::optional<RowId> DataConnection::Write(
   // Read under the write lock, so that no other program's commit moves it
   // before this one's.
   const std::optional<quint32> counterBefore = ChangeCounter(HandleOf(db));
+  const std::optional<QString> versionBefore = SeenVersion();
   // Under the lock no other program can add a column that would hide the
   // row id's name between the choice and the statement.
   const TableShape shape = ReadShapeUnderLock(HandleOf(db));
@@ -894,10 +895,16 @@ std::optional<RowId> DataConnection::Write(
   }
   if (failure.isEmpty()) {
     failure = Execute(db, QStringLiteral("COMMIT"));
-    if (!failure.isEmpty() && CommittedAllTheSame(db, counterBefore)) {
+    const bool seen = !failure.isEmpty() && journal_ == JournalMode::WriteAhead && versionBefore &&
+                      SeenVersion().value_or(*versionBefore) != *versionBefore;
+    if (!failure.isEmpty() && (seen || CommittedAllTheSame(db, counterBefore))) {
       warning_ = failure;
       Close();
       return inserted;
+    }
+    if (!failure.isEmpty() && journal_ == JournalMode::WriteAhead) {
+      Execute(db, QStringLiteral("ROLLBACK"));
+      OverwriteUnseenCommit(db);
     }
   }
   if (!failure.isEmpty()) {
@@ -905,6 +912,27 @@ std::optional<RowId> DataConnection::Write(
     return Fail(UnderWriteLock(failure)), std::nullopt;
   }
   return inserted;
+}
+
+std::optional<QString> DataConnection::SeenVersion() const {
+  if (journal_ != JournalMode::WriteAhead || nameReader_ == nullptr) return std::nullopt;
+  const StatementResult version = RunStatement(nameReader_, "PRAGMA data_version");
+  if (!version.Failure.isEmpty()) return std::nullopt;
+  return version.Value;
+}
+
+void DataConnection::OverwriteUnseenCommit(const QSqlDatabase& db) {
+  // A write of the file's header as it is: its frame takes the place in the
+  // log after the last one readers see, and with it the commit's frames
+  // there no longer follow on from the log, whether or not this write's own
+  // sync succeeds.
+  sqlite3* handle = HandleOf(db);
+  const StatementResult version = RunStatement(handle, "PRAGMA user_version");
+  if (!version.Failure.isEmpty()) return;
+  if (!Execute(db, QStringLiteral("BEGIN IMMEDIATE")).isEmpty()) return;
+  const QString same = QStringLiteral("PRAGMA user_version = %1").arg(version.Value.toLongLong());
+  if (Execute(db, same).isEmpty()) Execute(db, QStringLiteral("COMMIT"));
+  if (sqlite3_get_autocommit(handle) == 0) Execute(db, QStringLiteral("ROLLBACK"));
 }
 
 bool DataConnection::CommittedAllTheSame(const QSqlDatabase& db, std::optional<quint32> counterBefore) const {

@@ -36,6 +36,10 @@
 // The outcome of a write is the outcome on disk: a commit that the disk
 // reported an error for (the folder's sync after the journal's removal) but
 // that took place is reported as done, with the disk's error as Warning().
+// In WAL mode a commit whose log sync failed is done when a reader of the
+// file sees it (the data version of the program's second connection moved);
+// else its frames, in the log past those readers see, are overwritten, so
+// that no reader finds them after a crash of the program holding the log.
 //
 // Records are addressed by a row id that no column hides: a column declared
 // under the name rowid, _rowid_ or oid is what SQLite reads under that name,
@@ -281,6 +285,17 @@ class DataConnection {
   std::optional<RowId> Write(const std::function<std::optional<QString>(const QString& rowId)>& check,
                              const std::function<QString(const QString& rowId)>& statement,
                              const QList<QVariant>& values);
+  // In WAL mode, the data version the reader of names sees: it moves with
+  // every commit another connection makes that a reader of the file sees
+  // (SQLite's own answer, from a connection of the program's beside the
+  // writing one); nullopt in the rollback journal or when it cannot be read.
+  std::optional<QString> SeenVersion() const;
+  // After a commit in WAL mode that failed at the log's sync and that no
+  // reader sees: its frames are in the log all the same, past those readers
+  // see, and a recovery of the log (after the crash of the program that
+  // holds it open) would bring them back. A write of the header as it is
+  // takes their place, so that nothing was written stays true.
+  void OverwriteUnseenCommit(const QSqlDatabase& db);
   // Whether a transaction whose COMMIT failed was committed all the same,
   // counterBefore being the file's change counter under its write lock.
   bool CommittedAllTheSame(const QSqlDatabase& db, std::optional<quint32> counterBefore) const;

@@ -26,6 +26,7 @@ struct ShimFile {
   sqlite3_file Base;
   sqlite3_file* Real;
   bool Journal;
+  bool Wal;
 };
 
 sqlite3_file* RealOf(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->Real; }
@@ -52,8 +53,12 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
   return RealOf(file)->pMethods->xTruncate(RealOf(file), size);
 }
 int Sync(sqlite3_file* file, int flags) {
-  const bool journal = reinterpret_cast<ShimFile*>(file)->Journal;
-  if (Strikes(journal ? DiskFault::JournalSync : DiskFault::DatabaseSync)) return SQLITE_IOERR_FSYNC;
+  const auto* shim = reinterpret_cast<ShimFile*>(file);
+  if (shim->Wal) {
+    if (Strikes(DiskFault::WalSync)) return SQLITE_IOERR_FSYNC;
+  } else if (Strikes(shim->Journal ? DiskFault::JournalSync : DiskFault::DatabaseSync)) {
+    return SQLITE_IOERR_FSYNC;
+  }
   return RealOf(file)->pMethods->xSync(RealOf(file), flags);
 }
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -71,6 +76,17 @@ int SectorSize(sqlite3_file* file) { return RealOf(file)->pMethods->xSectorSize(
 int DeviceCharacteristics(sqlite3_file* file) {
   return RealOf(file)->pMethods->xDeviceCharacteristics(RealOf(file));
 }
+// The shared memory of a write-ahead log, passed through.
+int ShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** memory) {
+  return RealOf(file)->pMethods->xShmMap(RealOf(file), page, size, extend, memory);
+}
+int ShmLock(sqlite3_file* file, int offset, int n, int flags) {
+  return RealOf(file)->pMethods->xShmLock(RealOf(file), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* file) { RealOf(file)->pMethods->xShmBarrier(RealOf(file)); }
+int ShmUnmap(sqlite3_file* file, int deleteFlag) {
+  return RealOf(file)->pMethods->xShmUnmap(RealOf(file), deleteFlag);
+}
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
   if ((flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 && atJournalOpen) std::exchange(atJournalOpen, {})();
@@ -84,6 +100,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     return status;
   }
   opened->Journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+  opened->Wal = (flags & SQLITE_OPEN_WAL) != 0;
   opened->Base.pMethods = &methods;
   return status;
 }
@@ -116,9 +133,13 @@ int Sleep(sqlite3_vfs*, int microseconds) {
 
 DiskFaults::DiskFaults() {
   real = sqlite3_vfs_find(nullptr);
-  // Version 1 of the file methods: no shared memory, so no write-ahead log.
+  // Version 2 of the file methods: with the shared memory of a write-ahead log.
   methods = {};
-  methods.iVersion = 1;
+  methods.iVersion = 2;
+  methods.xShmMap = ShmMap;
+  methods.xShmLock = ShmLock;
+  methods.xShmBarrier = ShmBarrier;
+  methods.xShmUnmap = ShmUnmap;
   methods.xClose = Close;
   methods.xRead = Read;
   methods.xWrite = Write;
