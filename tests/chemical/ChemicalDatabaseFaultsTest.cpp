@@ -89,6 +89,10 @@ TEST_P(LockedRequestTest, IsRefusedWithTheDatabasesReasonAndLosesNothing) {
   EXPECT_TRUE(messages.Last().Text.contains(QString::fromUtf8(request.Says)))
       << messages.Last().Text.toStdString();
   EXPECT_TRUE(messages.Last().Text.contains(kLocked)) << messages.Last().Text.toStdString();
+  // The wait is what stopped the request, a Save's search among them: no
+  // table is said to be unreadable.
+  EXPECT_FALSE(messages.Last().Text.contains(QStringLiteral("could not be read: ")))
+      << messages.Last().Text.toStdString();
   EXPECT_TRUE(messages.Last().Text.endsWith(QStringLiteral("\r\n\r\n") + QString::fromUtf8(request.Outcome)))
       << messages.Last().Text.toStdString();
   EXPECT_EQ(messages.Last().Style, 48);
