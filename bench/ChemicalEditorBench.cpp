@@ -62,6 +62,27 @@ BENCHMARK_CAPTURE(BM_EditorOpening, chemical, OpenedEditor::Chemical)
     ->UseManualTime()
     ->Iterations(6);
 
+// The first opening over 100,000 near-twins (letter case and trailing
+// blanks, or a shared start of 397 letters), which should cost what as many
+// distinct names do.
+void BM_ChemicalEditorOpenNearTwins(benchmark::State& state, NearTwins twins) {
+  const NearTwinsDatabase database(twins);
+  WindowContext app;
+  app.DatabasePath = database.Path().toStdString();
+  app.State.Texts.DegreeSign = "\u00B0";
+  app.State.Texts.SuperscriptThree = "\u00B3";
+  ScriptedMessages messages;
+  for (auto _ : state) {
+    ChemicalEditor editor(app);
+    editor.show();
+    benchmark::DoNotOptimize(editor.isVisible());
+  }
+}
+BENCHMARK_CAPTURE(BM_ChemicalEditorOpenNearTwins, letterCaseAndBlanks, NearTwins::LetterCaseAndBlanks)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChemicalEditorOpenNearTwins, longSharedStart, NearTwins::LongSharedStart)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_ChemicalEditorPick(benchmark::State& state) {
   ChemicalEditorContext context(static_cast<int>(state.range(0)));
   context.OpenEditor();

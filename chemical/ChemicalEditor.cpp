@@ -62,6 +62,7 @@ RecordEditorWords<ChemicalDraft> ChemicalWords() {
       .SearchOutcome = kNothingWritten,
       .SaveShownGone = QStringLiteral("The chemical \"%1\" could not be saved."),
       .DeleteShownGone = QStringLiteral("The chemical \"%1\" could not be deleted."),
+      .DeleteShownChanged = QStringLiteral("The chemical \"%1\" could not be deleted."),
       .WriteFailed = QStringLiteral("The chemical \"%1\" could not be %2 the Chemical Database."),
       .WriteOutcome = kNothingWritten,
       .WrittenDespiteError = QStringLiteral("The chemical \"%1\" was %2 the Chemical Database, but the disk "
@@ -118,7 +119,7 @@ int ChemicalEditor::BuildControls() {
   chemicalNameCombo_->setObjectName(QStringLiteral("chemicalNameCombo"));
   SetUpNameBox(*chemicalNameCombo_);
   connect(chemicalNameCombo_, &QComboBox::editTextChanged, this,
-          [this](const QString& text) { draft_.Name = text; });
+          [this] { draft_.Name = NameInBox(*chemicalNameCombo_); });
   // The form's first text, which the load replaces before the editor shows.
   chemicalNameCombo_->setEditText(QStringLiteral("cbochemname"));
   PlaceTwips(*chemicalNameCombo_, 1800, 360, 3255, 315);
@@ -178,7 +179,10 @@ int ChemicalEditor::BuildControls() {
   return buttonsTop + kButtonHeight + kMarginBelowButtons;
 }
 
-void ChemicalEditor::ShowName(const QString& name) { ShowStartOfText(*chemicalNameCombo_, name); }
+void ChemicalEditor::ShowName(const QString& name) {
+  ShowNameInBox(*chemicalNameCombo_, name);
+  draft_.Name = name;
+}
 
 void ChemicalEditor::ShowType(ChemicalType type) {
   draft_.Type = type;
@@ -276,7 +280,7 @@ void ChemicalEditor::ShowTypedChemical(const ChemicalDraft& typed) {
 
 void ChemicalEditor::OnChemicalPicked(int index) {
   EntryOf(chemicalNameCombo_).SetNormal();
-  flow_.Pick(index, draft_.Name);
+  flow_.Pick(index);
 }
 
 void ChemicalEditor::OnOkClicked() {

@@ -8,14 +8,16 @@
 namespace kestrin::chemicals {
 
 QList<TableColumn> Columns() {
-  QList<TableColumn> columns = {{kNameField, ColumnType::Text}, {kTypeField, ColumnType::Integer}};
+  QList<TableColumn> columns = {{kNameField, ColumnType::Text, {}, true},
+                                {kTypeField, ColumnType::Integer, {}, true}};
   for (const ChemicalFieldEntry& entry : kChemicalFields) {
     // The column stores numbers: what older records hold is the number of
     // the table's text (a text that is none is a fault of the table, which
     // its test finds), none where they leave the field empty.
     QVariant older;
     if (entry.Older.Named() && !entry.Older.EmptyAccepted()) older = DecimalNumber(entry.Older.Text).value();
-    columns.append({QLatin1String(entry.Column), ColumnType::Real, older});
+    const bool inEveryFile = static_cast<std::size_t>(columns.size() - 2) < kChemicalFieldsOfEveryFile;
+    columns.append({QLatin1String(entry.Column), ColumnType::Real, older, inEveryFile});
   }
   return columns;
 }

@@ -13,7 +13,7 @@ QString ChemicalRecords::NameColumn() { return chemicals::kNameField; }
 
 QList<TableColumn> ChemicalRecords::Columns() { return chemicals::Columns(); }
 
-QString ChemicalRecords::NameStored() { return messages::MsgChemExists; }
+QString ChemicalRecords::NameStored() { return messages::MsgChemStoredMeanwhile; }
 
 QList<FieldValue> ChemicalRecords::BoundValues(const ChemicalDraft& draft) {
   return chemicals::BoundValues(draft);

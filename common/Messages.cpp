@@ -73,6 +73,12 @@ const QString MsgChemExists = QStringLiteral(
 const QString MsgEnvExists = QStringLiteral(
     "This environment already exists\r\n"
     "in the Database.");
+const QString MsgChemStoredMeanwhile = QStringLiteral(
+    "Another program stored a chemical of this name in the Chemical Database after the name was "
+    "looked for.");
+const QString MsgEnvStoredMeanwhile = QStringLiteral(
+    "Another program stored an environment of this name in the Environment Database after the name "
+    "was looked for.");
 const QString MsgAddChemPermanently = QStringLiteral(
     "If you wish to add this chemical permanently\r\n"
     "to the Chemical database, you must click on\n\r"

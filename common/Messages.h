@@ -44,6 +44,10 @@ extern const QString MsgLipid;
 extern const QString MsgWaterArea;
 extern const QString MsgChemExists;
 extern const QString MsgEnvExists;
+// An addition's refusal at its write: another program stored the name since
+// the editor's search.
+extern const QString MsgChemStoredMeanwhile;
+extern const QString MsgEnvStoredMeanwhile;
 extern const QString MsgAddChemPermanently;
 extern const QString MsgAddEnvPermanently;
 extern const QString MsgNoType;

@@ -79,6 +79,9 @@ struct RecordEditorWords {
   // would otherwise add it again or only take it out of the simulation.
   QString SaveShownGone;
   QString DeleteShownGone;
+  // Another program changed the record on show since it was picked: Delete
+  // would otherwise take that change for the user's own.
+  QString DeleteShownChanged;
   QString WriteFailed;  // a confirmed request's write failed
   QString WriteOutcome;
   QString WrittenDespiteError;  // the write took place, but the disk reported an error at its end
@@ -93,13 +96,19 @@ struct RecordEditorWords {
 };
 
 // A text of the words with the name and the verb written in. Each is written
-// as it stands: a name that holds "%2" keeps it.
+// as it stands: a name that holds "%2" keeps it. The name is written as a
+// message writes one (NameInMessage).
 inline QString FilledIn(const QString& text, const QString& name, const QString& verb = QString()) {
-  return QString(text).replace(QLatin1String("%2"), verb).replace(QLatin1String("%1"), name);
+  return QString(text).replace(QLatin1String("%2"), verb).replace(QLatin1String("%1"), NameInMessage(name));
 }
 
 // What Save or Delete is for: the search of the name on show.
 enum class SearchFor { Saving, Deleting };
+
+// Why Delete refuses a record that another program changed since the pick.
+inline const QString kRecordChangedSincePick = QStringLiteral(
+    "Another program changed the stored record after it was shown: it no longer holds the values that were "
+    "picked. The list of stored records will be read again when the window next opens.");
 
 // What the search of Save or Delete found: the stored record a request acts
 // on, if there is one, and whether the record stored now holds the values on
@@ -162,13 +171,15 @@ class RecordEditorFlow {
   }
 
   // Only a pick from the open list changes the record shown: it reads the
-  // picked entry's own record. A record that no longer bears the name (the
-  // table changed behind the list) makes the list be read again and the
-  // first record of that exact name be shown; else the name box gets back
-  // its text and the boxes keep theirs. The name is a copy: the name put
-  // back replaces the draft's.
-  void Pick(int index, const QString name) {
+  // picked entry's own record, by the entry's row and its stored name, never
+  // by the name box's text, which holds one line of a name's start. A
+  // record that no longer bears the name (the table changed behind the
+  // list) makes the list be read again and the first record of that exact
+  // name be shown; else the name box gets back its text and the boxes keep
+  // theirs.
+  void Pick(int index) {
     const std::optional<RowId> row = list_.RowAt(index);
+    const QString name = list_.NameAt(index);
     if (name.isEmpty() || !row) return;
     StoreResult<StorePick> pick = StorePick{};
     {
@@ -204,7 +215,11 @@ class RecordEditorFlow {
   // answer: the fault is reported, and nothing is written. Nor is there one
   // when the stored record on show bears its name no longer and no record
   // does: another program removed or renamed it, which the user is told;
-  // the values stay on show, as typed, for a Save to store them anew.
+  // the values stay on show, as typed, for a Save to store them anew. Nor
+  // for a Delete of the record on show that another program has changed
+  // since it was picked: what Delete does goes by what the user did, the
+  // values on show against the record as picked, and the stored record no
+  // longer is that one.
   std::optional<ShownInTable> FindShown(const Draft& shown, SearchFor purpose) {
     const SearchResult search = SearchShown(shown);
     const bool saving = purpose == SearchFor::Saving;
@@ -227,7 +242,14 @@ class RecordEditorFlow {
     }
     const BusyPointer busy;
     const std::optional<StoredRecord>& now = *search;
-    return ShownInTable{ActedOn(shown, now), now && view_.HoldsShown(*now)};
+    const bool onPick = ActsOnPick(shown, now);
+    if (!saving && onPick && !SameRecord(*list_.Shown(), *now, Record::Columns())) {
+      list_.MarkStale();
+      ReportDatabaseFault(words_.Title, FilledIn(words_.DeleteShownChanged, Record::NameOf(shown)),
+                          kRecordChangedSincePick, words_.SearchOutcome);
+      return std::nullopt;
+    }
+    return ShownInTable{onPick ? list_.Shown() : now, now && view_.HoldsShown(*now)};
   }
 
   // A change or deletion acts on the very record FindShown gave, by its
@@ -322,16 +344,15 @@ class RecordEditorFlow {
     return onShow && store_.NameOf(*onShow) == name;
   }
 
-  // The record on show where the search found its row, or found its name
-  // elsewhere while its own row no longer bears it (a record moved by a
-  // compaction is equal to it and is taken as found); else the record found.
-  std::optional<StoredRecord> ActedOn(const Draft& shown, const std::optional<StoredRecord>& found) const {
+  // Whether a request acts on the record on show as it was picked: where the
+  // search found its row, or found its name elsewhere while its own row no
+  // longer bears it (a record moved by a compaction is equal to it and is
+  // taken as found); else it acts on the record found.
+  bool ActsOnPick(const Draft& shown, const std::optional<StoredRecord>& found) const {
     const std::optional<StoredRecord>& onShow = list_.Shown();
-    if (!onShow || !found) return found;
-    if (found->Row == onShow->Row) return onShow;
-    if (Record::NameOf(shown) == store_.NameOf(*onShow) && !SameRecord(*onShow, *found, Record::Columns()))
-      return onShow;
-    return found;
+    if (!onShow || !found) return false;
+    if (found->Row == onShow->Row) return true;
+    return Record::NameOf(shown) == store_.NameOf(*onShow) && !SameRecord(*onShow, *found, Record::Columns());
   }
 
   StoreResult<StoreReload> NamesOnly() {

@@ -8,9 +8,9 @@
 namespace kestrin {
 
 void RecordList::Fill(const QList<StoredName>& names) {
-  const QString text = box_->currentText();
+  const QString name = NameInBox(*box_);
   rows_ = FillNameList(*box_, names);
-  ShowStartOfText(*box_, text);
+  ShowNameInBox(*box_, name);
   SelectShownEntry();
   stale_ = false;
 }
@@ -22,6 +22,8 @@ std::optional<RowId> RecordList::ShownRow() const {
 }
 
 QString RecordList::NameBeforePick() const { return TextBeforeListOpened(*box_); }
+
+QString RecordList::NameAt(int index) const { return box_->itemData(index, Qt::EditRole).toString(); }
 
 std::optional<RowId> RecordList::RowAt(int index) const {
   if (index < 0 || index >= rows_.size()) return std::nullopt;

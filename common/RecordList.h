@@ -36,6 +36,8 @@ class RecordList {
 
   // The row of the list's entry at index; none for no entry.
   std::optional<RowId> RowAt(int index) const;
+  // The stored name of the list's entry at index, whole.
+  QString NameAt(int index) const;
   // The name box's text before the pick: its text when the list opened.
   QString NameBeforePick() const;
 

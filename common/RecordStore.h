@@ -168,7 +168,8 @@ class RecordStore {
 //   static QString NameOf(const Draft&);
 //   static void SetName(Draft&, const QString&);         a rename's new name
 //   static QList<FieldValue> BoundValues(const Draft&);  what a write binds
-//   static QString NameStored();   an addition's refusal of a stored name
+//   static QString NameStored();   an addition's refusal of a name another
+//                                  program stored since the search
 template <class Record>
 class DraftStore {
  public:

@@ -64,6 +64,8 @@ RecordEditorWords<EnvironmentDraft> EnvironmentWords() {
       .SaveShownGone = QStringLiteral("The environment \"%1\" could not be saved; nothing has been written."),
       .DeleteShownGone =
           QStringLiteral("The environment \"%1\" could not be deleted; nothing has been deleted."),
+      .DeleteShownChanged =
+          QStringLiteral("The environment \"%1\" could not be deleted; nothing has been deleted."),
       .WriteFailed = QStringLiteral("The environment \"%1\" could not be %2 the Environment Database."),
       .WriteOutcome = QString(),
       .WrittenDespiteError =
@@ -116,7 +118,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   nameField_ = new EntryField(*environmentNameCombo_);
   connect(environmentNameCombo_, &QComboBox::activated, this, &EnvironmentEditor::OnEnvironmentPicked);
   connect(environmentNameCombo_, &QComboBox::editTextChanged, this,
-          [this](const QString& text) { draft_[EnvironmentField::Name] = text; });
+          [this] { draft_[EnvironmentField::Name] = NameInBox(*environmentNameCombo_); });
   connect(environmentNameCombo_->lineEdit(), &QLineEdit::textEdited, this,
           [this] { flow_.SelectShownEntry(); });
 
@@ -210,14 +212,14 @@ void EnvironmentEditor::showEvent(QShowEvent* event) {
 }
 
 void EnvironmentEditor::ShowDraft() {
-  ShowStartOfText(*environmentNameCombo_, draft_[EnvironmentField::Name]);
+  ShowNameInBox(*environmentNameCombo_, draft_[EnvironmentField::Name]);
   flow_.SelectShownEntry();
   propertyTabs_->ShowValues(draft_);
 }
 
 void EnvironmentEditor::ShowName(const QString& name) {
   draft_[EnvironmentField::Name] = name;
-  ShowStartOfText(*environmentNameCombo_, name);
+  ShowNameInBox(*environmentNameCombo_, name);
   flow_.SelectShownEntry();
 }
 
@@ -254,7 +256,7 @@ void EnvironmentEditor::SetAirDensityLabels() {
 
 void EnvironmentEditor::OnEnvironmentPicked(int index) {
   nameField_->SetNormal();
-  flow_.Pick(index, environmentNameCombo_->itemText(index));
+  flow_.Pick(index);
 }
 
 void EnvironmentEditor::OnAreaEditLeft() {
@@ -286,7 +288,8 @@ void EnvironmentEditor::OnOkClicked() {
       context_.CheckRecord.ReportFault();
       ReportDatabaseFault(
           kEnvironmentDatabaseTitle,
-          QStringLiteral("The environment \"%1\" could not be compared with its stored record.").arg(name),
+          QStringLiteral("The environment \"%1\" could not be compared with its stored record.")
+              .arg(NameInMessage(name)),
           found.Failure());
       return;
     }

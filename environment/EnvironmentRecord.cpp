@@ -70,7 +70,8 @@ QList<TableColumn> Columns() {
   for (const EnvironmentFieldEntry& entry : kEnvironmentFields) {
     QVariant older;
     if (entry.Older.Named() && !entry.Older.EmptyAccepted()) older = QString::fromLatin1(entry.Older.Text);
-    columns.append({QLatin1String(entry.Column), ColumnType::Text, older});
+    const bool inEveryFile = static_cast<std::size_t>(columns.size()) < kEnvironmentFieldsOfEveryFile;
+    columns.append({QLatin1String(entry.Column), ColumnType::Text, older, inEveryFile});
   }
   return columns;
 }

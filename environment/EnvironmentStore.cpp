@@ -15,7 +15,7 @@ QString EnvironmentRecords::NameColumn() { return environments::EnvironmentColum
 
 QList<TableColumn> EnvironmentRecords::Columns() { return environments::Columns(); }
 
-QString EnvironmentRecords::NameStored() { return messages::MsgEnvExists; }
+QString EnvironmentRecords::NameStored() { return messages::MsgEnvStoredMeanwhile; }
 
 QList<FieldValue> EnvironmentRecords::BoundValues(const EnvironmentDraft& shown) {
   return environments::BoundValues(shown);

@@ -14,7 +14,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace kestrin {
 
@@ -77,12 +80,35 @@ QString OpenFailure(const QString& file, const QString& reason) {
   return QStringLiteral("The database file \"%1\" could not be opened: %2").arg(file, reason);
 }
 
-// The device and inode of a file: a file replaced on disk (a restored backup,
-// a copy saved over it) has another, though its name stays.
-std::optional<std::pair<quint64, quint64>> FileIdentity(const QString& file) {
+// What stands in the database file's place: its identity, the device and
+// inode (a file replaced on disk, a restored backup or a copy saved over it,
+// has another, though its name stays), or why it is no database file.
+struct FilePlace {
+  std::optional<std::pair<quint64, quint64>> Identity;
+  QString NoDatabaseFile;
+};
+
+FilePlace PlaceOf(const QString& file) {
+  const auto refused = [&file](const char* what) {
+    return FilePlace{std::nullopt,
+                     QStringLiteral("The database file \"%1\" %2").arg(file, QLatin1String(what))};
+  };
   struct stat info {};
-  if (::stat(QFile::encodeName(file).constData(), &info) != 0) return std::nullopt;
-  return std::pair<quint64, quint64>(static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino));
+  if (file.isEmpty() || ::stat(QFile::encodeName(file).constData(), &info) != 0) {
+    const int error = file.isEmpty() ? ENOENT : errno;
+    if (error == ENOENT || error == ENOTDIR) return refused("was not found.");
+    if (error == ELOOP)
+      return refused("is a symbolic link that leads round in a loop of links, and to no database file.");
+    return {std::nullopt, QStringLiteral("The database file \"%1\" could not be reached: %2")
+                              .arg(file, QString::fromLocal8Bit(std::strerror(error)))};
+  }
+  if (S_ISDIR(info.st_mode)) return refused("is a folder, not a database file.");
+  if (S_ISFIFO(info.st_mode)) return refused("is a named pipe (FIFO), not a database file.");
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return refused("is a device, not a database file.");
+  if (S_ISSOCK(info.st_mode)) return refused("is a socket, not a database file.");
+  if (!S_ISREG(info.st_mode)) return refused("is not a database file.");
+  return {std::pair<quint64, quint64>(static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)),
+          {}};
 }
 
 // A stored value as a Qt query hands it over: a whole number as a 64-bit
@@ -260,6 +286,20 @@ std::optional<quint32> ChangeCounter(sqlite3* connection) {
   return counter;
 }
 
+// Whether the file's header says it is in WAL mode (its read and write
+// versions are 2), read through the connection's own open file as the
+// change counter is; false when it cannot be read.
+bool HeaderSaysWal(sqlite3* connection) {
+  sqlite3_file* file = nullptr;
+  if (connection == nullptr ||
+      sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+      file == nullptr || file->pMethods == nullptr)
+    return false;
+  unsigned char versions[2] = {};
+  return file->pMethods->xRead(file, versions, sizeof versions, 18) == SQLITE_OK && versions[0] == 2 &&
+         versions[1] == 2;
+}
+
 // Once a transaction holds the write lock, no other writer can keep it
 // waiting: a wait that ran out was for a program still reading the file.
 QString UnderWriteLock(const QString& failure) {
@@ -271,6 +311,40 @@ QString Execute(const QSqlDatabase& db, const QString& command) {
   QSqlQuery query(db);
   return query.exec(command) ? QString() : ErrorText(query.lastError());
 }
+
+// The names that reach a row's id, in the order they are taken: a column
+// declared under one of them is what SQLite reads under that name.
+constexpr std::array<const char*, 3> kRowIdNames = {"rowid", "_rowid_", "oid"};
+
+// A read transaction on a connection, from its first read of the schema to
+// its end: the statements in it see one state of the file, and the schema
+// they are prepared for stays as it was read. A read of sqlite_schema checks
+// the schema against the file, which SQLite reads again where another
+// program has changed it.
+class ReadTransaction {
+ public:
+  explicit ReadTransaction(sqlite3* connection) : connection_(connection) {
+    if (connection_ == nullptr) {
+      failure_ = QStringLiteral("out of memory");
+      return;
+    }
+    failure_ = RunStatement(connection_, "BEGIN").Failure;
+    if (failure_.isEmpty())
+      failure_ = RunStatement(connection_, "SELECT 1 FROM sqlite_schema LIMIT 1").Failure;
+  }
+  ~ReadTransaction() {
+    if (connection_ != nullptr && sqlite3_get_autocommit(connection_) == 0)
+      sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  ReadTransaction(const ReadTransaction&) = delete;
+  ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+  const QString& Failure() const { return failure_; }
+
+ private:
+  sqlite3* connection_;
+  QString failure_;
+};
 
 // One stored value as another reading gave it: both empty, or of one type
 // and equal, so that a number stored as text, or 1 stored for 1.0, differs.
@@ -362,6 +436,9 @@ bool DataConnection::Fail(const QString& message) {
 }
 
 QString DataConnection::ReadFailureText(const QString& reason) const {
+  // A lock that kept the request waiting is what stopped it: whatever the
+  // request was for, a write among them, it says so on its own.
+  if (reason == kAnotherProgramWriting) return reason;
   return QStringLiteral("The table \"%1\" of the database file \"%2\" could not be read: %3")
       .arg(table_, file_, reason);
 }
@@ -394,14 +471,17 @@ bool DataConnection::Open() {
   // Checked every time: a file removed while it is open would otherwise take
   // writes that nobody can ever read again.
   const QFileInfo info(file_);
-  const auto identity = file_.isEmpty() ? std::nullopt : FileIdentity(file_);
-  if (identity && info.isDir())
-    return Fail(QStringLiteral("The database file \"%1\" is a folder, not a database file.").arg(file_));
-  if (!identity || !info.isFile()) {
-    return Fail(QStringLiteral("The database file \"%1\" was not found.").arg(file_));
-  }
-  if (openFile_ == file_ && openIdentity_ == *identity && nameReader_ != nullptr &&
-      QSqlDatabase::database(connectionName_, false).isOpen())
+  const FilePlace place = PlaceOf(file_);
+  if (!place.Identity) return Fail(place.NoDatabaseFile);
+  const std::pair<quint64, quint64>& identity = *place.Identity;
+  // A connection that set the rollback journal is opened afresh once another
+  // program has put the file in WAL mode meanwhile (a browser that came and
+  // went between two requests), so that it sets its journal again: back to
+  // the rollback journal when that program has gone.
+  if (openFile_ == file_ && openIdentity_ == identity && nameReader_ != nullptr &&
+      QSqlDatabase::database(connectionName_, false).isOpen() &&
+      (journal_ == JournalMode::WriteAhead ||
+       !HeaderSaysWal(HandleOf(QSqlDatabase::database(connectionName_, false)))))
     return true;
 
   Close();
@@ -417,6 +497,11 @@ bool DataConnection::Open() {
   if (!db.open()) {
     return Fail(OpenFailure(file_, ErrorText(db.lastError())));
   }
+  // The table is looked at before anything is set: a file of another
+  // program keeps even its journal as it is.
+  const TableShape shape = ReadShapeNow();
+  if (!shape.Failure.isEmpty()) return Fail(OpenFailure(file_, shape.Failure));
+  if (!shape.Refusal.isEmpty()) return Fail(shape.Refusal);
   // The Qt connection sets its journal first, while no connection of ours
   // holds the file: a file left in WAL mode can be switched back only then.
   const Durability qtJournal = SetDurability(HandleOf(db));
@@ -436,10 +521,10 @@ bool DataConnection::Open() {
   sqlite3_exec(nameReader_, "PRAGMA cache_size = 64", nullptr, nullptr, nullptr);
   journal_ = qtJournal.Mode;
   openFile_ = file_;
-  openIdentity_ = *identity;
+  openIdentity_ = identity;
   // The file's records are read whether or not its missing columns could be
   // added: only a write of such a column fails, saying why.
-  columnsFailure_ = AddMissingColumns();
+  columnsFailure_ = AddMissingColumns(shape);
   return true;
 }
 
@@ -456,14 +541,95 @@ QString DataConnection::QuotedTable() const {
       ->escapeIdentifier(table_, QSqlDriver::TableName);
 }
 
-DataConnection::TableColumns DataConnection::ReadColumns() const {
-  TableColumns read;
-  QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-  if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuotedTable()))) {
-    while (query.next()) read.Names << query.value(1).toString();
+DataConnection::TableShape DataConnection::ReadShape(sqlite3* connection) const {
+  TableShape shape;
+  const auto readRows = [&](const QString& pragma, const std::function<void(sqlite3_stmt*)>& row) {
+    sqlite3_stmt* query = nullptr;
+    const QString statement = pragma.arg(QuotedTable());
+    int status =
+        sqlite3_prepare16_v2(connection, statement.utf16(),
+                             static_cast<int>(statement.size() * qsizetype(sizeof(QChar))), &query, nullptr);
+    if (status == SQLITE_OK) {
+      while ((status = sqlite3_step(query)) == SQLITE_ROW) row(query);
+    }
+    if (status != SQLITE_DONE && shape.Failure.isEmpty()) shape.Failure = ReaderError(connection);
+    sqlite3_finalize(query);
+  };
+  const auto text = [](sqlite3_stmt* query, int column) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, column)));
+  };
+  // The table of the file itself, not one a connection made for its own use.
+  std::optional<QString> type;
+  bool withoutRowId = false;
+  readRows(QStringLiteral("PRAGMA table_list(%1)"), [&](sqlite3_stmt* query) {
+    if (text(query, 0) != QLatin1String("main")) return;
+    type = text(query, 2);
+    withoutRowId = sqlite3_column_int(query, 4) != 0;
+  });
+  if (!shape.Failure.isEmpty() || !type) return shape;
+  // Hidden and generated columns hide a row id's name as any other does.
+  readRows(QStringLiteral("PRAGMA table_xinfo(%1)"),
+           [&](sqlite3_stmt* query) { shape.Columns << text(query, 1); });
+  if (!shape.Failure.isEmpty()) return shape;
+  shape.Refusal = RefusalOf(*type, withoutRowId, shape.Columns);
+  const auto free = std::find_if(kRowIdNames.cbegin(), kRowIdNames.cend(), [&](const char* name) {
+    return !shape.Columns.contains(QLatin1String(name), Qt::CaseInsensitive);
+  });
+  if (free != kRowIdNames.cend()) shape.RowId = QLatin1String(*free);
+  return shape;
+}
+
+DataConnection::TableShape DataConnection::ReadShapeNow() const {
+  sqlite3* connection = HandleOf(QSqlDatabase::database(connectionName_, false));
+  const ReadTransaction read(connection);
+  if (!read.Failure().isEmpty()) {
+    TableShape failed;
+    failed.Failure = read.Failure();
+    return failed;
   }
-  if (query.lastError().isValid()) read.Failure = ErrorText(query.lastError());
-  return read;
+  return ReadShape(connection);
+}
+
+DataConnection::TableShape DataConnection::ReadShapeUnderLock(sqlite3* connection) const {
+  const StatementResult schema = RunStatement(connection, "SELECT 1 FROM sqlite_schema LIMIT 1");
+  if (!schema.Failure.isEmpty()) {
+    TableShape failed;
+    failed.Failure = schema.Failure;
+    return failed;
+  }
+  return ReadShape(connection);
+}
+
+QString DataConnection::RefusalOf(const QString& type, bool withoutRowId, const QStringList& columns) const {
+  const auto notOurs = [this](const QString& what) {
+    return QStringLiteral(
+               "The database file \"%1\" is not a database of this program: %2 Nothing was written "
+               "to it.")
+        .arg(file_, what);
+  };
+  if (type != QLatin1String("table")) {
+    const QString kind = type == QLatin1String("view") ? type : type + QStringLiteral(" table");
+    return notOurs(QStringLiteral("its \"%1\" is a %2, not a table of records.").arg(table_, kind));
+  }
+  const bool ours = std::all_of(columns_.cbegin(), columns_.cend(), [&](const TableColumn& column) {
+    return !column.InEveryFile || columns.contains(column.Name, Qt::CaseInsensitive);
+  });
+  if (!ours)
+    return notOurs(
+        QStringLiteral("its table \"%1\" lacks fields that every database of this program has.").arg(table_));
+  const auto rowsApart = [this](const QString& why) {
+    return QStringLiteral(
+               "The table \"%1\" of the database file \"%2\" %3, by which its records are told "
+               "apart: the program can neither read nor write them. Nothing was written to it.")
+        .arg(table_, file_, why);
+  };
+  if (withoutRowId) return rowsApart(QStringLiteral("has no row ids (it is a WITHOUT ROWID table)"));
+  const bool allHidden = std::all_of(kRowIdNames.cbegin(), kRowIdNames.cend(), [&](const char* name) {
+    return columns.contains(QLatin1String(name), Qt::CaseInsensitive);
+  });
+  if (allHidden)
+    return rowsApart(QStringLiteral("has columns named rowid, _rowid_ and oid, which hide its row ids"));
+  return QString();
 }
 
 QList<TableColumn> DataConnection::MissingColumns(const QStringList& tableColumns) const {
@@ -474,12 +640,13 @@ QList<TableColumn> DataConnection::MissingColumns(const QStringList& tableColumn
   return missing;
 }
 
-QString DataConnection::AddMissingColumns() {
-  const TableColumns before = ReadColumns();
+QString DataConnection::AddMissingColumns(const TableShape& before) {
   if (!before.Failure.isEmpty()) return before.Failure;
-  // A file without the table is left as it is: the requests report it.
+  // A file without the table is left as it is: the requests report it; and
+  // so is a table of another program's.
+  if (!before.Refusal.isEmpty()) return before.Refusal;
   const QList<TableColumn> missing =
-      before.Names.isEmpty() ? QList<TableColumn>() : MissingColumns(before.Names);
+      before.Columns.isEmpty() ? QList<TableColumn>() : MissingColumns(before.Columns);
   if (missing.isEmpty()) return QString();
   for (const TableColumn& column : missing) {
     if (!IsPlainIdentifier(column.Name)) return NotAFieldName(column.Name);
@@ -493,10 +660,10 @@ QString DataConnection::AddMissingColumns() {
   // the program added meanwhile is not added twice.
   if (const QString failure = Execute(db, QStringLiteral("BEGIN IMMEDIATE")); !failure.isEmpty())
     return failure;
-  const TableColumns underLock = ReadColumns();
-  QString failure = underLock.Failure;
+  const TableShape underLock = ReadShapeUnderLock(HandleOf(db));
+  QString failure = underLock.Failure.isEmpty() ? underLock.Refusal : underLock.Failure;
   if (failure.isEmpty()) {
-    for (const TableColumn& column : MissingColumns(underLock.Names)) {
+    for (const TableColumn& column : MissingColumns(underLock.Columns)) {
       // The records stored read the default without a row rewritten.
       QString statement =
           QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
@@ -520,20 +687,21 @@ QString DataConnection::AddMissingColumns() {
 std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& fields) {
   // The program that kept the file from taking its columns when it was
   // opened may have finished since.
-  if (!columnsFailure_.isEmpty()) columnsFailure_ = AddMissingColumns();
-  const TableColumns table = ReadColumns();
+  if (!columnsFailure_.isEmpty()) columnsFailure_ = AddMissingColumns(ReadShapeNow());
+  const TableShape table = ReadShapeNow();
   if (!table.Failure.isEmpty()) return ReadFailure(table.Failure), std::nullopt;
-  if (table.Names.isEmpty()) {
+  if (!table.Refusal.isEmpty()) return Fail(table.Refusal), std::nullopt;
+  if (table.Columns.isEmpty()) {
     Fail(QStringLiteral("The database file \"%1\" has no table \"%2\".").arg(file_, table_));
     return std::nullopt;
   }
   const QSqlDriver* driver = QSqlDatabase::database(connectionName_, false).driver();
   QStringList columns;
   for (const FieldValue& field : fields) {
-    const auto match = std::find_if(table.Names.cbegin(), table.Names.cend(), [&](const QString& column) {
+    const auto match = std::find_if(table.Columns.cbegin(), table.Columns.cend(), [&](const QString& column) {
       return column.compare(field.Name, Qt::CaseInsensitive) == 0;
     });
-    if (match == table.Names.cend()) {
+    if (match == table.Columns.cend()) {
       QString message = QStringLiteral("The table \"%1\" has no field \"%2\".").arg(table_, field.Name);
       const bool kept = std::any_of(columns_.cbegin(), columns_.cend(), [&](const TableColumn& column) {
         return column.Name.compare(field.Name, Qt::CaseInsensitive) == 0;
@@ -548,7 +716,14 @@ std::optional<QStringList> DataConnection::ColumnNames(const QList<FieldValue>& 
   return columns;
 }
 
-std::optional<QList<StoredName>> DataConnection::ReadNameRows(const NameQuery& read) {
+std::optional<QList<StoredName>> DataConnection::ReadNameRows(
+    const std::function<NameQuery(const QString& rowId)>& queryOf) {
+  const ReadTransaction transaction(nameReader_);
+  if (!transaction.Failure().isEmpty()) return ReadFailure(transaction.Failure()), std::nullopt;
+  const TableShape shape = ReadShape(nameReader_);
+  if (!shape.Failure.isEmpty()) return ReadFailure(shape.Failure), std::nullopt;
+  if (!shape.Refusal.isEmpty()) return Fail(shape.Refusal), std::nullopt;
+  const NameQuery read = queryOf(shape.RowId);
   QList<StoredName> names;
   sqlite3_stmt* query = nullptr;
   int status = sqlite3_prepare16_v2(nameReader_, read.Statement.utf16(),
@@ -584,21 +759,25 @@ std::optional<QList<StoredName>> DataConnection::ReadNames(const QString& nameFi
   const RequestScope request(*this);
   const std::optional<QString> field = QuotedNameField(nameField);
   if (!field) return std::nullopt;
-  return ReadNameRows(
-      {QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(*field, QuotedTable()), {}});
+  return ReadNameRows([&](const QString& rowId) { return AllNames(*field, rowId); });
+}
+
+DataConnection::NameQuery DataConnection::AllNames(const QString& quotedField, const QString& rowId) const {
+  return {QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(rowId, quotedField, QuotedTable()), {}};
 }
 
 DataConnection::NameQuery DataConnection::NamesLike(const QString& quotedField, const QString& name,
-                                                    Qt::CaseSensitivity sensitivity) const {
+                                                    Qt::CaseSensitivity sensitivity,
+                                                    const QString& rowId) const {
   const QString pattern = NamePattern(name, sensitivity);
   // A pattern longer than SQLite takes: every name is read instead.
   if (pattern.size() > sqlite3_limit(nameReader_, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
-    return {QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(quotedField, QuotedTable()), {}};
+    return AllNames(quotedField, rowId);
   // A name stored as a number or as bytes is read as Qt turns it into text,
   // which GLOB does not see: such records are always among those read.
-  return {QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 GLOB ? OR typeof(%1) NOT IN ('text', 'null') "
-                         "ORDER BY rowid")
-              .arg(quotedField, QuotedTable()),
+  return {QStringLiteral("SELECT %3, %1 FROM %2 WHERE %1 GLOB ? OR typeof(%1) NOT IN ('text', 'null') "
+                         "ORDER BY %3")
+              .arg(quotedField, QuotedTable(), rowId),
           {pattern}};
 }
 
@@ -607,17 +786,18 @@ std::optional<QList<StoredName>> DataConnection::ReadNamesLike(const QString& na
   const RequestScope request(*this);
   const std::optional<QString> field = QuotedNameField(nameField);
   if (!field) return std::nullopt;
-  return ReadNameRows(NamesLike(*field, name, sensitivity));
+  return ReadNameRows([&](const QString& rowId) { return NamesLike(*field, name, sensitivity, rowId); });
 }
 
-DataConnection::RecordQuery DataConnection::QueryRecord(RowId row) {
+DataConnection::RecordQuery DataConnection::QueryRecord(RowId row, const QString& rowId) {
   RecordQuery found;
   sqlite3* connection = HandleOf(QSqlDatabase::database(connectionName_, false));
   if (connection == nullptr) return {std::nullopt, ReadFailureText(QStringLiteral("out of memory"))};
   // Straight through SQLite, which prepares the statement again when another
   // program has added or dropped a column since: the columns are counted
   // once the row is there, so the record has those the table has now.
-  const QByteArray statement = QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(QuotedTable()).toUtf8();
+  const QByteArray statement =
+      QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(QuotedTable(), rowId).toUtf8();
   sqlite3_stmt* query = nullptr;
   int status = sqlite3_prepare_v2(connection, statement.constData(), -1, &query, nullptr);
   if (status == SQLITE_OK) status = sqlite3_bind_int64(query, 1, row);
@@ -640,24 +820,30 @@ DataConnection::RecordQuery DataConnection::QueryRecord(RowId row) {
 std::optional<StoredRecord> DataConnection::ReadRecord(RowId row) {
   const RequestScope request(*this);
   if (!CheckTable()) return std::nullopt;
-  RecordQuery found = QueryRecord(row);
+  sqlite3* connection = HandleOf(QSqlDatabase::database(connectionName_, false));
+  const ReadTransaction transaction(connection);
+  if (!transaction.Failure().isEmpty()) return ReadFailure(transaction.Failure()), std::nullopt;
+  const TableShape shape = ReadShape(connection);
+  if (!shape.Failure.isEmpty()) return ReadFailure(shape.Failure), std::nullopt;
+  if (!shape.Refusal.isEmpty()) return Fail(shape.Refusal), std::nullopt;
+  RecordQuery found = QueryRecord(row, shape.RowId);
   if (!found.Failure.isEmpty()) return Fail(found.Failure), std::nullopt;
   if (!found.Record) return Fail(kRecordNoLongerInTable), std::nullopt;
   return std::move(found.Record);
 }
 
-std::optional<QString> DataConnection::RecordChanged(const StoredRecord& read) {
-  const RecordQuery now = QueryRecord(read.Row);
+std::optional<QString> DataConnection::RecordChanged(const StoredRecord& read, const QString& rowId) {
+  const RecordQuery now = QueryRecord(read.Row, rowId);
   if (!now.Failure.isEmpty()) return now.Failure;
   if (!now.Record || !SameRecord(read, *now.Record, columns_)) return kRecordChangedMeanwhile;
   return std::nullopt;
 }
 
-std::optional<QString> DataConnection::NameTaken(const NewName& name) {
+std::optional<QString> DataConnection::NameTaken(const NewName& name, const QString& rowId) {
   if (!IsPlainIdentifier(name.Field)) return NotAFieldName(name.Field);
   const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   const NameQuery candidates = NamesLike(db.driver()->escapeIdentifier(name.Field, QSqlDriver::FieldName),
-                                         name.Name, Qt::CaseInsensitive);
+                                         name.Name, Qt::CaseInsensitive, rowId);
   QList<StoredName> names;
   QSqlQuery query(db);
   query.setForwardOnly(true);
@@ -676,8 +862,9 @@ std::optional<QString> DataConnection::NameTaken(const NewName& name) {
   return std::nullopt;
 }
 
-std::optional<RowId> DataConnection::Write(const std::function<std::optional<QString>()>& check,
-                                           const QString& statement, const QList<QVariant>& values) {
+std::optional<RowId> DataConnection::Write(
+    const std::function<std::optional<QString>(const QString& rowId)>& check,
+    const std::function<QString(const QString& rowId)>& statement, const QList<QVariant>& values) {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   // IMMEDIATE takes the write lock now, waiting for another program's as
   // long as the busy timeout lets it: what the check reads stays so until
@@ -687,11 +874,16 @@ std::optional<RowId> DataConnection::Write(const std::function<std::optional<QSt
   // Read under the write lock, so that no other program's commit moves it
   // before this one's.
   const std::optional<quint32> counterBefore = ChangeCounter(HandleOf(db));
-  QString failure = check().value_or(QString());
+  const std::optional<QString> versionBefore = SeenVersion();
+  // Under the lock no other program can add a column that would hide the
+  // row id's name between the choice and the statement.
+  const TableShape shape = ReadShapeUnderLock(HandleOf(db));
+  QString failure = shape.Failure.isEmpty() ? shape.Refusal : shape.Failure;
+  if (failure.isEmpty()) failure = check(shape.RowId).value_or(QString());
   RowId inserted = 0;
   if (failure.isEmpty()) {
     QSqlQuery query(db);
-    if (!query.prepare(statement)) {
+    if (!query.prepare(statement(shape.RowId))) {
       failure = ErrorText(query.lastError());
     } else {
       for (const QVariant& value : values) query.addBindValue(value);
@@ -703,10 +895,16 @@ std::optional<RowId> DataConnection::Write(const std::function<std::optional<QSt
   }
   if (failure.isEmpty()) {
     failure = Execute(db, QStringLiteral("COMMIT"));
-    if (!failure.isEmpty() && CommittedAllTheSame(db, counterBefore)) {
+    const bool seen = !failure.isEmpty() && journal_ == JournalMode::WriteAhead && versionBefore &&
+                      SeenVersion().value_or(*versionBefore) != *versionBefore;
+    if (!failure.isEmpty() && (seen || CommittedAllTheSame(db, counterBefore))) {
       warning_ = failure;
       Close();
       return inserted;
+    }
+    if (!failure.isEmpty() && journal_ == JournalMode::WriteAhead) {
+      Execute(db, QStringLiteral("ROLLBACK"));
+      OverwriteUnseenCommit(db);
     }
   }
   if (!failure.isEmpty()) {
@@ -714,6 +912,27 @@ std::optional<RowId> DataConnection::Write(const std::function<std::optional<QSt
     return Fail(UnderWriteLock(failure)), std::nullopt;
   }
   return inserted;
+}
+
+std::optional<QString> DataConnection::SeenVersion() const {
+  if (journal_ != JournalMode::WriteAhead || nameReader_ == nullptr) return std::nullopt;
+  const StatementResult version = RunStatement(nameReader_, "PRAGMA data_version");
+  if (!version.Failure.isEmpty()) return std::nullopt;
+  return version.Value;
+}
+
+void DataConnection::OverwriteUnseenCommit(const QSqlDatabase& db) {
+  // A write of the file's header as it is: its frame takes the place in the
+  // log after the last one readers see, and with it the commit's frames
+  // there no longer follow on from the log, whether or not this write's own
+  // sync succeeds.
+  sqlite3* handle = HandleOf(db);
+  const StatementResult version = RunStatement(handle, "PRAGMA user_version");
+  if (!version.Failure.isEmpty()) return;
+  if (!Execute(db, QStringLiteral("BEGIN IMMEDIATE")).isEmpty()) return;
+  const QString same = QStringLiteral("PRAGMA user_version = %1").arg(version.Value.toLongLong());
+  if (Execute(db, same).isEmpty()) Execute(db, QStringLiteral("COMMIT"));
+  if (sqlite3_get_autocommit(handle) == 0) Execute(db, QStringLiteral("ROLLBACK"));
 }
 
 bool DataConnection::CommittedAllTheSame(const QSqlDatabase& db, std::optional<quint32> counterBefore) const {
@@ -747,7 +966,8 @@ std::optional<RowId> DataConnection::Add(const QList<FieldValue>& fields, const 
           ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedTable())
           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(QuotedTable(), columns->join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-  return Write([this, &name] { return NameTaken(name); }, statement, values);
+  return Write([this, &name](const QString& rowId) { return NameTaken(name, rowId); },
+               [&statement](const QString&) { return statement; }, values);
 }
 
 bool DataConnection::Change(const StoredRecord& read, const QList<FieldValue>& fields) {
@@ -762,18 +982,23 @@ bool DataConnection::Change(const StoredRecord& read, const QList<FieldValue>& f
     values << fields[i].Value;
   }
   values << read.Row;
-  const QString statement =
-      assignments.isEmpty() ? QStringLiteral("UPDATE %1 SET rowid = rowid WHERE rowid = ?").arg(QuotedTable())
-                            : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                  .arg(QuotedTable(), assignments.join(QStringLiteral(", ")));
-  return Write([this, &read] { return RecordChanged(read); }, statement, values).has_value();
+  const auto statement = [&](const QString& rowId) {
+    const QString set =
+        assignments.isEmpty() ? QStringLiteral("%1 = %1").arg(rowId) : assignments.join(QStringLiteral(", "));
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(QuotedTable(), set, rowId);
+  };
+  return Write([this, &read](const QString& rowId) { return RecordChanged(read, rowId); }, statement, values)
+      .has_value();
 }
 
 bool DataConnection::Remove(const StoredRecord& read) {
   const RequestScope request(*this);
   if (!CheckTable()) return false;
-  return Write([this, &read] { return RecordChanged(read); },
-               QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedTable()), {read.Row})
+  return Write([this, &read](const QString& rowId) { return RecordChanged(read, rowId); },
+               [this](const QString& rowId) {
+                 return QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuotedTable(), rowId);
+               },
+               {read.Row})
       .has_value();
 }
 

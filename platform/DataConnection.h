@@ -36,6 +36,18 @@
 // The outcome of a write is the outcome on disk: a commit that the disk
 // reported an error for (the folder's sync after the journal's removal) but
 // that took place is reported as done, with the disk's error as Warning().
+// In WAL mode a commit whose log sync failed is done when a reader of the
+// file sees it (the data version of the program's second connection moved);
+// else its frames, in the log past those readers see, are overwritten, so
+// that no reader finds them after a crash of the program holding the log.
+//
+// Records are addressed by a row id that no column hides: a column declared
+// under the name rowid, _rowid_ or oid is what SQLite reads under that name,
+// so every statement by row takes the first of them that the table does not
+// declare, chosen again under the lock of each request. A table that
+// declares all three, or has no row ids, is refused. A table that lacks a
+// column every file of the program has had, or a view, is another
+// program's: the file is refused, and nothing of it is written.
 //
 // A file made before the program's record had all its columns is given the
 // columns it lacks when it is opened (each time a file is opened afresh):
@@ -71,13 +83,15 @@ struct FieldValue {
 enum class ColumnType { Text, Integer, Real };
 
 // A column that the program's record keeps in its table: its name, one of
-// the program's own identifiers, its type, and the value that records made
+// the program's own identifiers, its type, the value that records made
 // before it hold once a file of such records is given the column: a number
-// (double) or a text, null for none.
+// (double) or a text, null for none; and whether every file of the program
+// has had it, so that a table without it is another program's.
 struct TableColumn {
   QString Name;
   ColumnType Type = ColumnType::Text;
   QVariant OlderValue{};
+  bool InEveryFile = false;
 };
 
 // A record's row in its table: stable while the record exists, never reused
@@ -176,8 +190,9 @@ class DataConnection {
 
   // Names the database file and the table that the next requests use, and
   // the columns the table is to have: those it lacks are added when the file
-  // is opened. The names are the program's own identifiers; with no columns
-  // the table is taken as it is.
+  // is opened, to a table that holds every column marked InEveryFile (else
+  // the file is another program's and is refused). The names are the
+  // program's own identifiers; with no columns the table is taken as it is.
   void Bind(const QString& databaseFile, const QString& table, QList<TableColumn> columns = {});
   const QString& DatabaseFile() const { return file_; }
   const QString& Table() const { return table_; }
@@ -235,58 +250,87 @@ class DataConnection {
   bool Fail(const QString& message);
   bool ReadFailure(const QString& reason);
   bool CheckTable();
-  // The names of the table's columns, or the reason they could not be read;
-  // no names when the file has no such table.
-  struct TableColumns {
-    QStringList Names;
+  // The table as the file holds it: its columns, the name that reaches its
+  // row ids, or why the program does not work on it (another program's
+  // table, a view, no row id to be had); no columns when the file has no
+  // such table. Read on connection in the transaction it has open, which
+  // holds the file's state from its first read of the schema on.
+  struct TableShape {
+    QStringList Columns;
+    QString RowId = QStringLiteral("rowid");
+    QString Refusal;
     QString Failure;
   };
-  TableColumns ReadColumns() const;
+  TableShape ReadShape(sqlite3* connection) const;
+  // The shape read in a read transaction of its own on the Qt connection.
+  TableShape ReadShapeNow() const;
+  // The shape read in the write transaction the Qt connection holds, the
+  // schema checked against the file first.
+  TableShape ReadShapeUnderLock(sqlite3* connection) const;
+  // The refusal of the table a shape found, if there is one.
+  QString RefusalOf(const QString& type, bool withoutRowId, const QStringList& columns) const;
   // The columns of columns_ that the table lacks, letter case ignored.
   QList<TableColumn> MissingColumns(const QStringList& tableColumns) const;
   // Adds the columns the table lacks, in one write transaction that checks
   // again under its lock which ones another program has not added meanwhile;
   // the reason it could not, empty when the table has them all.
-  QString AddMissingColumns();
+  QString AddMissingColumns(const TableShape& before);
   // The quoted table columns of the fields, matched without regard to letter case.
   std::optional<QStringList> ColumnNames(const QList<FieldValue>& fields);
   // Runs one statement in a transaction that holds the write lock from its
   // start: first the check, whose refusal ends it with nothing written
-  // (nullopt to go on), then the statement. The row it inserted (0 for
+  // (nullopt to go on), then the statement. Both are given the name that
+  // reaches the row ids, read under the lock. The row it inserted (0 for
   // other statements).
-  std::optional<RowId> Write(const std::function<std::optional<QString>()>& check, const QString& statement,
+  std::optional<RowId> Write(const std::function<std::optional<QString>(const QString& rowId)>& check,
+                             const std::function<QString(const QString& rowId)>& statement,
                              const QList<QVariant>& values);
+  // In WAL mode, the data version the reader of names sees: it moves with
+  // every commit another connection makes that a reader of the file sees
+  // (SQLite's own answer, from a connection of the program's beside the
+  // writing one); nullopt in the rollback journal or when it cannot be read.
+  std::optional<QString> SeenVersion() const;
+  // After a commit in WAL mode that failed at the log's sync and that no
+  // reader sees: its frames are in the log all the same, past those readers
+  // see, and a recovery of the log (after the crash of the program that
+  // holds it open) would bring them back. A write of the header as it is
+  // takes their place, so that nothing was written stays true.
+  void OverwriteUnseenCommit(const QSqlDatabase& db);
   // Whether a transaction whose COMMIT failed was committed all the same,
   // counterBefore being the file's change counter under its write lock.
   bool CommittedAllTheSame(const QSqlDatabase& db, std::optional<quint32> counterBefore) const;
   // The refusal of an addition whose name is stored already, or the reason
   // the names could not be read; nullopt to go on.
-  std::optional<QString> NameTaken(const NewName& name);
+  std::optional<QString> NameTaken(const NewName& name, const QString& rowId);
   // The refusal of a change or removal whose row no longer holds read, or
   // the reason it could not be read; nullopt to go on.
-  std::optional<QString> RecordChanged(const StoredRecord& read);
+  std::optional<QString> RecordChanged(const StoredRecord& read, const QString& rowId);
   // The record in row, none when no record is there, or the reason it could
   // not be read.
   struct RecordQuery {
     std::optional<StoredRecord> Record;
     QString Failure;
   };
-  RecordQuery QueryRecord(RowId row);
+  RecordQuery QueryRecord(RowId row, const QString& rowId);
   // A query of (row, name) of the records whose name could be name, with
   // the values it binds.
   struct NameQuery {
     QString Statement;
     QStringList Values;
   };
-  NameQuery NamesLike(const QString& quotedField, const QString& name, Qt::CaseSensitivity sensitivity) const;
+  NameQuery NamesLike(const QString& quotedField, const QString& name, Qt::CaseSensitivity sensitivity,
+                      const QString& rowId) const;
+  // Every (row, name) of the table in table order.
+  NameQuery AllNames(const QString& quotedField, const QString& rowId) const;
   QString ReadFailureText(const QString& reason) const;
   // The field nameField quoted for a statement, the table's file open;
   // nullopt, with Error() set, when it cannot be opened or nameField is no
   // field name.
   std::optional<QString> QuotedNameField(const QString& nameField);
   // Runs a query of rows (row, name) with its text values bound in order,
-  // through the reader of names.
-  std::optional<QList<StoredName>> ReadNameRows(const NameQuery& query);
+  // through the reader of names, in a read transaction in which the query
+  // is made for the name that reaches the row ids.
+  std::optional<QList<StoredName>> ReadNameRows(const std::function<NameQuery(const QString& rowId)>& query);
   QString QuotedTable() const;
 
   QString connectionName_;

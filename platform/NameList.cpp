@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "platform/BoxText.h"
+
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,7 +40,8 @@ class NameListModel final : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
       return QVariant();
-    return *names_[order_[static_cast<std::size_t>(index.row())]].Name;
+    const QString& name = *names_[order_[static_cast<std::size_t>(index.row())]].Name;
+    return role == Qt::DisplayRole ? ListedForm(name) : name;
   }
 
  private:
@@ -112,36 +116,43 @@ void ReadLetters(SortKey& key, const std::array<char, 128>& folded, const QStrin
   key.Low = low | static_cast<quint64>(count);
 }
 
-// Sorts the keys of names of ASCII only, whose first depth folded letters are
-// the same, in ListedBefore's order: by the next fifteen folded letters and
-// table order, then each run that shares those letters by the fifteen after.
-// So the letters that many names share (a library of "Benzene 0001" to
-// "Benzene 9999") are read once rather than at each comparison, and a run, in
-// table order, reads its names in the order they lie in memory. Past a few
-// hundred shared letters the names are compared whole.
-void SortAsciiKeys(const QList<StoredName>& names, SortKey* first, SortKey* last, qsizetype depth) {
-  constexpr qsizetype kDeepest = SortKey::kLetters * 30;
-  if (last - first < 2) return;
-  if (depth > kDeepest) {
-    std::sort(first, last, [&](const SortKey& a, const SortKey& b) {
-      return ListedBefore(names, a.Position, b.Position);
-    });
-    return;
-  }
+// Sorts the keys of names of ASCII only in ListedBefore's order: by their
+// first fifteen folded letters and table order, then each run that shares
+// those letters by the fifteen after, and so on. So the letters that many
+// names share (a library of "Benzene 0001" to "Benzene 9999", or a hundred
+// thousand "benzene"s in every letter case and with trailing blanks) are
+// read once a run rather than at each comparison, and the work is bounded by
+// the letters the names have, however alike they are; a run, in table order,
+// reads its names in the order they lie in memory. The runs still to sort
+// wait on a list of their own rather than on the call stack, which a name of
+// a million shared letters would overrun.
+void SortAsciiKeys(const QList<StoredName>& names, SortKey* first, SortKey* last) {
+  struct Run {
+    SortKey* First;
+    SortKey* Last;
+    qsizetype Depth;
+  };
   const std::array<char, 128>& folded = AsciiFolded();
-  for (SortKey* key = first; key != last; ++key) ReadLetters(*key, folded, *names[key->Position].Name, depth);
   const auto before = [](const SortKey& a, const SortKey& b) {
     if (a.High != b.High) return a.High < b.High;
     return a.Low != b.Low ? a.Low < b.Low : a.Position < b.Position;
   };
-  // Names that share every letter read so far are often listed in order already.
-  if (!std::is_sorted(first, last, before)) std::sort(first, last, before);
-  for (SortKey* run = first; run != last;) {
-    SortKey* end = run + 1;
-    while (end != last && end->SameLetters(*run)) ++end;
-    // Names that end here, equal in every folded letter, are in table order already.
-    if (run->GoesOn()) SortAsciiKeys(names, run, end, depth + SortKey::kLetters);
-    run = end;
+  std::vector<Run> toSort = {{first, last, 0}};
+  while (!toSort.empty()) {
+    const Run sorted = toSort.back();
+    toSort.pop_back();
+    if (sorted.Last - sorted.First < 2) continue;
+    for (SortKey* key = sorted.First; key != sorted.Last; ++key)
+      ReadLetters(*key, folded, *names[key->Position].Name, sorted.Depth);
+    // Names that share every letter read so far are often listed in order already.
+    if (!std::is_sorted(sorted.First, sorted.Last, before)) std::sort(sorted.First, sorted.Last, before);
+    for (SortKey* run = sorted.First; run != sorted.Last;) {
+      SortKey* end = run + 1;
+      while (end != sorted.Last && end->SameLetters(*run)) ++end;
+      // Names that end here, equal in every folded letter, are in table order already.
+      if (run->GoesOn()) toSort.push_back({run, end, sorted.Depth + SortKey::kLetters});
+      run = end;
+    }
   }
 }
 
@@ -175,14 +186,30 @@ class NameBoxWatch final : public QObject {
     box.installEventFilter(this);
     box.lineEdit()->installEventFilter(this);
     box.view()->installEventFilter(this);
+    connect(box.lineEdit(), &QLineEdit::textEdited, this, &NameBoxWatch::Forget);
   }
 
   const QString& TextBeforeOpening() const { return textBeforeOpening_; }
 
+  // The name shown whole behind the box's text, and the text the box made
+  // of it; an edit of the user's forgets it.
+  void ShowName(const QString& name) {
+    shownName_ = name;
+    showing_ = true;
+    ShowStartOfText(box_, name);
+    showing_ = false;
+    shownText_ = box_.currentText();
+  }
+  QString Name() const {
+    if (showing_ || (shownName_ && box_.currentText() == shownText_)) return shownName_.value_or(QString());
+    return box_.currentText();
+  }
+  void Forget() { shownName_.reset(); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show) {
-      if (watched == &view_) textBeforeOpening_ = box_.currentText();
+      if (watched == &view_) textBeforeOpening_ = Name();
       return false;
     }
     return StepsThroughList(*event) && watched != &view_ && !view_.isVisible();
@@ -192,13 +219,26 @@ class NameBoxWatch final : public QObject {
   QComboBox& box_;
   const QAbstractItemView& view_;
   QString textBeforeOpening_;
+  std::optional<QString> shownName_;
+  QString shownText_;
+  bool showing_ = false;
 };
 
-const NameBoxWatch* WatchOf(const QComboBox& box) {
-  for (const QObject* child : box.children()) {
-    if (const auto* watch = dynamic_cast<const NameBoxWatch*>(child)) return watch;
+NameBoxWatch* WatchOf(const QComboBox& box) {
+  for (QObject* child : box.children()) {
+    if (auto* watch = dynamic_cast<NameBoxWatch*>(child)) return watch;
   }
   return nullptr;
+}
+
+// The longest start of a name that its list entry shows.
+constexpr qsizetype kListedLetters = 200;
+
+// Whether a letter is drawn as no letter of a line: a control character, or
+// a break of line or paragraph.
+bool BreaksTheLine(QChar letter) {
+  return letter.category() == QChar::Other_Control || letter == QChar::LineSeparator ||
+         letter == QChar::ParagraphSeparator;
 }
 
 }  // namespace
@@ -217,7 +257,7 @@ QList<RowId> FillNameList(QComboBox& box, const QList<StoredName>& names) {
     else
       other.push_back(i);
   }
-  SortAsciiKeys(names, ascii.data(), ascii.data() + ascii.size(), 0);
+  SortAsciiKeys(names, ascii.data(), ascii.data() + ascii.size());
   std::sort(other.begin(), other.end(), [&](qsizetype a, qsizetype b) { return ListedBefore(names, a, b); });
   // Both runs are in the one total order (the places are unique), so their
   // merge is the sequence a stable sort of all names gave.
@@ -250,6 +290,35 @@ void SetUpNameBox(QComboBox& box) {
   if (WatchOf(box) == nullptr) new NameBoxWatch(box);
 }
 
+QString ListedForm(const QString& name) {
+  const bool cut = name.size() > kListedLetters;
+  QString listed = cut ? name.left(kListedLetters) : name;
+  if (cut && listed.back().isHighSurrogate()) listed.chop(1);
+  for (QChar& letter : listed) {
+    if (!BreaksTheLine(letter)) continue;
+    // Signs every font of the windows has: a pilcrow for a break of line or
+    // paragraph, a middle dot for any other control character.
+    const char16_t code = letter.unicode();
+    const bool lineBreak = (code >= 0x0A && code <= 0x0D) || code == 0x85 || letter == QChar::LineSeparator ||
+                           letter == QChar::ParagraphSeparator;
+    letter = lineBreak ? QChar(0x00B6) : QChar(0x00B7);
+  }
+  if (cut) listed += QChar(0x2026);
+  return listed;
+}
+
+void ShowNameInBox(QComboBox& box, const QString& name) {
+  if (NameBoxWatch* watch = WatchOf(box))
+    watch->ShowName(name);
+  else
+    ShowStartOfText(box, name);
+}
+
+QString NameInBox(const QComboBox& box) {
+  const NameBoxWatch* watch = WatchOf(box);
+  return watch != nullptr ? watch->Name() : box.currentText();
+}
+
 QString TextBeforeListOpened(const QComboBox& box) {
   const NameBoxWatch* watch = WatchOf(box);
   return watch != nullptr ? watch->TextBeforeOpening() : QString();
@@ -258,10 +327,11 @@ QString TextBeforeListOpened(const QComboBox& box) {
 void SelectShownEntry(QComboBox& box, const QList<RowId>& rows, std::optional<RowId> row) {
   QLineEdit* line = box.lineEdit();
   const QString text = line->text();
+  const QString name = NameInBox(box);
   int entry = -1;
   if (row) {
     for (int i = 0; i < rows.size() && i < box.count(); ++i) {
-      if (rows[i] == *row && box.itemText(i) == text) {
+      if (rows[i] == *row && box.itemData(i, Qt::EditRole).toString() == name) {
         entry = i;
         break;
       }

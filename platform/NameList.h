@@ -38,6 +38,21 @@ void SetUpNameBox(QComboBox& box);
 // list then replaced; empty before the first opening.
 QString TextBeforeListOpened(const QComboBox& box);
 
+// A name as the list shows it: on one line, a line break in it as a pilcrow
+// and any other control character as a middle dot, and of a long name its
+// start and an ellipsis, so that an entry is one line and drawing it costs
+// no more than drawing a short name. The entry's edit role (what a choice
+// writes into the box) is the name whole.
+QString ListedForm(const QString& name);
+
+// Shows a stored name in the name box. The box holds one line and only its
+// first 32,767 letters, so its text may be another than the name: the name
+// stays whole behind it (NameInBox) until the user edits the text.
+void ShowNameInBox(QComboBox& box, const QString& name);
+// The name the box's text stands for: the name shown by ShowNameInBox while
+// the box holds what it made of it, else the text.
+QString NameInBox(const QComboBox& box);
+
 // Makes the list's current entry that of the record on show: the entry of
 // row (rows as FillNameList returned them) when its text is the name box's
 // text, else none. The list opens on that entry. The name box keeps its

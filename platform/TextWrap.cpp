@@ -38,15 +38,17 @@ qsizetype FittingLength(const QString& text, qsizetype start, double width, cons
 void WrapParagraph(const QString& text, double width, const TextMeasure& measure, QStringList& lines) {
   qsizetype start = 0;
   while (true) {
-    const QString rest = text.mid(start);
+    // Each line reads the text from its start only, and no further back:
+    // a name of a million letters is broken in one pass.
     qsizetype length = FittingLength(text, start, width, measure);
-    if (length >= rest.size()) {
-      lines << rest;
+    if (length >= text.size() - start) {
+      lines << text.mid(start);
       return;
     }
     // Break at the last blank that the line holds, unless the line would
     // then hold nothing but blanks.
-    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), start + length);
+    qsizetype blank = start + length;
+    while (blank > start && text[blank] != QLatin1Char(' ')) --blank;
     if (blank > start && !text.mid(start, blank - start).trimmed().isEmpty()) length = blank - start;
     QString line = text.mid(start, length);
     while (line.endsWith(QLatin1Char(' '))) line.chop(1);

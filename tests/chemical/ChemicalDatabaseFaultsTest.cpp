@@ -89,6 +89,10 @@ TEST_P(LockedRequestTest, IsRefusedWithTheDatabasesReasonAndLosesNothing) {
   EXPECT_TRUE(messages.Last().Text.contains(QString::fromUtf8(request.Says)))
       << messages.Last().Text.toStdString();
   EXPECT_TRUE(messages.Last().Text.contains(kLocked)) << messages.Last().Text.toStdString();
+  // The wait is what stopped the request, a Save's search among them: no
+  // table is said to be unreadable.
+  EXPECT_FALSE(messages.Last().Text.contains(QStringLiteral("could not be read: ")))
+      << messages.Last().Text.toStdString();
   EXPECT_TRUE(messages.Last().Text.endsWith(QStringLiteral("\r\n\r\n") + QString::fromUtf8(request.Outcome)))
       << messages.Last().Text.toStdString();
   EXPECT_EQ(messages.Last().Style, 48);
@@ -663,7 +667,7 @@ TEST_F(FaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Last().Text,
               QStringLiteral("The chemical \"Dup X\" could not be added to the Chemical Database.\r\n\r\n") +
-                  messages::MsgChemExists + QStringLiteral("\r\n\r\n") + kNothingWritten);
+                  messages::MsgChemStoredMeanwhile + QStringLiteral("\r\n\r\n") + kNothingWritten);
     EXPECT_EQ(db.Rows(kAllRows), afterMeanwhile);
     EXPECT_EQ(EditorTexts(), shown);
     db.Exec(QStringLiteral("DELETE FROM Chemicals WHERE lower(ChemName) = 'dup x'"));

@@ -160,16 +160,14 @@ TEST_F(DatabaseTest, ChangeOfAStoredChemicalStoresTheValuesAndTheTypedLetterCase
   ExpectRequestCleared();
 }
 
-// A database file made before the aerosol half-life had its column: the
-// editor opens it with every record as it was, shows the new box empty, and
-// a change of a stored chemical that fills it is written.
+// A "Chemicals" table without the aerosol half-life, which every file of
+// the program has had: it is another program's, so the editor says the file
+// is not a database of this program, lists nothing and adds no column.
 class OlderFileTest : public DatabaseTest {
  public:
   void SetUp() override {
     db.Exec(QStringLiteral("ALTER TABLE Chemicals DROP COLUMN HLAer_h"));
     before = db.Rows(kAllRows);
-    // Closed, so that it reads the table's columns afresh once the editor
-    // has added one.
     db.Side().close();
     DatabaseTest::SetUp();
   }
@@ -177,34 +175,12 @@ class OlderFileTest : public DatabaseTest {
   QStringList before;
 };
 
-TEST_F(OlderFileTest, TheEditorKeepsEveryRecordAndAChangeFillsTheColumnTheFileLacked) {
-  QStringList withEmptyColumn;
-  for (const QString& row : before) withEmptyColumn << row + QStringLiteral("|NULL");
-  EXPECT_EQ(db.Rows(kAllRows), withEmptyColumn);
-  ASSERT_NO_FATAL_FAILURE(Pick(QStringLiteral("Toluene")));
-  EXPECT_EQ(HalfLifeEdit(*editor, 7)->text(), QString());
-  EXPECT_EQ(HalfLifeEdit(*editor, 1)->text(), QStringLiteral("55"));
-
-  Type(HalfLifeEdit(*editor, 7), QStringLiteral("56"));
-  ChooseChange();
-  ConfirmWith(QStringLiteral("Chemical Database Change"), [](ChemicalConfirmDialog& d) {
-    EXPECT_EQ(Label(d, "halfLifeLabel7")->text(), QStringLiteral("56"));
-  });
-  Button(*editor, "saveButton")->click();
-
-  EXPECT_EQ(modals.Shown(),
-            (std::vector<QString>{"kestrin::SaveConflictDialog", "kestrin::ChemicalConfirmDialog"}));
-  EXPECT_EQ(db.Rows(QStringLiteral("SELECT HLAir_h, HLAer_h FROM Chemicals WHERE ChemName = 'Toluene'")),
-            QStringList{"55|56"});
-  const QStringList after = db.Rows(kAllRows);
-  ASSERT_EQ(after.size(), withEmptyColumn.size());
-  for (qsizetype i = 0; i < after.size(); ++i) {
-    if (!after[i].startsWith(QStringLiteral("Toluene|"))) {
-      EXPECT_EQ(after[i], withEmptyColumn[i]);
-    }
-  }
-  EXPECT_EQ(HalfLifeEdit(*editor, 7)->text(), QStringLiteral("56"));
-  ExpectRequestCleared();
+TEST_F(OlderFileTest, ATableLackingAFieldEveryFileHasHadIsRefusedAndKeptAsItIs) {
+  EXPECT_EQ(db.Rows(kAllRows), before);
+  EXPECT_EQ(NameCombo(*editor)->count(), 0);
+  ASSERT_GE(messages.Count(), 1);
+  EXPECT_TRUE(messages.Last().Text.contains(QStringLiteral("is not a database of this program")))
+      << messages.Last().Text.toStdString();
 }
 
 TEST_F(DatabaseTest, ANewNameIsRefusedWhenEmptyOrStoredAndAddedOtherwise) {

@@ -437,7 +437,7 @@ TEST_F(DatabaseFaultTest, AnAdditionOfANameStoredMeanwhileWritesNothing) {
     EXPECT_TRUE(messages_.Last().Text.startsWith(
         "The environment \"Dup X\" could not be added to the Environment Database."))
         << messages_.Last().Text.toStdString();
-    EXPECT_TRUE(messages_.Last().Text.contains(messages::MsgEnvExists))
+    EXPECT_TRUE(messages_.Last().Text.contains(messages::MsgEnvStoredMeanwhile))
         << messages_.Last().Text.toStdString();
     EXPECT_EQ(db_.Rows(all), afterMeanwhile);
     EXPECT_EQ(BoxTexts(), shown);

@@ -203,40 +203,18 @@ TEST_F(DatabaseTest, ChangeRewritesTheRecordUnderTheTypedLetterCase) {
   EXPECT_FALSE(Band()->IsGrey());
 }
 
-// A database file made before the scavenging ratio had its column: the
-// editor opens it with every record as it was and that box empty, and an
-// addition and then a change that fill it are written.
-TEST_F(DatabaseTest, AnOlderFileKeepsEveryRecordAndTakesTheFieldItLacked) {
+// An "Environment" table without the scavenging ratio, which every file of
+// the program has had: it is another program's, so the editor says the file
+// is not a database of this program, lists nothing and adds no column.
+TEST_F(DatabaseTest, ATableLackingAFieldEveryFileHasHadIsRefusedAndKeptAsItIs) {
   Exec("ALTER TABLE Environment DROP COLUMN Scavenging");
-  const auto before = Table();
+  const QStringList before = db_.Rows("SELECT * FROM Environment ORDER BY rowid");
   OpenEditor();
-  EXPECT_EQ(Table(), before);
-  EXPECT_TRUE(StoredRecordOf("Default 1").Field(QStringLiteral("Scavenging")).value_or(QVariant(1)).isNull());
-  ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
-  EXPECT_EQ(Text("scavengingRatioEdit"), "");
-
-  TypeName("Lakeside");
-  SetText("scavengingRatioEdit", "3E+05");
-  Confirmation added;
-  QueueConfirmation(added, true);
-  Button("saveButton")->click();
-  ASSERT_EQ(test::LastOf(TableNames()), "Lakeside");
-  EXPECT_EQ(Stored("Lakeside")[39], "3.00E+05");
-
-  SetText("scavengingRatioEdit", "4E+05");
-  QueueConflict([](SaveConflictDialog& conflict) {
-    Child<QRadioButton>(conflict, "changeOption")->setChecked(true);
-    Child<QPushButton>(conflict, "okButton")->click();
-  });
-  Confirmation changed;
-  QueueConfirmation(changed, true);
-  Button("saveButton")->click();
-  EXPECT_EQ(changed.Title, "Database Change");
-  const auto after = Table();
-  ASSERT_EQ(after.size(), before.size() + 1);
-  EXPECT_EQ(after.back()[39], "4.00E+05");
-  EXPECT_EQ(std::vector<StoredTexts>(after.begin(), after.end() - 1), before);
-  EXPECT_EQ(Text("scavengingRatioEdit"), "4.00E+05");
+  EXPECT_EQ(db_.Rows("SELECT * FROM Environment ORDER BY rowid"), before);
+  EXPECT_EQ(NameCombo()->count(), 0);
+  ASSERT_GE(messages_.Count(), 1);
+  EXPECT_TRUE(messages_.Last().Text.contains("is not a database of this program"))
+      << messages_.Last().Text.toStdString();
 }
 
 TEST_F(DatabaseTest, RenameRefusesAnEmptyOrStoredNameThenAdds) {

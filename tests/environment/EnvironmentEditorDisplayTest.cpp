@@ -250,12 +250,15 @@ TEST_F(EnvironmentTest, FieldWithoutAValueShowsAnEmptyBoxThatOkReports) {
   EXPECT_TRUE(environments::HoldsDraft(StoredRecordOf("Default 3"), ShownTexts()));
 }
 
-TEST_F(EnvironmentTest, MissingFieldShowsAnEmptyBox) {
+// A table without a field every file has had is another program's: the
+// editor shows no record of it.
+TEST_F(EnvironmentTest, AMissingFieldEveryFileHasHadShowsNoRecord) {
   Exec("ALTER TABLE Environment DROP COLUMN Lipid");
   OpenEditor();
-  EXPECT_EQ(Name(), "Default 1");
-  EXPECT_EQ(Text("lipidEdit"), "");
-  EXPECT_EQ(Text("scavengingRatioEdit"), "2.00E+05");
+  EXPECT_EQ(Name(), "");
+  EXPECT_EQ(NameCombo()->count(), 0);
+  ASSERT_EQ(messages_.Count(), 1);
+  EXPECT_TRUE(messages_.Last().Text.contains("is not a database of this program"));
 }
 
 TEST_F(EnvironmentTest, PickOfAnUnknownTextKeepsTheBoxes) {

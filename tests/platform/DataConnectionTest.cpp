@@ -796,6 +796,60 @@ TEST_F(DataConnectionTest, AFileLeftInWalModeOpensAndIsSwitchedBackToTheRollback
   EXPECT_EQ(FileFormat(db.Path()), QStringLiteral("11"));
 }
 
+// A browser that comes, puts the file in WAL mode and quits between two
+// requests of a connection that stays open: the first request after it is
+// in the rollback journal again, and leaves no log.
+TEST_F(DataConnectionTest, TheFirstRequestAfterABrowserHasGoneSwitchesTheFileBack) {
+  ASSERT_EQ(Names().value(0), QStringLiteral("Benzene"));
+  {
+    OtherProgram browser(db.Path());
+    EXPECT_EQ(browser.Value(QStringLiteral("PRAGMA journal_mode = WAL")), QStringLiteral("wal"));
+    EXPECT_EQ(browser.Exec(QStringLiteral("UPDATE Chemicals SET MW = 1.5 WHERE rowid = 1")), kDone);
+  }
+  ASSERT_EQ(FileFormat(db.Path()), QStringLiteral("22"));
+  const StoredRecord toluene = Read(2);
+  EXPECT_EQ(FileFormat(db.Path()), QStringLiteral("11"));
+  EXPECT_FALSE(QFileInfo::exists(db.Path() + QStringLiteral("-wal")));
+  ASSERT_TRUE(connection.Change(toluene, {{QStringLiteral("MW"), 2.5}})) << connection.Error().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(db.Path() + QStringLiteral("-wal")));
+  EXPECT_EQ(db.Rows(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid <= 2 ORDER BY rowid")),
+            (QStringList{"1.5", "2.5"}));
+}
+
+// A browser holds the file in WAL mode, and the log's sync fails at the
+// program's commit: the commit's frames are in the log, but no reader is
+// told of them. What the program reports is what every reader finds, now
+// and after the browser crashes, when the next reader recovers the log.
+TEST_F(DataConnectionTest, AWalCommitWhoseSyncFailedIsReportedAsEveryReaderFindsIt) {
+  test::DiskFaults disk;
+  ASSERT_EQ(Names().value(0), QStringLiteral("Benzene"));
+  OtherProgram browser(db.Path());
+  ASSERT_EQ(browser.Value(QStringLiteral("PRAGMA journal_mode = WAL")), QStringLiteral("wal"));
+  // The log holds a commit of the browser's, which the program's follows.
+  ASSERT_EQ(browser.Exec(QStringLiteral("UPDATE Chemicals SET MW = 92.5 WHERE rowid = 2")), kDone);
+  const StoredRecord benzene = Read(1);
+  ASSERT_EQ(FileFormat(db.Path()), QStringLiteral("22"));
+  disk.Arm(test::DiskFault::WalSync);
+  const bool changed = connection.Change(benzene, {{QStringLiteral("MW"), 1.5}});
+  EXPECT_GT(disk.Struck(), 0);
+  disk.Arm(test::DiskFault::None);
+  const QString error = connection.Error();
+  const QString warning = connection.Warning();
+  const auto readerFinds = [&] {
+    return OtherProgram(db.Path()).Value(QStringLiteral("SELECT MW FROM Chemicals WHERE rowid = 1"));
+  };
+  const QString now = readerFinds();
+  browser.Kill();
+  EXPECT_EQ(readerFinds(), now);
+  if (changed) {
+    EXPECT_EQ(now, QStringLiteral("1.5"));
+    EXPECT_FALSE(warning.isEmpty());
+  } else {
+    EXPECT_EQ(now, QStringLiteral("78.11"));
+    EXPECT_FALSE(error.isEmpty());
+  }
+}
+
 // While a browser holds the file open in WAL mode, the file cannot be
 // switched back: the program reads and writes it in WAL mode, each commit
 // synced, and each side sees what the other wrote. It holds nothing of the

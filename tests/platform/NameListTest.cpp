@@ -36,7 +36,8 @@ QList<StoredName> InTableOrder(const std::vector<std::optional<QString>>& names)
 
 QStringList ListedTexts(const QComboBox& box) {
   QStringList texts;
-  for (int i = 0; i < box.count(); ++i) texts << box.itemText(i);
+  // The names whole, as a choice of the entry writes them into the box.
+  for (int i = 0; i < box.count(); ++i) texts << box.itemData(i, Qt::EditRole).toString();
   return texts;
 }
 
@@ -99,7 +100,8 @@ TEST(NameList, LetterCaseIsIgnoredAsQtFoldsItAndEqualNamesKeepTheirTableOrder) {
     EXPECT_EQ(ListedTexts(box), c.listed) << c.what;
     // Each entry's row is that of its own record, twins included.
     ASSERT_EQ(rows.size(), box.count()) << c.what;
-    for (int i = 0; i < rows.size(); ++i) EXPECT_EQ(names[rows[i] - 1].Name, box.itemText(i)) << c.what;
+    for (int i = 0; i < rows.size(); ++i)
+      EXPECT_EQ(names[rows[i] - 1].Name, box.itemData(i, Qt::EditRole).toString()) << c.what;
     QList<RowId> stable;
     for (const StoredName& name : StableSorted(names)) stable << name.Row;
     EXPECT_EQ(rows, stable) << c.what;

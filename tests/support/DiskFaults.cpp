@@ -18,6 +18,7 @@ int struck = 0;
 std::function<void()> atJournalOpen;
 std::function<void()> atWait;
 int waits = 0;
+long long waited = 0;
 
 // A file of the shim: its methods first, as SQLite expects, then the file of
 // the real file system.
@@ -25,6 +26,7 @@ struct ShimFile {
   sqlite3_file Base;
   sqlite3_file* Real;
   bool Journal;
+  bool Wal;
 };
 
 sqlite3_file* RealOf(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->Real; }
@@ -51,8 +53,12 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
   return RealOf(file)->pMethods->xTruncate(RealOf(file), size);
 }
 int Sync(sqlite3_file* file, int flags) {
-  const bool journal = reinterpret_cast<ShimFile*>(file)->Journal;
-  if (Strikes(journal ? DiskFault::JournalSync : DiskFault::DatabaseSync)) return SQLITE_IOERR_FSYNC;
+  const auto* shim = reinterpret_cast<ShimFile*>(file);
+  if (shim->Wal) {
+    if (Strikes(DiskFault::WalSync)) return SQLITE_IOERR_FSYNC;
+  } else if (Strikes(shim->Journal ? DiskFault::JournalSync : DiskFault::DatabaseSync)) {
+    return SQLITE_IOERR_FSYNC;
+  }
   return RealOf(file)->pMethods->xSync(RealOf(file), flags);
 }
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -70,6 +76,17 @@ int SectorSize(sqlite3_file* file) { return RealOf(file)->pMethods->xSectorSize(
 int DeviceCharacteristics(sqlite3_file* file) {
   return RealOf(file)->pMethods->xDeviceCharacteristics(RealOf(file));
 }
+// The shared memory of a write-ahead log, passed through.
+int ShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** memory) {
+  return RealOf(file)->pMethods->xShmMap(RealOf(file), page, size, extend, memory);
+}
+int ShmLock(sqlite3_file* file, int offset, int n, int flags) {
+  return RealOf(file)->pMethods->xShmLock(RealOf(file), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* file) { RealOf(file)->pMethods->xShmBarrier(RealOf(file)); }
+int ShmUnmap(sqlite3_file* file, int deleteFlag) {
+  return RealOf(file)->pMethods->xShmUnmap(RealOf(file), deleteFlag);
+}
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
   if ((flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 && atJournalOpen) std::exchange(atJournalOpen, {})();
@@ -83,6 +100,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     return status;
   }
   opened->Journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+  opened->Wal = (flags & SQLITE_OPEN_WAL) != 0;
   opened->Base.pMethods = &methods;
   return status;
 }
@@ -106,6 +124,7 @@ int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
 // A connection's wait for another's lock is a run of short sleeps.
 int Sleep(sqlite3_vfs*, int microseconds) {
   ++waits;
+  waited += microseconds;
   if (atWait) std::exchange(atWait, {})();
   return real->xSleep(real, microseconds);
 }
@@ -114,9 +133,13 @@ int Sleep(sqlite3_vfs*, int microseconds) {
 
 DiskFaults::DiskFaults() {
   real = sqlite3_vfs_find(nullptr);
-  // Version 1 of the file methods: no shared memory, so no write-ahead log.
+  // Version 2 of the file methods: with the shared memory of a write-ahead log.
   methods = {};
-  methods.iVersion = 1;
+  methods.iVersion = 2;
+  methods.xShmMap = ShmMap;
+  methods.xShmLock = ShmLock;
+  methods.xShmBarrier = ShmBarrier;
+  methods.xShmUnmap = ShmUnmap;
   methods.xClose = Close;
   methods.xRead = Read;
   methods.xWrite = Write;
@@ -145,6 +168,7 @@ DiskFaults::DiskFaults() {
   atJournalOpen = {};
   atWait = {};
   waits = 0;
+  waited = 0;
   sqlite3_vfs_register(&shim, 1);
 }
 
@@ -167,5 +191,7 @@ void DiskFaults::AtNextJournalOpen(std::function<void()> meanwhile) { atJournalO
 void DiskFaults::AtNextWait(std::function<void()> meanwhile) { atWait = std::move(meanwhile); }
 
 int DiskFaults::Waits() const { return waits; }
+
+long long DiskFaults::WaitedMicroseconds() const { return waited; }
 
 }  // namespace kestrin::test

@@ -6,7 +6,7 @@
 // a write. While a DiskFaults lives, SQLite opens every file
 // (the program's connections and the test's own) through it, by way of the
 // file system it found first; it passes everything through but the armed
-// fault. Files opened through it keep no write-ahead log.
+// fault, and keeps a write-ahead log as the real one does.
 
 #include <functional>
 #include <ostream>
@@ -22,6 +22,9 @@ enum class DiskFault {
   JournalRemoval,
   // After the commit point: the folder's sync once the journal is removed.
   FolderSyncAfterJournalRemoval,
+  // In WAL mode, the log's sync at a commit: the commit's frames are in the
+  // log, but no reader is told of them.
+  WalSync,
 };
 
 // What a write leaves on disk when a fault strikes its commit.
@@ -57,6 +60,9 @@ class DiskFaults {
   // How often a connection of this process has waited for another
   // program's lock (each pause of its wait counts).
   int Waits() const;
+  // How long those pauses were asked to last, added up, in microseconds: the
+  // time the connections gave another program's lock before giving up.
+  long long WaitedMicroseconds() const;
 };
 
 }  // namespace kestrin::test

@@ -85,6 +85,12 @@ void OtherProgram::Close() {
   EXPECT_EQ(Answer(), kDone);
 }
 
+void OtherProgram::Kill() {
+  Drain();
+  process_.kill();
+  process_.waitForFinished(kAnswerWaitMs);
+}
+
 void OtherProgram::ExecAfter(int delayMs, const QString& statements) {
   Send(QStringLiteral("sleep %1").arg(delayMs));
   Send(QStringLiteral("exec ") + statements);

@@ -35,6 +35,9 @@ class OtherProgram {
   void KeepLog();
   // Closes the file, as a browser does when it quits.
   void Close();
+  // Ends the program at once, as a browser that crashes ends: its log and
+  // shared memory stay as they were.
+  void Kill();
   // Runs the statements after the program has waited delayMs, while the
   // test goes on; LaterAnswer() gives what they answered.
   void ExecAfter(int delayMs, const QString& statements);
