@@ -97,7 +97,7 @@ bool ChemicalChecks::Check(ChemicalField field, NumberCheck numberCheck) {
       }
       return true;
   }
-  return true;
+  StopAtValueOfNoCase("ChemicalCheck", static_cast<int>(entry.Rule));
 }
 
 }  // namespace kestrin

@@ -80,9 +80,9 @@ const RowPlace& PlaceOfRow(ChemicalRow row, const Layout& at) {
     case ChemicalRow::TypeThree:
       return kCoefficients;
     case ChemicalRow::HalfLives:
-      break;
+      return kHalfLives;
   }
-  return kHalfLives;
+  StopAtValueOfNoCase("ChemicalRow", static_cast<int>(row));
 }
 
 }  // namespace

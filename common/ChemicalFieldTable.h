@@ -206,9 +206,9 @@ constexpr ChemicalType TypeOfRow(ChemicalRow row) {
       return ChemicalType::Three;
     case ChemicalRow::Properties:
     case ChemicalRow::HalfLives:
-      break;
+      return ChemicalType::None;
   }
-  return ChemicalType::None;
+  StopAtValueOfNoCase("ChemicalRow", static_cast<int>(row));
 }
 
 // The row of a type's partitioning data; none for no type.
@@ -241,9 +241,9 @@ constexpr const char* GroupCaption(ChemicalRow row) {
     case ChemicalRow::HalfLives:
       return "Reaction Half-lives (h)";
     case ChemicalRow::Properties:
-      break;
+      return "";
   }
-  return "";
+  StopAtValueOfNoCase("ChemicalRow", static_cast<int>(row));
 }
 
 // Whether a chemical of the type uses the field: every type uses the fields

@@ -252,6 +252,12 @@ constexpr std::optional<decltype(Entry::Id)> FieldAtIn(const std::array<Entry, N
 // expression does not compile.
 [[noreturn]] void StopAtMissingSlot(int slot);
 
+// Where a switch over the rows, the checks or the kinds of fields, which
+// names each of them, ends without a case: only a value that is none of them
+// (a number cast to the enum) gets there. Going on with another case's rule
+// would place, check or store a field by the wrong one, so the program stops.
+[[noreturn]] void StopAtValueOfNoCase(const char* enumName, int value);
+
 // The field at a slot of a row, which the row must have.
 template <class Entry, std::size_t N, class Row>
 constexpr decltype(Entry::Id) FieldAtSlotIn(const std::array<Entry, N>& table, Row row, int slot) {

@@ -175,7 +175,7 @@ bool EnvironmentChecks::CheckField(EnvironmentField field) {
       return true;
     }
   }
-  return true;
+  StopAtValueOfNoCase("EnvironmentCheck", static_cast<int>(entry.Rule));
 }
 
 bool EnvironmentChecks::CheckRowRule(EnvironmentRow row) {
