@@ -28,7 +28,6 @@ namespace kestrin {
 
 using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
-using environmentlayout::GridValue;
 using environmentlayout::kCentred;
 using environmentlayout::kLabelBelowBoxTop;
 using environmentlayout::LabelsOf;
@@ -175,16 +174,16 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
                              QString(), 2880, 120, 5640, 3240);
   environmentlayout::AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
   const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
-  // The densities that no record stores show a dash.
-  auto dash = [&](const char* name, const GridValue& value) {
-    const GridSpot spot = environmentlayout::AddGridHeading(*densitiesGroup_, place, value);
-    AddLabel(*densitiesGroup_, QString::fromLatin1(name), QStringLiteral("-"), spot.Left,
+  // The program's own densities, which the record does not store, show a
+  // dash, each where no field gives it.
+  for (const std::size_t n : environmentlayout::ProgramDensitiesShown()) {
+    const environmentlayout::ProgramDensityPlace& at = environmentlayout::kProgramDensityPlaces[n];
+    if (at.Cell.ConfirmationColumn < 0) continue;
+    const GridSpot spot = environmentlayout::AddGridHeading(
+        *densitiesGroup_, place, {at.Cell.Line, at.Cell.ConfirmationColumn, at.Heading});
+    AddLabel(*densitiesGroup_, QString::fromLatin1(at.Name), QStringLiteral("-"), spot.Left,
              spot.Top + kLabelBelowBoxTop, 1200, {.Alignment = kCentred});
-  };
-  dash("waterDensityLabel", {1, 0, "Water"});
-  dash("soilAirDensityLabel", {2, 0, "Air"});
-  dash("soilWaterDensityLabel", {2, 2, "Water"});
-  dash("sedimentWaterDensityLabel", {3, 0, "Water"});
+  }
 
   environmentlayout::AddGridRow(*densitiesGroup_, EnvironmentRow::Density, LabelsOf::Confirmation, place,
                                 [&](EnvironmentField density, int left, int top) {

@@ -21,7 +21,6 @@ using environmentlayout::AddGridLineNames;
 using environmentlayout::AddGridRow;
 using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
-using environmentlayout::GridValue;
 using environmentlayout::kCentred;
 using environmentlayout::LabelsOf;
 using environmentlayout::LayoutOfRow;
@@ -107,23 +106,17 @@ void EnvironmentTabs::BuildDensities(Variant variant) {
   AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
   const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
   // The densities of air and of water are the program's own, shown beside
-  // the typed ones.
-  auto valueLabel = [&](const QString& name, const QString& design, const GridValue& value) {
-    const GridSpot spot = AddGridHeading(*densitiesGroup_, place, value);
-    QLabel* label = AddLabel(*densitiesGroup_, name, design, spot.Left, spot.Top, 1200,
-                             {.Height = kBoxHeight, .Alignment = kCentred});
+  // the typed ones where no field gives them.
+  for (const std::size_t n : environmentlayout::ProgramDensitiesShown()) {
+    const environmentlayout::ProgramDensityPlace& at = environmentlayout::kProgramDensityPlaces[n];
+    const GridSpot spot = AddGridHeading(*densitiesGroup_, place, {at.Cell.Line, at.Cell.Column, at.Heading});
+    const bool air = kProgramDensities[n].Value == OwnDensity::OfAir;
+    QLabel* label = AddLabel(*densitiesGroup_, QString::fromLatin1(at.Name),
+                             air ? QStringLiteral("1.305") : QStringLiteral("1000"), spot.Left, spot.Top,
+                             1200, {.Height = kBoxHeight, .Alignment = kCentred});
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return label;
-  };
-  airDensityLabel_ = valueLabel(QStringLiteral("airDensityLabel"), QStringLiteral("1.305"), {0, 0, "Air "});
-  waterDensityLabel_ =
-      valueLabel(QStringLiteral("waterDensityLabel"), QStringLiteral("1000"), {1, 0, "Water"});
-  soilAirDensityLabel_ =
-      valueLabel(QStringLiteral("soilAirDensityLabel"), QStringLiteral("1.305"), {2, 0, "Air"});
-  soilWaterDensityLabel_ =
-      valueLabel(QStringLiteral("soilWaterDensityLabel"), QStringLiteral("1000"), {2, 1, "Water"});
-  sedimentWaterDensityLabel_ =
-      valueLabel(QStringLiteral("sedimentWaterDensityLabel"), QStringLiteral("1000"), {3, 0, "Water"});
+    programDensityLabels_[n] = label;
+  }
 
   AddGridRow(*densitiesGroup_, EnvironmentRow::Density, LabelsOf::Tabs, place,
              [&](EnvironmentField density, int left, int top) {
@@ -148,6 +141,14 @@ void EnvironmentTabs::AddFieldRows(QWidget& page, int tab, Variant variant) {
       [this, tab](QWidget& parent, EnvironmentField field, int left, int top, int width) {
         AddEdit(parent, tab, field, left, top, width);
       });
+}
+
+std::vector<QLabel*> EnvironmentTabs::DensityLabels(OwnDensity value) const {
+  std::vector<QLabel*> labels;
+  for (std::size_t n = 0; n < kProgramDensities.size(); ++n)
+    if (programDensityLabels_[n] != nullptr && kProgramDensities[n].Value == value)
+      labels.push_back(programDensityLabels_[n]);
+  return labels;
 }
 
 QString DensityNote(const SimulationState& state) {

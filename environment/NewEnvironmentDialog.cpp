@@ -76,8 +76,8 @@ void NewEnvironmentDialog::LoadWindow() {
   const QString squared = Utf8(context_.State.Texts.SuperscriptTwo);
   propertyTabs_->AreaHeadingLabel()->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
   propertyTabs_->NoteLabel()->setText(DensityNote(context_.State));
-  for (QLabel* label : propertyTabs_->AirDensityLabels()) label->setText(QStringLiteral("-"));
-  for (QLabel* label : propertyTabs_->WaterDensityLabels()) label->setText(QStringLiteral("-"));
+  for (const OwnDensity value : {OwnDensity::OfAir, OwnDensity::OfWater})
+    for (QLabel* label : propertyTabs_->DensityLabels(value)) label->setText(QStringLiteral("-"));
   propertyTabs_->DensitiesGroup()->setTitle(environmentlayout::FrameCaption(
       EnvironmentRow::Density, &environmentlayout::FrameCaptions::NewEnvironment, context_.State.Texts));
   propertyTabs_->setCurrentIndex(kTabDimensions);
