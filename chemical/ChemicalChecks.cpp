@@ -38,7 +38,9 @@ bool ChemicalChecks::Run(ChemicalType type) {
     if (numbersFirst) {
       for (const ChemicalField field : fields) {
         QLineEdit* edit = fields_.Edit(field);
-        if (!EmptyAsInOlderRecords(FieldEntry(field), edit->text()) && !CheckNumberField(EntryOf(edit)))
+        const ChemicalFieldEntry& entry = FieldEntry(field);
+        if (entry.Kind == FieldKind::Number && !EmptyAsInOlderRecords(entry, edit->text()) &&
+            !CheckNumberField(EntryOf(edit)))
           return false;
       }
     }
@@ -52,6 +54,12 @@ bool ChemicalChecks::Run(ChemicalType type) {
 bool ChemicalChecks::Check(ChemicalField field, NumberCheck numberCheck) {
   QLineEdit* edit = fields_.Edit(field);
   const ChemicalFieldEntry& entry = FieldEntry(field);
+  switch (entry.Kind) {
+    case FieldKind::Number:
+      break;
+    case FieldKind::Text:
+      return CheckTextLength(EntryOf(edit), entry.MaxLength);
+  }
   if (EmptyAsInOlderRecords(entry, edit->text())) return true;
   const std::optional<double> read = numberCheck == NumberCheck::Passed
                                          ? CheckedNumber(edit->text().toStdString())
@@ -60,6 +68,8 @@ bool ChemicalChecks::Check(ChemicalField field, NumberCheck numberCheck) {
   const double number = *read;
   const bool editor = rules_ == Rules::Editor;
   switch (entry.Rule) {
+    case ChemicalCheck::None:
+      return true;
     case ChemicalCheck::MolarMass:
       if (number == 0) return Fault(edit, messages::TitleZero, messages::MsgZero);
       if ((editor ? DecimalTextValue(edit) : number) < 0)

@@ -68,6 +68,7 @@ enum class ChemicalRow { Properties, TypeOne, TypeTwo, TypeThree, HalfLives };
 // The check of a field's text: first the number check every field has, then
 // the rule named here.
 enum class ChemicalCheck {
+  None,               // a text field's, whose kind checks its length
   MolarMass,          // not 0, not negative
   AboveAbsoluteZero,  // above -273.15 °C
   Positive,           // not negative, not 0 (solubility, vapour pressure)
@@ -179,6 +180,8 @@ static_assert(OlderRecordsNamedPast(kChemicalFields, kChemicalFieldsOfEveryFile)
               "a chemical field added to the table names what older records hold: OlderRecords{...}");
 static_assert(EmptyOnlyWhereNothingReads(kChemicalFields),
               "older records leave empty only a chemical field that the model does not read");
+static_assert(TextsFillNothing(kChemicalFields),
+              "a chemical text field fills nothing of the model's input, with ChemicalCheck::None");
 
 inline constexpr std::size_t kChemicalFieldCount = kChemicalFields.size();
 

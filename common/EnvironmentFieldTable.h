@@ -77,7 +77,7 @@ enum class EnvironmentRow {
 // The check of a field's text: the number check every value has, then the
 // rule of its row.
 enum class EnvironmentCheck {
-  None,             // the name, which its own test checks
+  None,             // a text field's: the name, which its own test checks, and any other
   Area,             // not negative; the air area not 0
   Depth,            // not negative; in the editor not 0 under an area
   VolumeFraction,   // from 0 to 1, then the sums of each compartment
@@ -95,7 +95,7 @@ using EnvironmentFieldEntry =
 inline constexpr std::array kEnvironmentFields = {
     // clang-format off
     EnvironmentFieldEntry{EnvironmentField::Name, "EnvName", "environmentName", EnvironmentRow::Name, 0, {}, nullptr,
-        EnvironmentCheck::None, nullptr},
+        EnvironmentCheck::None, nullptr, {}, {}, FieldKind::Text},
     EnvironmentFieldEntry{EnvironmentField::AirArea, "Area_Air", "area#", EnvironmentRow::Area, 1, {}, nullptr,
         EnvironmentCheck::Area, &Filling<&EnvironmentInput::Area, 1>::Of},
     EnvironmentFieldEntry{EnvironmentField::WaterArea, "Area_Wat", "area#", EnvironmentRow::Area, 2, {}, nullptr,
@@ -186,6 +186,8 @@ static_assert(OlderRecordsNamedPast(kEnvironmentFields, kEnvironmentFieldsOfEver
               "an environment field added to the table names what older records hold: OlderRecords{...}");
 static_assert(EmptyOnlyWhereNothingReads(kEnvironmentFields),
               "older records leave empty only an environment field that the model does not read");
+static_assert(TextsFillNothing(kEnvironmentFields),
+              "an environment text field fills nothing of the model's input, with EnvironmentCheck::None");
 
 // Each velocity the model has is a field of the record, so that what the
 // editor hands the model leaves none out.

@@ -26,6 +26,11 @@ using ShowPage = std::function<void()>;
 // for the bounds fault.
 std::optional<double> CheckNumberField(EntryField& field, const ShowPage& showPage = {});
 
+// The check of a text field: at most maxLength characters (0: any). A
+// longer text is reported (the bounds fault, the text kept, the page turned)
+// and the check fails.
+bool CheckTextLength(EntryField& field, int maxLength, const ShowPage& showPage = {});
+
 // What a fault does to the text of its field.
 enum class FaultText { Cleared, Kept };
 

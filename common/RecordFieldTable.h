@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <QString>
+#include <QVariant>
 
 namespace kestrin {
 
@@ -57,6 +58,18 @@ struct OlderRecords {
   constexpr bool EmptyAccepted() const { return Named() && Text[0] == '\0'; }
 };
 
+// What a field holds, which decides its column, its check, its comparison,
+// what a write binds and its box. A number: a REAL column in the chemical's
+// table (a TEXT one in the environment's, which stores its confirmation's
+// texts), the number check and then its rule, compared with the stored
+// value as a number, bound as its record binds numbers and shown in a number
+// box. A text: a TEXT column in either table, no check but its length (at
+// most MaxLength characters; 0 for any), compared letter for letter (an
+// empty box equals only an empty or absent value), bound as it stands (an
+// empty box as no value) and shown in a plain text box; it fills nothing of
+// the model's input and its rule is None.
+enum class FieldKind { Number, Text };
+
 template <class Field, class Row, class Check, class Input>
 struct RecordField {
   Field Id;
@@ -78,7 +91,35 @@ struct RecordField {
   // Its cell, for a field of a grid.
   GridCell Cell{};
   OlderRecords Older{};
+  FieldKind Kind = FieldKind::Number;
+  // The most characters a text field takes; 0 for any number of them.
+  int MaxLength = 0;
 };
+
+// Whether every text field fills nothing of the model's input and has no
+// number rule, and no number field has a length.
+template <class Entry, std::size_t N>
+constexpr bool TextsFillNothing(const std::array<Entry, N>& table) {
+  for (const Entry& entry : table) {
+    switch (entry.Kind) {
+      case FieldKind::Number:
+        if (entry.MaxLength != 0) return false;
+        break;
+      case FieldKind::Text:
+        if (entry.Fills != nullptr || entry.Rule != decltype(entry.Rule)::None || entry.MaxLength < 0)
+          return false;
+        break;
+    }
+  }
+  return true;
+}
+
+// Whether a text field's box text differs from its stored value (none where
+// the record holds no value): letter for letter, an empty box equal only to
+// an empty or absent value.
+inline bool TextDiffers(const QString& shown, const std::optional<QString>& stored) {
+  return shown != stored.value_or(QString());
+}
 
 // Whether every field left empty in older records is one the model does
 // not read: an empty box is accepted only where nothing takes its number.
@@ -100,6 +141,10 @@ constexpr bool OlderRecordsNamedPast(const std::array<Entry, N>& table, std::siz
   }
   return true;
 }
+
+// What a write binds for a text field: the text as it stands, an empty one
+// as no value.
+inline QVariant BoundText(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
 // Whether a box's text is the empty value that older records hold in a
 // field only stored: every check accepts it, and a write stores it empty.

@@ -103,8 +103,16 @@ int EnvironmentChecks::FaultTab(EnvironmentField field) const {
 bool EnvironmentChecks::CheckField(EnvironmentField field) {
   QLineEdit* box = tabs_.Edit(field);
   const EnvironmentFieldEntry& entry = FieldEntry(field);
-  if (EmptyAsInOlderRecords(entry, box->text())) return true;
   const int tab = FaultTab(field);
+  switch (entry.Kind) {
+    case FieldKind::Number:
+      break;
+    case FieldKind::Text:
+      return CheckTextLength(Entry(box), entry.MaxLength, [this, tab] {
+        if (tab >= 0) tabs_.setCurrentIndex(tab);
+      });
+  }
+  if (EmptyAsInOlderRecords(entry, box->text())) return true;
   const std::optional<double> number = TestNumber(box, tab);
   if (!number) return false;
   const auto fault = [&](const QString& title, const QString& message) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/FieldBox.h"
 #include "environment/EnvironmentLayout.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
@@ -11,7 +12,6 @@
 #include "platform/Controls.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
-#include "platform/NumberEdit.h"
 #include "platform/Twips.h"
 
 namespace kestrin {
@@ -49,7 +49,7 @@ EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(
 
 QLineEdit* EnvironmentTabs::AddEdit(QWidget& page, int tab, EnvironmentField field, int left, int top,
                                     int width) {
-  QLineEdit* box = AddNumberBox(page, EditName(field), left, top, width);
+  QLineEdit* box = AddFieldBox(page, FieldEntry(field).Kind, EditName(field), left, top, width);
   entries_.insert(box, &EntryOf(box));
   tabs_.insert(box, tab);
   edits_[static_cast<std::size_t>(field)] = box;

@@ -39,6 +39,56 @@ constexpr std::array kTable = {
     Entry{Field::Delta, "D", "delta", Row::First, 1, {}, nullptr, Check::Any, nullptr},
 };
 
+// A table with a text field beside a number: the text fills nothing and has
+// no rule but its length.
+enum class Rule { None, Positive };
+using KindEntry = RecordField<Field, Row, Rule, Input>;
+constexpr std::array kKindTable = {
+    KindEntry{
+        Field::Alpha, "A", "alpha", Row::First, 0, {}, nullptr, Rule::Positive, &Filling<&Input::Alpha>::Of},
+    KindEntry{Field::Beta,
+              "CAS",
+              "cas",
+              Row::First,
+              1,
+              {},
+              nullptr,
+              Rule::None,
+              nullptr,
+              {},
+              OlderRecords{""},
+              FieldKind::Text,
+              12},
+};
+
+TEST(RecordFieldTable, RefusesATextFieldThatFillsTheInputOrHasARule) {
+  static_assert(TextsFillNothing(kKindTable));
+  const auto changed = [](std::size_t n, void (*change)(KindEntry&)) {
+    auto table = kKindTable;
+    change(table[n]);
+    return table;
+  };
+  EXPECT_FALSE(TextsFillNothing(changed(1, [](KindEntry& e) { e.Fills = &Filling<&Input::Values, 2>::Of; })))
+      << "a text that fills the model's input";
+  EXPECT_FALSE(TextsFillNothing(changed(1, [](KindEntry& e) { e.Rule = Rule::Positive; })))
+      << "a text with a number's rule";
+  EXPECT_FALSE(TextsFillNothing(changed(0, [](KindEntry& e) { e.MaxLength = 4; })))
+      << "a number with a length";
+}
+
+// A text field is compared letter for letter, an empty box equal only to an
+// empty or absent value, and bound as it stands, an empty box as no value.
+TEST(RecordFieldTable, ComparesAndBindsATextAsItStands) {
+  EXPECT_FALSE(TextDiffers(QStringLiteral("71-43-2"), QStringLiteral("71-43-2")));
+  EXPECT_TRUE(TextDiffers(QStringLiteral("71-43-2"), QStringLiteral("71-43-02")));
+  EXPECT_TRUE(TextDiffers(QStringLiteral("71-43-2"), QStringLiteral("71-43-2 ")));
+  EXPECT_TRUE(TextDiffers(QStringLiteral("50-00-0"), std::nullopt));
+  EXPECT_FALSE(TextDiffers(QString(), std::nullopt));
+  EXPECT_FALSE(TextDiffers(QString(), QString()));
+  EXPECT_TRUE(BoundText(QString()).isNull());
+  EXPECT_EQ(BoundText(QStringLiteral("007")), QVariant(QStringLiteral("007")));
+}
+
 TEST(RecordFieldTable, ChecksTheOrderOfTheEntriesAndTheirSlots) {
   static_assert(InFieldOrder(kTable) && SlotsDistinct(kTable));
   constexpr std::array swapped = {kTable[1], kTable[0], kTable[2], kTable[3]};
