@@ -21,7 +21,8 @@ double DecimalTextValue(const QLineEdit* edit) {
 
 }  // namespace
 
-ChemicalChecks::ChemicalChecks(const ChemicalFields& fields, Rules rules) : fields_(fields), rules_(rules) {}
+ChemicalChecks::ChemicalChecks(const ChemicalFields& fields, Dialog dialog)
+    : fields_(fields), dialog_(dialog) {}
 
 bool ChemicalChecks::Fault(QLineEdit* edit, const QString& title, const QString& message) {
   ShowFieldError(EntryOf(edit), title, message, messages::StyleExclamation, FaultText::Cleared);
@@ -34,7 +35,7 @@ bool ChemicalChecks::Run(ChemicalType type) {
   rows.push_back(ChemicalRow::HalfLives);
   for (const ChemicalRow row : rows) {
     const std::vector<ChemicalField> fields = FieldsOfRow(row);
-    const bool numbersFirst = rules_ == Rules::NewChemical && row == ChemicalRow::TypeOne;
+    const bool numbersFirst = dialog_ == Dialog::NewChemical && row == ChemicalRow::TypeOne;
     if (numbersFirst) {
       for (const ChemicalField field : fields) {
         QLineEdit* edit = fields_.Edit(field);
@@ -66,7 +67,7 @@ bool ChemicalChecks::Check(ChemicalField field, NumberCheck numberCheck) {
                                          : CheckNumberField(EntryOf(edit));
   if (!read) return false;
   const double number = *read;
-  const bool editor = rules_ == Rules::Editor;
+  const bool editor = dialog_ == Dialog::Editor;
   switch (entry.Rule) {
     case ChemicalCheck::None:
       return true;

@@ -25,9 +25,9 @@ class ChemicalChecks {
   // - the New Chemical dialog checks every type-1 box for a number before
   //   any rule, tests a positive field's zero before its sign and reads the
   //   sign of a type-3 coefficient from the whole text.
-  enum class Rules { Editor, NewChemical };
+  enum class Dialog { Editor, NewChemical };
 
-  ChemicalChecks(const ChemicalFields& fields, Rules rules);
+  ChemicalChecks(const ChemicalFields& fields, Dialog dialog);
 
   // Every check of the fields in order, the partitioning data of type 1, 2 or
   // 3 (none for no type). True when all pass.
@@ -43,7 +43,7 @@ class ChemicalChecks {
   bool Fault(QLineEdit* edit, const QString& title, const QString& message);
 
   const ChemicalFields& fields_;
-  const Rules rules_;
+  const Dialog dialog_;
 };
 
 }  // namespace kestrin

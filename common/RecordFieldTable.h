@@ -80,14 +80,14 @@ struct RecordField {
   const char* Name;
   Row InRow;
   int Slot;  // its place in the row, counted as the row counts its boxes
-  FieldLabels Labels;
+  FieldLabels Labels{};
   // The caption the editor and the confirmation write over the label when
   // they show a record; nullptr where they write none.
-  const char* WrittenCaption;
+  const char* WrittenCaption = nullptr;
   Check Rule;
-  // The member of the model's input the field fills; nullptr for a field
-  // that is stored and shown but handed to nothing.
-  double& (*Fills)(Input&);
+  // The member of the model's input the field fills (InputElement<...>);
+  // nullptr for a field that is stored and shown but handed to nothing.
+  double& (*Fills)(Input&) = nullptr;
   // Its cell, for a field of a grid.
   GridCell Cell{};
   OlderRecords Older{};
@@ -178,15 +178,18 @@ double& ElementOf(Value& value) {
   return ElementOf<typename Value::value_type, More...>(value[static_cast<std::size_t>(Index)]);
 }
 
-// The member of an input a field fills: Filling<&Input::Member>::Of,
-// Filling<&Input::Array, index>::Of for an element of an array member, and
-// Filling<&Input::Table, compartment, phase>::Of for an element of a table.
+// The member of an input a field fills, as its entry's Fills:
+// InputElement<&Input::Member>, InputElement<&Input::Array, index> for an
+// element of an array member, and InputElement<&Input::Table, compartment,
+// phase> for an element of a table.
 template <auto Member, int... Index>
-struct Filling;
+struct InputMember;
 template <class Input, class Value, Value Input::*Member, int... Index>
-struct Filling<Member, Index...> {
-  static double& Of(Input& input) { return ElementOf<Value, Index...>(input.*Member); }
+struct InputMember<Member, Index...> {
+  static double& In(Input& input) { return ElementOf<Value, Index...>(input.*Member); }
 };
+template <auto Member, int... Index>
+inline constexpr auto InputElement = &InputMember<Member, Index...>::In;
 
 // Fills the model's input from a table: each field that fills a member and
 // that numberOf gives a number for (std::optional<double>; none for a field
@@ -223,7 +226,8 @@ constexpr bool InFieldOrder(const std::array<Entry, N>& table) {
   return true;
 }
 
-// No two fields share a slot of a row.
+// Whether every box of a row is one field's: two fields at one slot would
+// draw their boxes over each other and read one text for both.
 template <class Entry, std::size_t N>
 constexpr bool SlotsDistinct(const std::array<Entry, N>& table) {
   for (std::size_t a = 0; a < N; ++a) {
@@ -234,7 +238,7 @@ constexpr bool SlotsDistinct(const std::array<Entry, N>& table) {
   return true;
 }
 
-// The number of fields in a row.
+// How many fields a row has, and so how deep its group is drawn.
 template <class Entry, std::size_t N, class Row>
 constexpr int RowLengthIn(const std::array<Entry, N>& table, Row row) {
   int length = 0;
@@ -277,20 +281,6 @@ constexpr bool CellsPlaceGrids(const std::array<Entry, N>& table, IsGridRow isGr
   return true;
 }
 
-template <class Entry, std::size_t N, class Field>
-constexpr const Entry& EntryIn(const std::array<Entry, N>& table, Field field) {
-  return table[static_cast<std::size_t>(field)];
-}
-
-// The field at a slot of a row; none where the row has no such slot.
-template <class Entry, std::size_t N, class Row>
-constexpr std::optional<decltype(Entry::Id)> FieldAtIn(const std::array<Entry, N>& table, Row row, int slot) {
-  for (const Entry& entry : table) {
-    if (entry.InRow == row && entry.Slot == slot) return entry.Id;
-  }
-  return std::nullopt;
-}
-
 // Stops the program where a caller names a slot that its row does not have,
 // which is a fault of the caller: acting on another field would show, check
 // or store the wrong value. Not constexpr, so that such a call in a constant
@@ -306,7 +296,9 @@ constexpr std::optional<decltype(Entry::Id)> FieldAtIn(const std::array<Entry, N
 // The field at a slot of a row, which the row must have.
 template <class Entry, std::size_t N, class Row>
 constexpr decltype(Entry::Id) FieldAtSlotIn(const std::array<Entry, N>& table, Row row, int slot) {
-  if (const std::optional<decltype(Entry::Id)> field = FieldAtIn(table, row, slot)) return *field;
+  for (const Entry& entry : table) {
+    if (entry.InRow == row && entry.Slot == slot) return entry.Id;
+  }
   StopAtMissingSlot(slot);
 }
 

@@ -60,7 +60,7 @@ DerivedAreas DerivedAreasOf(double airArea, double waterArea) {
   return {.Soil = NarrowToFloat(airArea - waterArea), .Sediment = NarrowToFloat(waterArea)};
 }
 
-EnvironmentChecks::EnvironmentChecks(EnvironmentTabs& tabs, Rules rules) : tabs_(tabs), rules_(rules) {}
+EnvironmentChecks::EnvironmentChecks(EnvironmentTabs& tabs, Dialog dialog) : tabs_(tabs), dialog_(dialog) {}
 
 DerivedAreas EnvironmentChecks::ShownDerivedAreas() const {
   return DerivedAreasOf(ValueOf(tabs_.Edit(EnvironmentField::AirArea)),
@@ -130,7 +130,7 @@ bool EnvironmentChecks::CheckField(EnvironmentField field) {
       return true;
     case EnvironmentCheck::Depth: {
       if (value < 0) return fault(messages::TitleNegative, messages::MsgNegative);
-      if (rules_ != Rules::Editor) return true;
+      if (dialog_ != Dialog::Editor) return true;
       const double airArea = ValueOf(tabs_.Edit(EnvironmentField::AirArea));
       const double waterArea = ValueOf(tabs_.Edit(EnvironmentField::WaterArea));
       const DerivedAreas derived = DerivedAreasOf(airArea, waterArea);
@@ -177,7 +177,7 @@ bool EnvironmentChecks::CheckField(EnvironmentField field) {
       // number, the New dialog that of the number read; "-0" tells them
       // apart. A text the whole reading cannot take is no number.
       const std::optional<double> sign =
-          rules_ == Rules::Editor ? DecimalNumber(box->text().toStdString()) : number;
+          dialog_ == Dialog::Editor ? DecimalNumber(box->text().toStdString()) : number;
       if (!sign) return fault(messages::TitleNonNumeric, messages::MsgNonNumeric);
       if (*sign < 0) return fault(messages::TitleNegative, messages::MsgNegative);
       return true;

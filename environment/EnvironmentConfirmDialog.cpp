@@ -35,7 +35,7 @@ using environmentlayout::LayoutOfRow;
 using environmentlayout::Utf8;
 using environments::ConfirmLabelName;
 using environments::DraftOf;
-using environments::FieldAt;
+using environments::FieldAtSlot;
 using environments::IsReservedEnvironmentInAnyCase;
 using environments::StoredFieldText;
 using environments::TextsToStore;
@@ -283,14 +283,14 @@ bool EnvironmentConfirmDialog::RefuseFractions() {
   // would be stored and what they add to.
   const std::vector<int> groupSlots = FractionSlots(*failing);
   QStringList terms;
-  for (const int slot : groupSlots) terms << stored[FieldAt(EnvironmentRow::VolumeFraction, slot)];
+  for (const int slot : groupSlots) terms << stored[FieldAtSlot(EnvironmentRow::VolumeFraction, slot)];
   const QString reason =
       QStringLiteral("\r\n\r\nThe values are stored as shown: the %1 fractions %2 add to %3%4.")
           .arg(QString::fromLatin1(kCompartmentNames[failing->compartment]).toLower(),
                terms.join(QStringLiteral(" + ")), Utf8(PlainDouble(FractionSum(*failing, fractions))),
                failing->rule == FractionSumRule::AtMostOne ? QStringLiteral(", more than 1") : QString());
   ShowMessage(messages::MsgVolFract + reason, messages::StyleExclamation, messages::TitleBounds);
-  refusedFraction_ = FieldAt(EnvironmentRow::VolumeFraction, groupSlots.front());
+  refusedFraction_ = FieldAtSlot(EnvironmentRow::VolumeFraction, groupSlots.front());
   return true;
 }
 

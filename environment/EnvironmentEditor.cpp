@@ -148,7 +148,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnHelpClicked);
 
-  checks_ = std::make_unique<EnvironmentChecks>(*propertyTabs_, EnvironmentChecks::Rules::Editor);
+  checks_ = std::make_unique<EnvironmentChecks>(*propertyTabs_, EnvironmentChecks::Dialog::Editor);
   focusChain_ = new EnvironmentFocusChain(*propertyTabs_, *environmentNameCombo_, *okButton_);
   environmentNameCombo_->installEventFilter(this);
   if (environmentNameCombo_->lineEdit() != nullptr)

@@ -19,7 +19,7 @@
 namespace kestrin::environments {
 
 // The field of the box at a slot of a row, which the row must have.
-constexpr EnvironmentField FieldAt(EnvironmentRow row, int slot = 0) {
+constexpr EnvironmentField FieldAtSlot(EnvironmentRow row, int slot = 0) {
   return FieldAtSlotIn(kEnvironmentFields, row, slot);
 }
 // The value fields (every field but the name) in table order.

@@ -41,7 +41,7 @@ class EnvironmentTabs : public QTabWidget {
   // index of a row of boxes.
   QLineEdit* Edit(EnvironmentField field) const { return edits_[static_cast<std::size_t>(field)]; }
   QLineEdit* Edit(EnvironmentRow group, int index = 0) const {
-    return Edit(environments::FieldAt(group, index));
+    return Edit(environments::FieldAtSlot(group, index));
   }
 
   // The labels of the program's own densities of air or of water on show
@@ -52,7 +52,7 @@ class EnvironmentTabs : public QTabWidget {
   QLabel* AreaHeadingLabel() const { return areaHeadingLabel_; }
   QGroupBox* DensitiesGroup() const { return densitiesGroup_; }
 
-  // The value boxes in the order of the table's fields 1 to 39.
+  // The value boxes, every field's but the name's, in the table's order.
   const std::array<QLineEdit*, kEnvironmentValueCount>& ValueEdits() const { return valueEdits_; }
   EntryField& Entry(const QLineEdit* box) const { return *entries_.value(box); }
   // The tab that holds a value box.

@@ -54,7 +54,7 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& context, QWidget* pare
   connect(cancelButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnHelpClicked);
 
-  checks_ = std::make_unique<EnvironmentChecks>(*propertyTabs_, EnvironmentChecks::Rules::NewEnvironment);
+  checks_ = std::make_unique<EnvironmentChecks>(*propertyTabs_, EnvironmentChecks::Dialog::NewEnvironment);
   auto* chain = new EnvironmentFocusChain(*propertyTabs_, *environmentNameEdit_, *okButton_);
   std::vector<QWidget*> order = {okButton_, cancelButton_, helpButton_, environmentNameEdit_};
   for (QWidget* next = chain->Target(environmentNameEdit_, StepDirection::Down); next != okButton_;

@@ -23,9 +23,9 @@ struct Input {
 using Entry = RecordField<Field, Row, Check, Input>;
 
 constexpr std::array kTable = {
-    Entry{Field::Alpha, "A", "alpha", Row::First, 0, {}, nullptr, Check::Any, &Filling<&Input::Alpha>::Of},
+    Entry{Field::Alpha, "A", "alpha", Row::First, 0, {}, nullptr, Check::Any, InputElement<&Input::Alpha>},
     Entry{
-        Field::Beta, "B", "value#", Row::Second, 3, {}, nullptr, Check::Any, &Filling<&Input::Values, 3>::Of},
+        Field::Beta, "B", "value#", Row::Second, 3, {}, nullptr, Check::Any, InputElement<&Input::Values, 3>},
     Entry{Field::Gamma,
           "G",
           "value#",
@@ -34,7 +34,7 @@ constexpr std::array kTable = {
           {},
           nullptr,
           Check::Any,
-          &Filling<&Input::Values, 1>::Of},
+          InputElement<&Input::Values, 1>},
     // Stored and shown, handed to nothing.
     Entry{Field::Delta, "D", "delta", Row::First, 1, {}, nullptr, Check::Any, nullptr},
 };
@@ -45,7 +45,7 @@ enum class Rule { None, Positive };
 using KindEntry = RecordField<Field, Row, Rule, Input>;
 constexpr std::array kKindTable = {
     KindEntry{
-        Field::Alpha, "A", "alpha", Row::First, 0, {}, nullptr, Rule::Positive, &Filling<&Input::Alpha>::Of},
+        Field::Alpha, "A", "alpha", Row::First, 0, {}, nullptr, Rule::Positive, InputElement<&Input::Alpha>},
     KindEntry{Field::Beta,
               "CAS",
               "cas",
@@ -68,7 +68,7 @@ TEST(RecordFieldTable, RefusesATextFieldThatFillsTheInputOrHasARule) {
     change(table[n]);
     return table;
   };
-  EXPECT_FALSE(TextsFillNothing(changed(1, [](KindEntry& e) { e.Fills = &Filling<&Input::Values, 2>::Of; })))
+  EXPECT_FALSE(TextsFillNothing(changed(1, [](KindEntry& e) { e.Fills = InputElement<&Input::Values, 2>; })))
       << "a text that fills the model's input";
   EXPECT_FALSE(TextsFillNothing(changed(1, [](KindEntry& e) { e.Rule = Rule::Positive; })))
       << "a text with a number's rule";
@@ -131,14 +131,14 @@ TEST(RecordFieldTable, FillsAGrowingMemberAndATableOfGivenValues) {
     std::vector<double> Rates;
     std::array<std::array<std::optional<double>, 3>, 3> ByPlace{};
   } given;
-  Filling<&Given::Rates, 13>::Of(given) = 4.5;
-  Filling<&Given::Rates, 2>::Of(given) = 1.5;
+  InputElement<&Given::Rates, 13>(given) = 4.5;
+  InputElement<&Given::Rates, 2>(given) = 1.5;
   EXPECT_EQ(given.Rates, (std::vector<double>{0, 0, 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4.5}));
-  Filling<&Given::ByPlace, 2, 1>::Of(given) = 7;
+  InputElement<&Given::ByPlace, 2, 1>(given) = 7;
   EXPECT_EQ(given.ByPlace[2][1], 7.0);
   EXPECT_FALSE(given.ByPlace[1][2].has_value());
   EXPECT_FALSE(given.ByPlace[2][2].has_value());
-  Filling<&Given::ByPlace, 2, 1>::Of(given) += 1;
+  InputElement<&Given::ByPlace, 2, 1>(given) += 1;
   EXPECT_EQ(given.ByPlace[2][1], 8.0) << "a value given is kept, not cleared";
 }
 

@@ -122,7 +122,7 @@ TEST(EnvironmentDensities, AFieldThatGivesADensityReplacesTheProgramsFigure) {
                                         "soilWaterDensityLabel", "sedimentWaterDensityLabel"};
   EXPECT_EQ(namesShown(kEnvironmentFields), all);
   const auto poreWater = Changed(EnvironmentField::SedimentSolidsDensity, [](EnvironmentFieldEntry& e) {
-    e.Fills = &Filling<&EnvironmentInput::Density, Compartment::Sediment, Phase::Water>::Of;
+    e.Fills = InputElement<&EnvironmentInput::Density, Compartment::Sediment, Phase::Water>;
   });
   EXPECT_EQ(namesShown(poreWater), std::vector<std::string>(all.begin(), all.end() - 1));
 }
