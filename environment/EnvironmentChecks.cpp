@@ -94,10 +94,9 @@ void EnvironmentChecks::ReportSumFault(const std::vector<int>& groupSlots, int f
                  [this] { tabs_.setCurrentIndex(kTabDimensions); });
 }
 
-// The scavenging ratio's faults turn no tab: the whole check then shows
-// its tab.
 int EnvironmentChecks::FaultTab(EnvironmentField field) const {
-  return field == EnvironmentField::ScavengingRatio ? -1 : TabOfRow(FieldEntry(field).InRow);
+  const EnvironmentFieldEntry& entry = FieldEntry(field);
+  return environments::ReadingOf(entry.Rule).FaultTurnsTab ? TabOfRow(entry.InRow) : -1;
 }
 
 bool EnvironmentChecks::CheckField(EnvironmentField field) {

@@ -122,10 +122,9 @@ EnvironmentDraft TextsToStore(const EnvironmentDraft& shown) {
     }
     if (EmptyAsInOlderRecords(entry, shown[field])) continue;
     const std::string text = shown[field].toStdString();
-    // The ratio's text itself goes to the formatter; a text that is no
-    // number (a deletion from the simulation runs no checks) shows its
-    // leading number.
-    const bool wholeText = field == EnvironmentField::ScavengingRatio && DecimalNumber(text);
+    // A text that is no number (a deletion from the simulation runs no
+    // checks) shows its leading number.
+    const bool wholeText = ReadingOf(entry.Rule).StoresWholeText && DecimalNumber(text);
     stored[field] =
         QString::fromStdString(wholeText ? FormatNumber(text) : FormatNumber(LeadingNumberOrZero(text)));
   }
@@ -160,7 +159,7 @@ std::optional<EnvironmentInput> InputOf(const EnvironmentDraft& draft) {
 }
 
 std::optional<double> HandOverNumber(EnvironmentField field, const QString& text) {
-  if (FieldEntry(field).Rule == EnvironmentCheck::Density) return DecimalNumber(text.toStdString());
+  if (ReadingOf(FieldEntry(field).Rule).HandsOverWholeText) return DecimalNumber(text.toStdString());
   return CheckedNumber(text.toStdString());
 }
 
