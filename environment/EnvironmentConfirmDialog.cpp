@@ -28,8 +28,11 @@ namespace kestrin {
 
 using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
+using environmentlayout::kAreaDepthFrame;
 using environmentlayout::kCentred;
+using environmentlayout::kDensitiesFrame;
 using environmentlayout::kLabelBelowBoxTop;
+using environmentlayout::kVolumeFractionsFrame;
 using environmentlayout::LabelsOf;
 using environmentlayout::LayoutOfRow;
 using environmentlayout::Utf8;
@@ -143,7 +146,8 @@ WholeTextLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, Environ
 }
 
 void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
-  volumesGroup_ = AddFrame(page, QStringLiteral("volumesGroup"), QString(), 120, 120, 3720, 2640);
+  volumesGroup_ = AddFrame(page, QStringLiteral("volumesGroup"), QString(), kAreaDepthFrame.Left,
+                           kAreaDepthFrame.Top, kAreaDepthFrame.Width, kAreaDepthFrame.Height);
   areaHeadingLabel_ = AddLabel(*volumesGroup_, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"),
                                1020, 300, 1440, {.Alignment = kCentred});
   AddLabel(*volumesGroup_, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 300, 960,
@@ -156,7 +160,8 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
   const environmentlayout::RowLayout fractions = LayoutOfRow(EnvironmentRow::VolumeFraction);
   QGroupBox* fractionsGroup =
       AddFrame(page, QString::fromLatin1(fractions.FrameName),
-               QString::fromUtf8(fractions.Captions.Confirmation), 3960, 120, 4560, 3240);
+               QString::fromUtf8(fractions.Captions.Confirmation), kVolumeFractionsFrame.Left,
+               kVolumeFractionsFrame.Top, kVolumeFractionsFrame.Width, kVolumeFractionsFrame.Height);
   environmentlayout::AddVolumeFractionGrid(*fractionsGroup, LabelsOf::Confirmation,
                                            [&](EnvironmentField fraction, int left, int top) {
                                              AddValueLabel(*fractionsGroup, fraction, left, top, 1020);
@@ -170,8 +175,9 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
            120, 240, 2640,
            {.Height = 1680, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
-  densitiesGroup_ = AddFrame(page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName),
-                             QString(), 2880, 120, 5640, 3240);
+  densitiesGroup_ =
+      AddFrame(page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName), QString(),
+               kDensitiesFrame.Left, kDensitiesFrame.Top, kDensitiesFrame.Width, kDensitiesFrame.Height);
   environmentlayout::AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
   const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
   // The program's own densities, which the record does not store, show a

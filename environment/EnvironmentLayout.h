@@ -172,6 +172,13 @@ struct FramePlace {
   int Bottom() const { return Top + Height; }
 };
 
+// The frames of the Dimensions and Densities tabs, which the tabs and the
+// confirmation draw at one place each, and the columns of the densities'
+// grid, the same in both.
+inline constexpr FramePlace kAreaDepthFrame{120, 120, 3720, 2640};
+inline constexpr FramePlace kVolumeFractionsFrame{3960, 120, 4560, 3240};
+inline constexpr FramePlace kDensitiesFrame{2880, 120, 5640, 3240};
+
 // How a row's boxes stand on its tab; each shape is drawn by its own code.
 enum class RowShape {
   Name,       // the name box above the tabs

@@ -21,7 +21,10 @@ using environmentlayout::AddGridLineNames;
 using environmentlayout::AddGridRow;
 using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
+using environmentlayout::kAreaDepthFrame;
 using environmentlayout::kCentred;
+using environmentlayout::kDensitiesFrame;
+using environmentlayout::kVolumeFractionsFrame;
 using environmentlayout::LabelsOf;
 using environmentlayout::LayoutOfRow;
 using environments::EditName;
@@ -67,7 +70,8 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
   const bool editor = variant == Variant::Editor;
 
   QGroupBox* areaDepthGroup =
-      AddFrame(*page, QStringLiteral("areaDepthGroup"), QString(), 120, 120, 3720, 2640);
+      AddFrame(*page, QStringLiteral("areaDepthGroup"), QString(), kAreaDepthFrame.Left, kAreaDepthFrame.Top,
+               kAreaDepthFrame.Width, kAreaDepthFrame.Height);
   areaHeadingLabel_ = AddLabel(*areaDepthGroup, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"),
                                1020, 240, 1440, {.Alignment = kCentred});
   AddLabel(*areaDepthGroup, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 240, 960,
@@ -83,7 +87,8 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
   QGroupBox* fractionsGroup =
       AddFrame(*page, QString::fromLatin1(fractions.FrameName),
                QString::fromUtf8(editor ? fractions.Captions.Editor : fractions.Captions.NewEnvironment),
-               3960, 120, 4560, 3240);
+               kVolumeFractionsFrame.Left, kVolumeFractionsFrame.Top, kVolumeFractionsFrame.Width,
+               kVolumeFractionsFrame.Height);
   environmentlayout::AddVolumeFractionGrid(
       *fractionsGroup, LabelsOf::Tabs, [&](EnvironmentField fraction, int left, int top) {
         AddEdit(*fractionsGroup, kTabDimensions, fraction, left, top, 1020);
@@ -101,8 +106,9 @@ void EnvironmentTabs::BuildDensities(Variant variant) {
            QStringLiteral("Density of fish refers to the mass of fish / volume of fish"), 120, 2160, 2640,
            {.Height = 660, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
-  densitiesGroup_ = AddFrame(*page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName),
-                             QString(), 2880, 120, 5640, 3240);
+  densitiesGroup_ =
+      AddFrame(*page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName), QString(),
+               kDensitiesFrame.Left, kDensitiesFrame.Top, kDensitiesFrame.Width, kDensitiesFrame.Height);
   AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
   const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
   // The densities of air and of water are the program's own, shown beside
