@@ -21,7 +21,8 @@ double DecimalTextValue(const QLineEdit* edit) {
 
 }  // namespace
 
-ChemicalChecks::ChemicalChecks(const ChemicalFields& fields, Rules rules) : fields_(fields), rules_(rules) {}
+ChemicalChecks::ChemicalChecks(const ChemicalFields& fields, Dialog dialog)
+    : fields_(fields), dialog_(dialog) {}
 
 bool ChemicalChecks::Run(ChemicalType type) {
   std::vector<ChemicalRow> rows = {ChemicalRow::Properties};
@@ -29,11 +30,13 @@ bool ChemicalChecks::Run(ChemicalType type) {
   rows.push_back(ChemicalRow::HalfLives);
   for (const ChemicalRow row : rows) {
     const std::vector<ChemicalField> fields = FieldsOfRow(row);
-    const bool numbersFirst = rules_ == Rules::NewChemical && row == ChemicalRow::TypeOne;
+    const bool numbersFirst = dialog_ == Dialog::NewChemical && row == ChemicalRow::TypeOne;
     if (numbersFirst) {
       for (const ChemicalField field : fields) {
         QLineEdit* edit = fields_.Edit(field);
-        if (!EmptyAsInOlderRecords(FieldEntry(field), edit->text()) && !CheckNumberField(EntryOf(edit)))
+        const ChemicalFieldEntry& entry = FieldEntry(field);
+        if (entry.Kind == FieldKind::Number && !EmptyAsInOlderRecords(entry, edit->text()) &&
+            !CheckNumberField(EntryOf(edit)))
           return false;
       }
     }
@@ -47,24 +50,32 @@ bool ChemicalChecks::Run(ChemicalType type) {
 bool ChemicalChecks::Check(ChemicalField field, NumberCheck numberCheck) {
   QLineEdit* edit = fields_.Edit(field);
   const ChemicalFieldEntry& entry = FieldEntry(field);
+  switch (entry.Kind) {
+    case FieldKind::Number:
+      break;
+    case FieldKind::Text:
+      return CheckTextLength(EntryOf(edit), entry.MaxLength);
+  }
   if (EmptyAsInOlderRecords(entry, edit->text())) return true;
   const std::optional<double> read = numberCheck == NumberCheck::Passed
                                          ? CheckedNumber(edit->text().toStdString())
                                          : CheckNumberField(EntryOf(edit));
   if (!read) return false;
-  const std::optional<FieldFault> fault = ChemicalRuleFault(entry, *read, DecimalTextValue(edit), rules_);
+  const std::optional<FieldFault> fault = ChemicalRuleFault(entry, *read, DecimalTextValue(edit), dialog_);
   if (!fault) return true;
   ShowFieldError(EntryOf(edit), fault->Title, fault->Message, fault->Style, FaultText::Cleared);
   return false;
 }
 
 std::optional<FieldFault> ChemicalRuleFault(const ChemicalFieldEntry& entry, double number, double wholeText,
-                                            ChemicalChecks::Rules rules) {
+                                            ChemicalChecks::Dialog dialog) {
   const auto fault = [](const QString& title, const QString& message) {
     return FieldFault{title, message, messages::StyleExclamation};
   };
-  const bool editor = rules == ChemicalChecks::Rules::Editor;
+  const bool editor = dialog == ChemicalChecks::Dialog::Editor;
   switch (entry.Rule) {
+    case ChemicalCheck::None:
+      return std::nullopt;
     case ChemicalCheck::MolarMass:
       if (number == 0) return fault(messages::TitleZero, messages::MsgZero);
       if ((editor ? wholeText : number) < 0) return fault(messages::TitleNegative, messages::MsgNegative);
@@ -98,7 +109,7 @@ std::optional<FieldFault> ChemicalRuleFault(const ChemicalFieldEntry& entry, dou
         return FieldFault{messages::TitleZero, messages::MsgHalfLife, messages::StyleInformation};
       return std::nullopt;
   }
-  return std::nullopt;
+  StopAtValueOfNoCase("ChemicalCheck", static_cast<int>(entry.Rule));
 }
 
 }  // namespace kestrin

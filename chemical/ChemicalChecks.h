@@ -28,9 +28,9 @@ class ChemicalChecks {
   // - the New Chemical dialog checks every type-1 box for a number before
   //   any rule, tests a positive field's zero before its sign and reads the
   //   sign of a type-3 coefficient from the whole text.
-  enum class Rules { Editor, NewChemical };
+  enum class Dialog { Editor, NewChemical };
 
-  ChemicalChecks(const ChemicalFields& fields, Rules rules);
+  ChemicalChecks(const ChemicalFields& fields, Dialog dialog);
 
   // Every check of the fields in order, the partitioning data of type 1, 2 or
   // 3 (none for no type). True when all pass.
@@ -45,14 +45,14 @@ class ChemicalChecks {
   bool Check(ChemicalField field, NumberCheck numberCheck);
 
   const ChemicalFields& fields_;
-  const Rules rules_;
+  const Dialog dialog_;
 };
 
 // The fault the rule of a field's entry finds in a number that has passed
 // the number check; none when it passes. wholeText is the box's whole text
 // read as one decimal number (0 where it is none), whose sign a few rules
-// test instead (see Rules); the case files' reader gives the number itself.
+// test instead (see Dialog); the case files' reader gives the number itself.
 std::optional<FieldFault> ChemicalRuleFault(const ChemicalFieldEntry& entry, double number, double wholeText,
-                                            ChemicalChecks::Rules rules);
+                                            ChemicalChecks::Dialog dialog);
 
 }  // namespace kestrin

@@ -37,13 +37,12 @@ namespace kestrin {
 
 namespace {
 
-// The space between the properties group and the type groups below it.
+// The gaps, in twips, that stay as they are when a group grows by a row of
+// fields: what lies below it moves down by as much, the buttons at least
+// kGapAboveButtons under the database group.
 constexpr int kGapBelowPropertiesGroup = 105;
-// The space between the half-life group and the database group below it.
 constexpr int kGapAboveDatabaseGroup = 120;
-// The least space between the database group and the buttons below it.
 constexpr int kGapAboveButtons = 150;
-// The space from the buttons to the editor's bottom.
 constexpr int kMarginBelowButtons = 210;
 
 RecordEditorWords<ChemicalDraft> ChemicalWords() {
@@ -356,7 +355,7 @@ bool ChemicalEditor::CheckFields() {
     return false;
   }
 
-  if (ChemicalChecks(fields_, ChemicalChecks::Rules::Editor).Run(draft_.Type)) return true;
+  if (ChemicalChecks(fields_, ChemicalChecks::Dialog::Editor).Run(draft_.Type)) return true;
   context_.CheckRecord.ReportFault();
   return false;
 }

@@ -10,6 +10,7 @@
 #include "chemical/ChemicalRecord.h"
 #include "chemical/NegligibleCheckBox.h"
 #include "chemical/PropertyCaptionWidth.h"
+#include "common/FieldBox.h"
 #include "common/FocusWalk.h"
 #include "common/RowPlace.h"
 #include "model/SimulationState.h"
@@ -17,7 +18,6 @@
 #include "platform/Controls.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
-#include "platform/NumberEdit.h"
 #include "platform/Twips.h"
 
 namespace kestrin {
@@ -80,9 +80,9 @@ const RowPlace& PlaceOfRow(ChemicalRow row, const Layout& at) {
     case ChemicalRow::TypeThree:
       return kCoefficients;
     case ChemicalRow::HalfLives:
-      break;
+      return kHalfLives;
   }
-  return kHalfLives;
+  StopAtValueOfNoCase("ChemicalRow", static_cast<int>(row));
 }
 
 }  // namespace
@@ -111,8 +111,8 @@ void ChemicalFields::BuildPropertyRows(QGroupBox& group) {
         AddLabel(group, WidgetName(entry, "Label"), LabelOf(field), at.PropertyLabelLeft,
                  at.PropertyLabelTops.Of(place), CaptionLabelWidth(entry, at.Captions, kFitText),
                  {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
-    edits_[static_cast<std::size_t>(field)] =
-        AddNumberBox(group, WidgetName(entry, "Edit"), at.PropertyEditLeft, at.Properties.Tops.Of(place));
+    edits_[static_cast<std::size_t>(field)] = AddFieldBox(group, entry.Kind, WidgetName(entry, "Edit"),
+                                                          at.PropertyEditLeft, at.Properties.Tops.Of(place));
   }
 }
 
@@ -189,7 +189,7 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog, int top) {
           *typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, editTop + kCaptionBelowBoxTop,
           kTypeCaptionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
       edits_[static_cast<std::size_t>(field)] =
-          AddNumberBox(*typeGroups_[type], WidgetName(entry, "Edit"), 2880, editTop);
+          AddFieldBox(*typeGroups_[type], entry.Kind, WidgetName(entry, "Edit"), 2880, editTop);
     }
   }
   // The note stands where a next box of the row would.
@@ -226,7 +226,7 @@ void ChemicalFields::BuildHalfLives(QDialog& dialog) {
         AddLabel(*halfLifeGroup_, WidgetName(entry, "Label"), LabelOf(field), 120, top + kCaptionBelowBoxTop,
                  1650, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     edits_[static_cast<std::size_t>(field)] =
-        AddNumberBox(*halfLifeGroup_, WidgetName(entry, "Edit"), 1800, top, 960);
+        AddFieldBox(*halfLifeGroup_, entry.Kind, WidgetName(entry, "Edit"), 1800, top, 960);
     negligibleChecks_[i] = new NegligibleCheckBox(halfLifeGroup_);
     negligibleChecks_[i]->setObjectName(RowName("negligibleCheck", i));
     PlaceTwips(*negligibleChecks_[i], 2880, top + kTickBelowBoxTop, 255, 255);

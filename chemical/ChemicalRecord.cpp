@@ -11,13 +11,23 @@ QList<TableColumn> Columns() {
   QList<TableColumn> columns = {{kNameField, ColumnType::Text, {}, true},
                                 {kTypeField, ColumnType::Integer, {}, true}};
   for (const ChemicalFieldEntry& entry : kChemicalFields) {
-    // The column stores numbers: what older records hold is the number of
-    // the table's text (a text that is none is a fault of the table, which
-    // its test finds), none where they leave the field empty.
-    QVariant older;
-    if (entry.Older.Named() && !entry.Older.EmptyAccepted()) older = DecimalNumber(entry.Older.Text).value();
+    // What older records hold: none where they leave the field empty; else
+    // in a number's column the number of the table's text (a text that is
+    // none is a fault of the table, which its test finds), in a text's the
+    // text.
+    const bool olderHoldValue = entry.Older.Named() && !entry.Older.EmptyAccepted();
     const bool inEveryFile = static_cast<std::size_t>(columns.size() - 2) < kChemicalFieldsOfEveryFile;
-    columns.append({QLatin1String(entry.Column), ColumnType::Real, older, inEveryFile});
+    switch (entry.Kind) {
+      case FieldKind::Number:
+        columns.append({QLatin1String(entry.Column), ColumnType::Real,
+                        olderHoldValue ? QVariant(DecimalNumber(entry.Older.Text).value()) : QVariant(),
+                        inEveryFile});
+        break;
+      case FieldKind::Text:
+        columns.append({QLatin1String(entry.Column), ColumnType::Text,
+                        olderHoldValue ? QVariant(QString::fromUtf8(entry.Older.Text)) : QVariant(), inEveryFile});
+        break;
+    }
   }
   return columns;
 }
@@ -83,7 +93,14 @@ bool HoldsDraft(const StoredRecord& stored, const ChemicalDraft& draft) {
   return std::none_of(kChemicalFields.begin(), kChemicalFields.end(), [&](const ChemicalFieldEntry& column) {
     if (!UsedBy(column, draft.Type)) return false;
     const QString& text = draft.Text(column.Id);
-    const std::optional<double> value = StoredValueNumber(stored.Field(QLatin1String(column.Column)));
+    const std::optional<QVariant> storedValue = stored.Field(QLatin1String(column.Column));
+    switch (column.Kind) {
+      case FieldKind::Number:
+        break;
+      case FieldKind::Text:
+        return TextDiffers(text, StoredValueText(storedValue));
+    }
+    const std::optional<double> value = StoredValueNumber(storedValue);
     if (!value) return !text.isEmpty();
     const std::optional<double> shown = LeadingNumber(text.toStdString());
     return !shown || *shown != *value;
@@ -95,10 +112,19 @@ QList<FieldValue> BoundValues(const ChemicalDraft& draft) {
                               {kTypeField, static_cast<qlonglong>(static_cast<int>(draft.Type))}};
   for (const ChemicalFieldEntry& column : kChemicalFields) {
     if (!UsedBy(column, draft.Type)) continue;
-    // A text no check passes (an empty box among them) is no value: the
-    // record is written without one, never with a number the text lacks.
-    const std::optional<double> number = CheckedNumber(draft.Text(column.Id).toStdString());
-    fields.append({QLatin1String(column.Column), number ? QVariant(*number) : QVariant()});
+    const QString& text = draft.Text(column.Id);
+    switch (column.Kind) {
+      case FieldKind::Number: {
+        // A text no check passes (an empty box among them) is no value: the
+        // record is written without one, never with a number the text lacks.
+        const std::optional<double> number = CheckedNumber(text.toStdString());
+        fields.append({QLatin1String(column.Column), number ? QVariant(*number) : QVariant()});
+        break;
+      }
+      case FieldKind::Text:
+        fields.append({QLatin1String(column.Column), BoundText(text)});
+        break;
+    }
   }
   return fields;
 }

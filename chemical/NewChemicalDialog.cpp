@@ -133,7 +133,7 @@ bool NewChemicalDialog::CheckFields() {
     context_.CheckRecord.ReportFault();
     return false;
   }
-  if (ChemicalChecks(fields_, ChemicalChecks::Rules::NewChemical).Run(draft_.Type)) return true;
+  if (ChemicalChecks(fields_, ChemicalChecks::Dialog::NewChemical).Run(draft_.Type)) return true;
   context_.CheckRecord.ReportFault();
   return false;
 }

@@ -45,6 +45,13 @@ std::optional<double> CheckNumberField(EntryField& field, const ShowPage& showPa
   return value;
 }
 
+bool CheckTextLength(EntryField& field, int maxLength, const ShowPage& showPage) {
+  if (maxLength == 0 || field.Text().size() <= maxLength) return true;
+  ShowFieldError(field, messages::TitleBounds, messages::MsgTooLong(maxLength), messages::StyleExclamation,
+                 FaultText::Kept, showPage);
+  return false;
+}
+
 void ShowFieldError(EntryField& field, const QString& title, const QString& message, int style,
                     FaultText text, const ShowPage& showPage) {
   // Clearing fires the field's change handling, which restores the normal

@@ -38,6 +38,11 @@ struct FieldFault {
 // The fault of a number outside them; none within.
 std::optional<FieldFault> NumberBoundsFault(double number);
 
+// The check of a text field: at most maxLength characters (0: any). A
+// longer text is reported (the bounds fault, the text kept, the page turned)
+// and the check fails.
+bool CheckTextLength(EntryField& field, int maxLength, const ShowPage& showPage = {});
+
 // What a fault does to the text of its field.
 enum class FaultText { Cleared, Kept };
 

@@ -92,4 +92,8 @@ const QString MsgNoType = QStringLiteral(
     "Please choose a chemical of type 1, 2 or 3.");
 const QString MsgNotFinite = QStringLiteral("The model could not compute finite results for these inputs.");
 
+QString MsgTooLong(int maxLength) {
+  return QStringLiteral("This entry takes at most %1 characters.\r\nPlease shorten it.").arg(maxLength);
+}
+
 }  // namespace kestrin::messages

@@ -52,5 +52,7 @@ extern const QString MsgAddChemPermanently;
 extern const QString MsgAddEnvPermanently;
 extern const QString MsgNoType;
 extern const QString MsgNotFinite;
+// A text field's text longer than its field takes.
+QString MsgTooLong(int maxLength);
 
 }  // namespace kestrin::messages

@@ -17,4 +17,9 @@ void StopAtMissingSlot(int slot) {
   std::abort();
 }
 
+void StopAtValueOfNoCase(const char* enumName, int value) {
+  std::fprintf(stderr, "%s has no case for the value %d\n", enumName, value);
+  std::abort();
+}
+
 }  // namespace kestrin

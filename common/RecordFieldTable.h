@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <QString>
+#include <QVariant>
 
 namespace kestrin {
 
@@ -57,6 +58,18 @@ struct OlderRecords {
   constexpr bool EmptyAccepted() const { return Named() && Text[0] == '\0'; }
 };
 
+// What a field holds, which decides its column, its check, its comparison,
+// what a write binds and its box. A number: a REAL column in the chemical's
+// table (a TEXT one in the environment's, which stores its confirmation's
+// texts), the number check and then its rule, compared with the stored
+// value as a number, bound as its record binds numbers and shown in a number
+// box. A text: a TEXT column in either table, no check but its length (at
+// most MaxLength characters; 0 for any), compared letter for letter (an
+// empty box equals only an empty or absent value), bound as it stands (an
+// empty box as no value) and shown in a plain text box; it fills nothing of
+// the model's input and its rule is None.
+enum class FieldKind { Number, Text };
+
 template <class Field, class Row, class Check, class Input>
 struct RecordField {
   Field Id;
@@ -67,18 +80,46 @@ struct RecordField {
   const char* Name;
   Row InRow;
   int Slot;  // its place in the row, counted as the row counts its boxes
-  FieldLabels Labels;
+  FieldLabels Labels{};
   // The caption the editor and the confirmation write over the label when
   // they show a record; nullptr where they write none.
-  const char* WrittenCaption;
+  const char* WrittenCaption = nullptr;
   Check Rule;
-  // The member of the model's input the field fills; nullptr for a field
-  // that is stored and shown but handed to nothing.
-  double& (*Fills)(Input&);
+  // The member of the model's input the field fills (InputElement<...>);
+  // nullptr for a field that is stored and shown but handed to nothing.
+  double& (*Fills)(Input&) = nullptr;
   // Its cell, for a field of a grid.
   GridCell Cell{};
   OlderRecords Older{};
+  FieldKind Kind = FieldKind::Number;
+  // The most characters a text field takes; 0 for any number of them.
+  int MaxLength = 0;
 };
+
+// Whether every text field fills nothing of the model's input and has no
+// number rule, and no number field has a length.
+template <class Entry, std::size_t N>
+constexpr bool TextsFillNothing(const std::array<Entry, N>& table) {
+  for (const Entry& entry : table) {
+    switch (entry.Kind) {
+      case FieldKind::Number:
+        if (entry.MaxLength != 0) return false;
+        break;
+      case FieldKind::Text:
+        if (entry.Fills != nullptr || entry.Rule != decltype(entry.Rule)::None || entry.MaxLength < 0)
+          return false;
+        break;
+    }
+  }
+  return true;
+}
+
+// Whether a text field's box text differs from its stored value (none where
+// the record holds no value): letter for letter, an empty box equal only to
+// an empty or absent value.
+inline bool TextDiffers(const QString& shown, const std::optional<QString>& stored) {
+  return shown != stored.value_or(QString());
+}
 
 // Whether every field left empty in older records is one the model does
 // not read: an empty box is accepted only where nothing takes its number.
@@ -100,6 +141,10 @@ constexpr bool OlderRecordsNamedPast(const std::array<Entry, N>& table, std::siz
   }
   return true;
 }
+
+// What a write binds for a text field: the text as it stands, an empty one
+// as no value.
+inline QVariant BoundText(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
 // Whether a box's text is the empty value that older records hold in a
 // field only stored: every check accepts it, and a write stores it empty.
@@ -133,15 +178,18 @@ double& ElementOf(Value& value) {
   return ElementOf<typename Value::value_type, More...>(value[static_cast<std::size_t>(Index)]);
 }
 
-// The member of an input a field fills: Filling<&Input::Member>::Of,
-// Filling<&Input::Array, index>::Of for an element of an array member, and
-// Filling<&Input::Table, compartment, phase>::Of for an element of a table.
+// The member of an input a field fills, as its entry's Fills:
+// InputElement<&Input::Member>, InputElement<&Input::Array, index> for an
+// element of an array member, and InputElement<&Input::Table, compartment,
+// phase> for an element of a table.
 template <auto Member, int... Index>
-struct Filling;
+struct InputMember;
 template <class Input, class Value, Value Input::*Member, int... Index>
-struct Filling<Member, Index...> {
-  static double& Of(Input& input) { return ElementOf<Value, Index...>(input.*Member); }
+struct InputMember<Member, Index...> {
+  static double& In(Input& input) { return ElementOf<Value, Index...>(input.*Member); }
 };
+template <auto Member, int... Index>
+inline constexpr auto InputElement = &InputMember<Member, Index...>::In;
 
 // Fills the model's input from a table: each field that fills a member and
 // that numberOf gives a number for (std::optional<double>; none for a field
@@ -178,7 +226,8 @@ constexpr bool InFieldOrder(const std::array<Entry, N>& table) {
   return true;
 }
 
-// No two fields share a slot of a row.
+// Whether every box of a row is one field's: two fields at one slot would
+// draw their boxes over each other and read one text for both.
 template <class Entry, std::size_t N>
 constexpr bool SlotsDistinct(const std::array<Entry, N>& table) {
   for (std::size_t a = 0; a < N; ++a) {
@@ -189,7 +238,7 @@ constexpr bool SlotsDistinct(const std::array<Entry, N>& table) {
   return true;
 }
 
-// The number of fields in a row.
+// How many fields a row has, and so how deep its group is drawn.
 template <class Entry, std::size_t N, class Row>
 constexpr int RowLengthIn(const std::array<Entry, N>& table, Row row) {
   int length = 0;
@@ -232,30 +281,24 @@ constexpr bool CellsPlaceGrids(const std::array<Entry, N>& table, IsGridRow isGr
   return true;
 }
 
-template <class Entry, std::size_t N, class Field>
-constexpr const Entry& EntryIn(const std::array<Entry, N>& table, Field field) {
-  return table[static_cast<std::size_t>(field)];
-}
-
-// The field at a slot of a row; none where the row has no such slot.
-template <class Entry, std::size_t N, class Row>
-constexpr std::optional<decltype(Entry::Id)> FieldAtIn(const std::array<Entry, N>& table, Row row, int slot) {
-  for (const Entry& entry : table) {
-    if (entry.InRow == row && entry.Slot == slot) return entry.Id;
-  }
-  return std::nullopt;
-}
-
 // Stops the program where a caller names a slot that its row does not have,
 // which is a fault of the caller: acting on another field would show, check
 // or store the wrong value. Not constexpr, so that such a call in a constant
 // expression does not compile.
 [[noreturn]] void StopAtMissingSlot(int slot);
 
+// Where a switch over the rows, the checks or the kinds of fields, which
+// names each of them, ends without a case: only a value that is none of them
+// (a number cast to the enum) gets there. Going on with another case's rule
+// would place, check or store a field by the wrong one, so the program stops.
+[[noreturn]] void StopAtValueOfNoCase(const char* enumName, int value);
+
 // The field at a slot of a row, which the row must have.
 template <class Entry, std::size_t N, class Row>
 constexpr decltype(Entry::Id) FieldAtSlotIn(const std::array<Entry, N>& table, Row row, int slot) {
-  if (const std::optional<decltype(Entry::Id)> field = FieldAtIn(table, row, slot)) return *field;
+  for (const Entry& entry : table) {
+    if (entry.InRow == row && entry.Slot == slot) return entry.Id;
+  }
   StopAtMissingSlot(slot);
 }
 

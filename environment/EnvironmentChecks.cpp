@@ -60,7 +60,7 @@ DerivedAreas DerivedAreasOf(double airArea, double waterArea) {
   return {.Soil = NarrowToFloat(airArea - waterArea), .Sediment = NarrowToFloat(waterArea)};
 }
 
-EnvironmentChecks::EnvironmentChecks(EnvironmentTabs& tabs, Rules rules) : tabs_(tabs), rules_(rules) {}
+EnvironmentChecks::EnvironmentChecks(EnvironmentTabs& tabs, Dialog dialog) : tabs_(tabs), dialog_(dialog) {}
 
 DerivedAreas EnvironmentChecks::ShownDerivedAreas() const {
   return DerivedAreasOf(ValueOf(tabs_.Edit(EnvironmentField::AirArea)),
@@ -94,21 +94,28 @@ void EnvironmentChecks::ReportSumFault(const std::vector<int>& groupSlots, int f
                  [this] { tabs_.setCurrentIndex(kTabDimensions); });
 }
 
-// The scavenging ratio's faults turn no tab: the whole check then shows
-// its tab.
 int EnvironmentChecks::FaultTab(EnvironmentField field) const {
-  return field == EnvironmentField::ScavengingRatio ? -1 : TabOfRow(FieldEntry(field).InRow);
+  const EnvironmentFieldEntry& entry = FieldEntry(field);
+  return environments::ReadingOf(entry.Rule).FaultTurnsTab ? TabOfRow(entry.InRow) : -1;
 }
 
 bool EnvironmentChecks::CheckField(EnvironmentField field) {
   QLineEdit* box = tabs_.Edit(field);
   const EnvironmentFieldEntry& entry = FieldEntry(field);
-  if (EmptyAsInOlderRecords(entry, box->text())) return true;
   const int tab = FaultTab(field);
+  switch (entry.Kind) {
+    case FieldKind::Number:
+      break;
+    case FieldKind::Text:
+      return CheckTextLength(Entry(box), entry.MaxLength, [this, tab] {
+        if (tab >= 0) tabs_.setCurrentIndex(tab);
+      });
+  }
+  if (EmptyAsInOlderRecords(entry, box->text())) return true;
   const std::optional<double> number = TestNumber(box, tab);
   if (!number) return false;
   const std::optional<FieldFault> fault = EnvironmentRuleFault(
-      entry, *number, DecimalNumber(box->text().toStdString()), rules_,
+      entry, *number, DecimalNumber(box->text().toStdString()), dialog_,
       ValueOf(tabs_.Edit(EnvironmentField::AirArea)), ValueOf(tabs_.Edit(EnvironmentField::WaterArea)));
   if (!fault) return true;
   ReportFault(box, fault->Title, fault->Message, tab);
@@ -117,12 +124,12 @@ bool EnvironmentChecks::CheckField(EnvironmentField field) {
 
 std::optional<FieldFault> EnvironmentRuleFault(const EnvironmentFieldEntry& entry, double value,
                                                std::optional<double> wholeText,
-                                               EnvironmentChecks::Rules rules, double airArea,
+                                               EnvironmentChecks::Dialog dialog, double airArea,
                                                double waterArea) {
   const auto fault = [](const QString& title, const QString& message) {
     return FieldFault{title, message, messages::StyleExclamation};
   };
-  const bool editor = rules == EnvironmentChecks::Rules::Editor;
+  const bool editor = dialog == EnvironmentChecks::Dialog::Editor;
   switch (entry.Rule) {
     case EnvironmentCheck::None:
       return std::nullopt;
@@ -183,7 +190,7 @@ std::optional<FieldFault> EnvironmentRuleFault(const EnvironmentFieldEntry& entr
       return std::nullopt;
     }
   }
-  return std::nullopt;
+  StopAtValueOfNoCase("EnvironmentCheck", static_cast<int>(entry.Rule));
 }
 
 std::optional<FieldFault> WaterAreaFault(double airArea, double waterArea) {

@@ -81,9 +81,9 @@ class EnvironmentChecks {
   // The editor refuses a depth of 0 under an area that is not 0 and reads
   // the scavenging ratio's sign from the whole text; the New Environment
   // dialog does neither.
-  enum class Rules { Editor, NewEnvironment };
+  enum class Dialog { Editor, NewEnvironment };
 
-  EnvironmentChecks(EnvironmentTabs& tabs, Rules rules);
+  EnvironmentChecks(EnvironmentTabs& tabs, Dialog dialog);
 
   // The soil and sediment areas of the air and water areas on show, as the
   // editor's depth check tests them.
@@ -116,7 +116,7 @@ class EnvironmentChecks {
   EntryField& Entry(const QLineEdit* box) const;
 
   EnvironmentTabs& tabs_;
-  const Rules rules_;
+  const Dialog dialog_;
 };
 
 // The fault the rule of a field's entry finds in a number that has passed
@@ -127,7 +127,7 @@ class EnvironmentChecks {
 // the number itself.
 std::optional<FieldFault> EnvironmentRuleFault(const EnvironmentFieldEntry& entry, double number,
                                                std::optional<double> wholeText,
-                                               EnvironmentChecks::Rules rules, double airArea,
+                                               EnvironmentChecks::Dialog dialog, double airArea,
                                                double waterArea);
 
 // The rule over the areas: the water area lies within the air area.

@@ -28,15 +28,17 @@ namespace kestrin {
 
 using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
-using environmentlayout::GridValue;
+using environmentlayout::kAreaDepthFrame;
 using environmentlayout::kCentred;
+using environmentlayout::kDensitiesFrame;
 using environmentlayout::kLabelBelowBoxTop;
+using environmentlayout::kVolumeFractionsFrame;
 using environmentlayout::LabelsOf;
 using environmentlayout::LayoutOfRow;
 using environmentlayout::Utf8;
 using environments::ConfirmLabelName;
 using environments::DraftOf;
-using environments::FieldAt;
+using environments::FieldAtSlot;
 using environments::IsReservedEnvironmentInAnyCase;
 using environments::StoredFieldText;
 using environments::TextsToStore;
@@ -144,7 +146,8 @@ WholeTextLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, Environ
 }
 
 void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
-  volumesGroup_ = AddFrame(page, QStringLiteral("volumesGroup"), QString(), 120, 120, 3720, 2640);
+  volumesGroup_ = AddFrame(page, QStringLiteral("volumesGroup"), QString(), kAreaDepthFrame.Left,
+                           kAreaDepthFrame.Top, kAreaDepthFrame.Width, kAreaDepthFrame.Height);
   areaHeadingLabel_ = AddLabel(*volumesGroup_, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"),
                                1020, 300, 1440, {.Alignment = kCentred});
   AddLabel(*volumesGroup_, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 300, 960,
@@ -157,7 +160,8 @@ void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
   const environmentlayout::RowLayout fractions = LayoutOfRow(EnvironmentRow::VolumeFraction);
   QGroupBox* fractionsGroup =
       AddFrame(page, QString::fromLatin1(fractions.FrameName),
-               QString::fromUtf8(fractions.Captions.Confirmation), 3960, 120, 4560, 3240);
+               QString::fromUtf8(fractions.Captions.Confirmation), kVolumeFractionsFrame.Left,
+               kVolumeFractionsFrame.Top, kVolumeFractionsFrame.Width, kVolumeFractionsFrame.Height);
   environmentlayout::AddVolumeFractionGrid(*fractionsGroup, LabelsOf::Confirmation,
                                            [&](EnvironmentField fraction, int left, int top) {
                                              AddValueLabel(*fractionsGroup, fraction, left, top, 1020);
@@ -171,20 +175,21 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
            120, 240, 2640,
            {.Height = 1680, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
-  densitiesGroup_ = AddFrame(page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName),
-                             QString(), 2880, 120, 5640, 3240);
+  densitiesGroup_ =
+      AddFrame(page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName), QString(),
+               kDensitiesFrame.Left, kDensitiesFrame.Top, kDensitiesFrame.Width, kDensitiesFrame.Height);
   environmentlayout::AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
   const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
-  // The densities that no record stores show a dash.
-  auto dash = [&](const char* name, const GridValue& value) {
-    const GridSpot spot = environmentlayout::AddGridHeading(*densitiesGroup_, place, value);
-    AddLabel(*densitiesGroup_, QString::fromLatin1(name), QStringLiteral("-"), spot.Left,
+  // The program's own densities, which the record does not store, show a
+  // dash, each where no field gives it.
+  for (const std::size_t n : environmentlayout::ProgramDensitiesShown()) {
+    const environmentlayout::ProgramDensityPlace& at = environmentlayout::kProgramDensityPlaces[n];
+    if (at.Cell.ConfirmationColumn < 0) continue;
+    const GridSpot spot = environmentlayout::AddGridHeading(
+        *densitiesGroup_, place, {at.Cell.Line, at.Cell.ConfirmationColumn, at.Heading});
+    AddLabel(*densitiesGroup_, QString::fromLatin1(at.Name), QStringLiteral("-"), spot.Left,
              spot.Top + kLabelBelowBoxTop, 1200, {.Alignment = kCentred});
-  };
-  dash("waterDensityLabel", {1, 0, "Water"});
-  dash("soilAirDensityLabel", {2, 0, "Air"});
-  dash("soilWaterDensityLabel", {2, 2, "Water"});
-  dash("sedimentWaterDensityLabel", {3, 0, "Water"});
+  }
 
   environmentlayout::AddGridRow(*densitiesGroup_, EnvironmentRow::Density, LabelsOf::Confirmation, place,
                                 [&](EnvironmentField density, int left, int top) {
@@ -284,14 +289,14 @@ bool EnvironmentConfirmDialog::RefuseFractions() {
   // would be stored and what they add to.
   const std::vector<int> groupSlots = FractionSlots(*failing);
   QStringList terms;
-  for (const int slot : groupSlots) terms << stored[FieldAt(EnvironmentRow::VolumeFraction, slot)];
+  for (const int slot : groupSlots) terms << stored[FieldAtSlot(EnvironmentRow::VolumeFraction, slot)];
   const QString reason =
       QStringLiteral("\r\n\r\nThe values are stored as shown: the %1 fractions %2 add to %3%4.")
           .arg(QString::fromLatin1(kCompartmentNames[failing->compartment]).toLower(),
                terms.join(QStringLiteral(" + ")), Utf8(PlainDouble(FractionSum(*failing, fractions))),
                failing->rule == FractionSumRule::AtMostOne ? QStringLiteral(", more than 1") : QString());
   ShowMessage(messages::MsgVolFract + reason, messages::StyleExclamation, messages::TitleBounds);
-  refusedFraction_ = FieldAt(EnvironmentRow::VolumeFraction, groupSlots.front());
+  refusedFraction_ = FieldAtSlot(EnvironmentRow::VolumeFraction, groupSlots.front());
   return true;
 }
 

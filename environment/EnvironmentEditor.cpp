@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
 #include <vector>
 
 #include "common/DatabaseFaults.h"
@@ -149,7 +150,7 @@ EnvironmentEditor::EnvironmentEditor(WindowContext& context, QWidget* parent)
   connect(cancelButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &EnvironmentEditor::OnHelpClicked);
 
-  checks_ = std::make_unique<EnvironmentChecks>(*propertyTabs_, EnvironmentChecks::Rules::Editor);
+  checks_ = std::make_unique<EnvironmentChecks>(*propertyTabs_, EnvironmentChecks::Dialog::Editor);
   focusChain_ = new EnvironmentFocusChain(*propertyTabs_, *environmentNameCombo_, *okButton_);
   environmentNameCombo_->installEventFilter(this);
   if (environmentNameCombo_->lineEdit() != nullptr)
@@ -238,8 +239,8 @@ void EnvironmentEditor::ShowRecord(const StoredRecord& record, RecordDisplay dis
   const QString air = Utf8(model::AirDensityLabel(context_.State));
   const QString water = Utf8(PlainSingle(kWaterDensity));
   t.NoteLabel()->setText(DensityNote(context_.State));
-  for (QLabel* label : t.AirDensityLabels()) label->setText(air);
-  for (QLabel* label : t.WaterDensityLabels()) label->setText(water);
+  for (QLabel* label : t.DensityLabels(OwnDensity::OfAir)) label->setText(air);
+  for (QLabel* label : t.DensityLabels(OwnDensity::OfWater)) label->setText(water);
   ProtectReservedNames();
 }
 
@@ -251,7 +252,7 @@ void EnvironmentEditor::ProtectReservedNames() {
 
 void EnvironmentEditor::SetAirDensityLabels() {
   const QString air = Utf8(model::AirDensityLabel(context_.State));
-  for (QLabel* label : propertyTabs_->AirDensityLabels()) label->setText(air);
+  for (QLabel* label : propertyTabs_->DensityLabels(OwnDensity::OfAir)) label->setText(air);
 }
 
 void EnvironmentEditor::OnEnvironmentPicked(int index) {
@@ -410,15 +411,23 @@ void EnvironmentEditor::StoreSnapshot() {
   EnvironmentSnapshot& snapshot = context_.Snapshots.Environment;
   snapshot.Draft = draft_;
   snapshot.Shown = flow_.ShownRecord();
-  snapshot.AirDensity = propertyTabs_->AirDensityLabel()->text();
-  snapshot.WaterDensity = propertyTabs_->WaterDensityLabel()->text();
+  snapshot.AirDensity = FirstDensityText(OwnDensity::OfAir);
+  snapshot.WaterDensity = FirstDensityText(OwnDensity::OfWater);
+}
+
+QString EnvironmentEditor::FirstDensityText(OwnDensity value) const {
+  const std::vector<QLabel*> labels = propertyTabs_->DensityLabels(value);
+  return labels.empty() ? QString() : labels.front()->text();
 }
 
 void EnvironmentEditor::RestoreSnapshot() {
   const EnvironmentSnapshot& snapshot = context_.Snapshots.Environment;
   flow_.Restore(snapshot);
-  propertyTabs_->AirDensityLabel()->setText(snapshot.AirDensity);
-  propertyTabs_->WaterDensityLabel()->setText(snapshot.WaterDensity);
+  for (const auto& [value, text] : {std::pair{OwnDensity::OfAir, snapshot.AirDensity},
+                                    std::pair{OwnDensity::OfWater, snapshot.WaterDensity}}) {
+    const std::vector<QLabel*> labels = propertyTabs_->DensityLabels(value);
+    if (!labels.empty()) labels.front()->setText(text);
+  }
 }
 
 void EnvironmentEditor::ShowRestored(const EnvironmentDraft& restored) {

@@ -61,6 +61,9 @@ class EnvironmentEditor : public QDialog, private RecordEditorView<EnvironmentDr
   // write again).
   void StoreSnapshot();
   void RestoreSnapshot();
+  // The text of the first label of the program's own density of air or of
+  // water on show, which the Cancel snapshot keeps; empty where none is.
+  QString FirstDensityText(OwnDensity value) const;
 
  protected:
   bool event(QEvent* event) override;

@@ -94,19 +94,18 @@ RowLayout LayoutOfRow(EnvironmentRow row) {
               .At = {.Left = 120, .Top = 120, .Width = 8400},
               .ValueWidth = 1200};
     case EnvironmentRow::ScavengingRatio:
-      break;
+      // On the page under the velocities' frame: its tops count from there.
+      return {.Tab = kTabTransportVelocities,
+              .Shape = RowShape::OnPage,
+              .Placeholder = "lblScavenging",
+              .Place = {.Place = {EvenTops(0, kFieldLines.Step), 0},
+                        .LabelLeft = 360,
+                        .LabelWidth = 2580,
+                        .ValueLeft = 3000},
+              .At = {.Below = EnvironmentRow::TransportVelocity, .Gap = kGapAboveScavengingRatio},
+              .ValueWidth = 1200};
   }
-  // The scavenging ratio, on the page under the velocities' frame: its tops
-  // count from there.
-  return {.Tab = kTabTransportVelocities,
-          .Shape = RowShape::OnPage,
-          .Placeholder = "lblScavenging",
-          .Place = {.Place = {EvenTops(0, kFieldLines.Step), 0},
-                    .LabelLeft = 360,
-                    .LabelWidth = 2580,
-                    .ValueLeft = 3000},
-          .At = {.Below = EnvironmentRow::TransportVelocity, .Gap = kGapAboveScavengingRatio},
-          .ValueWidth = 1200};
+  StopAtValueOfNoCase("EnvironmentRow", static_cast<int>(row));
 }
 
 namespace {

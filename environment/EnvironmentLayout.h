@@ -56,6 +56,50 @@ struct GridValue {
   const char* Heading;
 };
 
+// Where each of the program's own densities (kProgramDensities, in its
+// order) stands in the densities' grid: its label's name, its cell (a
+// confirmation column of -1 where the confirmation shows none) and its
+// heading.
+struct ProgramDensityPlace {
+  const char* Name;
+  GridCell Cell;
+  const char* Heading;
+};
+inline constexpr std::array<ProgramDensityPlace, kProgramDensities.size()> kProgramDensityPlaces = {{
+    {"airDensityLabel", {0, 0, -1}, "Air "},
+    {"waterDensityLabel", {1, 0, 0}, "Water"},
+    {"soilAirDensityLabel", {2, 0, 0}, "Air"},
+    {"soilWaterDensityLabel", {2, 1, 2}, "Water"},
+    {"sedimentWaterDensityLabel", {3, 0, 0}, "Water"},
+}};
+
+// Whether a field of the table gives the density of a phase that the program
+// otherwise gives itself: the model runs with the field's, so the windows
+// show the field and not the program's figure.
+template <std::size_t N>
+bool DensityGivenIn(const std::array<EnvironmentFieldEntry, N>& table, const ProgramDensity& own) {
+  for (const EnvironmentFieldEntry& entry : table) {
+    if (entry.Fills == nullptr) continue;
+    EnvironmentInput filled;
+    entry.Fills(filled);
+    if (filled.Density[own.Compartment][own.Phase]) return true;
+  }
+  return false;
+}
+
+// The program's own densities that the windows show beside the fields of the
+// table, by their index in kProgramDensities: those no field gives.
+template <std::size_t N>
+std::vector<std::size_t> ProgramDensitiesShownWith(const std::array<EnvironmentFieldEntry, N>& table) {
+  std::vector<std::size_t> shown;
+  for (std::size_t n = 0; n < kProgramDensities.size(); ++n)
+    if (!DensityGivenIn(table, kProgramDensities[n])) shown.push_back(n);
+  return shown;
+}
+inline std::vector<std::size_t> ProgramDensitiesShown() {
+  return ProgramDensitiesShownWith(kEnvironmentFields);
+}
+
 // Where a grid's columns go in its frame: the value of column c at
 // FirstLeft + c * ColumnStep, its heading from 60 twips to the left of it.
 struct GridPlace {
@@ -127,6 +171,13 @@ struct FramePlace {
 
   int Bottom() const { return Top + Height; }
 };
+
+// The frames of the Dimensions and Densities tabs, which the tabs and the
+// confirmation draw at one place each, and the columns of the densities'
+// grid, the same in both.
+inline constexpr FramePlace kAreaDepthFrame{120, 120, 3720, 2640};
+inline constexpr FramePlace kVolumeFractionsFrame{3960, 120, 4560, 3240};
+inline constexpr FramePlace kDensitiesFrame{2880, 120, 5640, 3240};
 
 // How a row's boxes stand on its tab; each shape is drawn by its own code.
 enum class RowShape {

@@ -92,6 +92,12 @@ bool HoldsDraft(const StoredRecord& stored, const EnvironmentDraft& draft) {
     const auto value = stored.Field(EnvironmentColumn(field));
     // An empty stored value differs from any value typed over it, so that
     // a field an older file lacks can be filled in and saved.
+    if (FieldEntry(field).Kind == FieldKind::Text) {
+      if (TextDiffers(draft[field],
+                      value && !value->isNull() ? std::optional(value->toString()) : std::nullopt))
+        return false;
+      continue;
+    }
     if (!value || value->isNull()) {
       if (!draft[field].isEmpty()) return false;
       continue;
@@ -107,12 +113,19 @@ EnvironmentDraft TextsToStore(const EnvironmentDraft& shown) {
   EnvironmentDraft stored;
   stored[EnvironmentField::Name] = shown[EnvironmentField::Name];
   for (EnvironmentField field : ValueFields()) {
-    if (EmptyAsInOlderRecords(FieldEntry(field), shown[field])) continue;
+    const EnvironmentFieldEntry& entry = FieldEntry(field);
+    switch (entry.Kind) {
+      case FieldKind::Number:
+        break;
+      case FieldKind::Text:
+        stored[field] = shown[field];
+        continue;
+    }
+    if (EmptyAsInOlderRecords(entry, shown[field])) continue;
     const std::string text = shown[field].toStdString();
-    // The ratio's text itself goes to the formatter; a text that is no
-    // number (a deletion from the simulation runs no checks) shows its
-    // leading number.
-    const bool wholeText = field == EnvironmentField::ScavengingRatio && DecimalNumber(text);
+    // A text that is no number (a deletion from the simulation runs no
+    // checks) shows its leading number.
+    const bool wholeText = ReadingOf(entry.Rule).StoresWholeText && DecimalNumber(text);
     stored[field] =
         QString::fromStdString(wholeText ? FormatNumber(text) : FormatNumber(LeadingNumberOrZero(text)));
   }
@@ -123,10 +136,12 @@ QList<FieldValue> BoundValues(const EnvironmentDraft& shown) {
   const EnvironmentDraft stored = TextsToStore(shown);
   QList<FieldValue> values;
   for (const EnvironmentFieldEntry& entry : kEnvironmentFields) {
-    // A field only stored and left empty stays empty, as in older records.
+    // A field only stored and left empty stays empty, as in older records;
+    // so does a text field left empty.
     const QString& text = stored[entry.Id];
-    values.append(
-        {EnvironmentColumn(entry.Id), EmptyAsInOlderRecords(entry, text) ? QVariant() : QVariant(text)});
+    const bool empty =
+        EmptyAsInOlderRecords(entry, text) || (entry.Kind == FieldKind::Text && text.isEmpty());
+    values.append({EnvironmentColumn(entry.Id), empty ? QVariant() : QVariant(text)});
   }
   return values;
 }
@@ -145,7 +160,7 @@ std::optional<EnvironmentInput> InputOf(const EnvironmentDraft& draft) {
 }
 
 std::optional<double> HandOverNumber(EnvironmentField field, const QString& text) {
-  if (FieldEntry(field).Rule == EnvironmentCheck::Density) return DecimalNumber(text.toStdString());
+  if (ReadingOf(FieldEntry(field).Rule).HandsOverWholeText) return DecimalNumber(text.toStdString());
   return CheckedNumber(text.toStdString());
 }
 

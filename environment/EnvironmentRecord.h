@@ -19,9 +19,39 @@
 namespace kestrin::environments {
 
 // The field of the box at a slot of a row, which the row must have.
-constexpr EnvironmentField FieldAt(EnvironmentRow row, int slot = 0) {
+constexpr EnvironmentField FieldAtSlot(EnvironmentRow row, int slot = 0) {
   return FieldAtSlotIn(kEnvironmentFields, row, slot);
 }
+// Where a check's fields read their text otherwise than by the leading
+// number the number check passes, written once for every check so that a new
+// one says how its fields go: the densities hand the model their whole text
+// as one number; the scavenging ratio is stored as the formatter writes its
+// whole text, and its faults turn no tab (the whole check then shows the
+// ratio's).
+struct CheckReading {
+  bool HandsOverWholeText = false;
+  bool StoresWholeText = false;
+  bool FaultTurnsTab = true;
+};
+constexpr CheckReading ReadingOf(EnvironmentCheck check) {
+  switch (check) {
+    case EnvironmentCheck::None:
+    case EnvironmentCheck::Area:
+    case EnvironmentCheck::Depth:
+    case EnvironmentCheck::VolumeFraction:
+    case EnvironmentCheck::OrganicCarbon:
+    case EnvironmentCheck::Lipid:
+    case EnvironmentCheck::ResidenceTime:
+    case EnvironmentCheck::Velocity:
+      return {};
+    case EnvironmentCheck::Density:
+      return {.HandsOverWholeText = true};
+    case EnvironmentCheck::ScavengingRatio:
+      return {.StoresWholeText = true, .FaultTurnsTab = false};
+  }
+  StopAtValueOfNoCase("EnvironmentCheck", static_cast<int>(check));
+}
+
 // The value fields (every field but the name) in table order.
 const std::array<EnvironmentField, kEnvironmentValueCount>& ValueFields();
 // The value fields in the order of the boxes on the tabs, which the arrow keys

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/FieldBox.h"
 #include "environment/EnvironmentLayout.h"
 #include "model/HandOver.h"
 #include "model/NumberText.h"
@@ -11,7 +12,6 @@
 #include "platform/Controls.h"
 #include "platform/EntryField.h"
 #include "platform/Fonts.h"
-#include "platform/NumberEdit.h"
 #include "platform/Twips.h"
 
 namespace kestrin {
@@ -21,8 +21,10 @@ using environmentlayout::AddGridLineNames;
 using environmentlayout::AddGridRow;
 using environmentlayout::GridPlace;
 using environmentlayout::GridSpot;
-using environmentlayout::GridValue;
+using environmentlayout::kAreaDepthFrame;
 using environmentlayout::kCentred;
+using environmentlayout::kDensitiesFrame;
+using environmentlayout::kVolumeFractionsFrame;
 using environmentlayout::LabelsOf;
 using environmentlayout::LayoutOfRow;
 using environments::EditName;
@@ -50,7 +52,7 @@ EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(
 
 QLineEdit* EnvironmentTabs::AddEdit(QWidget& page, int tab, EnvironmentField field, int left, int top,
                                     int width) {
-  QLineEdit* box = AddNumberBox(page, EditName(field), left, top, width);
+  QLineEdit* box = AddFieldBox(page, FieldEntry(field).Kind, EditName(field), left, top, width);
   entries_.insert(box, &EntryOf(box));
   tabs_.insert(box, tab);
   edits_[static_cast<std::size_t>(field)] = box;
@@ -68,7 +70,8 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
   const bool editor = variant == Variant::Editor;
 
   QGroupBox* areaDepthGroup =
-      AddFrame(*page, QStringLiteral("areaDepthGroup"), QString(), 120, 120, 3720, 2640);
+      AddFrame(*page, QStringLiteral("areaDepthGroup"), QString(), kAreaDepthFrame.Left, kAreaDepthFrame.Top,
+               kAreaDepthFrame.Width, kAreaDepthFrame.Height);
   areaHeadingLabel_ = AddLabel(*areaDepthGroup, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"),
                                1020, 240, 1440, {.Alignment = kCentred});
   AddLabel(*areaDepthGroup, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 240, 960,
@@ -84,7 +87,8 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
   QGroupBox* fractionsGroup =
       AddFrame(*page, QString::fromLatin1(fractions.FrameName),
                QString::fromUtf8(editor ? fractions.Captions.Editor : fractions.Captions.NewEnvironment),
-               3960, 120, 4560, 3240);
+               kVolumeFractionsFrame.Left, kVolumeFractionsFrame.Top, kVolumeFractionsFrame.Width,
+               kVolumeFractionsFrame.Height);
   environmentlayout::AddVolumeFractionGrid(
       *fractionsGroup, LabelsOf::Tabs, [&](EnvironmentField fraction, int left, int top) {
         AddEdit(*fractionsGroup, kTabDimensions, fraction, left, top, 1020);
@@ -102,28 +106,23 @@ void EnvironmentTabs::BuildDensities(Variant variant) {
            QStringLiteral("Density of fish refers to the mass of fish / volume of fish"), 120, 2160, 2640,
            {.Height = 660, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
-  densitiesGroup_ = AddFrame(*page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName),
-                             QString(), 2880, 120, 5640, 3240);
+  densitiesGroup_ =
+      AddFrame(*page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName), QString(),
+               kDensitiesFrame.Left, kDensitiesFrame.Top, kDensitiesFrame.Width, kDensitiesFrame.Height);
   AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
   const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
   // The densities of air and of water are the program's own, shown beside
-  // the typed ones.
-  auto valueLabel = [&](const QString& name, const QString& design, const GridValue& value) {
-    const GridSpot spot = AddGridHeading(*densitiesGroup_, place, value);
-    QLabel* label = AddLabel(*densitiesGroup_, name, design, spot.Left, spot.Top, 1200,
-                             {.Height = kBoxHeight, .Alignment = kCentred});
+  // the typed ones where no field gives them.
+  for (const std::size_t n : environmentlayout::ProgramDensitiesShown()) {
+    const environmentlayout::ProgramDensityPlace& at = environmentlayout::kProgramDensityPlaces[n];
+    const GridSpot spot = AddGridHeading(*densitiesGroup_, place, {at.Cell.Line, at.Cell.Column, at.Heading});
+    const bool air = kProgramDensities[n].Value == OwnDensity::OfAir;
+    QLabel* label = AddLabel(*densitiesGroup_, QString::fromLatin1(at.Name),
+                             air ? QStringLiteral("1.305") : QStringLiteral("1000"), spot.Left, spot.Top,
+                             1200, {.Height = kBoxHeight, .Alignment = kCentred});
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return label;
-  };
-  airDensityLabel_ = valueLabel(QStringLiteral("airDensityLabel"), QStringLiteral("1.305"), {0, 0, "Air "});
-  waterDensityLabel_ =
-      valueLabel(QStringLiteral("waterDensityLabel"), QStringLiteral("1000"), {1, 0, "Water"});
-  soilAirDensityLabel_ =
-      valueLabel(QStringLiteral("soilAirDensityLabel"), QStringLiteral("1.305"), {2, 0, "Air"});
-  soilWaterDensityLabel_ =
-      valueLabel(QStringLiteral("soilWaterDensityLabel"), QStringLiteral("1000"), {2, 1, "Water"});
-  sedimentWaterDensityLabel_ =
-      valueLabel(QStringLiteral("sedimentWaterDensityLabel"), QStringLiteral("1000"), {3, 0, "Water"});
+    programDensityLabels_[n] = label;
+  }
 
   AddGridRow(*densitiesGroup_, EnvironmentRow::Density, LabelsOf::Tabs, place,
              [&](EnvironmentField density, int left, int top) {
@@ -148,6 +147,14 @@ void EnvironmentTabs::AddFieldRows(QWidget& page, int tab, Variant variant) {
       [this, tab](QWidget& parent, EnvironmentField field, int left, int top, int width) {
         AddEdit(parent, tab, field, left, top, width);
       });
+}
+
+std::vector<QLabel*> EnvironmentTabs::DensityLabels(OwnDensity value) const {
+  std::vector<QLabel*> labels;
+  for (std::size_t n = 0; n < kProgramDensities.size(); ++n)
+    if (programDensityLabels_[n] != nullptr && kProgramDensities[n].Value == value)
+      labels.push_back(programDensityLabels_[n]);
+  return labels;
 }
 
 QString DensityNote(const SimulationState& state) {

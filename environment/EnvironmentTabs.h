@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "environment/EnvironmentLayout.h"
 #include "environment/EnvironmentRecord.h"
@@ -40,22 +41,18 @@ class EnvironmentTabs : public QTabWidget {
   // index of a row of boxes.
   QLineEdit* Edit(EnvironmentField field) const { return edits_[static_cast<std::size_t>(field)]; }
   QLineEdit* Edit(EnvironmentRow group, int index = 0) const {
-    return Edit(environments::FieldAt(group, index));
+    return Edit(environments::FieldAtSlot(group, index));
   }
 
-  // The density labels: the air vapour's and the soil air's; the water's,
-  // the sediment water's and the soil water's.
-  QLabel* AirDensityLabel() const { return airDensityLabel_; }
-  QLabel* WaterDensityLabel() const { return waterDensityLabel_; }
-  std::array<QLabel*, 2> AirDensityLabels() const { return {airDensityLabel_, soilAirDensityLabel_}; }
-  std::array<QLabel*, 3> WaterDensityLabels() const {
-    return {waterDensityLabel_, sedimentWaterDensityLabel_, soilWaterDensityLabel_};
-  }
+  // The labels of the program's own densities of air or of water on show
+  // (kProgramDensities' order), the first of them the one the Cancel snapshot
+  // keeps; none where a field gives the density.
+  std::vector<QLabel*> DensityLabels(OwnDensity value) const;
   QLabel* NoteLabel() const { return noteLabel_; }
   QLabel* AreaHeadingLabel() const { return areaHeadingLabel_; }
   QGroupBox* DensitiesGroup() const { return densitiesGroup_; }
 
-  // The value boxes in the order of the table's fields 1 to 39.
+  // The value boxes, every field's but the name's, in the table's order.
   const std::array<QLineEdit*, kEnvironmentValueCount>& ValueEdits() const { return valueEdits_; }
   EntryField& Entry(const QLineEdit* box) const { return *entries_.value(box); }
   // The tab that holds a value box.
@@ -82,11 +79,7 @@ class EnvironmentTabs : public QTabWidget {
   std::array<QLineEdit*, kEnvironmentFieldCount> edits_{};
   std::array<QLineEdit*, kEnvironmentValueCount> valueEdits_{};
 
-  QLabel* airDensityLabel_ = nullptr;
-  QLabel* soilAirDensityLabel_ = nullptr;
-  QLabel* waterDensityLabel_ = nullptr;
-  QLabel* sedimentWaterDensityLabel_ = nullptr;
-  QLabel* soilWaterDensityLabel_ = nullptr;
+  std::array<QLabel*, kProgramDensities.size()> programDensityLabels_{};
   QLabel* noteLabel_ = nullptr;
   QLabel* areaHeadingLabel_ = nullptr;
   QGroupBox* densitiesGroup_ = nullptr;

@@ -54,7 +54,7 @@ NewEnvironmentDialog::NewEnvironmentDialog(WindowContext& context, QWidget* pare
   connect(cancelButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnCancelClicked);
   connect(helpButton_, &QPushButton::clicked, this, &NewEnvironmentDialog::OnHelpClicked);
 
-  checks_ = std::make_unique<EnvironmentChecks>(*propertyTabs_, EnvironmentChecks::Rules::NewEnvironment);
+  checks_ = std::make_unique<EnvironmentChecks>(*propertyTabs_, EnvironmentChecks::Dialog::NewEnvironment);
   auto* chain = new EnvironmentFocusChain(*propertyTabs_, *environmentNameEdit_, *okButton_);
   std::vector<QWidget*> order = {okButton_, cancelButton_, helpButton_, environmentNameEdit_};
   for (QWidget* next = chain->Target(environmentNameEdit_, StepDirection::Down); next != okButton_;
@@ -76,8 +76,8 @@ void NewEnvironmentDialog::LoadWindow() {
   const QString squared = Utf8(context_.State.Texts.SuperscriptTwo);
   propertyTabs_->AreaHeadingLabel()->setText(QStringLiteral("Area (m") + squared + QLatin1Char(')'));
   propertyTabs_->NoteLabel()->setText(DensityNote(context_.State));
-  for (QLabel* label : propertyTabs_->AirDensityLabels()) label->setText(QStringLiteral("-"));
-  for (QLabel* label : propertyTabs_->WaterDensityLabels()) label->setText(QStringLiteral("-"));
+  for (const OwnDensity value : {OwnDensity::OfAir, OwnDensity::OfWater})
+    for (QLabel* label : propertyTabs_->DensityLabels(value)) label->setText(QStringLiteral("-"));
   propertyTabs_->DensitiesGroup()->setTitle(environmentlayout::FrameCaption(
       EnvironmentRow::Density, &environmentlayout::FrameCaptions::NewEnvironment, context_.State.Texts));
   propertyTabs_->setCurrentIndex(kTabDimensions);

@@ -63,11 +63,8 @@ void AcceptEnvironment(SimulationState& s, const EnvironmentInput& in, float air
   NarrowEach(e.Depth, in.Depth);
   for (std::size_t n = 1; n < in.VolFract.size(); ++n)
     e.VolFract[kEnteredVolFract[n].compartment][kEnteredVolFract[n].phase] = NarrowToFloat(in.VolFract[n]);
-  e.Density[Compartment::Air][Phase::Air] = air;
-  e.Density[Compartment::Soil][Phase::Air] = air;
-  e.Density[Compartment::Water][Phase::Water] = water;
-  e.Density[Compartment::Soil][Phase::Water] = water;
-  e.Density[Compartment::Sediment][Phase::Water] = water;
+  for (const ProgramDensity& own : kProgramDensities)
+    e.Density[own.Compartment][own.Phase] = own.Value == OwnDensity::OfAir ? air : water;
   for (std::size_t c = 1; c < in.Density.size(); ++c)
     for (std::size_t p = 1; p < in.Density[c].size(); ++p)
       if (in.Density[c][p]) e.Density[c][p] = NarrowToFloat(*in.Density[c][p]);

@@ -29,6 +29,24 @@ struct ChemicalInput {
 // The density of every water phase, kg/m³: no environment record stores it.
 inline constexpr float kWaterDensity = 1000.0f;
 
+// The densities the program gives phases itself, each air's (as the
+// environment windows show it) or water's (kWaterDensity). A density that
+// the record gives for the same phase is handed over in its place, and the
+// windows then show that field instead.
+enum class OwnDensity { OfAir, OfWater };
+struct ProgramDensity {
+  int Compartment;
+  int Phase;
+  OwnDensity Value;
+};
+inline constexpr std::array<ProgramDensity, 5> kProgramDensities = {{
+    {Compartment::Air, Phase::Air, OwnDensity::OfAir},
+    {Compartment::Water, Phase::Water, OwnDensity::OfWater},
+    {Compartment::Soil, Phase::Air, OwnDensity::OfAir},
+    {Compartment::Soil, Phase::Water, OwnDensity::OfWater},
+    {Compartment::Sediment, Phase::Water, OwnDensity::OfWater},
+}};
+
 // The (compartment, phase) of each entered volume fraction 1..8: the
 // editor's boxes follow the order of the compartment table.
 inline constexpr auto kEnteredVolFract = PhasesWhere<8>(&CompartmentRow::enteredFraction);

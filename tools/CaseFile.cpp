@@ -225,7 +225,7 @@ ChemicalInput ChemicalOfCase(CaseReader& reader, const QJsonObject& chem,
     }
     if (!given) continue;
     reader.CheckNumber(given->Member, given->Number,
-                       ChemicalRuleFault(entry, given->Number, given->Number, ChemicalChecks::Rules::Editor));
+                       ChemicalRuleFault(entry, given->Number, given->Number, ChemicalChecks::Dialog::Editor));
     entry.Fills(input) = given->Number;
   }
   return input;
@@ -294,7 +294,7 @@ EnvironmentInput EnvironmentOfCase(CaseReader& reader, const QJsonObject& env,
     if (!given) continue;
     reader.CheckNumber(given->Member, given->Number,
                        EnvironmentRuleFault(entry, given->Number, given->Number,
-                                            EnvironmentChecks::Rules::Editor, airArea, waterArea));
+                                            EnvironmentChecks::Dialog::Editor, airArea, waterArea));
     entry.Fills(input) = given->Number;
   }
   if (const std::optional<FieldFault> fault = WaterAreaFault(airArea, waterArea))

@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QWheelEvent>
 
+#include <gtest/gtest-spi.h>
+
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -210,6 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "The chemical \"Lead\" could not be read from the Chemical Database.", 0,
                       kValuesKeptOutcome}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A change that keeps a request from reaching its lock (a confirmation that
+// no longer opens) fails that case; the process and the cases after it go on.
+TEST_F(FaultTest, ARequestThatNeverReachedTheLockFailsItsCaseAlone) {
+  EXPECT_NONFATAL_FAILURE(ReleaseTable(), "never reached the lock");
+}
 
 TEST_F(FaultTest, OnceTheLockIsGoneASaveFindsTheStoredChemicalAndAddsNoSecondOne) {
   TypeName(QStringLiteral("BENZENE"));

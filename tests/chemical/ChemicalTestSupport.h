@@ -205,14 +205,8 @@ class ChemicalTest : public ::testing::Test {
 
   // Another program holds the whole file in an exclusive transaction, so that
   // every read and write of the editor fails after its short wait.
-  void LockTable() {
-    locker_ = std::make_unique<test::OtherProgram>(db.Path());
-    EXPECT_EQ(locker_->Exec(QStringLiteral("BEGIN EXCLUSIVE")), test::kDone);
-  }
-  void ReleaseTable() {
-    EXPECT_EQ(locker_->Exec(QStringLiteral("ROLLBACK")), test::kDone);
-    locker_.reset();
-  }
+  void LockTable() { lock_.Take(db.Path()); }
+  void ReleaseTable() { lock_.Release(); }
   // What another program writes to the file behind the editor's back.
   void ByAnotherProgram(const QStringList& statements) { test::ByAnotherProgram(db.Path(), statements); }
 
@@ -250,7 +244,7 @@ class ChemicalTest : public ::testing::Test {
   std::unique_ptr<ChemicalEditor> editor;
 
  private:
-  std::unique_ptr<test::OtherProgram> locker_;
+  test::FileLock lock_;
 };
 
 }  // namespace kestrin::chemtest

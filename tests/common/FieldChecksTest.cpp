@@ -156,6 +156,35 @@ TEST(ShowFieldError, PageTurnsBetweenHighlightAndMessage) {
   EXPECT_EQ(field.Text(), QStringLiteral("x"));
 }
 
+// A text field's one check is its length: a text as long as the field takes
+// passes, a longer one gets the bounds fault and keeps its text, and a
+// field that takes any length passes every text.
+TEST(CheckTextLength, RefusesOnlyATextLongerThanTheFieldTakes) {
+  struct Case {
+    const char* Text;
+    int MaxLength;
+    bool Passes;
+  };
+  for (const Case& c :
+       {Case{"71-43-2", 12, true}, Case{"7440-43-9000", 12, true}, Case{"7440-43-90000", 12, false},
+        Case{"", 12, true}, Case{"7440-43-90000", 0, true}}) {
+    QWidget window;
+    auto* edit = new QLineEdit(QString::fromUtf8(c.Text), &window);
+    EntryField field(*edit);
+    ScriptedMessages messages;
+    EXPECT_EQ(CheckTextLength(field, c.MaxLength), c.Passes) << c.Text;
+    EXPECT_EQ(field.Text(), QString::fromUtf8(c.Text));
+    EXPECT_EQ(field.IsFault(), !c.Passes);
+    if (c.Passes) {
+      EXPECT_EQ(messages.Count(), 0) << c.Text;
+      continue;
+    }
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().Title, messages::TitleBounds);
+    EXPECT_EQ(messages.Last().Text, messages::MsgTooLong(c.MaxLength));
+  }
+}
+
 TEST(ShowGroupError, HighlightsTheGroupClearsNothingFocusesTheNamedField) {
   QWidget window;
   auto* a = new QLineEdit(QStringLiteral("0.5"), &window);

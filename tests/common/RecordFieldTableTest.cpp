@@ -23,9 +23,9 @@ struct Input {
 using Entry = RecordField<Field, Row, Check, Input>;
 
 constexpr std::array kTable = {
-    Entry{Field::Alpha, "A", "alpha", Row::First, 0, {}, nullptr, Check::Any, &Filling<&Input::Alpha>::Of},
+    Entry{Field::Alpha, "A", "alpha", Row::First, 0, {}, nullptr, Check::Any, InputElement<&Input::Alpha>},
     Entry{
-        Field::Beta, "B", "value#", Row::Second, 3, {}, nullptr, Check::Any, &Filling<&Input::Values, 3>::Of},
+        Field::Beta, "B", "value#", Row::Second, 3, {}, nullptr, Check::Any, InputElement<&Input::Values, 3>},
     Entry{Field::Gamma,
           "G",
           "value#",
@@ -34,10 +34,60 @@ constexpr std::array kTable = {
           {},
           nullptr,
           Check::Any,
-          &Filling<&Input::Values, 1>::Of},
+          InputElement<&Input::Values, 1>},
     // Stored and shown, handed to nothing.
     Entry{Field::Delta, "D", "delta", Row::First, 1, {}, nullptr, Check::Any, nullptr},
 };
+
+// A table with a text field beside a number: the text fills nothing and has
+// no rule but its length.
+enum class Rule { None, Positive };
+using KindEntry = RecordField<Field, Row, Rule, Input>;
+constexpr std::array kKindTable = {
+    KindEntry{
+        Field::Alpha, "A", "alpha", Row::First, 0, {}, nullptr, Rule::Positive, InputElement<&Input::Alpha>},
+    KindEntry{Field::Beta,
+              "CAS",
+              "cas",
+              Row::First,
+              1,
+              {},
+              nullptr,
+              Rule::None,
+              nullptr,
+              {},
+              OlderRecords{""},
+              FieldKind::Text,
+              12},
+};
+
+TEST(RecordFieldTable, RefusesATextFieldThatFillsTheInputOrHasARule) {
+  static_assert(TextsFillNothing(kKindTable));
+  const auto changed = [](std::size_t n, void (*change)(KindEntry&)) {
+    auto table = kKindTable;
+    change(table[n]);
+    return table;
+  };
+  EXPECT_FALSE(TextsFillNothing(changed(1, [](KindEntry& e) { e.Fills = InputElement<&Input::Values, 2>; })))
+      << "a text that fills the model's input";
+  EXPECT_FALSE(TextsFillNothing(changed(1, [](KindEntry& e) { e.Rule = Rule::Positive; })))
+      << "a text with a number's rule";
+  EXPECT_FALSE(TextsFillNothing(changed(0, [](KindEntry& e) { e.MaxLength = 4; })))
+      << "a number with a length";
+}
+
+// A text field is compared letter for letter, an empty box equal only to an
+// empty or absent value, and bound as it stands, an empty box as no value.
+TEST(RecordFieldTable, ComparesAndBindsATextAsItStands) {
+  EXPECT_FALSE(TextDiffers(QStringLiteral("71-43-2"), QStringLiteral("71-43-2")));
+  EXPECT_TRUE(TextDiffers(QStringLiteral("71-43-2"), QStringLiteral("71-43-02")));
+  EXPECT_TRUE(TextDiffers(QStringLiteral("71-43-2"), QStringLiteral("71-43-2 ")));
+  EXPECT_TRUE(TextDiffers(QStringLiteral("50-00-0"), std::nullopt));
+  EXPECT_FALSE(TextDiffers(QString(), std::nullopt));
+  EXPECT_FALSE(TextDiffers(QString(), QString()));
+  EXPECT_TRUE(BoundText(QString()).isNull());
+  EXPECT_EQ(BoundText(QStringLiteral("007")), QVariant(QStringLiteral("007")));
+}
 
 TEST(RecordFieldTable, ChecksTheOrderOfTheEntriesAndTheirSlots) {
   static_assert(InFieldOrder(kTable) && SlotsDistinct(kTable));
@@ -81,14 +131,14 @@ TEST(RecordFieldTable, FillsAGrowingMemberAndATableOfGivenValues) {
     std::vector<double> Rates;
     std::array<std::array<std::optional<double>, 3>, 3> ByPlace{};
   } given;
-  Filling<&Given::Rates, 13>::Of(given) = 4.5;
-  Filling<&Given::Rates, 2>::Of(given) = 1.5;
+  InputElement<&Given::Rates, 13>(given) = 4.5;
+  InputElement<&Given::Rates, 2>(given) = 1.5;
   EXPECT_EQ(given.Rates, (std::vector<double>{0, 0, 1.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4.5}));
-  Filling<&Given::ByPlace, 2, 1>::Of(given) = 7;
+  InputElement<&Given::ByPlace, 2, 1>(given) = 7;
   EXPECT_EQ(given.ByPlace[2][1], 7.0);
   EXPECT_FALSE(given.ByPlace[1][2].has_value());
   EXPECT_FALSE(given.ByPlace[2][2].has_value());
-  Filling<&Given::ByPlace, 2, 1>::Of(given) += 1;
+  InputElement<&Given::ByPlace, 2, 1>(given) += 1;
   EXPECT_EQ(given.ByPlace[2][1], 8.0) << "a value given is kept, not cleared";
 }
 

@@ -203,20 +203,14 @@ class EnvironmentTest : public ::testing::Test {
 
   // Another program holds the table in an exclusive transaction, until
   // Unlock.
-  void Lock() {
-    locker_ = std::make_unique<test::OtherProgram>(dbFile_);
-    EXPECT_EQ(locker_->Exec(QStringLiteral("BEGIN EXCLUSIVE")), test::kDone);
-  }
-  void Unlock() {
-    EXPECT_EQ(locker_->Exec(QStringLiteral("ROLLBACK")), test::kDone);
-    locker_.reset();
-  }
+  void Lock() { lock_.Take(dbFile_); }
+  void Unlock() { lock_.Release(); }
   // What another program writes to the file behind the editor's back.
   void ByAnotherProgram(const QStringList& statements) { test::ByAnotherProgram(dbFile_, statements); }
 
   TempDatabase db_;
   const QString dbFile_ = db_.Path();
-  std::unique_ptr<test::OtherProgram> locker_;
+  test::FileLock lock_;
   WindowContext context_;
   RecordingMainWindow steps_;
   ScriptedMessages messages_;

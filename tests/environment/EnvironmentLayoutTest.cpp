@@ -106,6 +106,27 @@ TEST(EnvironmentOlderRecords, AFieldAddedWithoutWhatOlderRecordsHoldIsRefused) {
                                     lastOfEveryFile));
 }
 
+// A density field that gives a phase's density, which the program gives
+// otherwise, takes the program's figure off the Densities tab and the
+// confirmation: the model runs with the field's value, so the windows show
+// that and not a figure nothing uses. Here a copy of the table whose
+// sediment solids' field gives the sediment's pore water instead.
+TEST(EnvironmentDensities, AFieldThatGivesADensityReplacesTheProgramsFigure) {
+  const auto namesShown = [](const auto& table) {
+    std::vector<std::string> names;
+    for (const std::size_t n : environmentlayout::ProgramDensitiesShownWith(table))
+      names.push_back(environmentlayout::kProgramDensityPlaces[n].Name);
+    return names;
+  };
+  const std::vector<std::string> all = {"airDensityLabel", "waterDensityLabel", "soilAirDensityLabel",
+                                        "soilWaterDensityLabel", "sedimentWaterDensityLabel"};
+  EXPECT_EQ(namesShown(kEnvironmentFields), all);
+  const auto poreWater = Changed(EnvironmentField::SedimentSolidsDensity, [](EnvironmentFieldEntry& e) {
+    e.Fills = InputElement<&EnvironmentInput::Density, Compartment::Sediment, Phase::Water>;
+  });
+  EXPECT_EQ(namesShown(poreWater), std::vector<std::string>(all.begin(), all.end() - 1));
+}
+
 // Each field of a grid has its value at its entry's cell in the window's
 // columns, under its heading in that window, and no other heading.
 TEST(EnvironmentGridRow, PlacesEveryFieldAtItsCellUnderItsHeading) {

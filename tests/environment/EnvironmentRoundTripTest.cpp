@@ -172,11 +172,12 @@ TEST_F(EnvironmentTest, EveryFieldKeepsItsOwnValueThroughTheWholeRound) {
 // A slot that its row does not have names no field: the program stops there
 // rather than show, check or store another field's value.
 TEST(EnvironmentFieldAt, GivesTheFieldOfASlotAndStopsAtASlotTheRowLacks) {
-  static_assert(environments::FieldAt(EnvironmentRow::Depth, 2) == EnvironmentField::WaterDepth);
-  static_assert(environments::FieldAt(EnvironmentRow::ScavengingRatio) == EnvironmentField::ScavengingRatio);
+  static_assert(environments::FieldAtSlot(EnvironmentRow::Depth, 2) == EnvironmentField::WaterDepth);
+  static_assert(environments::FieldAtSlot(EnvironmentRow::ScavengingRatio) ==
+                EnvironmentField::ScavengingRatio);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(environments::FieldAt(EnvironmentRow::Depth, 0), "No field at slot 0");
-  EXPECT_DEATH(environments::FieldAt(EnvironmentRow::ScavengingRatio, 1), "No field at slot 1");
+  EXPECT_DEATH(environments::FieldAtSlot(EnvironmentRow::Depth, 0), "No field at slot 0");
+  EXPECT_DEATH(environments::FieldAtSlot(EnvironmentRow::ScavengingRatio, 1), "No field at slot 1");
 }
 
 }  // namespace

@@ -96,6 +96,24 @@ void OtherProgram::ExecAfter(int delayMs, const QString& statements) {
   Send(QStringLiteral("exec ") + statements);
 }
 
+void FileLock::Take(const QString& file) {
+  if (holder_) {
+    ADD_FAILURE() << "the file is locked already";
+    return;
+  }
+  holder_ = std::make_unique<OtherProgram>(file);
+  EXPECT_EQ(holder_->Exec(QStringLiteral("BEGIN EXCLUSIVE")), kDone);
+}
+
+void FileLock::Release() {
+  if (!holder_) {
+    ADD_FAILURE() << "no other program holds the file: the request never reached the lock";
+    return;
+  }
+  EXPECT_EQ(holder_->Exec(QStringLiteral("ROLLBACK")), kDone);
+  holder_.reset();
+}
+
 void ByAnotherProgram(const QString& file, const QStringList& statements) {
   OtherProgram other(file);
   for (const QString& statement : statements)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "support/PrintQString.h"
 
 namespace kestrin::test {
@@ -51,6 +53,20 @@ class OtherProgram {
 
   QProcess process_;
   int pending_ = 0;
+};
+
+// Another program that holds the whole file in an exclusive transaction, so
+// that every read and write of this program fails after its short wait, from
+// Take to Release. A case whose request never reached the point where it
+// takes the lock (a dialog that did not open) fails at Release, alone: the
+// cases after it run.
+class FileLock {
+ public:
+  void Take(const QString& file);
+  void Release();
+
+ private:
+  std::unique_ptr<OtherProgram> holder_;
 };
 
 // Runs the statements in another program that opens the file for them and
