@@ -25,7 +25,8 @@ QList<TableColumn> Columns() {
         break;
       case FieldKind::Text:
         columns.append({QLatin1String(entry.Column), ColumnType::Text,
-                        olderHoldValue ? QVariant(QString::fromUtf8(entry.Older.Text)) : QVariant(), inEveryFile});
+                        olderHoldValue ? QVariant(QString::fromUtf8(entry.Older.Text)) : QVariant(),
+                        inEveryFile});
         break;
     }
   }

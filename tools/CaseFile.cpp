@@ -224,8 +224,9 @@ ChemicalInput ChemicalOfCase(CaseReader& reader, const QJsonObject& chem,
       if (!given) reader.Refuse(group + "." + entry.Column, "missing");
     }
     if (!given) continue;
-    reader.CheckNumber(given->Member, given->Number,
-                       ChemicalRuleFault(entry, given->Number, given->Number, ChemicalChecks::Dialog::Editor));
+    reader.CheckNumber(
+        given->Member, given->Number,
+        ChemicalRuleFault(entry, given->Number, given->Number, ChemicalChecks::Dialog::Editor));
     entry.Fills(input) = given->Number;
   }
   return input;

@@ -191,17 +191,16 @@ TEST(CaseFile, AFieldAddedLaterTakesWhatOlderRecordsHoldWhereTheCaseLacksIt) {
   constexpr auto fields = [] {
     std::array<EnvironmentFieldEntry, kEnvironmentFieldCount + 1> table{};
     std::copy(kEnvironmentFields.begin(), kEnvironmentFields.end(), table.begin());
-    table.back() = {static_cast<EnvironmentField>(kEnvironmentFieldCount),
-                    "Density_Sed_wat",
-                    "density#",
-                    EnvironmentRow::Density,
-                    6,
-                    AlikeInEveryWindow("Pore Water"),
-                    nullptr,
-                    EnvironmentCheck::Density,
-                    &Filling<&EnvironmentInput::Density, Compartment::Sediment, Phase::Water>::Of,
-                    {3, 2, 2},
-                    OlderRecords{"1000"}};
+    table.back() = {.Id = static_cast<EnvironmentField>(kEnvironmentFieldCount),
+                    .Column = "Density_Sed_wat",
+                    .Name = "density#",
+                    .InRow = EnvironmentRow::Density,
+                    .Slot = 6,
+                    .Labels = AlikeInEveryWindow("Pore Water"),
+                    .Rule = EnvironmentCheck::Density,
+                    .Fills = InputElement<&EnvironmentInput::Density, Compartment::Sediment, Phase::Water>,
+                    .Cell = {.Line = 3, .Column = 2, .ConfirmationColumn = 2},
+                    .Older = OlderRecords{"1000"}};
     return table;
   }();
   const QJsonObject example = QJsonDocument::fromJson(ExampleCase()).object();
