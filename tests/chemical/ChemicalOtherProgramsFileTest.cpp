@@ -13,6 +13,7 @@
 #include "chemical/ChemicalConfirmDialog.h"
 #include "common/Messages.h"
 #include "common/RecordEditorFlow.h"
+#include "support/FileHash.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -210,11 +211,7 @@ INSTANTIATE_TEST_SUITE_P(AnotherProgram, ChangedSincePickTest,
                                            StrangeName{"AMillionLetters", QString(1 << 20, u'y')}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-QByteArray Sha256(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
-}
+using test::Sha256;
 
 // A "Chemicals" of another program's: the editor says the file is not a
 // database of this program, adds no column, and leaves the file as it was.

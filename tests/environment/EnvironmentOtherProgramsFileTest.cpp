@@ -14,6 +14,7 @@
 #include "common/RecordEditorFlow.h"
 #include "common/SaveConflictDialog.h"
 #include "environment/EnvironmentConfirmDialog.h"
+#include "support/FileHash.h"
 
 namespace kestrin::testing {
 namespace {
@@ -149,11 +150,7 @@ TEST_F(OtherProgramsFileTest, DeleteOfARecordAnotherProgramChangedSincePickWrite
   EXPECT_EQ(Text("lipidEdit"), QStringLiteral("0.0500"));
 }
 
-QByteArray Sha256(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
-}
+using test::Sha256;
 
 struct ForeignTable {
   const char* Name;

@@ -20,6 +20,7 @@
 
 #include "platform/DataConnectionTempDb.h"
 #include "support/DiskFaults.h"
+#include "support/FileHash.h"
 #include "support/OtherProgram.h"
 
 namespace kestrin {
@@ -27,11 +28,7 @@ namespace {
 
 using testing::TempDatabase;
 
-QByteArray Sha256(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
-}
+using test::Sha256;
 
 NewName Chemical(const QString& name) {
   return {QStringLiteral("ChemName"), name, QStringLiteral("The name is stored already.")};
