@@ -93,11 +93,6 @@ class ChromeFilter : public QObject {
         event->ignore();
         if (escape_) escape_();
         return true;
-      // Once the window is on show, so that what its own show did (a name
-      // it shows afresh) is in its size, and its frame is known.
-      case QEvent::ShowToParent:
-        RoomScroll::FitIntoRoom(*static_cast<QWidget*>(watched), ButtonRow::StaysInView);
-        break;
       case QEvent::ChildAdded:
         if (frame_ && static_cast<QChildEvent*>(event)->child()->isWidgetType()) frame_->Raise();
         break;
@@ -162,6 +157,7 @@ void ApplyDialogChrome(QDialog& dialog, const DialogChrome& chrome) {
   }
   auto frame = chrome.Borderless ? nullptr : std::make_unique<Frame>(dialog);
   dialog.installEventFilter(new ChromeFilter(dialog, EscapeAction(chrome), std::move(frame)));
+  RoomScroll::FitEachShow(dialog, ButtonRow::StaysInView);
   StopIdleAccessKeys();
   CentreOnScreen(dialog);
 }

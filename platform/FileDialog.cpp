@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
+#include "platform/RoomScroll.h"
 
 namespace kestrin {
 namespace {
@@ -39,6 +40,8 @@ std::optional<QString> AskOnce(const SaveFileRequest& request, QWidget* parent) 
   dialog.setNameFilters(NameFilters(request.Filter));
   dialog.setDefaultSuffix(request.DefaultSuffix);
   if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
+  // Qt's size for it may be larger than a small screen's room.
+  RoomScroll::FitEachShow(dialog, ButtonRow::StaysInView);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }

@@ -1,6 +1,8 @@
 #include "platform/RoomScroll.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -62,6 +64,29 @@ std::vector<QPushButton*> BottomRow(const QWidget& window) {
   return buttons;
 }
 
+bool Fits(const QSize& size, const QSize& room) {
+  return size.width() <= room.width() && size.height() <= room.height();
+}
+
+// Fits the window into the room whenever it is shown.
+class FitOnShow : public QObject {
+ public:
+  FitOnShow(QWidget& window, ButtonRow buttons) : QObject(&window), buttons_(buttons) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Once the window is on show, so that what its own show did (a name it
+    // shows afresh, a place of the toolkit's) is in its size and place, and
+    // its frame is known.
+    if (event->type() == QEvent::ShowToParent)
+      RoomScroll::FitIntoRoom(*static_cast<QWidget*>(watched), buttons_);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  ButtonRow buttons_;
+};
+
 }  // namespace
 
 void RoomScroll::FitIntoRoom(QWidget& window, ButtonRow buttons) {
@@ -70,12 +95,23 @@ void RoomScroll::FitIntoRoom(QWidget& window, ButtonRow buttons) {
     return;
   }
   const QSize room = Room(window);
-  const QSize needed = Needed(window, buttons);
-  if (needed.width() <= room.width() && needed.height() <= room.height()) {
+  // A window that lays its widgets out itself (the toolkit's file dialog)
+  // shrinks into the room as far as its layout lets it.
+  if (const QLayout* layout = window.layout()) {
+    if (Fits(layout->totalMinimumSize(), room)) {
+      if (!Fits(window.size(), room)) window.resize(window.size().boundedTo(room));
+      KeepOnScreen(window);
+      return;
+    }
+  } else if (Fits(Needed(window, buttons), room)) {
     KeepOnScreen(window);
     return;
   }
   (new RoomScroll(window, buttons))->Refit();
+}
+
+void RoomScroll::FitEachShow(QWidget& window, ButtonRow buttons) {
+  window.installEventFilter(new FitOnShow(window, buttons));
 }
 
 RoomScroll* RoomScroll::OfCanvas(const QWidget& widget) {
@@ -101,6 +137,19 @@ RoomScroll::RoomScroll(QWidget& window, ButtonRow buttons) : QScrollArea(&window
   horizontalScrollBar()->setObjectName(QStringLiteral("roomScrollBarAcross"));
   verticalScrollBar()->setObjectName(QStringLiteral("roomScrollBarDown"));
 
+  QWidget* focused = window.focusWidget();
+  if (QLayout* layout = window.layout())
+    HoldLayout(*layout, buttons);
+  else
+    HoldPlacedWidgets(buttons);
+  if (focused != nullptr && window.focusWidget() != focused) focused->setFocus();
+  focusFollowing_ = connect(qApp, &QApplication::focusChanged, this,
+                            [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+  show();
+}
+
+void RoomScroll::HoldPlacedWidgets(ButtonRow buttons) {
+  QWidget& window = window_;
   const QSize needed = Needed(window, buttons);
   if (const auto* title = window.findChild<TitleBand*>(QString(), Qt::FindDirectChildrenOnly)) {
     top_ = title->geometry().bottom() + 1;
@@ -138,7 +187,6 @@ RoomScroll::RoomScroll(QWidget& window, ButtonRow buttons) : QScrollArea(&window
   viewport()->setAutoFillBackground(false);
   canvas->setAutoFillBackground(false);
 
-  QWidget* focused = window.focusWidget();
   for (QWidget* child : moved) {
     const bool hidden = child->isHidden();
     const QPoint place = child->pos() - QPoint(0, top_);
@@ -146,10 +194,45 @@ RoomScroll::RoomScroll(QWidget& window, ButtonRow buttons) : QScrollArea(&window
     child->move(place);
     child->setVisible(!hidden);
   }
-  if (focused != nullptr && window.focusWidget() != focused) focused->setFocus();
-  focusFollowing_ = connect(qApp, &QApplication::focusChanged, this,
-                            [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
-  show();
+}
+
+// The canvas takes the window's layout and with it the widgets it lays out,
+// but for its boxes of buttons, which the window lays out in a row below
+// the canvas. The canvas stands in the window before it takes the layout,
+// so that the window's Tab order stays as it was.
+void RoomScroll::HoldLayout(QLayout& layout, ButtonRow buttons) {
+  laidOutSize_ = window_.size();
+  std::vector<QDialogButtonBox*> boxes;
+  if (buttons == ButtonRow::StaysInView) {
+    for (QDialogButtonBox* box : window_.findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly)) {
+      if (layout.indexOf(box) < 0) continue;
+      layout.removeWidget(box);
+      box->setOrientation(Qt::Horizontal);
+      boxes.push_back(box);
+    }
+  }
+  std::vector<std::pair<QWidget*, bool>> shown;
+  for (QWidget* child : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    shown.emplace_back(child, child->isHidden());
+
+  auto* canvas = new QWidget;
+  canvas->setObjectName(kCanvasName);
+  setWidgetResizable(true);
+  setWidget(canvas);
+  viewport()->setAutoFillBackground(false);
+  canvas->setAutoFillBackground(false);
+  const QMargins margins = layout.contentsMargins();
+  canvas->setLayout(&layout);
+  for (const auto& [child, hidden] : shown)
+    if (child->parentWidget() == canvas) child->setVisible(!hidden);
+
+  auto* rows = new QVBoxLayout(&window_);
+  rows->setContentsMargins(0, 0, margins.right(), margins.bottom());
+  rows->addWidget(this, 1);
+  for (QDialogButtonBox* box : boxes) rows->addWidget(box, 0, Qt::AlignRight);
+  // The window's least size is the new layout's from now on, not the one
+  // the canvas took over.
+  rows->activate();
 }
 
 RoomScroll::~RoomScroll() { disconnect(focusFollowing_); }
@@ -161,6 +244,13 @@ RoomScroll::~RoomScroll() { disconnect(focusFollowing_); }
 // as far right of the window's right edge as they were, while they fit.
 void RoomScroll::Refit() {
   const QSize room = Room(window_);
+  // A window that lays itself out takes the room where its layout needs
+  // more, and its own size where it needs less.
+  if (laidOutSize_) {
+    window_.resize(laidOutSize_->boundedTo(room));
+    KeepOnScreen(window_);
+    return;
+  }
   const QSize canvas = Canvas().size();
   const QSize needed(canvas.width(), top_ + canvas.height() + bandHeight_);
   QSize size = needed.boundedTo(room);

@@ -7,6 +7,7 @@
 // it was.
 
 #include <QScrollArea>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -26,7 +27,12 @@ class RoomScroll : public QScrollArea {
   // beyond the room, they move onto the canvas of a room scroll made for it,
   // which the window then keeps; a window with one takes the size its
   // canvas needs again, as far as the room lets it.
+  // A window that lays its widgets out itself shrinks into the room as far
+  // as its layout lets it, and holds its layout on the canvas beyond that,
+  // its boxes of buttons in a row below.
   static void FitIntoRoom(QWidget& window, ButtonRow buttons);
+  // Fits the window into the room each time it is shown.
+  static void FitEachShow(QWidget& window, ButtonRow buttons);
   // The room scroll whose canvas the widget is, or none.
   static RoomScroll* OfCanvas(const QWidget& widget);
   // The room scroll of the window, or none.
@@ -50,9 +56,13 @@ class RoomScroll : public QScrollArea {
 
  private:
   RoomScroll(QWidget& window, ButtonRow buttons);
+  void HoldPlacedWidgets(ButtonRow buttons);
+  void HoldLayout(QLayout& layout, ButtonRow buttons);
   void OnFocusChanged(QWidget* now);
 
   QWidget& window_;
+  // The size a window that lays itself out had before it met the room.
+  std::optional<QSize> laidOutSize_;
   // The height of the title band above the scroll, and of the band of the
   // buttons below it.
   int top_ = 0;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -29,7 +33,9 @@
 #include "environment/EnvironmentRecord.h"
 #include "environment/NewEnvironmentDialog.h"
 #include "platform/DataConnection.h"
+#include "platform/FileDialog.h"
 #include "report/PrintDialog.h"
+#include "report/SaveToFile.h"
 #include "results/ChartsWindow.h"
 #include "results/ChemicalParametersWindow.h"
 #include "results/DiagramWindow.h"
@@ -297,6 +303,37 @@ void WalkHelpViewer(DialogProgram&, DialogTexts, const StateCheck& check) {
   check(viewer, "");
 }
 
+// The file dialog itself, not the tests' stand-in for it, as Save To File
+// and a print to a PDF file ask with it: looked at while it is up, then
+// cancelled.
+void WalkFileDialog(DialogProgram&, DialogTexts, const StateCheck& check) {
+  struct Asked {
+    std::string State;
+    SaveFileRequest Request;
+  };
+  const Asked kAsked[] = {
+      {"Save To File",
+       {kSaveTitle, QStringLiteral("CSV (*.csv)|*.csv"), QStringLiteral("csv"), QDir::tempPath(),
+        QStringLiteral("Sim1"), true}},
+      {"a PDF file",
+       {QStringLiteral("Save the printout as a PDF file"), QStringLiteral("PDF Files (*.pdf)|*.pdf"),
+        QStringLiteral("pdf"), QDir::tempPath(), QStringLiteral("Kestrin report"), true}},
+  };
+  for (const Asked& asked : kAsked) {
+    bool looked = false;
+    QTimer::singleShot(0, [&check, &asked, &looked] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        check(*files, asked.State);
+        looked = true;
+      }
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    });
+    EXPECT_EQ(AskSaveFileName(asked.Request), std::nullopt) << asked.State;
+    EXPECT_TRUE(looked) << "no file dialog came up for " << asked.State;
+  }
+}
+
 void WalkMainWindow(DialogProgram&, DialogTexts, const StateCheck& check) {
   WindowContext start;
   SetStartValues(start);
@@ -337,6 +374,7 @@ const std::vector<DialogWalk>& EveryWindowWalk() {
                                   {"ChartsWindow", WalkWindow<ChartsWindow>},
                                   {"SmallHelpViewer", WalkHelpViewer<SmallHelpViewer>},
                                   {"LargeHelpViewer", WalkHelpViewer<LargeHelpViewer>},
+                                  {"FileDialog", WalkFileDialog},
                               });
     return walks;
   }();

@@ -1,7 +1,9 @@
 // A dialog larger than the room the screen leaves it: its content below the
 // title band scrolls in the room, by the keys and as Tab walks, its row of
 // buttons stays on screen, and its top left corner too; a dialog that fits
-// is left as it was. Alt and a disabled button's access key types nothing.
+// is left as it was. The file dialog, which lays itself out, shrinks into
+// the room, and scrolls in it where its layout needs more. Alt and a
+// disabled button's access key types nothing.
 // The real screen's areas, in another process on a screen of 1024x768 at a
 // scale factor of 1.5.
 
@@ -11,18 +13,23 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
+#include "platform/FileDialog.h"
 #include "platform/RoomScroll.h"
 #include "platform/Screen.h"
 #include "platform/TitleBand.h"
@@ -162,6 +169,110 @@ TEST(RoomScroll, TheTopLeftCornerStaysOnScreen) {
   QDialog dialog;
   ApplyDialogChrome(dialog, {.WidthTwips = 9000, .HeightTwips = 6600});
   EXPECT_EQ(dialog.pos(), QPoint(0, 0));
+}
+
+// Runs the look at the file dialog while it is up, then cancels it.
+void WhileTheFileDialogIsUp(const std::function<void(QFileDialog&)>& look) {
+  bool looked = false;
+  QTimer::singleShot(0, [&look, &looked] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      look(*files);
+      looked = true;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+  AskSaveFileName({QStringLiteral("Save Simulation Data"), QStringLiteral("CSV (*.csv)|*.csv"),
+                   QStringLiteral("csv"), QDir::tempPath(), QStringLiteral("Sim1")});
+  EXPECT_TRUE(looked) << "no file dialog came up";
+}
+
+// Where the file dialog's layout fits the room, it keeps its layout and
+// takes the room where its own size is larger.
+TEST(RoomScroll, AFileDialogWhoseLayoutFitsShrinksIntoTheRoom) {
+  for (const QSize room : {QSize(1600, 1200), QSize(533, 400), QSize(400, 300)}) {
+    SCOPED_TRACE(room.width());
+    const ScreenSizeOverride screen(room);
+    WhileTheFileDialogIsUp([&room](QFileDialog& files) {
+      EXPECT_EQ(RoomScroll::Of(files), nullptr);
+      EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(files.frameGeometry()))
+          << files.frameGeometry().width() << "x" << files.frameGeometry().height();
+      EXPECT_EQ(files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->parentWidget(), &files);
+      for (const QPushButton* button : files.findChildren<QPushButton*>())
+        EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(OnScreen(*button))) << button->text().toStdString();
+    });
+  }
+}
+
+// Whether the widget has been scrolled into view: at least half of as much
+// of it as the view can hold shows there. A widget wider or taller than the
+// view shows the part around its text cursor or current item.
+bool ScrolledIntoView(const RoomScroll& scroll, const QWidget& widget) {
+  const QRect place(widget.mapTo(scroll.viewport(), QPoint(0, 0)), widget.size());
+  const QRect shown = place.intersected(scroll.viewport()->rect());
+  const QSize view = scroll.viewport()->size();
+  return 2 * shown.width() >= std::min(place.width(), view.width()) &&
+         2 * shown.height() >= std::min(place.height(), view.height());
+}
+
+// The file dialog lays itself out: on a room smaller than its layout's
+// least size, both ways, across only and down only, its layout scrolls in
+// the room, its Save and Cancel stay on screen below it, and the focus is
+// scrolled into view as Tab walks the whole dialog.
+TEST(RoomScroll, AFileDialogSmallerThanItsLayoutScrollsWithItsButtonsOnScreen) {
+  for (const QSize room : {QSize(240, 150), QSize(200, 480), QSize(640, 120)}) {
+    SCOPED_TRACE(room.width());
+    const ScreenSizeOverride screen(room);
+    WhileTheFileDialogIsUp([&room](QFileDialog& files) {
+      files.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&files));
+      EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(files.frameGeometry()))
+          << files.frameGeometry().x() << "," << files.frameGeometry().y() << " "
+          << files.frameGeometry().width() << "x" << files.frameGeometry().height();
+      RoomScroll* scroll = RoomScroll::Of(files);
+      ASSERT_NE(scroll, nullptr);
+      const QList<QPushButton*> buttons = files.findChildren<QPushButton*>();
+      ASSERT_GE(buttons.size(), 2);
+      for (const QPushButton* button : buttons) {
+        EXPECT_FALSE(scroll->Canvas().isAncestorOf(button)) << button->text().toStdString();
+        EXPECT_LT(scroll->geometry().bottom(), button->mapTo(&files, QPoint(0, 0)).y());
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(OnScreen(*button))) << button->text().toStdString();
+      }
+      EXPECT_TRUE(scroll->horizontalScrollBar()->maximum() > 0 || scroll->verticalScrollBar()->maximum() > 0);
+      const auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      EXPECT_TRUE(scroll->Canvas().isAncestorOf(name));
+      EXPECT_EQ(name->text(), QStringLiteral("Sim1"));
+
+      std::vector<std::string> hidden;
+      std::vector<QWidget*> walked;
+      for (int step = 0; step < 40; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        walked.push_back(focus);
+        if (scroll->Canvas().isAncestorOf(focus) && !ScrolledIntoView(*scroll, *focus))
+          hidden.push_back(focus->objectName().toStdString());
+        QTest::keyClick(focus, Qt::Key_Tab);
+      }
+      EXPECT_EQ(hidden, std::vector<std::string>{});
+      EXPECT_NE(std::find(walked.begin(), walked.end(), name), walked.end());
+      EXPECT_NE(std::find(walked.begin(), walked.end(), scroll), walked.end());
+      // The keys scroll the layout as they scroll a dialog's placed widgets.
+      scroll->setFocus();
+      const QScrollBar* across = scroll->horizontalScrollBar();
+      const QScrollBar* down = scroll->verticalScrollBar();
+      QTest::keyClick(scroll, Qt::Key_End);
+      EXPECT_EQ(down->value(), down->maximum());
+      QTest::keyClick(scroll, Qt::Key_Home);
+      EXPECT_EQ(down->value(), 0);
+      EXPECT_EQ(across->value(), 0);
+      QTest::keyClick(scroll, Qt::Key_Right);
+      EXPECT_EQ(across->value() > 0, across->maximum() > 0);
+      QTest::keyClick(scroll, Qt::Key_Down);
+      EXPECT_EQ(down->value() > 0, down->maximum() > 0);
+    });
+  }
 }
 
 // New Chemical's name typed before a type is chosen: Alt and the disabled
