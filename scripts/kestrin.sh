@@ -26,8 +26,10 @@ packages=(
 # a sanitizer's report: needed by the tests only.
 # clang-format checks the layout of the sources.
 # cups holds the cupsd that the print system's tests start of their own, with
-# its queues printing to a file device.
-test_packages=(libclang-rt-14-dev llvm-14 clang-format cups)
+# its queues printing to a file device; xvfb the X server, and x11-utils the
+# xprop that gives its desktop a work area, on which a test reads the real
+# screen's available area through Qt's X platform.
+test_packages=(libclang-rt-14-dev llvm-14 clang-format cups xvfb x11-utils)
 
 install_missing() {
   local missing=()
