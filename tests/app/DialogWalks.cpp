@@ -7,12 +7,14 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
 
 #include "app/MainWindow.h"
+#include "app/SplashScreen.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalEditor.h"
 #include "chemical/NewChemicalDialog.h"
@@ -297,6 +299,13 @@ void WalkHelpViewer(DialogProgram&, DialogTexts, const StateCheck& check) {
   check(viewer, "");
 }
 
+// The splash window, kept up while it is looked at.
+void WalkSplashScreen(DialogProgram&, DialogTexts, const StateCheck& check) {
+  SplashScreen splash(nullptr);
+  splash.findChild<QTimer*>(QStringLiteral("splashTimer"))->stop();
+  check(splash, "");
+}
+
 void WalkMainWindow(DialogProgram&, DialogTexts, const StateCheck& check) {
   WindowContext start;
   SetStartValues(start);
@@ -333,6 +342,7 @@ const std::vector<DialogWalk>& EveryWindowWalk() {
                                   {"SimulationIdDialog", WalkWindow<SimulationIdDialog>},
                                   {"EmissionsDialog", WalkWindow<EmissionsDialog>},
                                   {"AboutDialog", WalkWindow<AboutDialog>},
+                                  {"SplashScreen", WalkSplashScreen},
                                   {"CalculationsWindow", WalkWindow<CalculationsWindow>},
                                   {"ChartsWindow", WalkWindow<ChartsWindow>},
                                   {"SmallHelpViewer", WalkHelpViewer<SmallHelpViewer>},
