@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -128,6 +131,8 @@ class OwnXServer {
     // The server writes the number of the display it took to its output;
     // it keeps the desktop's settings when its last client leaves.
     server_.setStandardErrorFile(folder_.filePath(QStringLiteral("Xvfb.log")));
+    // It ends with the test program, even one that dies before it stops it.
+    server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server_.start(xvfb,
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                    QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
