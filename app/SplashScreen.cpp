@@ -21,7 +21,7 @@ SplashScreen::SplashScreen(ShowMain showMain, QWidget* parent)
   splashGroup_ = AddFrame(*this, QStringLiteral("splashGroup"), QString(), 360, 360, 4815, 3135,
                           {.Font = FrameFont::Dialog});
   programNameLabel_ = AddLabel(*splashGroup_, QStringLiteral("programNameLabel"), QStringLiteral("Kestrin"),
-                               2040, 360, 1935, {.Font = LabelFont::ProgramName, .Height = 495});
+                               2040, 360, 1935, {.Font = LabelFont::ProgramName, .Height = 540});
   programIconPicture_ = AddPicture(*splashGroup_, QStringLiteral("programIconPicture"), 1200, 360, 480, 480);
   descriptionLabel_ =
       AddLabel(*splashGroup_, QStringLiteral("descriptionLabel"),

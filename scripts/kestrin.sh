@@ -26,8 +26,10 @@ packages=(
 # a sanitizer's report: needed by the tests only.
 # clang-format checks the layout of the sources.
 # cups holds the cupsd that the print system's tests start of their own, with
-# its queues printing to a file device.
-test_packages=(libclang-rt-14-dev llvm-14 clang-format cups)
+# its queues printing to a file device; xvfb the X server, and x11-utils the
+# xprop that gives its desktop a work area, on which a test reads the real
+# screen's available area through Qt's X platform.
+test_packages=(libclang-rt-14-dev llvm-14 clang-format cups xvfb x11-utils)
 
 install_missing() {
   local missing=()
@@ -89,10 +91,11 @@ report_failure() {
   echo "FAILED: $step_name${step_log:+ (its log: $step_log)}" >&2
 }
 
-# Every finding stops the test that made it; the leaks that are not ours are
-# listed, each with its reason, in scripts/lsan.supp.
+# Every finding stops the test that made it; the findings in libraries that
+# are not ours are listed, each with its reason, in scripts/asan.supp and
+# the leaks in scripts/lsan.supp.
 export_sanitizer_options() {
-  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$here/scripts/asan.supp"
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 }

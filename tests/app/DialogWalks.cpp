@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "app/MainWindow.h"
+#include "app/SplashScreen.h"
 #include "chemical/ChemicalConfirmDialog.h"
 #include "chemical/ChemicalEditor.h"
 #include "chemical/NewChemicalDialog.h"
@@ -334,6 +335,13 @@ void WalkFileDialog(DialogProgram&, DialogTexts, const StateCheck& check) {
   }
 }
 
+// The splash window, kept up while it is looked at.
+void WalkSplashScreen(DialogProgram&, DialogTexts, const StateCheck& check) {
+  SplashScreen splash(nullptr);
+  splash.findChild<QTimer*>(QStringLiteral("splashTimer"))->stop();
+  check(splash, "");
+}
+
 void WalkMainWindow(DialogProgram&, DialogTexts, const StateCheck& check) {
   WindowContext start;
   SetStartValues(start);
@@ -370,6 +378,7 @@ const std::vector<DialogWalk>& EveryWindowWalk() {
                                   {"SimulationIdDialog", WalkWindow<SimulationIdDialog>},
                                   {"EmissionsDialog", WalkWindow<EmissionsDialog>},
                                   {"AboutDialog", WalkWindow<AboutDialog>},
+                                  {"SplashScreen", WalkSplashScreen},
                                   {"CalculationsWindow", WalkWindow<CalculationsWindow>},
                                   {"ChartsWindow", WalkWindow<ChartsWindow>},
                                   {"SmallHelpViewer", WalkHelpViewer<SmallHelpViewer>},

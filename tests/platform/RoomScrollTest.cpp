@@ -4,8 +4,6 @@
 // is left as it was. The file dialog, which lays itself out, shrinks into
 // the room, and scrolls in it where its layout needs more. Alt and a
 // disabled button's access key types nothing.
-// The real screen's areas, in another process on a screen of 1024x768 at a
-// scale factor of 1.5.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +13,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -293,42 +289,6 @@ TEST(AccessKeys, ADisabledButtonsKeyTypesNothing) {
   QTest::qWait(250);  // a button pressed by its access key clicks a moment later
   EXPECT_EQ(cancelled, 1);
   EXPECT_EQ(name->text(), QStringLiteral("New1"));
-}
-
-// The real screen's areas, not injected ones: in a program of its own on an
-// offscreen desktop of 1024x768 device pixels at a scale factor of 1.5, where
-// Qt reports 683x512 logical pixels, which would be drawn 1025 wide.
-TEST(RealScreen, AreasInWholeDevicePixels) {
-  if (qEnvironmentVariableIsSet("KESTRIN_REAL_SCREEN")) {
-    EXPECT_EQ(AvailableScreenArea(), QRect(0, 0, 682, 512));
-    EXPECT_EQ(ScreenSize(), QSize(683, 512));
-    return;
-  }
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  QFile config(folder.filePath(QStringLiteral("screen.json")));
-  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-  config.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1024, "height": 768,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-  config.close();
-  QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  // The one test runs whole, whatever shard of the suite starts it.
-  for (const char* shard :
-       {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
-    environment.remove(QLatin1String(shard));
-  environment.insert(QStringLiteral("KESTRIN_REAL_SCREEN"), QStringLiteral("1"));
-  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                     QStringLiteral("offscreen:configfile=") + config.fileName());
-  program.setProcessEnvironment(environment);
-  program.setProcessChannelMode(QProcess::MergedChannels);
-  program.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=RealScreen.AreasInWholeDevicePixels")});
-  ASSERT_TRUE(program.waitForFinished(-1));
-  const QString output = QString::fromLocal8Bit(program.readAll());
-  EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
-  EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
 }  // namespace
