@@ -204,7 +204,7 @@ inline OutputNumber Scavenging(const SimulationState& s, int) { return s.EnvProp
 // The labelled rows, block by block in the outputs' order.
 inline constexpr auto kEnvironmentOutputRows = [] {
   using enum EnvironmentBlock;
-  constexpr EnvironmentOutputRow kBefore[] = {
+  constexpr EnvironmentOutputRow kBeforeVelocities[] = {
       {.Block = OrganicCarbon,
        .Caption = "Soil Solids",
        .Element = Medium::Soil,
@@ -248,13 +248,14 @@ inline constexpr auto kEnvironmentOutputRows = [] {
        .Derived = &labelled::ResidenceTimeInDays,
        .Export = ExportForm::Displayed},
   };
-  constexpr EnvironmentOutputRow kAfter[] = {
+  constexpr EnvironmentOutputRow kAfterVelocities[] = {
       {.Block = Scavenging, .Caption = "Scavenging ratio (unitless)", .Value = &labelled::Scavenging},
   };
-  constexpr std::size_t kBeforeCount = std::size(kBefore);
-  std::array<EnvironmentOutputRow, kBeforeCount + Velocity::Count + std::size(kAfter)> rows{};
+  constexpr std::size_t kBeforeVelocitiesCount = std::size(kBeforeVelocities);
+  std::array<EnvironmentOutputRow, kBeforeVelocitiesCount + Velocity::Count + std::size(kAfterVelocities)>
+      rows{};
   std::size_t n = 0;
-  for (const EnvironmentOutputRow& row : kBefore) rows[n++] = row;
+  for (const EnvironmentOutputRow& row : kBeforeVelocities) rows[n++] = row;
   // The velocities go by the model's, under the names the outputs give them.
   for (int v = 1; v <= Velocity::Count; ++v)
     rows[n++] = {.Block = TransportVelocity,
@@ -262,7 +263,7 @@ inline constexpr auto kEnvironmentOutputRows = [] {
                  .Element = v,
                  .Value = &labelled::TransportVelocity,
                  .Derived = &labelled::TransportVelocityPerYear};
-  for (const EnvironmentOutputRow& row : kAfter) rows[n++] = row;
+  for (const EnvironmentOutputRow& row : kAfterVelocities) rows[n++] = row;
   return rows;
 }();
 
