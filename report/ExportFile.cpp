@@ -1,10 +1,14 @@
 #include "report/ExportFile.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Compartments.h"
 #include "model/NumberText.h"
+#include "output/EnvironmentOutputRows.h"
 #include "output/OutputCaptions.h"
 #include "platform/WholeFile.h"
 #include "report/ComputedValues.h"
@@ -19,8 +23,9 @@ constexpr RowCaptionStyle kRowCaptions{"", "  ", "       "};
 // The loss tables start their bulk rows with a blank.
 constexpr RowCaptionStyle kLossRowCaptions{" ", "  ", "       "};
 
-// Raw numbers are written in their plain text, the 44 values of the organic
-// carbon, advection and mass-balance blocks through the display formatter.
+// Raw numbers are written in their plain text, the values of the
+// mass-balance block through the display formatter (the environment's rows
+// name their own form).
 std::string Raw(float value) { return PlainSingle(value); }
 std::string Raw(double value) { return PlainDouble(value); }
 template <typename T>
@@ -76,7 +81,6 @@ class ExportWriter {
   bool IsTypeOne() const { return state_.ChemProp.ChemType == 1; }
   bool IsTypeTwo() const { return state_.ChemProp.ChemType == 2; }
   const std::string& DegreeSign() const { return state_.Texts.DegreeSign; }
-  const std::string& SuperscriptTwo() const { return state_.Texts.SuperscriptTwo; }
   const std::string& SuperscriptThree() const { return state_.Texts.SuperscriptThree; }
 
   void WriteIdentification() {
@@ -159,58 +163,76 @@ class ExportWriter {
   }
 
   void WriteEnvironmentalParameters() {
-    const auto& ep = state_.EnvProp;
-    const auto& ea = state_.EnvPara;
     WriteLine("ENVIRONMENTAL PARAMETERS");
     WriteLine();
     WriteLine("Dimensions and Densities");
-    WriteLine(",Area,Depth,Volume,Volume,Density");
-    WriteLine(",m" + SuperscriptTwo() + ",m,Fraction,m" + SuperscriptThree() + ",kg/m" + SuperscriptThree());
-
-    const auto bulk = [&](const std::string& label, int c) {
-      WriteLine(label + Raw(ep.Area[c]) + "," + Raw(ep.Depth[c]) + ",-," + Raw(ea.Volume[c]) + "," +
-                Raw(ea.BulkDensity[c]));
-    };
-    const auto phase = [&](const std::string& label, int c, int p) {
-      WriteLine(label + Raw(ea.PhaseVolume[c][p]) + "," + Raw(ep.Density[c][p]));
-    };
-    const auto fraction = [&](const std::string& label, int c, int p) {
-      WriteLine(label + Raw(VolumeFraction(state_, c, p)) + "," + Raw(ea.PhaseVolume[c][p]) + "," +
-                Raw(ep.Density[c][p]));
-    };
+    std::string headings;
+    std::string units;
+    for (const DimensionColumn& column : kDimensionColumns) {
+      headings += "," + std::string(column.Heading);
+      units += "," + WithSuperscripts(column.Unit, state_.Texts);
+    }
+    WriteLine(headings);
+    WriteLine(units);
     for (const CompartmentRow& row : kCompartmentRows) {
-      const std::string label = RowCaption(row, kRowCaptions) + ",";
-      if (row.IsBulk())
-        bulk(label, row.compartment);
-      else if (row.enteredFraction)
-        fraction(label + "-,-,", row.compartment, row.phase);
-      else
-        phase(label + "-,-,-,", row.compartment, row.phase);
+      std::string line = RowCaption(row, kRowCaptions);
+      for (const DimensionColumn& column : kDimensionColumns) {
+        const std::optional<OutputNumber> value = column.Value(state_, row);
+        line += "," + (value ? PlainText(*value) : std::string("-"));
+      }
+      WriteLine(line);
     }
     WriteEmptyLines(2);
 
+    // The organic carbon fractions and, beside them, the residence times
+    // under their units.
     WriteLine("Organic Carbon and Advection");
     WriteLine();
     WriteLine("Organic Carbon Mass Fractions,g/g,,Advection Residence Times");
-    WriteLine("Soil Solids," + Displayed(ep.OrgCarb[3]) + ",,,h,d");
-    WriteLine("Sediment Solids," + Displayed(ep.OrgCarb[4]) + ",,Air," + Displayed(ep.AdvResTime[1]) + "," +
-              Displayed(ea.AdvResTime_d[1]));
-    WriteLine("Susp. Particles," + Displayed(ep.OrgCarb[5]) + ",,Water," + Displayed(ep.AdvResTime[2]) + "," +
-              Displayed(ea.AdvResTime_d[2]));
-    WriteLine(",,,Soil,-,-");
-    WriteLine("Fish Lipid," + Displayed(ep.Lipid) + ",g/g,Sediment," + Displayed(ep.AdvResTime[4]) + "," +
-              Displayed(ea.AdvResTime_d[4]));
+    const std::vector<std::optional<EnvironmentOutputRow>> fractions =
+        LinesOf(EnvironmentBlock::OrganicCarbon);
+    std::vector<std::string> times = {",h,d"};
+    for (const std::optional<EnvironmentOutputRow>& row : LinesOf(EnvironmentBlock::ResidenceTime))
+      times.push_back(row ? std::string(row->Caption) + "," + Figure(*row, row->Value) + "," +
+                                Figure(*row, row->Derived)
+                          : std::string(",,"));
+    for (std::size_t line = 0; line < std::max(fractions.size(), times.size()); ++line) {
+      const std::optional<EnvironmentOutputRow> fraction =
+          line < fractions.size() ? fractions[line] : std::nullopt;
+      const std::string left = fraction ? std::string(fraction->Caption) + "," +
+                                              Figure(*fraction, fraction->Value) + "," + fraction->Unit
+                                        : std::string(",,");
+      WriteLine(line < times.size() ? left + "," + times[line] : left);
+    }
     WriteLine();
 
     WriteLine("Transport Velocities");
     WriteLine(", m/h, m/y");
     WriteLine();
-    for (int i = 1; i <= Velocity::Count; ++i)
-      WriteLine(std::string(kVelocityOutputNames[i]) + "," + Raw(ep.TransVel[i]) + "," +
-                Raw(ea.TransVel_my[i]));
+    WriteLabelledLines(EnvironmentBlock::TransportVelocity);
     WriteLine();
-    WriteLine("Scavenging ratio (unitless)," + Raw(ep.Scavenging));
+    WriteLabelledLines(EnvironmentBlock::Scavenging);
     WriteEmptyLines(2);
+  }
+
+  // A row's figure as the export writes that row's figures, "-" where it has none.
+  std::string Figure(const EnvironmentOutputRow& row, ElementNumber number) const {
+    if (number == nullptr) return "-";
+    const OutputNumber value = number(state_, row.Element);
+    return row.Export == ExportForm::Plain ? PlainText(value) : DisplayedText(value);
+  }
+
+  // Each row of a block on a line: its caption and its figures.
+  void WriteLabelledLines(EnvironmentBlock block) {
+    for (const std::optional<EnvironmentOutputRow>& row : LinesOf(block)) {
+      if (!row) {
+        WriteLine();
+        continue;
+      }
+      std::string line = std::string(row->Caption) + "," + Figure(*row, row->Value);
+      if (row->Derived != nullptr) line += "," + Figure(*row, row->Derived);
+      WriteLine(line);
+    }
   }
 
   void WriteMassBalance() {

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/PrinterSurface.h"
 
 namespace kestrin {
 
-void ReportTable::Row(const QString& label, std::initializer_list<Cell> cells) {
-  lines_.push_back({true, label, cells});
+void ReportTable::Row(const QString& label, std::vector<Cell> cells) {
+  lines_.push_back({true, label, std::move(cells)});
 }
 
-void ReportTable::TabRow(std::initializer_list<Cell> cells) { lines_.push_back({false, QString(), cells}); }
+void ReportTable::TabRow(std::vector<Cell> cells) { lines_.push_back({false, QString(), std::move(cells)}); }
 
 void ReportTable::EmptyLine() { lines_.push_back({false, QString(), {}}); }
 

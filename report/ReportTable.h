@@ -36,9 +36,9 @@ class ReportTable {
   using ColumnPlaces = std::map<int, double>;
 
   // A line: the label at the left margin, then the cells.
-  void Row(const QString& label, std::initializer_list<Cell> cells);
+  void Row(const QString& label, std::vector<Cell> cells);
   // A line that starts with its first cell, without the left margin.
-  void TabRow(std::initializer_list<Cell> cells);
+  void TabRow(std::vector<Cell> cells);
   void EmptyLine();
   // The number of lines the table prints.
   int Lines() const { return static_cast<int>(lines_.size()); }

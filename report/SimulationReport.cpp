@@ -1,8 +1,12 @@
 #include "report/SimulationReport.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/Compartments.h"
+#include "output/EnvironmentOutputRows.h"
 #include "output/NumberForms.h"
 #include "output/OutputCaptions.h"
 #include "platform/PrinterSurface.h"
@@ -325,86 +329,79 @@ void SimulationReport::PrintHalfLives() {
 }
 
 void SimulationReport::PrintEnvironment() {
-  const auto& ep = state_.EnvProp;
-  const auto& ea = state_.EnvPara;
   const QString dash = QStringLiteral("-");
-  const QString cube = Utf8(state_.Texts.SuperscriptThree);
 
   PrintEmptyLines(1);
   PrintMainHead(QStringLiteral("ENVIRONMENTAL PARAMETERS"));
   PrintEmptyLines(1);
   PrintSubHead(QStringLiteral("Dimensions and Densities"));
   ReportTable dimensions;
-  dimensions.Row(QString(), {{30, QStringLiteral("Area")},
-                             {43, QStringLiteral("Depth")},
-                             {56, QStringLiteral("Volume")},
-                             {69, QStringLiteral("Volume")},
-                             {84, QStringLiteral("Density")}});
-  dimensions.Row(QString(), {{30, QStringLiteral("m") + Utf8(state_.Texts.SuperscriptTwo)},
-                             {43, QStringLiteral("m")},
-                             {56, QStringLiteral("Fraction")},
-                             {69, QStringLiteral("m") + cube},
-                             {84, QStringLiteral("kg/m") + cube}});
+  std::vector<ReportTable::Cell> headings;
+  std::vector<ReportTable::Cell> units;
+  for (const DimensionColumn& column : kDimensionColumns) {
+    headings.push_back({column.ReportColumn, QString::fromUtf8(column.Heading)});
+    units.push_back({column.ReportColumn, Utf8(WithSuperscripts(column.Unit, state_.Texts))});
+  }
+  dimensions.Row(QString(), std::move(headings));
+  dimensions.Row(QString(), std::move(units));
   dimensions.EmptyLine();
-
-  // Air and water areas are typed, soil and sediment areas derived from them.
-  const auto bulk = [&](const QString& label, int c) {
-    const bool typedArea = c <= Compartment::Water;
-    dimensions.Row(label, {{30, Formatted(ep.Area[c]), typedArea},
-                           {43, Formatted(ep.Depth[c]), kItalic},
-                           {56, dash},
-                           {69, Formatted(ea.Volume[c])},
-                           {84, Formatted(ea.BulkDensity[c])}});
-  };
-  const auto phase = [&](const QString& label, int c, int p, bool typedDensity) {
-    dimensions.Row(label, {{30, dash},
-                           {43, dash},
-                           {56, Formatted(VolumeFraction(state_, c, p)), kItalic},
-                           {69, Formatted(ea.PhaseVolume[c][p])},
-                           {84, Formatted(ep.Density[c][p]), typedDensity}});
-  };
-  const auto phaseWithoutFraction = [&](const QString& label, int c, int p) {
-    dimensions.Row(label, {{30, dash},
-                           {43, dash},
-                           {56, dash},
-                           {69, Formatted(ea.PhaseVolume[c][p])},
-                           {84, Formatted(ep.Density[c][p])}});
-  };
   for (const CompartmentRow& row : kCompartmentRows) {
-    const QString label = Caption(row, kRowCaptions);
-    if (row.IsBulk())
-      bulk(label, row.compartment);
-    else if (row.enteredFraction)
-      phase(label, row.compartment, row.phase, row.enteredDensity);
-    else
-      phaseWithoutFraction(label, row.compartment, row.phase);
+    std::vector<ReportTable::Cell> cells;
+    for (const DimensionColumn& column : kDimensionColumns) {
+      const std::optional<OutputNumber> value = column.Value(state_, row);
+      if (value)
+        cells.push_back(
+            {column.ReportColumn, Utf8(DisplayedText(*value)), column.Typed != nullptr && column.Typed(row)});
+      else
+        cells.push_back({column.ReportColumn, dash});
+    }
+    dimensions.Row(Caption(row, kRowCaptions), std::move(cells));
   }
   PrintTable(dimensions);
   PrintEmptyLines(1);
 
+  // The organic carbon fractions and, beside them, the residence times
+  // under their units.
   PrintSubHead(QStringLiteral("Organic Carbon and Advection"));
   ReportTable advection;
   advection.Row(QStringLiteral("Organic Carbon Mass Fractions  g/g"),
                 {{56, QStringLiteral("Advection Residence Times")}});
-  advection.Row(
-      QStringLiteral("Soil Solids"),
-      {{27, Formatted(ep.OrgCarb[3]), kItalic}, {69, QStringLiteral("h")}, {84, QStringLiteral("d")}});
-  advection.Row(QStringLiteral("Sediment Solids"), {{27, Formatted(ep.OrgCarb[4]), kItalic},
-                                                    {56, QStringLiteral("Air")},
-                                                    {69, Formatted(ep.AdvResTime[1]), kItalic},
-                                                    {84, Formatted(ea.AdvResTime_d[1])}});
-  advection.Row(QStringLiteral("Susp. Particles"), {{27, Formatted(ep.OrgCarb[5]), kItalic},
-                                                    {56, QStringLiteral("Water")},
-                                                    {69, Formatted(ep.AdvResTime[2]), kItalic},
-                                                    {84, Formatted(ea.AdvResTime_d[2])}});
-  advection.TabRow({{56, QStringLiteral("Soil")}, {69, dash}, {84, dash}});
-  advection.Row(QStringLiteral("Fish Lipid"), {{27, Formatted(ep.Lipid), kItalic},
-                                               {ReportTable::kFollows, QStringLiteral("  g/g")},
-                                               {56, QStringLiteral("Sediment")},
-                                               {69, Formatted(ep.AdvResTime[4]), kItalic},
-                                               {84, Formatted(ea.AdvResTime_d[4])}});
+  const std::vector<std::optional<EnvironmentOutputRow>> fractions = LinesOf(EnvironmentBlock::OrganicCarbon);
+  std::vector<std::vector<ReportTable::Cell>> times = {
+      {{69, QStringLiteral("h")}, {84, QStringLiteral("d")}}};
+  for (const std::optional<EnvironmentOutputRow>& row : LinesOf(EnvironmentBlock::ResidenceTime)) {
+    if (row)
+      times.push_back({{56, QString::fromUtf8(row->Caption)},
+                       FigureCell(69, *row, row->Value),
+                       FigureCell(84, *row, row->Derived)});
+    else
+      times.emplace_back();
+  }
+  for (std::size_t line = 0; line < std::max(fractions.size(), times.size()); ++line) {
+    std::vector<ReportTable::Cell> cells;
+    const bool fraction = line < fractions.size() && fractions[line];
+    if (fraction) {
+      cells.push_back(FigureCell(27, *fractions[line], fractions[line]->Value));
+      if (*fractions[line]->Unit != '\0')
+        cells.push_back(
+            {ReportTable::kFollows, QStringLiteral("  ") + QString::fromUtf8(fractions[line]->Unit)});
+    }
+    if (line < times.size()) cells.insert(cells.end(), times[line].begin(), times[line].end());
+    if (fraction)
+      advection.Row(QString::fromUtf8(fractions[line]->Caption), std::move(cells));
+    else
+      advection.TabRow(std::move(cells));
+  }
   PrintTable(advection);
   PrintEmptyLines(1);
+}
+
+// A row's figure at a tab column, "-" where the row has none; the typed
+// figure stands in italics, the one derived from it upright.
+ReportTable::Cell SimulationReport::FigureCell(int column, const EnvironmentOutputRow& row,
+                                               ElementNumber number) const {
+  if (number == nullptr) return {column, QStringLiteral("-")};
+  return {column, Utf8(DisplayedText(number(state_, row.Element))), number == row.Value};
 }
 
 void SimulationReport::PrintTransportVelocities() {
@@ -412,11 +409,20 @@ void SimulationReport::PrintTransportVelocities() {
   PrintSubHead(QStringLiteral("Transport Velocities"));
   ReportTable t;
   t.Row(QString(), {{42, QStringLiteral(" m/h")}, {61, QStringLiteral(" m/y")}});
-  for (int i = 1; i <= Velocity::Count; ++i)
-    t.Row(QString::fromLatin1(kVelocityOutputNames[i]), {{42, Formatted(state_.EnvProp.TransVel[i]), kItalic},
-                                                         {61, Formatted(state_.EnvPara.TransVel_my[i])}});
+  const auto addLines = [&](EnvironmentBlock block) {
+    for (const std::optional<EnvironmentOutputRow>& row : LinesOf(block)) {
+      if (!row) {
+        t.EmptyLine();
+        continue;
+      }
+      std::vector<ReportTable::Cell> cells = {FigureCell(42, *row, row->Value)};
+      if (row->Derived != nullptr) cells.push_back(FigureCell(61, *row, row->Derived));
+      t.Row(QString::fromUtf8(row->Caption), std::move(cells));
+    }
+  };
+  addLines(EnvironmentBlock::TransportVelocity);
   t.EmptyLine();
-  t.Row(QStringLiteral("Scavenging ratio (unitless)"), {{42, Formatted(state_.EnvProp.Scavenging), kItalic}});
+  addLines(EnvironmentBlock::Scavenging);
   PrintTable(t);
   PrintEmptyLines(1);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/SimulationState.h"
+#include "output/EnvironmentOutputRows.h"
 #include "report/ReportTable.h"
 #include "report/StampText.h"
 
@@ -38,6 +39,7 @@ class SimulationReport {
   void PrintChemical();
   void PrintEnvironment();
   void PrintTransportVelocities();
+  ReportTable::Cell FigureCell(int column, const EnvironmentOutputRow& row, ElementNumber number) const;
   void PrintMassBalance();
   void PrintFugacity();
   void PrintPhaseProperties();

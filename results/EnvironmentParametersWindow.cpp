@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Compartments.h"
+#include "output/EnvironmentOutputRows.h"
 #include "output/NumberForms.h"
-#include "output/OutputCaptions.h"
 #include "platform/Controls.h"
 #include "platform/DialogChrome.h"
 #include "platform/Fonts.h"
@@ -39,6 +42,34 @@ std::string DimensionCaption(const CompartmentRow& row) {
   std::string head = std::string(row.name) + ":";
   head.resize(std::max<std::size_t>(head.size() + 1, 7), ' ');
   return " " + head + "Bulk";
+}
+
+// A row's caption as the window writes it: its own wording, or the block's
+// indent before the caption the other outputs write.
+QString WindowCaption(const EnvironmentOutputRow& row, const char* indent) {
+  if (row.WindowCaption != nullptr) return QString::fromUtf8(row.WindowCaption);
+  return QString::fromUtf8(indent) + QString::fromUtf8(row.Caption);
+}
+
+// A figure of a row, "-" where the row has none.
+QString Figure(const SimulationState& s, const EnvironmentOutputRow& row, ElementNumber number) {
+  return number != nullptr ? Utf8(DisplayedText(number(s, row.Element))) : QStringLiteral("-");
+}
+
+// A block's lines from grid row first on: the caption, the figure and, in a
+// grid of two units, the derived figure.
+enum class Units { One, Two };
+void FillLines(Grid& grid, int first, const std::vector<std::optional<EnvironmentOutputRow>>& lines,
+               const char* indent, Units units, const SimulationState& s) {
+  int line = first;
+  for (const std::optional<EnvironmentOutputRow>& row : lines) {
+    if (row) {
+      grid.SetText(line, 0, WindowCaption(*row, indent));
+      grid.SetText(line, 1, Figure(s, *row, row->Value));
+      if (units == Units::Two) grid.SetText(line, 2, Figure(s, *row, row->Derived));
+    }
+    ++line;
+  }
 }
 
 }  // namespace
@@ -111,70 +142,43 @@ void EnvironmentParametersWindow::FillTables() {
 
 void EnvironmentParametersWindow::LoadDimensions() {
   const SimulationState& s = context_.State;
-  const auto& e = s.EnvProp;
-  const auto& p = s.EnvPara;
-  const QString square = Utf8(s.Texts.SuperscriptTwo);
-  const QString cube = Utf8(s.Texts.SuperscriptThree);
+  const int columns = static_cast<int>(kDimensionColumns.size());
   Grid& g = *dimensionsGrid_;
-  g.SetRows(16);
-  g.SetCols(7);
+  // Two rows of headings over the compartment rows; an empty column at the right.
+  g.SetRows(2 + static_cast<int>(std::size(kCompartmentRows)));
+  g.SetCols(columns + 2);
   g.SetColWidth(0, 1500);
-  for (int col = 1; col <= 5; ++col) g.SetColWidth(col, 1000);
-  AlignColumns(g, 1, 5);
+  for (int col = 1; col <= columns; ++col) g.SetColWidth(col, 1000);
+  AlignColumns(g, 1, columns);
   SizeGrid(g, 6500);
 
-  const QString heads[][5] = {
-      {"  Area", "    Depth", "  Volume", "    Volume", "       Density"},
-      {"   m" + square, "      m", "   Fractions", "     m" + cube, "        kg/m" + cube}};
-  for (int row = 0; row < 2; ++row)
-    for (int col = 1; col <= 5; ++col) g.SetText(row, col, heads[row][col - 1]);
-
-  const QString dash = QStringLiteral("-");
-  // A bulk row: area, depth, no fraction, volume, bulk density.
-  auto bulk = [&](int row, const std::string& label, int c) {
-    const QString cells[] = {QString::fromStdString(label), Formatted(e.Area[c]),
-                             Formatted(e.Depth[c]),         dash,
-                             Formatted(p.Volume[c]),        Formatted(p.BulkDensity[c])};
-    for (int col = 0; col <= 5; ++col) g.SetText(row, col, cells[col]);
-  };
-  // A phase row: its fraction (given as text), phase volume and density.
-  auto phase = [&](int row, const std::string& label, int c, int ph, const QString& fraction) {
-    const QString cells[] = {
-        QString::fromStdString(label), dash, dash, fraction, Formatted(p.PhaseVolume[c][ph]),
-        Formatted(e.Density[c][ph])};
-    for (int col = 0; col <= 5; ++col) g.SetText(row, col, cells[col]);
-  };
-  // Without water the water phases' fractions show 0, whatever is stored.
-  auto waterFraction = [&](int ph) {
-    return p.Volume[Compartment::Water] == 0 ? QStringLiteral("0")
-                                             : Formatted(e.VolFract[Compartment::Water][ph]);
-  };
-
-  for (int i = 0; i < 14; ++i) {
-    const CompartmentRow& r = kCompartmentRows[i];
-    const int row = 2 + i;
-    const std::string label = DimensionCaption(r);
-    if (r.IsBulk())
-      bulk(row, label, r.compartment);
-    else if (!r.enteredFraction)
-      phase(row, label, r.compartment, r.phase, dash);
-    else if (r.compartment == Compartment::Water)
-      phase(row, label, r.compartment, r.phase, waterFraction(r.phase));
-    else
-      phase(row, label, r.compartment, r.phase, Formatted(e.VolFract[r.compartment][r.phase]));
+  for (int col = 1; col <= columns; ++col) {
+    const DimensionColumn& column = kDimensionColumns[col - 1];
+    g.SetText(0, col, QString::fromUtf8(column.WindowHeading));
+    g.SetText(1, col, Utf8(WithSuperscripts(column.WindowUnit, s.Texts)));
+  }
+  int line = 2;
+  for (const CompartmentRow& r : kCompartmentRows) {
+    g.SetText(line, 0, QString::fromStdString(DimensionCaption(r)));
+    for (int col = 1; col <= columns; ++col) {
+      const std::optional<OutputNumber> value = WindowValue(kDimensionColumns[col - 1])(s, r);
+      g.SetText(line, col, value ? Utf8(DisplayedText(*value)) : QStringLiteral("-"));
+    }
+    ++line;
   }
 }
 
 void EnvironmentParametersWindow::LoadOrganicCarbonAndAdvection() {
-  const auto& e = context_.State.EnvProp;
-  const auto& p = context_.State.EnvPara;
+  const SimulationState& s = context_.State;
   headingLabels_[0]->hide();
   headingLabels_[1]->hide();
   headingLabels_[2]->setText(QStringLiteral("Advection Residence Times"));
   headingLabels_[2]->adjustSize();
 
+  // The fractions stand below their heading and an empty row.
+  const std::vector<std::optional<EnvironmentOutputRow>> fractions = LinesOf(EnvironmentBlock::OrganicCarbon);
   Grid& carbon = *organicCarbonGrid_;
-  carbon.SetRows(7);
+  carbon.SetRows(2 + static_cast<int>(fractions.size()));
   carbon.SetCols(3);
   carbon.SetColWidth(0, 2400);
   carbon.SetColWidth(1, 900);
@@ -182,17 +186,13 @@ void EnvironmentParametersWindow::LoadOrganicCarbonAndAdvection() {
   SizeGrid(carbon, 3300);
   carbon.SetText(0, 0, QStringLiteral("Organic Carbon Mass Fraction"));
   carbon.SetText(0, 1, QStringLiteral("  g/g"));
-  carbon.SetText(2, 0, QStringLiteral("  Soil Solids"));
-  carbon.SetText(2, 1, Formatted(e.OrgCarb[3]));
-  carbon.SetText(3, 0, QStringLiteral("  Sediment Solids"));
-  carbon.SetText(3, 1, Formatted(e.OrgCarb[4]));
-  carbon.SetText(4, 0, QStringLiteral("  Susp. Particles"));
-  carbon.SetText(4, 1, Formatted(e.OrgCarb[5]));
-  carbon.SetText(6, 0, QStringLiteral("Fish Lipid Mass Fraction   g/g"));
-  carbon.SetText(6, 1, Formatted(e.Lipid));
+  FillLines(carbon, 2, fractions, "  ", Units::One, s);
 
+  // The residence times stand below their units, an empty row under them.
+  const std::vector<std::optional<EnvironmentOutputRow>> residenceTimes =
+      LinesOf(EnvironmentBlock::ResidenceTime);
   Grid& times = *residenceTimeGrid_;
-  times.SetRows(6);
+  times.SetRows(static_cast<int>(residenceTimes.size()) + 2);
   times.SetCols(4);
   times.SetColWidth(0, 1000);
   times.SetColWidth(1, 900);
@@ -201,20 +201,15 @@ void EnvironmentParametersWindow::LoadOrganicCarbonAndAdvection() {
   SizeGrid(times, 3000);
   times.SetText(0, 1, QStringLiteral("         h"));
   times.SetText(0, 2, QStringLiteral("            d"));
-  for (int c = Compartment::Air; c <= Compartment::Sediment; ++c) {
-    times.SetText(c, 0, " " + QLatin1String(kCompartmentNames[c]));
-    // Soil has no advection.
-    const bool soil = c == Compartment::Soil;
-    times.SetText(c, 1, soil ? QStringLiteral("-") : Formatted(e.AdvResTime[c]));
-    times.SetText(c, 2, soil ? QStringLiteral("-") : Formatted(p.AdvResTime_d[c]));
-  }
+  FillLines(times, 1, residenceTimes, " ", Units::Two, s);
 }
 
 void EnvironmentParametersWindow::LoadTransportVelocities() {
-  const auto& e = context_.State.EnvProp;
-  const auto& p = context_.State.EnvPara;
+  const SimulationState& s = context_.State;
+  const std::vector<std::optional<EnvironmentOutputRow>> velocities =
+      LinesOf(EnvironmentBlock::TransportVelocity);
   Grid& g = *transportVelocityGrid_;
-  g.SetRows(Velocity::Count + 1);
+  g.SetRows(static_cast<int>(velocities.size()) + 1);
   g.SetCols(3);
   g.SetColWidth(0, 2600);
   g.SetColWidth(1, 1000);
@@ -223,22 +218,19 @@ void EnvironmentParametersWindow::LoadTransportVelocities() {
   SizeGrid(g, 4600);
   g.SetText(0, 1, QStringLiteral("m/h"));
   g.SetText(0, 2, QStringLiteral("m/y"));
-  for (int i = 1; i <= Velocity::Count; ++i) {
-    g.SetText(i, 0, QLatin1String(kVelocityOutputNames[i]));
-    g.SetText(i, 1, Formatted(e.TransVel[i]));
-    g.SetText(i, 2, Formatted(p.TransVel_my[i]));
-  }
+  FillLines(g, 1, velocities, "", Units::Two, s);
 
+  const std::vector<std::optional<EnvironmentOutputRow>> scavengingLines =
+      LinesOf(EnvironmentBlock::Scavenging);
   Grid& scavenging = *scavengingGrid_;
   scavenging.SetBackColor(BackgroundBehind(scavenging));
-  scavenging.SetRows(1);
+  scavenging.SetRows(static_cast<int>(scavengingLines.size()));
   scavenging.SetCols(2);
   scavenging.SetColWidth(0, 2500);
   scavenging.SetColWidth(1, 1500);
   AlignColumns(scavenging, 1, 1, GridAlignment::LeftCenter);
   SizeGrid(scavenging, 4000);
-  scavenging.SetText(0, 0, QStringLiteral("Scavenging ratio (unitless)"));
-  scavenging.SetText(0, 1, Formatted(e.Scavenging));
+  FillLines(scavenging, 0, scavengingLines, "", Units::One, s);
 }
 
 }  // namespace kestrin
