@@ -40,19 +40,19 @@ constexpr Layout kEditorLayout = {.PropertyLabelLeft = 360,
                                   .PropertyLabelTops = EvenTops(750, 375),
                                   .Captions = CaptionWriting::Written,
                                   .PropertyEditLeft = 2505,
-                                  .Properties = {EvenTops(720, 375), 315},
-                                  .TypeOne = {EvenTops(800, 480), 730}};
+                                  .Properties = {.Tops = EvenTops(720, 375), .BottomMargin = 315},
+                                  .TypeOne = {.Tops = EvenTops(800, 480), .BottomMargin = 730}};
 
 constexpr Layout kNewChemicalLayout = {.PropertyLabelLeft = 240,
                                        .PropertyLabelTops = {720, 1110, 480},
                                        .Captions = CaptionWriting::NotWritten,
                                        .PropertyEditLeft = 2880,
-                                       .Properties = {{600, 1080, 480}, 330},
-                                       .TypeOne = {{630, 1200, 600}, 570}};
+                                       .Properties = {.Tops = {600, 1080, 480}, .BottomMargin = 330},
+                                       .TypeOne = {.Tops = {630, 1200, 600}, .BottomMargin = 570}};
 
 // The rows of types 2 and 3, and the half-lives, the same in both dialogs.
-constexpr RowPlace kCoefficients = {EvenTops(480, 480), 570};
-constexpr RowPlace kHalfLives = {EvenTops(360, 480), 315};
+constexpr RowPlace kCoefficients = {.Tops = EvenTops(480, 480), .BottomMargin = 570};
+constexpr RowPlace kHalfLives = {.Tops = EvenTops(360, 480), .BottomMargin = 315};
 
 // The width of a type group's caption labels: from their left at 240 to a
 // pixel short of their boxes at 2880, room for the widest caption of the
