@@ -23,9 +23,9 @@ struct LineTops {
 constexpr LineTops EvenTops(int first, int step) { return {first, first + step, step}; }
 
 // A row in its frame: the tops of its lines and the space below the last
-// line to the frame's bottom; where the row's own code does not draw them,
-// each field's label at LabelLeft and its value at ValueLeft, ValueWidth
-// wide. A row of more than one column fills them one after the other, every
+// line to the frame's bottom, each field's label at LabelLeft, LabelWidth
+// wide (0 where the window sizes each label itself), and its value at
+// ValueLeft, ValueWidth wide. A row of more than one column fills them one after the other, every
 // column but the last ColumnLines deep and ColumnStep right of the one
 // before, the last one with the rest, so that a field added at the end of
 // the row goes under the last column and leaves every other field where it
