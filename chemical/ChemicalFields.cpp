@@ -91,7 +91,6 @@ const Layout& LayoutOf(ChemicalFields::Variant variant) {
   return variant == ChemicalFields::Variant::Editor ? kEditorLayout : kNewChemicalLayout;
 }
 
-// The place of a row in the dialog's variant.
 const RowPlace& PlaceOfRow(ChemicalRow row, const Layout& at) {
   switch (row) {
     case ChemicalRow::Properties:
