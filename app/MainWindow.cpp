@@ -60,12 +60,12 @@ void ShowAndUnload(WindowContext& context, QWidget* parent) {
 
 // Where the five groups and the Compute button go on the four desktop sizes
 // the layout was drawn for; any other size keeps the design places.
-struct FramePlaces {
+struct DesktopPlaces {
   const char* Resolution;
-  int InputSteps[2], Compute[2], Outputs[2], Calculations[2], SimulationTools[2], ProgramTools[2];
+  TwipsPoint InputSteps, Compute, Outputs, Calculations, SimulationTools, ProgramTools;
 };
 
-constexpr FramePlaces kFramePlaces[] = {
+constexpr DesktopPlaces kDesktopPlaces[] = {
     {"800x600", {840, 1440}, {4200, 3800}, {5520, 1440}, {9000, 1540}, {9000, 2955}, {9000, 5400}},
     {"1024x768", {1400, 2660}, {5500, 5430}, {7500, 2660}, {12000, 2660}, {12000, 4095}, {12000, 6615}},
     {"1152x864", {2100, 3250}, {6200, 5900}, {8500, 3250}, {13500, 3250}, {13500, 4685}, {13500, 7205}},
@@ -199,14 +199,14 @@ void MainWindow::BuildControls() {
 
 void MainWindow::PositionFrames() {
   const QString resolution = GetResolution();
-  for (const FramePlaces& places : kFramePlaces) {
+  for (const DesktopPlaces& places : kDesktopPlaces) {
     if (resolution != QLatin1String(places.Resolution)) continue;
-    MoveTwips(*inputStepsGroup_, places.InputSteps[0], places.InputSteps[1]);
-    MoveTwips(*computeButton_, places.Compute[0], places.Compute[1]);
-    MoveTwips(*outputsGroup_, places.Outputs[0], places.Outputs[1]);
-    MoveTwips(*calculationsGroup_, places.Calculations[0], places.Calculations[1]);
-    MoveTwips(*simulationToolsGroup_, places.SimulationTools[0], places.SimulationTools[1]);
-    MoveTwips(*programToolsGroup_, places.ProgramTools[0], places.ProgramTools[1]);
+    MoveTwips(*inputStepsGroup_, places.InputSteps);
+    MoveTwips(*computeButton_, places.Compute);
+    MoveTwips(*outputsGroup_, places.Outputs);
+    MoveTwips(*calculationsGroup_, places.Calculations);
+    MoveTwips(*simulationToolsGroup_, places.SimulationTools);
+    MoveTwips(*programToolsGroup_, places.ProgramTools);
     return;
   }
 }

@@ -54,17 +54,25 @@ constexpr ConfirmationWording kWordings[] = {
 };
 
 // Each row of values in its group: its lines, the caption at the left of
-// each and the value at ValueLeft, ValueWidth wide.
+// each, from 120 to the value, and the value.
+constexpr int kCaptionLeft = 120;
+constexpr RowPlace ValuesAt(LineTops tops, int bottomMargin, int valueLeft, int valueWidth) {
+  return {.Tops = tops,
+          .BottomMargin = bottomMargin,
+          .LabelLeft = kCaptionLeft,
+          .LabelWidth = valueLeft - kCaptionLeft,
+          .ValueLeft = valueLeft,
+          .ValueWidth = valueWidth};
+}
 struct ValueRow {
   ChemicalRow Row;
   RowPlace Place;
-  int ValueLeft, ValueWidth;
 };
-constexpr ValueRow kValueRows[] = {{ChemicalRow::Properties, {EvenTops(720, 420), 210}, 2280, 1800},
-                                   {ChemicalRow::HalfLives, {EvenTops(360, 360), 270}, 2040, 1680},
-                                   {ChemicalRow::TypeOne, {EvenTops(360, 420), 330}, 2880, 1200},
-                                   {ChemicalRow::TypeTwo, {EvenTops(360, 390), 240}, 2880, 1200},
-                                   {ChemicalRow::TypeThree, {EvenTops(360, 390), 240}, 2880, 1200}};
+constexpr ValueRow kValueRows[] = {{ChemicalRow::Properties, ValuesAt(EvenTops(720, 420), 210, 2280, 1800)},
+                                   {ChemicalRow::HalfLives, ValuesAt(EvenTops(360, 360), 270, 2040, 1680)},
+                                   {ChemicalRow::TypeOne, ValuesAt(EvenTops(360, 420), 330, 2880, 1200)},
+                                   {ChemicalRow::TypeTwo, ValuesAt(EvenTops(360, 390), 240, 2880, 1200)},
+                                   {ChemicalRow::TypeThree, ValuesAt(EvenTops(360, 390), 240, 2880, 1200)}};
 
 const ValueRow& ValueRowOf(ChemicalRow row) {
   return *std::find_if(std::begin(kValueRows), std::end(kValueRows),
@@ -81,11 +89,12 @@ constexpr int kGapAboveButtons = 150;
 constexpr int kMarginBelowButtons = 450;
 
 // A caption at the left of a group's row and its value label at the right.
-QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueName, int top, int valueLeft,
-                int valueWidth) {
-  AddLabel(*group, QString(), caption, 120, top, valueLeft - 120,
+QLabel* MakeRow(QGroupBox* group, const QString& caption, const QString& valueName, int top,
+                const RowPlace& place) {
+  AddLabel(*group, QString(), caption, place.LabelLeft, top, place.LabelWidth,
            {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
-  return AddWholeTextLabel(*group, valueName, TextBreaks::Never, valueLeft, top, valueWidth, kValueLabel);
+  return AddWholeTextLabel(*group, valueName, TextBreaks::Never, place.ValueLeft, top, place.ValueWidth,
+                           kValueLabel);
 }
 
 }  // namespace
@@ -142,7 +151,7 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
       AddFrame(*this, QStringLiteral("propertiesGroup"), QString(), 360, kGroupsTop, 4215, propertiesHeight);
   // The type stands above the first property, its value in the properties' column.
   chemicalTypeLabel_ = MakeRow(propertiesGroup_, QStringLiteral("Type"), QStringLiteral("chemicalTypeLabel"),
-                               300, properties.ValueLeft, properties.ValueWidth);
+                               300, properties.Place);
 
   const int halfLifeHeight = heightOf(ChemicalRow::HalfLives);
   halfLifeGroup_ =
@@ -169,13 +178,14 @@ ChemicalConfirmDialog::ChemicalConfirmDialog(WindowContext& context, ChemicalReq
       const ChemicalField field = fields[static_cast<std::size_t>(placeInRow)];
       const ChemicalFieldEntry& entry = FieldEntry(field);
       const int top = values.Place.Tops.Of(placeInRow);
-      const int captionWidth = CaptionLabelWidth(entry, CaptionWriting::Written, values.ValueLeft - 120);
-      captionLabels_[static_cast<std::size_t>(field)] =
-          AddLabel(*group, WidgetName(entry, "CaptionLabel"), QString::fromUtf8(entry.Labels.Confirmation),
-                   120, top, captionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+      const RowPlace& place = values.Place;
+      const int captionWidth = CaptionLabelWidth(entry, CaptionWriting::Written, place.LabelWidth);
+      captionLabels_[static_cast<std::size_t>(field)] = AddLabel(
+          *group, WidgetName(entry, "CaptionLabel"), QString::fromUtf8(entry.Labels.Confirmation),
+          place.LabelLeft, top, captionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
       valueLabels_[static_cast<std::size_t>(field)] =
-          AddWholeTextLabel(*group, WidgetName(entry, "Label"), TextBreaks::Never, values.ValueLeft, top,
-                            values.ValueWidth, kValueLabel);
+          AddWholeTextLabel(*group, WidgetName(entry, "Label"), TextBreaks::Never, place.ValueLeft, top,
+                            place.ValueWidth, kValueLabel);
     }
   }
   // The groups' titles are bold, their rows in the dialog font.

@@ -1,7 +1,7 @@
 #pragma once
 // The chemical editor, the second input step: a stored chemical picked from
 // the "Chemicals" table or one typed in, of type 1, 2 or 3, with its molar
-// mass, data temperature, partitioning data and seven half-lives. OK checks
+// mass, data temperature, partitioning data and half-lives. OK checks
 // the fields and hands the chemical to the model; Cancel puts back what the
 // editor showed when the step was last entered. OK and Cancel only hide it,
 // so it keeps its contents until New Simulation destroys it.
@@ -73,7 +73,9 @@ class ChemicalEditor : public QDialog, private RecordEditorView<ChemicalDraft> {
   void ShowRecord(const StoredRecord& record, RecordDisplay display) override;
   void ShowNoRecord() override;
   void ShowRestored(const ChemicalDraft& restored) override;
-  bool HoldsShown(const StoredRecord& record) const override { return chemicals::HoldsDraft(record, draft_); }
+  bool HoldsShown(const StoredRecord& record) const override {
+    return chemicals::HoldsShownValues(record, draft_);
+  }
   void ShowTypedChemical(const ChemicalDraft& typed);
   void ShowType(ChemicalType type);
   void ShowTypeCaption(const QString& caption);

@@ -24,41 +24,63 @@ namespace kestrin {
 
 namespace {
 
-// Where the two dialogs place their fields apart.
-struct Layout {
-  int PropertyLabelLeft;
-  LineTops PropertyLabelTops;
-  // Whether the dialog writes a record's captions over the labels; a label
-  // whose caption it does not write is sized to its caption.
-  CaptionWriting Captions;
-  int PropertyEditLeft;
-  RowPlace Properties;
-  RowPlace TypeOne;
-};
-
-constexpr Layout kEditorLayout = {.PropertyLabelLeft = 360,
-                                  .PropertyLabelTops = EvenTops(750, 375),
-                                  .Captions = CaptionWriting::Written,
-                                  .PropertyEditLeft = 2505,
-                                  .Properties = {EvenTops(720, 375), 315},
-                                  .TypeOne = {EvenTops(800, 480), 730}};
-
-constexpr Layout kNewChemicalLayout = {.PropertyLabelLeft = 240,
-                                       .PropertyLabelTops = {720, 1110, 480},
-                                       .Captions = CaptionWriting::NotWritten,
-                                       .PropertyEditLeft = 2880,
-                                       .Properties = {{600, 1080, 480}, 330},
-                                       .TypeOne = {{630, 1200, 600}, 570}};
-
-// The rows of types 2 and 3, and the half-lives, the same in both dialogs.
-constexpr RowPlace kCoefficients = {EvenTops(480, 480), 570};
-constexpr RowPlace kHalfLives = {EvenTops(360, 480), 315};
+// The width of a property's and a coefficient's box.
+constexpr int kValueBoxWidth = 975;
 
 // The width of a type group's caption labels: from their left at 240 to a
 // pixel short of their boxes at 2880, room for the widest caption of the
 // rows, "Aerosol-Water (dimensionless ratio)", with its ")" whole. A wider
 // one breaks into lines within its row's step.
 constexpr int kTypeCaptionWidth = 2625;
+
+// The lines of a type group's row, each caption and box where the row of
+// every type and both dialogs has them.
+constexpr RowPlace TypeRowAt(LineTops tops, int bottomMargin) {
+  return {.Tops = tops,
+          .BottomMargin = bottomMargin,
+          .LabelLeft = 240,
+          .LabelWidth = kTypeCaptionWidth,
+          .ValueLeft = 2880,
+          .ValueWidth = kValueBoxWidth};
+}
+
+// Where the two dialogs place their fields apart. A property's label stands
+// at its row's LabelLeft on a line of its own tops.
+struct Layout {
+  LineTops PropertyLabelTops;
+  // Whether the dialog writes a record's captions over the labels; a label
+  // whose caption it does not write is sized to its caption.
+  CaptionWriting Captions;
+  RowPlace Properties;
+  RowPlace TypeOne;
+};
+
+constexpr Layout kEditorLayout = {.PropertyLabelTops = EvenTops(750, 375),
+                                  .Captions = CaptionWriting::Written,
+                                  .Properties = {.Tops = EvenTops(720, 375),
+                                                 .BottomMargin = 315,
+                                                 .LabelLeft = 360,
+                                                 .ValueLeft = 2505,
+                                                 .ValueWidth = kValueBoxWidth},
+                                  .TypeOne = TypeRowAt(EvenTops(800, 480), 730)};
+
+constexpr Layout kNewChemicalLayout = {.PropertyLabelTops = {720, 1110, 480},
+                                       .Captions = CaptionWriting::NotWritten,
+                                       .Properties = {.Tops = {600, 1080, 480},
+                                                      .BottomMargin = 330,
+                                                      .LabelLeft = 240,
+                                                      .ValueLeft = 2880,
+                                                      .ValueWidth = kValueBoxWidth},
+                                       .TypeOne = TypeRowAt({630, 1200, 600}, 570)};
+
+// The rows of types 2 and 3, and the half-lives, the same in both dialogs.
+constexpr RowPlace kCoefficients = TypeRowAt(EvenTops(480, 480), 570);
+constexpr RowPlace kHalfLives = {.Tops = EvenTops(360, 480),
+                                 .BottomMargin = 315,
+                                 .LabelLeft = 120,
+                                 .LabelWidth = 1650,
+                                 .ValueLeft = 1800,
+                                 .ValueWidth = 960};
 
 // How far below its box's top a row's caption stands, level with the box's
 // text, and a half-life's "Negligible" box, centred on the box.
@@ -69,7 +91,6 @@ const Layout& LayoutOf(ChemicalFields::Variant variant) {
   return variant == ChemicalFields::Variant::Editor ? kEditorLayout : kNewChemicalLayout;
 }
 
-// The place of a row in the dialog's variant.
 const RowPlace& PlaceOfRow(ChemicalRow row, const Layout& at) {
   switch (row) {
     case ChemicalRow::Properties:
@@ -108,11 +129,12 @@ void ChemicalFields::BuildPropertyRows(QGroupBox& group) {
     const ChemicalField field = fields[static_cast<std::size_t>(place)];
     const ChemicalFieldEntry& entry = FieldEntry(field);
     labels_[static_cast<std::size_t>(field)] =
-        AddLabel(group, WidgetName(entry, "Label"), LabelOf(field), at.PropertyLabelLeft,
+        AddLabel(group, WidgetName(entry, "Label"), LabelOf(field), at.Properties.LabelLeft,
                  at.PropertyLabelTops.Of(place), CaptionLabelWidth(entry, at.Captions, kFitText),
                  {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
-    edits_[static_cast<std::size_t>(field)] = AddFieldBox(group, entry.Kind, WidgetName(entry, "Edit"),
-                                                          at.PropertyEditLeft, at.Properties.Tops.Of(place));
+    edits_[static_cast<std::size_t>(field)] =
+        AddFieldBox(group, entry.Kind, WidgetName(entry, "Edit"), at.Properties.ValueLeft,
+                    at.Properties.Tops.Of(place), at.Properties.ValueWidth);
   }
 }
 
@@ -179,17 +201,19 @@ void ChemicalFields::BuildTypeGroups(QDialog& dialog, int top) {
   }
   for (int type = 1; type <= kChemicalTypeCount; ++type) {
     const ChemicalRow row = *RowOfType(static_cast<ChemicalType>(type));
-    const LineTops& tops = PlaceOfRow(row, at).Tops;
+    const RowPlace& rowPlace = PlaceOfRow(row, at);
     const std::vector<ChemicalField> fields = FieldsOfRow(row);
     for (int place = 0; place < static_cast<int>(fields.size()); ++place) {
       const ChemicalField field = fields[static_cast<std::size_t>(place)];
       const ChemicalFieldEntry& entry = FieldEntry(field);
-      const int editTop = tops.Of(place);
-      labels_[static_cast<std::size_t>(field)] = AddLabel(
-          *typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), 240, editTop + kCaptionBelowBoxTop,
-          kTypeCaptionWidth, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+      const int editTop = rowPlace.Tops.Of(place);
+      labels_[static_cast<std::size_t>(field)] =
+          AddLabel(*typeGroups_[type], WidgetName(entry, "Label"), LabelOf(field), rowPlace.LabelLeft,
+                   editTop + kCaptionBelowBoxTop, rowPlace.LabelWidth,
+                   {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
       edits_[static_cast<std::size_t>(field)] =
-          AddFieldBox(*typeGroups_[type], entry.Kind, WidgetName(entry, "Edit"), 2880, editTop);
+          AddFieldBox(*typeGroups_[type], entry.Kind, WidgetName(entry, "Edit"), rowPlace.ValueLeft, editTop,
+                      rowPlace.ValueWidth);
     }
   }
   // The note stands where a next box of the row would.
@@ -223,10 +247,12 @@ void ChemicalFields::BuildHalfLives(QDialog& dialog) {
     const int i = entry.Slot;
     const int top = kHalfLives.Tops.Of(place);
     labels_[static_cast<std::size_t>(field)] =
-        AddLabel(*halfLifeGroup_, WidgetName(entry, "Label"), LabelOf(field), 120, top + kCaptionBelowBoxTop,
-                 1650, {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
+        AddLabel(*halfLifeGroup_, WidgetName(entry, "Label"), LabelOf(field), kHalfLives.LabelLeft,
+                 top + kCaptionBelowBoxTop, kHalfLives.LabelWidth,
+                 {.Font = LabelFont::Inherited, .Height = kShortLabelHeight});
     edits_[static_cast<std::size_t>(field)] =
-        AddFieldBox(*halfLifeGroup_, entry.Kind, WidgetName(entry, "Edit"), 1800, top, 960);
+        AddFieldBox(*halfLifeGroup_, entry.Kind, WidgetName(entry, "Edit"), kHalfLives.ValueLeft, top,
+                    kHalfLives.ValueWidth);
     negligibleChecks_[i] = new NegligibleCheckBox(halfLifeGroup_);
     negligibleChecks_[i]->setObjectName(RowName("negligibleCheck", i));
     PlaceTwips(*negligibleChecks_[i], 2880, top + kTickBelowBoxTop, 255, 255);

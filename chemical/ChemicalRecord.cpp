@@ -88,7 +88,7 @@ ChemicalDraft DraftOf(const StoredRecord& record) {
   return draft;
 }
 
-bool HoldsDraft(const StoredRecord& stored, const ChemicalDraft& draft) {
+bool HoldsShownValues(const StoredRecord& stored, const ChemicalDraft& draft) {
   const std::optional<double> storedType = StoredValueNumber(stored.Field(kTypeField));
   if (draft.Type == ChemicalType::None || storedType != static_cast<double>(draft.Type)) return false;
   return std::none_of(kChemicalFields.begin(), kChemicalFields.end(), [&](const ChemicalFieldEntry& column) {

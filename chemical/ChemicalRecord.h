@@ -61,11 +61,12 @@ ChemicalType TypeOf(const StoredRecord& record);
 // number field (empty where it holds no value); no tick is set.
 ChemicalDraft DraftOf(const StoredRecord& record);
 
-// Whether the stored record holds the draft: the draft's type and every
-// number field its type uses equal the record's, as numbers. A stored field
-// without a value equals only an empty text, so that a value typed into it
-// counts as a change; a text whose number does not fit a double differs.
-bool HoldsDraft(const StoredRecord& stored, const ChemicalDraft& draft);
+// Whether the stored record holds the values the draft shows: the type and
+// every field the type uses, a number field equal as a number, a text field
+// letter for letter. A stored field without a value equals only an empty
+// box, so that a value typed into it counts as a change; a text whose number
+// does not fit a double differs.
+bool HoldsShownValues(const StoredRecord& stored, const ChemicalDraft& draft);
 
 // The values a write binds: the name, the type and each number field the
 // type uses, as the checks read it, in the table's order. A field whose

@@ -13,7 +13,7 @@
 namespace kestrin {
 
 inline QLineEdit* AddFieldBox(QWidget& parent, FieldKind kind, const QString& name, int left, int top,
-                              int width = 975) {
+                              int width) {
   switch (kind) {
     case FieldKind::Number:
       return AddNumberBox(parent, name, left, top, width);

@@ -1,8 +1,10 @@
 #pragma once
-// Where the lines of a row of fields stand in the group that holds them, and
-// how deep that group is, in twips: the one shape of every window that lays
-// out a row of its field table, so that a group grows by a line for each
-// field its row gains and what stands below it moves down with it.
+// Where a row of fields stands in the frame that holds it, and how deep that
+// frame is, in twips: the one shape of every window that lays out a row of
+// its field table, so that a frame grows by a line for each field its row
+// gains and what stands below it moves down with it.
+
+#include <algorithm>
 
 namespace kestrin {
 
@@ -20,14 +22,35 @@ struct LineTops {
 // Tops Step apart from the first on.
 constexpr LineTops EvenTops(int first, int step) { return {first, first + step, step}; }
 
-// A row in its group: the tops of its lines and the space below the last
-// line to the group's bottom.
+// A row in its frame: the tops of its lines and the space below the last
+// line to the frame's bottom, each field's label at LabelLeft, LabelWidth
+// wide (0 where the window sizes each label itself), and its value at
+// ValueLeft, ValueWidth wide. A row of more than one column fills them one after the other, every
+// column but the last ColumnLines deep and ColumnStep right of the one
+// before, the last one with the rest, so that a field added at the end of
+// the row goes under the last column and leaves every other field where it
+// was.
 struct RowPlace {
   LineTops Tops;
-  int BottomMargin;
+  int BottomMargin = 0;
+  int LabelLeft = 0;
+  int LabelWidth = 0;
+  int ValueLeft = 0;
+  int ValueWidth = 0;
+  int Columns = 1;
+  int ColumnLines = 0;
+  int ColumnStep = 0;
+
+  // The column and the line of a row's field n (0 up).
+  constexpr int ColumnOf(int n) const { return Columns == 1 ? 0 : std::min(n / ColumnLines, Columns - 1); }
+  constexpr int LineOf(int n) const { return n - ColumnOf(n) * ColumnLines; }
+  // The lines of the deepest column for a row of count fields.
+  constexpr int LinesFor(int count) const {
+    return Columns == 1 ? count : std::max(ColumnLines, count - (Columns - 1) * ColumnLines);
+  }
 };
 
-// The height of the group that holds lines lines of a row, each lineHeight
+// The height of the frame that holds lines lines of a row, each lineHeight
 // deep (a box's height where the row is of boxes, a label's where it shows
 // values).
 constexpr int GroupHeight(const RowPlace& place, int lines, int lineHeight) {

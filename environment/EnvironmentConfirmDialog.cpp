@@ -26,11 +26,11 @@
 
 namespace kestrin {
 
-using environmentlayout::GridPlace;
-using environmentlayout::GridSpot;
+using environmentlayout::AddFrameAt;
 using environmentlayout::kAreaDepthFrame;
 using environmentlayout::kCentred;
 using environmentlayout::kDensitiesFrame;
+using environmentlayout::kDensityColumns;
 using environmentlayout::kLabelBelowBoxTop;
 using environmentlayout::kVolumeFractionsFrame;
 using environmentlayout::LabelsOf;
@@ -146,25 +146,19 @@ WholeTextLabel* EnvironmentConfirmDialog::AddValueLabel(QWidget& parent, Environ
 }
 
 void EnvironmentConfirmDialog::BuildVolumes(QWidget& page) {
-  volumesGroup_ = AddFrame(page, QStringLiteral("volumesGroup"), QString(), kAreaDepthFrame.Left,
-                           kAreaDepthFrame.Top, kAreaDepthFrame.Width, kAreaDepthFrame.Height);
-  areaHeadingLabel_ = AddLabel(*volumesGroup_, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"),
-                               1020, 300, 1440, {.Alignment = kCentred});
-  AddLabel(*volumesGroup_, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 300, 960,
-           {.Alignment = kCentred});
-  environmentlayout::AddAreaDepthGrid(*volumesGroup_, 660, QStringLiteral("-"), QStringLiteral("-"),
-                                      [&](EnvironmentField field, int left, int top, int width) {
-                                        AddValueLabel(*volumesGroup_, field, left, top, width);
-                                      });
+  volumesGroup_ = AddFrameAt(page, "volumesGroup", QString(), kAreaDepthFrame);
+  areaHeadingLabel_ =
+      environmentlayout::AddAreaDepthGrid(*volumesGroup_, 660, QStringLiteral("-"), QStringLiteral("-"),
+                                          [&](EnvironmentField field, int left, int top, int width) {
+                                            AddValueLabel(*volumesGroup_, field, left, top, width);
+                                          });
 
   const environmentlayout::RowLayout fractions = LayoutOfRow(EnvironmentRow::VolumeFraction);
-  QGroupBox* fractionsGroup =
-      AddFrame(page, QString::fromLatin1(fractions.FrameName),
-               QString::fromUtf8(fractions.Captions.Confirmation), kVolumeFractionsFrame.Left,
-               kVolumeFractionsFrame.Top, kVolumeFractionsFrame.Width, kVolumeFractionsFrame.Height);
+  QGroupBox* fractionsGroup = AddFrameAt(
+      page, fractions.FrameName, QString::fromUtf8(fractions.Captions.Confirmation), kVolumeFractionsFrame);
   environmentlayout::AddVolumeFractionGrid(*fractionsGroup, LabelsOf::Confirmation,
-                                           [&](EnvironmentField fraction, int left, int top) {
-                                             AddValueLabel(*fractionsGroup, fraction, left, top, 1020);
+                                           [&](EnvironmentField fraction, int left, int top, int width) {
+                                             AddValueLabel(*fractionsGroup, fraction, left, top, width);
                                            });
 }
 
@@ -176,24 +170,22 @@ void EnvironmentConfirmDialog::BuildDensities(QWidget& page) {
            {.Height = 1680, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
   densitiesGroup_ =
-      AddFrame(page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName), QString(),
-               kDensitiesFrame.Left, kDensitiesFrame.Top, kDensitiesFrame.Width, kDensitiesFrame.Height);
-  environmentlayout::AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
-  const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
+      AddFrameAt(page, LayoutOfRow(EnvironmentRow::Density).FrameName, QString(), kDensitiesFrame);
+  environmentlayout::AddDensityLineNames(*densitiesGroup_);
   // The program's own densities, which the record does not store, show a
   // dash, each where no field gives it.
   for (const std::size_t n : environmentlayout::ProgramDensitiesShown()) {
     const environmentlayout::ProgramDensityPlace& at = environmentlayout::kProgramDensityPlaces[n];
     if (at.Cell.ConfirmationColumn < 0) continue;
-    const GridSpot spot = environmentlayout::AddGridHeading(
-        *densitiesGroup_, place, {at.Cell.Line, at.Cell.ConfirmationColumn, at.Heading});
-    AddLabel(*densitiesGroup_, QString::fromLatin1(at.Name), QStringLiteral("-"), spot.Left,
-             spot.Top + kLabelBelowBoxTop, 1200, {.Alignment = kCentred});
+    const TwipsPoint value = environmentlayout::AddGridHeading(*densitiesGroup_, kDensityColumns, at.Cell,
+                                                               LabelsOf::Confirmation, at.Heading);
+    AddLabel(*densitiesGroup_, QString::fromLatin1(at.Name), QStringLiteral("-"), value.Left,
+             value.Top + kLabelBelowBoxTop, kDensityColumns.ValueWidth, {.Alignment = kCentred});
   }
 
-  environmentlayout::AddGridRow(*densitiesGroup_, EnvironmentRow::Density, LabelsOf::Confirmation, place,
-                                [&](EnvironmentField density, int left, int top) {
-                                  AddValueLabel(*densitiesGroup_, density, left, top, 1200);
+  environmentlayout::AddGridRow(*densitiesGroup_, EnvironmentRow::Density, LabelsOf::Confirmation,
+                                kDensityColumns, [&](EnvironmentField density, int left, int top, int width) {
+                                  AddValueLabel(*densitiesGroup_, density, left, top, width);
                                 });
 }
 

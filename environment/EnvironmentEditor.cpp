@@ -41,7 +41,7 @@ namespace kestrin {
 using environmentlayout::Utf8;
 using environments::ComparedWithStoredOnOk;
 using environments::DraftOf;
-using environments::HoldsDraft;
+using environments::HoldsShownValues;
 using environments::InputOf;
 using environments::IsReservedEnvironment;
 
@@ -294,7 +294,7 @@ void EnvironmentEditor::OnOkClicked() {
           found.Failure());
       return;
     }
-    if (!*found || !HoldsDraft(**found, draft_)) ShowName(QStringLiteral("User defined - ") + name);
+    if (!*found || !HoldsShownValues(**found, draft_)) ShowName(QStringLiteral("User defined - ") + name);
   }
   if (!CheckName() || !CheckTabs()) return;
   HandOverEnvironment();

@@ -105,7 +105,7 @@ class EnvironmentEditor : public QDialog, private RecordEditorView<EnvironmentDr
   void ShowNoRecord() override {}
   void ShowRestored(const EnvironmentDraft& restored) override;
   bool HoldsShown(const StoredRecord& record) const override {
-    return environments::HoldsDraft(record, draft_);
+    return environments::HoldsShownValues(record, draft_);
   }
   // Save and Delete on unless the name box holds a shipped name exactly.
   void ProtectReservedNames();

@@ -1,6 +1,7 @@
 #include "environment/EnvironmentLayout.h"
 
 #include <QGroupBox>
+#include <QLabel>
 
 #include <algorithm>
 #include <vector>
@@ -18,8 +19,10 @@ constexpr int kGapBetweenFrames = 120;
 constexpr int kGapAboveScavengingRatio = 240;
 // A grid heading stands this far left of its value, being wider.
 constexpr int kHeadingLeftOfValue = 60;
-// From one compartment's line of the area and depth grid to the next.
+// From one compartment's line of the area and depth grid to the next, and
+// from the headings to the first.
 constexpr int kAreaDepthLineStep = 480;
+constexpr int kAreaDepthHeadingAbove = 360;
 
 const char* LabelIn(const FieldLabels& texts, LabelsOf labels) {
   return labels == LabelsOf::Tabs ? texts.Editor : texts.Confirmation;
@@ -54,56 +57,68 @@ RowLayout LayoutOfRow(EnvironmentRow row) {
           .Placeholder = "org99",
           .FrameName = "organicCarbonGroup",
           .Captions = {"Organic Carbon Mass Fraction (g/g)", "Organic Carbon (g/g)", "Organic Carbon (g/g)"},
-          .Place = {.Place = {kFieldLines, 255}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280},
-          .At = {.Left = 120, .Top = 120, .Width = 4080},
-          .ValueWidth = 1320};
+          .Place = {.Tops = kFieldLines,
+                    .BottomMargin = 255,
+                    .LabelLeft = 240,
+                    .LabelWidth = 1920,
+                    .ValueLeft = 2280,
+                    .ValueWidth = 1320},
+          .At = {.Left = 120, .Top = 120, .Width = 4080}};
     case EnvironmentRow::Lipid:
-      return {.Tab = kTabOrganicCarbon,
-              .Shape = RowShape::Frame,
-              .Placeholder = "L99",
-              .FrameName = "lipidGroup",
-              .Captions = {"Lipid Mass Fraction (g/g)", "Lipid (g/g)", "Lipid (g/g)"},
-              .Place = {.Place = {kFieldLines, 135}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2280},
-              .At = {.Left = 120,
-                     .Width = 4080,
-                     .Below = EnvironmentRow::OrganicCarbon,
-                     .Gap = kGapBetweenFrames},
-              .ValueWidth = 1320};
+      return {
+          .Tab = kTabOrganicCarbon,
+          .Shape = RowShape::Frame,
+          .Placeholder = "L99",
+          .FrameName = "lipidGroup",
+          .Captions = {"Lipid Mass Fraction (g/g)", "Lipid (g/g)", "Lipid (g/g)"},
+          .Place = {.Tops = kFieldLines,
+                    .BottomMargin = 135,
+                    .LabelLeft = 240,
+                    .LabelWidth = 1920,
+                    .ValueLeft = 2280,
+                    .ValueWidth = 1320},
+          .At = {
+              .Left = 120, .Width = 4080, .Below = EnvironmentRow::OrganicCarbon, .Gap = kGapBetweenFrames}};
     case EnvironmentRow::ResidenceTime:
       return {.Tab = kTabOrganicCarbon,
               .Shape = RowShape::Frame,
               .Placeholder = "R99",
               .FrameName = "residenceTimesGroup",
               .Captions = FrameCaptions::Alike("Advective Flow Residence Times (h)"),
-              .Place = {.Place = {kFieldLines, 255}, .LabelLeft = 240, .LabelWidth = 1920, .ValueLeft = 2340},
-              .At = {.Left = 4380, .Top = 120, .Width = 4140},
-              .ValueWidth = 1320};
+              .Place = {.Tops = kFieldLines,
+                        .BottomMargin = 255,
+                        .LabelLeft = 240,
+                        .LabelWidth = 1920,
+                        .ValueLeft = 2340,
+                        .ValueWidth = 1320},
+              .At = {.Left = 4380, .Top = 120, .Width = 4140}};
     case EnvironmentRow::TransportVelocity:
       return {.Tab = kTabTransportVelocities,
               .Shape = RowShape::Frame,
               .Placeholder = "TV999",
               .FrameName = "transportVelocitiesGroup",
               .Captions = FrameCaptions::Alike("Transport Velocities (m/h)"),
-              .Place = {.Place = {kFieldLines, 195},
+              .Place = {.Tops = kFieldLines,
+                        .BottomMargin = 195,
                         .LabelLeft = 240,
                         .LabelWidth = 2580,
                         .ValueLeft = 2880,
+                        .ValueWidth = 1200,
                         .Columns = 2,
                         .ColumnLines = 6,
                         .ColumnStep = 4020},
-              .At = {.Left = 120, .Top = 120, .Width = 8400},
-              .ValueWidth = 1200};
+              .At = {.Left = 120, .Top = 120, .Width = 8400}};
     case EnvironmentRow::ScavengingRatio:
       // On the page under the velocities' frame: its tops count from there.
       return {.Tab = kTabTransportVelocities,
               .Shape = RowShape::OnPage,
               .Placeholder = "lblScavenging",
-              .Place = {.Place = {EvenTops(0, kFieldLines.Step), 0},
+              .Place = {.Tops = EvenTops(0, kFieldLines.Step),
                         .LabelLeft = 360,
                         .LabelWidth = 2580,
-                        .ValueLeft = 3000},
-              .At = {.Below = EnvironmentRow::TransportVelocity, .Gap = kGapAboveScavengingRatio},
-              .ValueWidth = 1200};
+                        .ValueLeft = 3000,
+                        .ValueWidth = 1200},
+              .At = {.Below = EnvironmentRow::TransportVelocity, .Gap = kGapAboveScavengingRatio}};
   }
   StopAtValueOfNoCase("EnvironmentRow", static_cast<int>(row));
 }
@@ -115,22 +130,21 @@ int TopOfRow(const FrameAnchor& at) { return at.Below ? FrameOfRow(*at.Below).Bo
 
 }  // namespace
 
-FieldRowPlace PlaceOfRow(EnvironmentRow row) {
+RowPlace PlaceOfRow(EnvironmentRow row) {
   const RowLayout layout = LayoutOfRow(row);
-  FieldRowPlace place = layout.Place;
+  RowPlace place = layout.Place;
   if (layout.Shape == RowShape::OnPage) {
     const int top = TopOfRow(layout.At);
-    place.Place.Tops.First += top;
-    place.Place.Tops.Second += top;
+    place.Tops.First += top;
+    place.Tops.Second += top;
   }
   return place;
 }
 
 FramePlace FrameOfRow(EnvironmentRow row) {
   const RowLayout layout = LayoutOfRow(row);
-  const FieldRowPlace place = PlaceOfRow(row);
-  const int height =
-      GroupHeight(place.Place, place.LinesFor(RowLengthIn(kEnvironmentFields, row)), kBoxHeight);
+  const RowPlace place = PlaceOfRow(row);
+  const int height = GroupHeight(place, place.LinesFor(RowLengthIn(kEnvironmentFields, row)), kBoxHeight);
   return {layout.At.Left, TopOfRow(layout.At), layout.At.Width, height};
 }
 
@@ -146,17 +160,18 @@ std::vector<EnvironmentRow> RowsOfTab(int tab) {
 namespace {
 
 // Adds the row's fields to the frame at the row's place, each its label of
-// the field table and the value widget that addValue(field, left, top) adds.
+// the field table and the value widget that addValue(field, left, top,
+// width) adds.
 void AddFieldRow(QWidget& frame, EnvironmentRow row, LabelsOf labels,
-                 const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
-  const FieldRowPlace place = PlaceOfRow(row);
+                 const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue) {
+  const RowPlace place = PlaceOfRow(row);
   const std::vector<EnvironmentField> fields = FieldsOfRow(row);
   for (std::size_t n = 0; n < fields.size(); ++n) {
-    const int top = place.Place.Tops.Of(place.LineOf(static_cast<int>(n)));
+    const int top = place.Tops.Of(place.LineOf(static_cast<int>(n)));
     const int offset = place.ColumnOf(static_cast<int>(n)) * place.ColumnStep;
     AddLabel(frame, QString(), QString::fromUtf8(LabelIn(FieldEntry(fields[n]).Labels, labels)),
              place.LabelLeft + offset, top + kLabelBelowBoxTop, place.LabelWidth);
-    addValue(fields[n], place.ValueLeft + offset, top);
+    addValue(fields[n], place.ValueLeft + offset, top, place.ValueWidth);
   }
 }
 
@@ -172,8 +187,8 @@ void AddFieldRowsOfTab(QWidget& page, int tab, LabelsOf labels, const char* Fram
   for (const EnvironmentRow row : RowsOfTab(tab)) {
     const RowLayout layout = LayoutOfRow(row);
     auto addTo = [&](QWidget& parent) {
-      AddFieldRow(parent, row, labels, [&](EnvironmentField field, int left, int top) {
-        addValue(parent, field, left, top, layout.ValueWidth);
+      AddFieldRow(parent, row, labels, [&](EnvironmentField field, int left, int top, int width) {
+        addValue(parent, field, left, top, width);
       });
     };
     switch (layout.Shape) {
@@ -183,10 +198,8 @@ void AddFieldRowsOfTab(QWidget& page, int tab, LabelsOf labels, const char* Fram
         // Drawn by their tab's own code.
         break;
       case RowShape::Frame: {
-        const FramePlace place = FrameOfRow(row);
-        addTo(*AddFrame(page, QString::fromLatin1(layout.FrameName),
-                        QString::fromUtf8(layout.Captions.*caption), place.Left, place.Top, place.Width,
-                        place.Height));
+        addTo(*AddFrameAt(page, layout.FrameName, QString::fromUtf8(layout.Captions.*caption),
+                          FrameOfRow(row)));
         break;
       }
       case RowShape::OnPage:
@@ -202,27 +215,35 @@ void AddGridLineNames(QWidget& frame, const std::array<const char*, kGridLines>&
              width);
 }
 
-GridSpot AddGridHeading(QWidget& frame, const GridPlace& place, const GridValue& value) {
-  const GridSpot spot{place.Left(value.Column), kGridValueTop[value.Line]};
-  AddLabel(frame, QString(), QString::fromLatin1(value.Heading), spot.Left - kHeadingLeftOfValue,
-           spot.Top - kGridHeadingAbove, place.HeadingWidth, {.Alignment = kCentred});
-  return spot;
+QGroupBox* AddFrameAt(QWidget& page, const char* name, const QString& caption, const FramePlace& place) {
+  return AddFrame(page, QString::fromLatin1(name), caption, place.Left, place.Top, place.Width, place.Height);
 }
 
-void AddGridRow(QWidget& frame, EnvironmentRow row, LabelsOf labels, const GridPlace& place,
-                const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
+TwipsPoint AddGridHeading(QWidget& frame, const GridColumns& columns, const GridCell& cell, LabelsOf labels,
+                          const char* heading) {
+  const TwipsPoint value{columns.Left(ColumnIn(cell, labels)), kGridValueTop[cell.Line]};
+  AddLabel(frame, QString(), QString::fromLatin1(heading), value.Left - kHeadingLeftOfValue,
+           value.Top - kGridHeadingAbove, columns.HeadingWidth, {.Alignment = kCentred});
+  return value;
+}
+
+void AddGridRow(QWidget& frame, EnvironmentRow row, LabelsOf labels, const GridColumns& columns,
+                const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue) {
   for (const EnvironmentField field : FieldsOfRow(row)) {
     const EnvironmentFieldEntry& entry = FieldEntry(field);
-    const int column = labels == LabelsOf::Tabs ? entry.Cell.Column : entry.Cell.ConfirmationColumn;
-    const GridSpot spot =
-        AddGridHeading(frame, place, {entry.Cell.Line, column, LabelIn(entry.Labels, labels)});
-    addValue(field, spot.Left, spot.Top);
+    const TwipsPoint value =
+        AddGridHeading(frame, columns, entry.Cell, labels, LabelIn(entry.Labels, labels));
+    addValue(field, value.Left, value.Top, columns.ValueWidth);
   }
 }
 
-void AddAreaDepthGrid(
+QLabel* AddAreaDepthGrid(
     QWidget& frame, int firstTop, const QString& soilArea, const QString& sedimentArea,
     const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue) {
+  QLabel* areaHeading = AddLabel(frame, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"), 1020,
+                                 firstTop - kAreaDepthHeadingAbove, 1440, {.Alignment = kCentred});
+  AddLabel(frame, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580,
+           firstTop - kAreaDepthHeadingAbove, 960, {.Alignment = kCentred});
   auto lineTop = [firstTop](int compartment) { return firstTop + (compartment - 1) * kAreaDepthLineStep; };
   const char* compartments[4] = {"Air", "Water", "Soil", "Sediment"};
   for (int compartment = 1; compartment <= 4; ++compartment)
@@ -236,13 +257,19 @@ void AddAreaDepthGrid(
            1440, {.Alignment = kCentred});
   for (const EnvironmentField depth : FieldsOfRow(EnvironmentRow::Depth))
     addValue(depth, 2580, lineTop(FieldEntry(depth).Slot), 960);
+  return areaHeading;
 }
 
-void AddVolumeFractionGrid(QWidget& frame, LabelsOf labels,
-                           const std::function<void(EnvironmentField field, int left, int top)>& addValue) {
+void AddVolumeFractionGrid(
+    QWidget& frame, LabelsOf labels,
+    const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue) {
   AddGridLineNames(frame, {"Air:", "Water:", "Soil:", "Sediment:"}, 960);
   AddGridRow(frame, EnvironmentRow::VolumeFraction, labels,
-             {.FirstLeft = 1140, .ColumnStep = 1140, .HeadingWidth = 1140}, addValue);
+             {.FirstLeft = 1140, .ColumnStep = 1140, .HeadingWidth = 1140, .ValueWidth = 1020}, addValue);
+}
+
+void AddDensityLineNames(QWidget& frame) {
+  AddGridLineNames(frame, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
 }
 
 }  // namespace kestrin::environmentlayout

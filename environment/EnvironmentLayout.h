@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <Qt>
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -18,8 +17,10 @@
 #include "common/RowPlace.h"
 #include "model/SimulationState.h"
 #include "platform/Controls.h"
+#include "platform/Twips.h"
 
 class QGroupBox;
+class QLabel;
 class QWidget;
 
 namespace kestrin {
@@ -47,14 +48,6 @@ inline constexpr int kLabelBelowBoxTop = 15;
 // Which window's labels of the field table a row shows, and in a grid which
 // window's columns.
 enum class LabelsOf { Tabs, Confirmation };
-
-// A value of the program's own in a grid beside the fields (the densities
-// of air and water, which no record stores): its line, column and heading.
-struct GridValue {
-  int Line;
-  int Column;
-  const char* Heading;
-};
 
 // Where each of the program's own densities (kProgramDensities, in its
 // order) stands in the densities' grid: its label's name, its cell (a
@@ -101,66 +94,21 @@ inline std::vector<std::size_t> ProgramDensitiesShown() {
 }
 
 // Where a grid's columns go in its frame: the value of column c at
-// FirstLeft + c * ColumnStep, its heading from 60 twips to the left of it.
-struct GridPlace {
+// FirstLeft + c * ColumnStep, ValueWidth wide, its heading from 60 twips to
+// the left of it.
+struct GridColumns {
   int FirstLeft;
   int ColumnStep;
   int HeadingWidth;
+  int ValueWidth;
 
-  int Left(int column) const { return FirstLeft + column * ColumnStep; }
+  constexpr int Left(int column) const { return FirstLeft + column * ColumnStep; }
 };
 
-// The compartments' names down the left of a grid.
-void AddGridLineNames(QWidget& frame, const std::array<const char*, kGridLines>& names, int width);
-// The heading over a value of the program's own, and where the value goes.
-struct GridSpot {
-  int Left;
-  int Top;
-};
-GridSpot AddGridHeading(QWidget& frame, const GridPlace& place, const GridValue& value);
-// Each field of the grid row, in slot order, at its cell of the field table
-// in the window's columns: its heading (its label there), and the value
-// widget that addValue(field, left, top) adds.
-void AddGridRow(QWidget& frame, EnvironmentRow row, LabelsOf labels, const GridPlace& place,
-                const std::function<void(EnvironmentField field, int left, int top)>& addValue);
-
-// The area and depth grid of the Dimensions tab, drawn into its frame: a
-// line for each compartment from firstTop down, with its name, its area and
-// its depth, each the value widget that addValue(field, left, top, width)
-// adds. The soil and sediment areas follow from the typed ones: they show
-// the texts given.
-void AddAreaDepthGrid(
-    QWidget& frame, int firstTop, const QString& soilArea, const QString& sedimentArea,
-    const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue);
-
-// The volume-fraction grid of the Dimensions tab, drawn into its frame: the
-// compartments' names, then each fraction at its cell.
-void AddVolumeFractionGrid(QWidget& frame, LabelsOf labels,
-                           const std::function<void(EnvironmentField field, int left, int top)>& addValue);
-
-// Where a row of fields goes in its frame: each field a line with its label
-// at the left and its value at the right, the lines at the tops and with the
-// margin below of Place; a row of more than one column fills them one after
-// the other, every column but the last ColumnLines deep and the last one with
-// the rest, so that a field added at the end of the row goes under the last
-// column and leaves every other field where it was.
-struct FieldRowPlace {
-  RowPlace Place;  // a margin of 0 for a row on its page
-  int LabelLeft;
-  int LabelWidth;
-  int ValueLeft;
-  int Columns = 1;
-  int ColumnLines = 0;  // the lines of every column but the last; 0 for a row of one column
-  int ColumnStep = 0;
-
-  // The column and the line of a row's field n (0 up).
-  int ColumnOf(int n) const { return Columns == 1 ? 0 : std::min(n / ColumnLines, Columns - 1); }
-  int LineOf(int n) const { return n - ColumnOf(n) * ColumnLines; }
-  // The lines of the deepest column for a row of count fields.
-  int LinesFor(int count) const {
-    return Columns == 1 ? count : std::max(ColumnLines, count - (Columns - 1) * ColumnLines);
-  }
-};
+// The column of a cell in a window's grid.
+constexpr int ColumnIn(const GridCell& cell, LabelsOf labels) {
+  return labels == LabelsOf::Tabs ? cell.Column : cell.ConfirmationColumn;
+}
 
 // A frame on its page, in twips.
 struct FramePlace {
@@ -169,15 +117,50 @@ struct FramePlace {
   int Width;
   int Height;
 
-  int Bottom() const { return Top + Height; }
+  constexpr int Bottom() const { return Top + Height; }
 };
 
-// The frames of the Dimensions and Densities tabs, which the tabs and the
-// confirmation draw at one place each, and the columns of the densities'
-// grid, the same in both.
+// The frames of the Dimensions and Densities tabs and the columns of the
+// densities' grid, the same in the tabs and in the confirmation.
 inline constexpr FramePlace kAreaDepthFrame{120, 120, 3720, 2640};
 inline constexpr FramePlace kVolumeFractionsFrame{3960, 120, 4560, 3240};
 inline constexpr FramePlace kDensitiesFrame{2880, 120, 5640, 3240};
+inline constexpr GridColumns kDensityColumns{
+    .FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320, .ValueWidth = 1200};
+
+// Adds a frame at its place on the page.
+QGroupBox* AddFrameAt(QWidget& page, const char* name, const QString& caption, const FramePlace& place);
+
+// The compartments' names down the left of a grid.
+void AddGridLineNames(QWidget& frame, const std::array<const char*, kGridLines>& names, int width);
+// The heading over the value at a cell of the window's grid, and where the
+// value goes.
+TwipsPoint AddGridHeading(QWidget& frame, const GridColumns& columns, const GridCell& cell, LabelsOf labels,
+                          const char* heading);
+// Each field of the grid row, in slot order, at its cell of the field table
+// in the window's columns: its heading (its label there), and the value
+// widget that addValue(field, left, top, width) adds.
+void AddGridRow(QWidget& frame, EnvironmentRow row, LabelsOf labels, const GridColumns& columns,
+                const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue);
+
+// The area and depth grid of the Dimensions tab, drawn into its frame: the
+// headings "Area" and "Depth (m)" above a line for each compartment from
+// firstTop down, with its name, its area and its depth, each the value
+// widget that addValue(field, left, top, width) adds. The soil and sediment
+// areas follow from the typed ones: they show the texts given. Returns the
+// area's heading, whose unit a window may write in.
+QLabel* AddAreaDepthGrid(
+    QWidget& frame, int firstTop, const QString& soilArea, const QString& sedimentArea,
+    const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue);
+
+// The volume-fraction grid of the Dimensions tab, drawn into its frame: the
+// compartments' names, then each fraction at its cell.
+void AddVolumeFractionGrid(
+    QWidget& frame, LabelsOf labels,
+    const std::function<void(EnvironmentField field, int left, int top, int width)>& addValue);
+
+// The compartments' names down the left of the densities' grid.
+void AddDensityLineNames(QWidget& frame);
 
 // How a row's boxes stand on its tab; each shape is drawn by its own code.
 enum class RowShape {
@@ -212,18 +195,18 @@ struct FrameAnchor {
 
 // A row of boxes in the environment windows, the same in the tabs and in
 // the confirmation: its tab and shape, and for a row of labelled fields its
-// frame's name and caption, its place in the frame and the frame's on the
-// page, and its values' width. Placeholder is the text the confirmation's
-// value labels hold until it shows a request, which every request replaces.
+// frame's name and caption, its place in the frame (for a row on its page,
+// its tops from its first line) and the frame's on the page. Placeholder is
+// the text the confirmation's value labels hold until it shows a request,
+// which every request replaces.
 struct RowLayout {
   int Tab;
   RowShape Shape;
   const char* Placeholder = "";
   const char* FrameName = "";
   FrameCaptions Captions{};
-  FieldRowPlace Place{};
+  RowPlace Place{};
   FrameAnchor At{};
-  int ValueWidth = 0;
 };
 
 // The row table: every row of the environment names its layout here, so a
@@ -231,7 +214,7 @@ struct RowLayout {
 RowLayout LayoutOfRow(EnvironmentRow row);
 
 // Where each row of labelled fields goes (a row of Frame or OnPage shape).
-FieldRowPlace PlaceOfRow(EnvironmentRow row);
+RowPlace PlaceOfRow(EnvironmentRow row);
 // Where the frame of a row of labelled fields goes on its page.
 FramePlace FrameOfRow(EnvironmentRow row);
 

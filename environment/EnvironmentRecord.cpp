@@ -87,7 +87,7 @@ EnvironmentDraft DraftOf(const StoredRecord& record) {
   return texts;
 }
 
-bool HoldsDraft(const StoredRecord& stored, const EnvironmentDraft& draft) {
+bool HoldsShownValues(const StoredRecord& stored, const EnvironmentDraft& draft) {
   for (EnvironmentField field : ValueFields()) {
     const auto value = stored.Field(EnvironmentColumn(field));
     // An empty stored value differs from any value typed over it, so that

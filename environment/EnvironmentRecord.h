@@ -78,10 +78,11 @@ QString StoredFieldText(const StoredRecord& record, EnvironmentField field);
 // A stored record as a draft: its texts, by field.
 EnvironmentDraft DraftOf(const StoredRecord& record);
 
-// Whether the stored record holds the draft: every value field the same
-// number as the record's (by its leading number). A field without a value
-// never counts as a difference; the name is not compared.
-bool HoldsDraft(const StoredRecord& stored, const EnvironmentDraft& draft);
+// Whether the stored record holds the values the draft shows: every number
+// field the same number as the record's (by its leading number), every text
+// field letter for letter. A stored field without a value equals only an
+// empty box; the name is not compared.
+bool HoldsShownValues(const StoredRecord& stored, const EnvironmentDraft& draft);
 
 // The texts a write stores of what a window shows: the name as it is, each
 // value as the number formatter writes it (three significant digits).

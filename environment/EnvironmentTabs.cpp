@@ -16,14 +16,13 @@
 
 namespace kestrin {
 
+using environmentlayout::AddFrameAt;
 using environmentlayout::AddGridHeading;
-using environmentlayout::AddGridLineNames;
 using environmentlayout::AddGridRow;
-using environmentlayout::GridPlace;
-using environmentlayout::GridSpot;
 using environmentlayout::kAreaDepthFrame;
 using environmentlayout::kCentred;
 using environmentlayout::kDensitiesFrame;
+using environmentlayout::kDensityColumns;
 using environmentlayout::kVolumeFractionsFrame;
 using environmentlayout::LabelsOf;
 using environmentlayout::LayoutOfRow;
@@ -40,7 +39,7 @@ EnvironmentTabs::EnvironmentTabs(Variant variant, QWidget* parent) : QTabWidget(
   for (int n = 0; n < kEnvironmentValueCount; ++n) valueEdits_[n] = Edit(ValueFields()[n]);
 
   // A sum fault highlights several fractions: a change in any of them
-  // clears all eight.
+  // clears them all.
   const std::vector<EnvironmentField> fractions = FieldsOfRow(EnvironmentRow::VolumeFraction);
   for (const EnvironmentField fraction : fractions) {
     connect(entries_.value(Edit(fraction)), &EntryField::Changed, this, [this, fractions] {
@@ -69,29 +68,21 @@ void EnvironmentTabs::BuildDimensions(Variant variant) {
   QWidget* page = AddTabPage(*this, QStringLiteral("D&imensions"));
   const bool editor = variant == Variant::Editor;
 
-  QGroupBox* areaDepthGroup =
-      AddFrame(*page, QStringLiteral("areaDepthGroup"), QString(), kAreaDepthFrame.Left, kAreaDepthFrame.Top,
-               kAreaDepthFrame.Width, kAreaDepthFrame.Height);
-  areaHeadingLabel_ = AddLabel(*areaDepthGroup, QStringLiteral("areaHeadingLabel"), QStringLiteral("Area"),
-                               1020, 240, 1440, {.Alignment = kCentred});
-  AddLabel(*areaDepthGroup, QStringLiteral("depthHeadingLabel"), QStringLiteral("Depth (m)"), 2580, 240, 960,
-           {.Alignment = kCentred});
-  // The soil and sediment areas follow from the two typed ones.
-  environmentlayout::AddAreaDepthGrid(*areaDepthGroup, 600, QStringLiteral("= Air - Water"),
-                                      QStringLiteral("= Water"),
-                                      [&](EnvironmentField field, int left, int top, int width) {
-                                        AddEdit(*areaDepthGroup, kTabDimensions, field, left, top, width);
-                                      });
+  QGroupBox* areaDepthGroup = AddFrameAt(*page, "areaDepthGroup", QString(), kAreaDepthFrame);
+  areaHeadingLabel_ = environmentlayout::AddAreaDepthGrid(
+      *areaDepthGroup, 600, QStringLiteral("= Air - Water"), QStringLiteral("= Water"),
+      [&](EnvironmentField field, int left, int top, int width) {
+        AddEdit(*areaDepthGroup, kTabDimensions, field, left, top, width);
+      });
 
   const environmentlayout::RowLayout fractions = LayoutOfRow(EnvironmentRow::VolumeFraction);
   QGroupBox* fractionsGroup =
-      AddFrame(*page, QString::fromLatin1(fractions.FrameName),
-               QString::fromUtf8(editor ? fractions.Captions.Editor : fractions.Captions.NewEnvironment),
-               kVolumeFractionsFrame.Left, kVolumeFractionsFrame.Top, kVolumeFractionsFrame.Width,
-               kVolumeFractionsFrame.Height);
+      AddFrameAt(*page, fractions.FrameName,
+                 QString::fromUtf8(editor ? fractions.Captions.Editor : fractions.Captions.NewEnvironment),
+                 kVolumeFractionsFrame);
   environmentlayout::AddVolumeFractionGrid(
-      *fractionsGroup, LabelsOf::Tabs, [&](EnvironmentField fraction, int left, int top) {
-        AddEdit(*fractionsGroup, kTabDimensions, fraction, left, top, 1020);
+      *fractionsGroup, LabelsOf::Tabs, [&](EnvironmentField fraction, int left, int top, int width) {
+        AddEdit(*fractionsGroup, kTabDimensions, fraction, left, top, width);
       });
   AddFieldRows(*page, kTabDimensions, variant);
 }
@@ -107,26 +98,25 @@ void EnvironmentTabs::BuildDensities(Variant variant) {
            {.Height = 660, .Alignment = Qt::AlignLeft | Qt::AlignTop, .Wrap = LabelWrap::AtWords});
 
   densitiesGroup_ =
-      AddFrame(*page, QString::fromLatin1(LayoutOfRow(EnvironmentRow::Density).FrameName), QString(),
-               kDensitiesFrame.Left, kDensitiesFrame.Top, kDensitiesFrame.Width, kDensitiesFrame.Height);
-  AddGridLineNames(*densitiesGroup_, {"Air: ", "Water:", "Soil:", "Sediment: "}, 1080);
-  const GridPlace place{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
+      AddFrameAt(*page, LayoutOfRow(EnvironmentRow::Density).FrameName, QString(), kDensitiesFrame);
+  environmentlayout::AddDensityLineNames(*densitiesGroup_);
   // The densities of air and of water are the program's own, shown beside
   // the typed ones where no field gives them.
   for (const std::size_t n : environmentlayout::ProgramDensitiesShown()) {
     const environmentlayout::ProgramDensityPlace& at = environmentlayout::kProgramDensityPlaces[n];
-    const GridSpot spot = AddGridHeading(*densitiesGroup_, place, {at.Cell.Line, at.Cell.Column, at.Heading});
+    const TwipsPoint value =
+        AddGridHeading(*densitiesGroup_, kDensityColumns, at.Cell, LabelsOf::Tabs, at.Heading);
     const bool air = kProgramDensities[n].Value == OwnDensity::OfAir;
     QLabel* label = AddLabel(*densitiesGroup_, QString::fromLatin1(at.Name),
-                             air ? QStringLiteral("1.305") : QStringLiteral("1000"), spot.Left, spot.Top,
-                             1200, {.Height = kBoxHeight, .Alignment = kCentred});
+                             air ? QStringLiteral("1.305") : QStringLiteral("1000"), value.Left, value.Top,
+                             kDensityColumns.ValueWidth, {.Height = kBoxHeight, .Alignment = kCentred});
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     programDensityLabels_[n] = label;
   }
 
-  AddGridRow(*densitiesGroup_, EnvironmentRow::Density, LabelsOf::Tabs, place,
-             [&](EnvironmentField density, int left, int top) {
-               AddEdit(*densitiesGroup_, kTabDensities, density, left, top, 1200);
+  AddGridRow(*densitiesGroup_, EnvironmentRow::Density, LabelsOf::Tabs, kDensityColumns,
+             [&](EnvironmentField density, int left, int top, int width) {
+               AddEdit(*densitiesGroup_, kTabDensities, density, left, top, width);
              });
   AddFieldRows(*page, kTabDensities, variant);
 }

@@ -51,7 +51,7 @@ Label* PlaceLabel(Label* label, const QString& name, int left, int top, int widt
   label->setAlignment(options.Alignment);
   if (options.Wrap == LabelWrap::AtWords) label->setWordWrap(true);
   if (width == kFitText) {
-    MoveTwips(*label, left, top);
+    MoveTwips(*label, {left, top});
     label->adjustSize();
   } else {
     PlaceTwips(*label, left, top, width, options.Height);

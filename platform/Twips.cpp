@@ -8,6 +8,6 @@ void PlaceTwips(QWidget& widget, int left, int top, int width, int height) {
   widget.setGeometry(TwipsRect(left, top, width, height));
 }
 
-void MoveTwips(QWidget& widget, int left, int top) { widget.move(Twips(left), Twips(top)); }
+void MoveTwips(QWidget& widget, TwipsPoint place) { widget.move(Twips(place.Left), Twips(place.Top)); }
 
 }  // namespace kestrin

@@ -23,11 +23,17 @@ constexpr QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
 }
 
+// A widget's top left corner in twips.
+struct TwipsPoint {
+  int Left;
+  int Top;
+};
+
 // Places a widget at left, top with width, height, all in twips, relative
 // to its parent.
 void PlaceTwips(QWidget& widget, int left, int top, int width, int height);
-// Moves a widget to left, top in twips, keeping its size.
-void MoveTwips(QWidget& widget, int left, int top);
+// Moves a widget's top left corner to a place in twips, keeping its size.
+void MoveTwips(QWidget& widget, TwipsPoint place);
 
 // A colour written as &HBBGGRR: blue in the high byte, red in the low one.
 inline QColor VbColor(std::uint32_t bbggrr) {

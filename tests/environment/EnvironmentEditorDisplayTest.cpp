@@ -245,9 +245,9 @@ TEST_F(EnvironmentTest, FieldWithoutAValueShowsAnEmptyBoxThatOkReports) {
   // A value typed over a field without a value is a difference; the box
   // left empty is none.
   SetText("densityEdit3", "1");
-  EXPECT_FALSE(environments::HoldsDraft(StoredRecordOf("Default 3"), ShownTexts()));
+  EXPECT_FALSE(environments::HoldsShownValues(StoredRecordOf("Default 3"), ShownTexts()));
   SetText("densityEdit3", "");
-  EXPECT_TRUE(environments::HoldsDraft(StoredRecordOf("Default 3"), ShownTexts()));
+  EXPECT_TRUE(environments::HoldsShownValues(StoredRecordOf("Default 3"), ShownTexts()));
 }
 
 // A table without a field every file has had is another program's: the
@@ -273,15 +273,15 @@ TEST_F(EnvironmentTest, CompareFieldsGoesByNumbers) {
   OpenEditor();
   ASSERT_NO_FATAL_FAILURE(Pick("Default 1"));
   const StoredRecord record = StoredRecordOf("Default 1");
-  EXPECT_TRUE(environments::HoldsDraft(record, ShownTexts()));
+  EXPECT_TRUE(environments::HoldsShownValues(record, ShownTexts()));
   SetText("areaEdit1", "100000000000");
   SetText("densityEdit1", "2000.0");
-  EXPECT_TRUE(environments::HoldsDraft(record, ShownTexts()));
+  EXPECT_TRUE(environments::HoldsShownValues(record, ShownTexts()));
   SetText("transportVelocityEdit3", "1.1E-04");
-  EXPECT_FALSE(environments::HoldsDraft(record, ShownTexts()));
+  EXPECT_FALSE(environments::HoldsShownValues(record, ShownTexts()));
   SetText("transportVelocityEdit3", "1.00E-04");
   SetText("scavengingRatioEdit", "3E+05");
-  EXPECT_FALSE(environments::HoldsDraft(record, ShownTexts()));
+  EXPECT_FALSE(environments::HoldsShownValues(record, ShownTexts()));
 }
 
 TEST_F(EnvironmentTest, SaveFindsTheStoredNameInAnyLetterCase) {

@@ -25,11 +25,10 @@ namespace kestrin {
 namespace {
 
 using environmentlayout::AddGridRow;
-using environmentlayout::FieldRowPlace;
 using environmentlayout::FrameCaptions;
 using environmentlayout::FrameOfRow;
 using environmentlayout::FramePlace;
-using environmentlayout::GridPlace;
+using environmentlayout::GridColumns;
 using environmentlayout::kGridValueTop;
 using environmentlayout::LabelsOf;
 using environmentlayout::LayoutOfRow;
@@ -37,7 +36,8 @@ using environmentlayout::PlaceOfRow;
 using environmentlayout::RowLayout;
 using environmentlayout::RowShape;
 
-constexpr GridPlace kPlace{.FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320};
+constexpr GridColumns kColumns{
+    .FirstLeft = 1320, .ColumnStep = 1380, .HeadingWidth = 1320, .ValueWidth = 1200};
 
 // The environment's table with one entry changed.
 constexpr auto Changed(EnvironmentField field, void (*change)(EnvironmentFieldEntry&)) {
@@ -135,9 +135,9 @@ TEST(EnvironmentGridRow, PlacesEveryFieldAtItsCellUnderItsHeading) {
       const bool tabs = labels == LabelsOf::Tabs;
       SCOPED_TRACE(tabs ? "tabs" : "confirmation");
       QWidget frame;
-      std::map<EnvironmentField, QPoint> placed;
-      AddGridRow(frame, row, labels, kPlace, [&](EnvironmentField field, int left, int top) {
-        placed[field] = {left, top};
+      std::map<EnvironmentField, QRect> placed;
+      AddGridRow(frame, row, labels, kColumns, [&](EnvironmentField field, int left, int top, int width) {
+        placed[field] = {left, top, width, 1};
       });
       const std::vector<EnvironmentField> fields = FieldsOfRow(row);
       ASSERT_EQ(placed.size(), fields.size());
@@ -147,7 +147,7 @@ TEST(EnvironmentGridRow, PlacesEveryFieldAtItsCellUnderItsHeading) {
         const EnvironmentFieldEntry& entry = FieldEntry(fields[n]);
         SCOPED_TRACE(entry.Column);
         const int column = tabs ? entry.Cell.Column : entry.Cell.ConfirmationColumn;
-        const QPoint value(kPlace.Left(column), kGridValueTop[entry.Cell.Line]);
+        const QRect value(kColumns.Left(column), kGridValueTop[entry.Cell.Line], kColumns.ValueWidth, 1);
         EXPECT_EQ(placed[fields[n]], value);
         EXPECT_EQ(headings[static_cast<qsizetype>(n)]->text(),
                   QString::fromLatin1(tabs ? entry.Labels.Editor : entry.Labels.Confirmation));
@@ -160,7 +160,7 @@ TEST(EnvironmentGridRow, PlacesEveryFieldAtItsCellUnderItsHeading) {
 // fields after the twelfth go under the second column, and the first twelve
 // keep their column and line whatever the row's length.
 TEST(EnvironmentFieldRow, FieldAddedAtTheEndOfAColumnRowMovesNoOther) {
-  const FieldRowPlace place = PlaceOfRow(EnvironmentRow::TransportVelocity);
+  const RowPlace place = PlaceOfRow(EnvironmentRow::TransportVelocity);
   for (int n = 0; n < 12; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(place.ColumnOf(n), n / 6);
@@ -174,7 +174,7 @@ TEST(EnvironmentFieldRow, FieldAddedAtTheEndOfAColumnRowMovesNoOther) {
     EXPECT_EQ(place.LinesFor(n + 1), n - 5);
   }
 
-  const FieldRowPlace oneColumn = PlaceOfRow(EnvironmentRow::ResidenceTime);
+  const RowPlace oneColumn = PlaceOfRow(EnvironmentRow::ResidenceTime);
   for (int n = 0; n < 5; ++n) {
     EXPECT_EQ(oneColumn.ColumnOf(n), 0);
     EXPECT_EQ(oneColumn.LineOf(n), n);
