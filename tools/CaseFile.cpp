@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
-#include <tuple>
+#include <set>
+#include <type_traits>
+#include <utility>
 
 #include "StrictJson.h"
 #include "chemical/ChemicalChecks.h"
@@ -12,19 +14,12 @@
 #include "dialogs/EmissionsDialog.h"
 #include "environment/EnvironmentChecks.h"
 #include "model/NumberText.h"
+#include "model/StateFields.h"
 #include "platform/RegularFile.h"
 
 namespace kestrin {
 
 namespace {
-
-const std::string kChemicalGroup = "ChemPropData";
-const std::string kEnvironmentGroup = "EnvPropData";
-const std::string kEmissionsGroup = "EmisData";
-
-// The length of a member of the state, which the case's list of it has.
-template <class Member>
-constexpr std::size_t kLengthOf = std::tuple_size_v<Member>;
 
 std::string NumberText(double number) {
   char buffer[32];
@@ -94,37 +89,6 @@ class CaseReader {
     return value.toString().toStdString();
   }
 
-  // A list of exactly length numbers; where it is refused, zeros.
-  std::vector<double> Numbers(const QJsonValue& value, const std::string& member, std::size_t length) {
-    std::vector<double> numbers(length);
-    if (value.isUndefined()) return numbers;
-    const QJsonArray list = value.toArray();
-    if (!value.isArray() || static_cast<std::size_t>(list.size()) != length) {
-      Refuse(member, (value.isArray() ? "a list of " + std::to_string(list.size()) : KindOf(value)) +
-                         ", not a list of " + std::to_string(length) + " numbers");
-      return numbers;
-    }
-    for (std::size_t k = 0; k < length; ++k)
-      numbers[k] = Number(list.at(static_cast<qsizetype>(k)), Indexed(member, k));
-    return numbers;
-  }
-
-  // A table: a list of rows lists of columns numbers each.
-  std::vector<std::vector<double>> Table(const QJsonValue& value, const std::string& member, std::size_t rows,
-                                         std::size_t columns) {
-    std::vector<std::vector<double>> table(rows, std::vector<double>(columns));
-    if (value.isUndefined()) return table;
-    const QJsonArray list = value.toArray();
-    if (!value.isArray() || static_cast<std::size_t>(list.size()) != rows) {
-      Refuse(member, (value.isArray() ? "a list of " + std::to_string(list.size()) : KindOf(value)) +
-                         ", not a list of " + std::to_string(rows) + " lists");
-      return table;
-    }
-    for (std::size_t i = 0; i < rows; ++i)
-      table[i] = Numbers(list.at(static_cast<qsizetype>(i)), Indexed(member, i), columns);
-    return table;
-  }
-
   // A name the case must give: a text, not empty.
   std::string Name(const QJsonObject& group, const std::string& path, const std::string& name) {
     const std::string member = path + "." + name;
@@ -156,35 +120,184 @@ struct GivenNumber {
   std::string Member;
 };
 
-// The member of a group named as a column of the database file, in any
-// letter case (the case files name a chemical's numbers as the state does,
-// which for a few is the column's name in another letter case); none where
-// the case gives none.
-std::optional<GivenNumber> ColumnNumber(CaseReader& reader, const QJsonObject& group, const std::string& path,
-                                        const char* column) {
-  std::optional<GivenNumber> given;
+// The member of a group named name in any letter case, with the name the
+// case gives it (the case files name a chemical's numbers as the state
+// does, which for a few is the column's name in another letter case); none
+// where the case gives none.
+std::optional<std::pair<QJsonValue, std::string>> MemberNamed(CaseReader& reader, const QJsonObject& group,
+                                                              const std::string& path, const char* name) {
+  std::optional<std::pair<QJsonValue, std::string>> given;
   for (auto it = group.begin(); it != group.end(); ++it) {
-    if (it.key().compare(QLatin1String(column), Qt::CaseInsensitive) != 0) continue;
+    if (it.key().compare(QLatin1String(name), Qt::CaseInsensitive) != 0) continue;
     const std::string member = path + "." + it.key().toStdString();
-    if (given) reader.Refuse(member, "given twice, also as " + given->Member);
-    given = GivenNumber{reader.Number(it.value(), member), member};
+    if (given) reader.Refuse(member, "given twice, also as " + given->second);
+    given.emplace(it.value(), member);
   }
   return given;
 }
 
+// A place in a group of the state: its member and the element of it
+// ("Density" and "Density[4][2]"), as a case file names it.
+struct StatePlace {
+  std::string Member;
+  std::string Element;
+};
+
+// The first element in which two values of a group differ.
+template <class Value>
+void FindDifference(const Value& a, const Value& b, const std::string& element,
+                    std::optional<std::string>& found) {
+  if constexpr (std::is_arithmetic_v<Value>) {
+    if (a != b && !found) found = element;
+  } else if constexpr (!std::is_same_v<Value, std::string>) {
+    for (std::size_t k = 0; k < a.size(); ++k) FindDifference(a[k], b[k], Indexed(element, k), found);
+  }
+}
+template <class Group>
+std::optional<StatePlace> PlaceWhereDiffer(const Group& a, const Group& b) {
+  std::optional<StatePlace> place;
+  ForEachEntry(MembersOf<Group>(), [&](const auto& entry) {
+    std::optional<std::string> element;
+    FindDifference(a.*entry.Member, b.*entry.Member, entry.Name, element);
+    if (element && !place) place = StatePlace{entry.Name, *element};
+  });
+  return place;
+}
+
+// The hand-over is the one map from the input to the state, so a case file,
+// which gives the state, gives each field at the place where the hand-over
+// writes it: the place where handing over that field alone differs from
+// handing over no field. None for a field that reaches no place of the state.
+std::optional<StatePlace> PlaceOf(const ChemicalFieldEntry& entry, ChemicalType type) {
+  ChemicalInput none;
+  none.ChemType = static_cast<int>(type);
+  ChemicalInput alone = none;
+  entry.Fills(alone) = 1;
+  SimulationState without, with;
+  model::AcceptChemical(without, none);
+  model::AcceptChemical(with, alone);
+  return PlaceWhereDiffer(without.ChemProp, with.ChemProp);
+}
+std::optional<StatePlace> PlaceOf(const EnvironmentFieldEntry& entry) {
+  EnvironmentInput none;
+  EnvironmentInput alone;
+  entry.Fills(alone) = 1;
+  SimulationState without, with;
+  model::AcceptEnvironment(without, none, 0, 0);
+  model::AcceptEnvironment(with, alone, 0, 0);
+  return PlaceWhereDiffer(without.EnvProp, with.EnvProp);
+}
+
+// A group of the state as a case gives it, read member by member through the
+// group's table, each member as the state holds it: a number, or a list as
+// long as the state's (of lists for a table).
+template <class Group>
+class GivenGroup {
+ public:
+  GivenGroup(CaseReader& reader, const QJsonObject& object) : reader_(reader), object_(object) {}
+
+  // Whether the case names a member, in any letter case.
+  bool Gives(const std::string& member) const {
+    for (auto it = object_.begin(); it != object_.end(); ++it)
+      if (it.key().compare(QString::fromStdString(member), Qt::CaseInsensitive) == 0) return true;
+    return false;
+  }
+
+  // The number the case gives at a place; none (with the member refused as
+  // missing) where the case lacks its member.
+  std::optional<GivenNumber> At(const StatePlace& place) {
+    if (read_.insert(place.Member).second) Read(place.Member);
+    const auto number = numbers_.find(place.Element);
+    if (number == numbers_.end()) return std::nullopt;
+    return number->second;
+  }
+
+ private:
+  void Read(const std::string& member) {
+    ForEachEntry(MembersOf<Group>(), [&](const auto& entry) {
+      if (entry.Name != member) return;
+      const auto given = MemberNamed(reader_, object_, kGroup, entry.Name);
+      if (!given) {
+        reader_.Refuse(kGroup + "." + entry.Name, "missing");
+        return;
+      }
+      ReadValue<std::remove_cvref_t<decltype(Group{}.*entry.Member)>>(given->first, given->second,
+                                                                      entry.Name);
+    });
+  }
+
+  // A value of the state's shape, each number at its element; where the
+  // shape is refused, zeros.
+  template <class Value>
+  void ReadValue(const QJsonValue& value, const std::string& member, const std::string& element) {
+    if constexpr (std::is_arithmetic_v<Value>) {
+      numbers_[element] = GivenNumber{reader_.Number(value, member), member};
+    } else {
+      constexpr std::size_t kLength = std::tuple_size_v<Value>;
+      using Element = typename Value::value_type;
+      const QJsonArray list = value.toArray();
+      const bool fits = value.isArray() && static_cast<std::size_t>(list.size()) == kLength;
+      if (!value.isUndefined() && !fits)
+        reader_.Refuse(member,
+                       (value.isArray() ? "a list of " + std::to_string(list.size()) : KindOf(value)) +
+                           ", not a list of " + std::to_string(kLength) +
+                           (std::is_arithmetic_v<Element> ? " numbers" : " lists"));
+      for (std::size_t k = 0; k < kLength; ++k)
+        ReadValue<Element>(fits ? list.at(static_cast<qsizetype>(k)) : QJsonValue(QJsonValue::Undefined),
+                           Indexed(member, k), Indexed(element, k));
+    }
+  }
+
+  inline static const std::string kGroup = GroupName<Group>();
+  CaseReader& reader_;
+  const QJsonObject& object_;
+  std::set<std::string> read_;
+  std::map<std::string, GivenNumber> numbers_;
+};
+
 // The number of a field added after those every case file has had: given by
-// its column's name, or what older records hold in it. None for a field only
-// stored, which older records leave empty.
-template <class Entry>
-std::optional<GivenNumber> LaterFieldNumber(CaseReader& reader, const QJsonObject& group,
-                                            const std::string& path, const Entry& entry) {
-  if (std::optional<GivenNumber> given = ColumnNumber(reader, group, path, entry.Column)) return given;
+// its column's name; else, where it fills a member of the state of its own,
+// one that no field every case file has had fills, by its place there; else
+// what older records hold in it. None for a field only stored, which older
+// records leave empty.
+template <class Group, class Entry>
+std::optional<GivenNumber> LaterFieldNumber(CaseReader& reader, GivenGroup<Group>& given,
+                                            const QJsonObject& group, const Entry& entry,
+                                            const std::optional<StatePlace>& ownPlace) {
+  const std::string path = GroupName<Group>();
+  if (const auto column = MemberNamed(reader, group, path, entry.Column))
+    return GivenNumber{reader.Number(column->first, column->second), column->second};
+  if (ownPlace && given.Gives(ownPlace->Member)) return given.At(*ownPlace);
   const std::string member = path + "." + entry.Column;
   if (!entry.Older.Named() || entry.Older.EmptyAccepted()) return std::nullopt;
   const std::optional<double> older = CheckedNumber(entry.Older.Text);
   if (!older)
     reader.Refuse(member, std::string("what older records hold, \"") + entry.Older.Text + "\", is no number");
   return GivenNumber{older.value_or(0), member + " (as older records)"};
+}
+
+// The places of the fields that fill the state, and the members that the
+// fields every case file has had fill.
+struct FieldPlaces {
+  std::vector<std::optional<StatePlace>> Places;
+  std::set<std::string> MembersOfEveryFile;
+};
+template <class Entry, class PlaceOfEntry>
+FieldPlaces PlacesOf(std::span<const Entry> fields, std::size_t ofEveryFile, PlaceOfEntry placeOf) {
+  FieldPlaces places;
+  for (std::size_t n = 0; n < fields.size(); ++n) {
+    places.Places.push_back(fields[n].Fills == nullptr ? std::nullopt : placeOf(fields[n]));
+    if (n < ofEveryFile && places.Places.back())
+      places.MembersOfEveryFile.insert(places.Places.back()->Member);
+  }
+  return places;
+}
+
+// The place of a later field where the member it fills is its own.
+std::optional<StatePlace> OwnPlace(const FieldPlaces& places, std::size_t n) {
+  const std::optional<StatePlace>& place = places.Places[n];
+  if (!place || places.MembersOfEveryFile.contains(place->Member)) return std::nullopt;
+  return place;
 }
 
 // The chemical type a case's number names; None for any other number.
@@ -196,141 +309,115 @@ ChemicalType TypeOfNumber(double number) {
 
 ChemicalInput ChemicalOfCase(CaseReader& reader, const QJsonObject& chem,
                              std::span<const ChemicalFieldEntry> fields, std::size_t ofEveryFile) {
-  const std::string& group = kChemicalGroup;
+  const std::string group = GroupName<ChemPropData>();
+  GivenGroup<ChemPropData> given(reader, chem);
   ChemicalInput input;
-  input.Name = reader.Name(chem, group, "CurrentChemName");
-  const std::string typeMember = group + ".ChemType";
-  const QJsonValue typeValue = reader.Required(chem, group, "ChemType");
-  input.ChemType = reader.Number(typeValue, typeMember);
+  input.Name = reader.Name(chem, group, NameOf<&SimState::CurrentChemName>());
+  const char* typeMember = NameOf<&ChemPropData::ChemType>();
+  const std::optional<GivenNumber> typeNumber = given.At({typeMember, typeMember});
+  input.ChemType = typeNumber ? typeNumber->Number : 0;
   const ChemicalType type = TypeOfNumber(input.ChemType);
-  if (typeValue.isDouble() && type == ChemicalType::None)
-    reader.Refuse(typeMember + " = " + NumberText(input.ChemType),
+  if (typeNumber && type == ChemicalType::None)
+    reader.Refuse(typeNumber->Member + " = " + NumberText(input.ChemType),
                   FieldFault{messages::TitleNoType, messages::MsgNoType, messages::StyleExclamation});
-  const std::string halfLivesMember = group + ".HL";
-  const std::vector<double> halfLives = reader.Numbers(reader.Required(chem, group, "HL"), halfLivesMember,
-                                                       kLengthOf<decltype(ChemPropData::HL)>);
+  if (type == ChemicalType::None) return input;
+  const FieldPlaces places =
+      PlacesOf(fields, ofEveryFile, [type](const ChemicalFieldEntry& entry) { return PlaceOf(entry, type); });
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const ChemicalFieldEntry& entry = fields[n];
     // The model takes the fields of the chemical's type and of every type.
-    if (entry.Fills == nullptr || type == ChemicalType::None || !UsedBy(entry, type)) continue;
-    std::optional<GivenNumber> given;
-    if (n >= ofEveryFile) {
-      given = LaterFieldNumber(reader, chem, group, entry);
-    } else if (entry.InRow == ChemicalRow::HalfLives) {
-      const auto slot = static_cast<std::size_t>(entry.Slot);
-      if (slot < halfLives.size()) given = GivenNumber{halfLives[slot], Indexed(halfLivesMember, slot)};
-    } else {
-      given = ColumnNumber(reader, chem, group, entry.Column);
-      if (!given) reader.Refuse(group + "." + entry.Column, "missing");
-    }
-    if (!given) continue;
+    if (entry.Fills == nullptr || !UsedBy(entry, type)) continue;
+    std::optional<GivenNumber> number;
+    if (n >= ofEveryFile)
+      number = LaterFieldNumber(reader, given, chem, entry, OwnPlace(places, n));
+    else if (places.Places[n])
+      number = given.At(*places.Places[n]);
+    else
+      reader.Refuse(group + "." + entry.Column, "a field that no member of a case file gives");
+    if (!number) continue;
     reader.CheckNumber(
-        given->Member, given->Number,
-        ChemicalRuleFault(entry, given->Number, given->Number, ChemicalChecks::Dialog::Editor));
-    entry.Fills(input) = given->Number;
+        number->Member, number->Number,
+        ChemicalRuleFault(entry, number->Number, number->Number, ChemicalChecks::Dialog::Editor));
+    entry.Fills(input) = number->Number;
   }
   return input;
 }
 
 EnvironmentInput EnvironmentOfCase(CaseReader& reader, const QJsonObject& env,
                                    std::span<const EnvironmentFieldEntry> fields, std::size_t ofEveryFile) {
-  const std::string& group = kEnvironmentGroup;
-  const auto member = [](const char* name) { return kEnvironmentGroup + "." + name; };
-  // The environment as the case's state holds it, in the shape of the
-  // model's input (the volume fractions by entered fraction, the densities
-  // by compartment and phase), and the member that gives each element.
-  EnvironmentInput state;
-  std::map<const double*, std::string> places;
-  const auto takeList = [&](const char* name, std::size_t length, auto& to) {
-    const std::vector<double> list = reader.Numbers(reader.Required(env, group, name), member(name), length);
-    for (std::size_t k = 0; k < to.size() && k < list.size(); ++k) {
-      to[k] = list[k];
-      places[&to[k]] = Indexed(member(name), k);
-    }
-  };
-  const auto takeTable = [&](const char* name) {
-    constexpr std::size_t kSide = kLengthOf<decltype(EnvPropData::Density)>;
-    return reader.Table(reader.Required(env, group, name), member(name), kSide, kSide);
-  };
-  const auto takeNumber = [&](const char* name, double& to) {
-    to = reader.Number(reader.Required(env, group, name), member(name));
-    places[&to] = member(name);
-  };
-  state.Name = reader.Name(env, group, "CurrentEnvName");
-  takeList("Area", kLengthOf<decltype(EnvPropData::Area)>, state.Area);
-  takeList("Depth", kLengthOf<decltype(EnvPropData::Depth)>, state.Depth);
-  const std::vector<std::vector<double>> fractions = takeTable("VolFract");
-  for (std::size_t n = 1; n < kEnteredVolFract.size(); ++n) {
-    const auto compartment = static_cast<std::size_t>(kEnteredVolFract[n].compartment);
-    const auto phase = static_cast<std::size_t>(kEnteredVolFract[n].phase);
-    state.VolFract[n] = fractions[compartment][phase];
-    places[&state.VolFract[n]] = Indexed(Indexed(member("VolFract"), compartment), phase);
-  }
-  const std::vector<std::vector<double>> densities = takeTable("Density");
-  for (std::size_t i = 0; i < state.Density.size(); ++i)
-    for (std::size_t j = 0; j < state.Density[i].size(); ++j)
-      places[&state.Density[i][j].emplace(densities[i][j])] = Indexed(Indexed(member("Density"), i), j);
-  takeList("OrgCarb", kLengthOf<decltype(EnvPropData::OrgCarb)>, state.OrgCarb);
-  takeNumber("Lipid", state.Lipid);
-  takeList("AdvResTime", kLengthOf<decltype(EnvPropData::AdvResTime)>, state.AdvResTime);
-  state.TransVel.assign(kLengthOf<decltype(EnvPropData::TransVel)>, kVelocityNotGiven);
-  takeList("TransVel", kLengthOf<decltype(EnvPropData::TransVel)>, state.TransVel);
-  takeNumber("Scavenging", state.Scavenging);
-
+  const std::string group = GroupName<EnvPropData>();
+  GivenGroup<EnvPropData> given(reader, env);
   EnvironmentInput input;
-  input.Name = state.Name;
-  const double airArea = state.Area[Compartment::Air];
-  const double waterArea = state.Area[Compartment::Water];
+  input.Name = reader.Name(env, group, NameOf<&SimState::CurrentEnvName>());
+  const FieldPlaces places =
+      PlacesOf(fields, ofEveryFile, [](const EnvironmentFieldEntry& entry) { return PlaceOf(entry); });
+  // The areas every check of an area compares with, as the case gives them.
+  const auto area = [&](int compartment) {
+    const char* member = NameOf<&EnvPropData::Area>();
+    const std::optional<GivenNumber> number =
+        given.At({member, Indexed(member, static_cast<std::size_t>(compartment))});
+    return number ? number->Number : 0;
+  };
+  const double airArea = area(Compartment::Air);
+  const double waterArea = area(Compartment::Water);
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const EnvironmentFieldEntry& entry = fields[n];
     if (entry.Fills == nullptr) continue;
-    std::optional<GivenNumber> given;
-    if (n >= ofEveryFile) {
-      given = LaterFieldNumber(reader, env, group, entry);
-    } else if (const auto place = places.find(&entry.Fills(state)); place != places.end()) {
-      given = GivenNumber{*place->first, place->second};
-    } else {
-      reader.Refuse(member(entry.Column), "a field that no member of a case file gives");
-    }
-    if (!given) continue;
-    reader.CheckNumber(given->Member, given->Number,
-                       EnvironmentRuleFault(entry, given->Number, given->Number,
+    std::optional<GivenNumber> number;
+    if (n >= ofEveryFile)
+      number = LaterFieldNumber(reader, given, env, entry, OwnPlace(places, n));
+    else if (places.Places[n])
+      number = given.At(*places.Places[n]);
+    else
+      reader.Refuse(group + "." + entry.Column, "a field that no member of a case file gives");
+    if (!number) continue;
+    reader.CheckNumber(number->Member, number->Number,
+                       EnvironmentRuleFault(entry, number->Number, number->Number,
                                             EnvironmentChecks::Dialog::Editor, airArea, waterArea));
-    entry.Fills(input) = given->Number;
+    entry.Fills(input) = number->Number;
   }
   if (const std::optional<FieldFault> fault = WaterAreaFault(airArea, waterArea))
-    reader.Refuse(Indexed(member("Area"), Compartment::Water) + " = " + NumberText(waterArea), *fault);
+    reader.Refuse(Indexed(group + "." + NameOf<&EnvPropData::Area>(), Compartment::Water) + " = " +
+                      NumberText(waterArea),
+                  *fault);
   if (const std::optional<FractionGroup> failing = FailingFractionGroup(input.VolFract))
-    reader.Refuse(Indexed(member("VolFract"), static_cast<std::size_t>(failing->compartment)),
+    reader.Refuse(Indexed(group + "." + NameOf<&EnvPropData::VolFract>(),
+                          static_cast<std::size_t>(failing->compartment)),
                   FieldFault{messages::TitleBounds, messages::MsgVolFract, messages::StyleExclamation});
   return input;
 }
 
 void ReadEmissions(CaseReader& reader, const QJsonObject& emis, ModelCase& c) {
-  const std::string& group = kEmissionsGroup;
+  const std::string group = GroupName<EmisData>();
+  GivenGroup<EmisData> given(reader, emis);
   double total = 0;
-  const auto takeList = [&](const char* name, std::size_t length, auto& to) {
-    const std::string member = group + "." + name;
-    const std::vector<double> list = reader.Numbers(reader.Required(emis, group, name), member, length);
-    for (std::size_t k = 1; k < to.size() && k < list.size(); ++k) {
-      reader.CheckNumber(Indexed(member, k), list[k], EmissionFault(list[k]));
-      to[k] = list[k];
-      total += list[k];
+  const auto take = [&](const char* member, auto& to) {
+    for (std::size_t k = 1; k < to.size(); ++k) {
+      const std::optional<GivenNumber> number = given.At({member, Indexed(member, k)});
+      if (!number) return;
+      reader.CheckNumber(number->Member, number->Number, EmissionFault(number->Number));
+      to[k] = number->Number;
+      total += number->Number;
     }
   };
-  takeList("EmisRate", kLengthOf<decltype(EmisData::EmisRate)>, c.EmisRate);
-  takeList("AdvConc", kLengthOf<decltype(EmisData::AdvConc)>, c.AdvConc);
+  take(NameOf<&EmisData::EmisRate>(), c.EmisRate);
+  take(NameOf<&EmisData::AdvConc>(), c.AdvConc);
   if (const std::optional<FieldFault> fault = EmissionsTotalFault(total))
-    reader.Refuse(group + ".EmisRate and " + group + ".AdvConc", *fault);
+    reader.Refuse(
+        group + "." + NameOf<&EmisData::EmisRate>() + " and " + group + "." + NameOf<&EmisData::AdvConc>(),
+        *fault);
 }
 
 void ReadSimulation(CaseReader& reader, const QJsonObject& root, ModelCase& c) {
-  if (!root.contains(QLatin1String("SimState"))) return;
-  const QJsonObject sim = reader.Object(root.value(QLatin1String("SimState")), "SimState");
-  if (sim.contains(QLatin1String("SimID")))
-    c.SimID = reader.Text(sim.value(QLatin1String("SimID")), "SimState.SimID");
-  if (sim.contains(QLatin1String("SimComments")))
-    c.SimComments = reader.Text(sim.value(QLatin1String("SimComments")), "SimState.SimComments");
+  const QString group = QString::fromLatin1(GroupName<SimState>());
+  if (!root.contains(group)) return;
+  const QJsonObject sim = reader.Object(root.value(group), group.toStdString());
+  const auto text = [&](const char* name, std::optional<std::string>& to) {
+    if (sim.contains(QLatin1String(name)))
+      to = reader.Text(sim.value(QLatin1String(name)), group.toStdString() + "." + name);
+  };
+  text(NameOf<&SimState::SimID>(), c.SimID);
+  text(NameOf<&SimState::SimComments>(), c.SimComments);
 }
 
 void ReadFlow(CaseReader& reader, const QJsonObject& root, ModelCase& c) {
@@ -413,10 +500,11 @@ std::optional<ModelCase> ReadCaseFile(const std::string& path, std::string& erro
   const auto group = [&](const std::string& name) {
     return reader.Object(reader.Required(root, "", name), name);
   };
-  c.Chemical = ChemicalOfCase(reader, group(kChemicalGroup), kChemicalFields, kChemicalFieldsOfEveryFile);
-  c.Environment =
-      EnvironmentOfCase(reader, group(kEnvironmentGroup), kEnvironmentFields, kEnvironmentFieldsOfEveryFile);
-  ReadEmissions(reader, group(kEmissionsGroup), c);
+  c.Chemical =
+      ChemicalOfCase(reader, group(GroupName<ChemPropData>()), kChemicalFields, kChemicalFieldsOfEveryFile);
+  c.Environment = EnvironmentOfCase(reader, group(GroupName<EnvPropData>()), kEnvironmentFields,
+                                    kEnvironmentFieldsOfEveryFile);
+  ReadEmissions(reader, group(GroupName<EmisData>()), c);
   ReadSimulation(reader, root, c);
   ReadFlow(reader, root, c);
   if (!reader.Failed()) return c;

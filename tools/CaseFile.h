@@ -43,10 +43,11 @@ std::optional<ModelCase> ReadCaseFile(const std::string& path, std::string& erro
 
 // The chemical (ChemPropData) and the environment (EnvPropData) of a case by
 // a field table whose first ofEveryFile fields every case file has had:
-// those are required where the state has them; a field added after them is
-// given by its column's name and, where the case leaves it out, takes what
-// older records hold in it. On a fault nullopt, with error naming the
-// member.
+// those are required, each at the place of the state where the hand-over
+// writes it; a field added after them is given by its column's name, or by
+// its place where it fills a member that none of those fills, and where the
+// case leaves it out, takes what older records hold in it. On a fault
+// nullopt, with error naming the member.
 std::optional<ChemicalInput> ReadCaseChemical(const QJsonObject& chemical,
                                               std::span<const ChemicalFieldEntry> fields,
                                               std::size_t ofEveryFile, std::string& error);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -227,6 +228,41 @@ TEST(CaseFile, AFieldAddedLaterTakesWhatOlderRecordsHoldWhereTheCaseLacksIt) {
   // state, never from older records: here the 0 of the example's densities.
   EXPECT_FALSE(ReadCaseEnvironment(environment, fields, kEnvironmentFieldsOfEveryFile + 1, error));
   EXPECT_THAT(error, StartsWith("EnvPropData.Density[4][2] = 0: Zero Not Permitted"));
+}
+
+// A field added later that fills a member of the state of its own, one that
+// no field every case file has had fills, is read there by the member's
+// name, as model-case prints it; a case without the member takes what older
+// records hold. Here the transport velocities, taken for fields added after
+// all the others but the scavenging ratio.
+TEST(CaseFile, AFieldAddedLaterInAMemberOfItsOwnIsReadByTheMembersName) {
+  constexpr auto firstVelocity = static_cast<std::size_t>(EnvironmentField::TransportVelocity1);
+  constexpr auto fields = [] {
+    std::array<EnvironmentFieldEntry, kEnvironmentFieldCount> table = kEnvironmentFields;
+    for (EnvironmentFieldEntry& entry : table)
+      if (entry.InRow == EnvironmentRow::TransportVelocity) entry.Older = OlderRecords{"0"};
+    return table;
+  }();
+  const QJsonObject example = QJsonDocument::fromJson(ExampleCase()).object();
+  QJsonObject environment = example.value("EnvPropData").toObject();
+  const auto velocitiesOf = [&](const QJsonObject& given) {
+    std::string error;
+    const std::optional<EnvironmentInput> input = ReadCaseEnvironment(given, fields, firstVelocity, error);
+    EXPECT_TRUE(input) << error;
+    return input ? input->TransVel : std::vector<double>{};
+  };
+  std::vector<double> inCase;
+  for (const QJsonValue velocity : environment.value("TransVel").toArray())
+    inCase.push_back(velocity.toDouble());
+  ASSERT_EQ(inCase.size(), 13u);
+  EXPECT_EQ(velocitiesOf(environment), inCase);
+
+  environment.remove("TransVel");
+  EXPECT_EQ(velocitiesOf(environment), std::vector<double>(13, 0.0));
+
+  // Given by its column's name, a field takes that value first.
+  environment.insert("TransVel_3", 0.25);
+  EXPECT_EQ(velocitiesOf(environment).at(3), 0.25);
 }
 
 struct ToolRun {
