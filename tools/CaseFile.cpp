@@ -300,6 +300,20 @@ std::optional<StatePlace> OwnPlace(const FieldPlaces& places, std::size_t n) {
   return place;
 }
 
+// The number the case gives field n, as the fields every case file has had
+// give it or as a later field does; none (and refused where it is missing)
+// for a field of every file that no member of a case file gives.
+template <class Group, class Entry>
+std::optional<GivenNumber> FieldNumber(CaseReader& reader, GivenGroup<Group>& given, const QJsonObject& group,
+                                       const Entry& entry, std::size_t n, std::size_t ofEveryFile,
+                                       const FieldPlaces& places) {
+  if (n >= ofEveryFile) return LaterFieldNumber(reader, given, group, entry, OwnPlace(places, n));
+  if (places.Places[n]) return given.At(*places.Places[n]);
+  reader.Refuse(std::string(GroupName<Group>()) + "." + entry.Column,
+                "a field that no member of a case file gives");
+  return std::nullopt;
+}
+
 // The chemical type a case's number names; None for any other number.
 ChemicalType TypeOfNumber(double number) {
   for (int type = 1; type <= kChemicalTypeCount; ++type)
@@ -327,13 +341,7 @@ ChemicalInput ChemicalOfCase(CaseReader& reader, const QJsonObject& chem,
     const ChemicalFieldEntry& entry = fields[n];
     // The model takes the fields of the chemical's type and of every type.
     if (entry.Fills == nullptr || !UsedBy(entry, type)) continue;
-    std::optional<GivenNumber> number;
-    if (n >= ofEveryFile)
-      number = LaterFieldNumber(reader, given, chem, entry, OwnPlace(places, n));
-    else if (places.Places[n])
-      number = given.At(*places.Places[n]);
-    else
-      reader.Refuse(group + "." + entry.Column, "a field that no member of a case file gives");
+    const std::optional<GivenNumber> number = FieldNumber(reader, given, chem, entry, n, ofEveryFile, places);
     if (!number) continue;
     reader.CheckNumber(
         number->Member, number->Number,
@@ -363,13 +371,7 @@ EnvironmentInput EnvironmentOfCase(CaseReader& reader, const QJsonObject& env,
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const EnvironmentFieldEntry& entry = fields[n];
     if (entry.Fills == nullptr) continue;
-    std::optional<GivenNumber> number;
-    if (n >= ofEveryFile)
-      number = LaterFieldNumber(reader, given, env, entry, OwnPlace(places, n));
-    else if (places.Places[n])
-      number = given.At(*places.Places[n]);
-    else
-      reader.Refuse(group + "." + entry.Column, "a field that no member of a case file gives");
+    const std::optional<GivenNumber> number = FieldNumber(reader, given, env, entry, n, ofEveryFile, places);
     if (!number) continue;
     reader.CheckNumber(number->Member, number->Number,
                        EnvironmentRuleFault(entry, number->Number, number->Number,
