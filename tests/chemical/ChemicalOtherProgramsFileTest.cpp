@@ -14,6 +14,7 @@
 #include "common/Messages.h"
 #include "common/RecordEditorFlow.h"
 #include "support/FileHash.h"
+#include "support/ForeignTables.h"
 
 namespace kestrin::chemtest {
 namespace {
@@ -215,12 +216,7 @@ using test::Sha256;
 
 // A "Chemicals" of another program's: the editor says the file is not a
 // database of this program, adds no column, and leaves the file as it was.
-struct ForeignTable {
-  const char* Name;
-  QStringList Statements;
-};
-
-void PrintTo(const ForeignTable& table, std::ostream* os) { *os << table.Name; }
+using test::ForeignTable;
 
 class ForeignTableTest : public OtherProgramsFileTest, public ::testing::WithParamInterface<ForeignTable> {};
 
@@ -237,18 +233,11 @@ TEST_P(ForeignTableTest, OpeningTheEditorSaysSoAndLeavesTheFileByteForByte) {
   EXPECT_EQ(Sha256(db.Path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AnotherProgram, ForeignTableTest,
-    ::testing::Values(ForeignTable{"KeyAndTwoColumns",
-                                   {"DROP TABLE Chemicals",
-                                    "CREATE TABLE Chemicals (id INTEGER PRIMARY KEY, foo TEXT, bar BLOB)"}},
-                      ForeignTable{"NamesOnly",
-                                   {"DROP TABLE Chemicals", "CREATE TABLE Chemicals (ChemName TEXT)",
-                                    "INSERT INTO Chemicals VALUES ('Benzene')"}},
-                      ForeignTable{"View",
-                                   {"ALTER TABLE Chemicals RENAME TO Kept",
-                                    "CREATE VIEW Chemicals AS SELECT * FROM Kept"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, ForeignTableTest,
+                         ::testing::ValuesIn(test::ForeignTablesInPlaceOf(QStringLiteral("Chemicals"),
+                                                                          QStringLiteral("ChemName"),
+                                                                          QStringLiteral("Benzene"))),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace kestrin::chemtest

@@ -15,6 +15,7 @@
 #include "common/SaveConflictDialog.h"
 #include "environment/EnvironmentConfirmDialog.h"
 #include "support/FileHash.h"
+#include "support/ForeignTables.h"
 
 namespace kestrin::testing {
 namespace {
@@ -152,12 +153,7 @@ TEST_F(OtherProgramsFileTest, DeleteOfARecordAnotherProgramChangedSincePickWrite
 
 using test::Sha256;
 
-struct ForeignTable {
-  const char* Name;
-  QStringList Statements;
-};
-
-void PrintTo(const ForeignTable& table, std::ostream* os) { *os << table.Name; }
+using test::ForeignTable;
 
 class ForeignTableTest : public OtherProgramsFileTest, public ::testing::WithParamInterface<ForeignTable> {};
 
@@ -174,18 +170,11 @@ TEST_P(ForeignTableTest, OpeningTheEditorSaysSoAndLeavesTheFileByteForByte) {
   EXPECT_EQ(Sha256(dbFile_), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AnotherProgram, ForeignTableTest,
-    ::testing::Values(ForeignTable{"KeyAndTwoColumns",
-                                   {"DROP TABLE Environment",
-                                    "CREATE TABLE Environment (id INTEGER PRIMARY KEY, foo TEXT, bar BLOB)"}},
-                      ForeignTable{"NamesOnly",
-                                   {"DROP TABLE Environment", "CREATE TABLE Environment (EnvName TEXT)",
-                                    "INSERT INTO Environment VALUES ('Lakeside')"}},
-                      ForeignTable{"View",
-                                   {"ALTER TABLE Environment RENAME TO Kept",
-                                    "CREATE VIEW Environment AS SELECT * FROM Kept"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, ForeignTableTest,
+                         ::testing::ValuesIn(test::ForeignTablesInPlaceOf(QStringLiteral("Environment"),
+                                                                          QStringLiteral("EnvName"),
+                                                                          QStringLiteral("Lakeside"))),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace kestrin::testing
