@@ -3,13 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/ProgramTexts.h"
+
 namespace kestrin {
 
 QString LabelText(const char* label, const std::string& degreeSign, const std::string& superscriptThree) {
-  QString text = QString::fromUtf8(label);
-  text.replace(QLatin1String("{deg}"), QString::fromStdString(degreeSign));
-  text.replace(QLatin1String("{cubed}"), QString::fromStdString(superscriptThree));
-  return text;
+  ProgTexts signs;
+  signs.DegreeSign = degreeSign;
+  signs.SuperscriptThree = superscriptThree;
+  return QString::fromStdString(model::WithProgramSigns(label, signs));
 }
 
 void StopAtMissingSlot(int slot) {

@@ -8,8 +8,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -33,17 +31,6 @@ inline std::string PlainText(const OutputNumber& number) {
 
 inline std::string DisplayedText(const OutputNumber& number) {
   return std::visit([](auto value) { return FormatNumber(value); }, number);
-}
-
-// A heading or unit with {squared} and {cubed} written as the program's superscripts.
-inline std::string WithSuperscripts(std::string text, const ProgTexts& texts) {
-  for (const auto& [mark, superscript] :
-       {std::pair<std::string_view, const std::string&>{"{squared}", texts.SuperscriptTwo},
-        std::pair<std::string_view, const std::string&>{"{cubed}", texts.SuperscriptThree}})
-    for (std::size_t at = text.find(mark); at != std::string::npos;
-         at = text.find(mark, at + superscript.size()))
-      text.replace(at, mark.size(), superscript);
-  return text;
 }
 
 // The volume fraction of phase p in compartment c, in single precision; a

@@ -8,6 +8,7 @@
 
 #include "model/Compartments.h"
 #include "model/NumberText.h"
+#include "model/ProgramTexts.h"
 #include "output/EnvironmentOutputRows.h"
 #include "output/OutputCaptions.h"
 #include "platform/WholeFile.h"
@@ -170,7 +171,7 @@ class ExportWriter {
     std::string units;
     for (const DimensionColumn& column : kDimensionColumns) {
       headings += "," + std::string(column.Heading);
-      units += "," + WithSuperscripts(column.Unit, state_.Texts);
+      units += "," + model::WithProgramSigns(column.Unit, state_.Texts);
     }
     WriteLine(headings);
     WriteLine(units);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Compartments.h"
+#include "model/ProgramTexts.h"
 #include "output/EnvironmentOutputRows.h"
 #include "output/NumberForms.h"
 #include "output/OutputCaptions.h"
@@ -340,7 +341,7 @@ void SimulationReport::PrintEnvironment() {
   std::vector<ReportTable::Cell> units;
   for (const DimensionColumn& column : kDimensionColumns) {
     headings.push_back({column.ReportColumn, QString::fromUtf8(column.Heading)});
-    units.push_back({column.ReportColumn, Utf8(WithSuperscripts(column.Unit, state_.Texts))});
+    units.push_back({column.ReportColumn, Utf8(model::WithProgramSigns(column.Unit, state_.Texts))});
   }
   dimensions.Row(QString(), std::move(headings));
   dimensions.Row(QString(), std::move(units));

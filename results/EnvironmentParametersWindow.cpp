@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Compartments.h"
+#include "model/ProgramTexts.h"
 #include "output/EnvironmentOutputRows.h"
 #include "output/NumberForms.h"
 #include "platform/Controls.h"
@@ -155,7 +156,7 @@ void EnvironmentParametersWindow::LoadDimensions() {
   for (int col = 1; col <= columns; ++col) {
     const DimensionColumn& column = kDimensionColumns[col - 1];
     g.SetText(0, col, QString::fromUtf8(column.WindowHeading));
-    g.SetText(1, col, Utf8(WithSuperscripts(column.WindowUnit, s.Texts)));
+    g.SetText(1, col, Utf8(model::WithProgramSigns(column.WindowUnit, s.Texts)));
   }
   int line = 2;
   for (const CompartmentRow& r : kCompartmentRows) {
